@@ -1,0 +1,73 @@
+// quarivent-invoke COMMAND 'JSON-ARGS': runs one command through the
+// dispatcher and prints its JSON result on standard output (exit 0) or its
+// message on standard error (exit 1).
+#include <condition_variable>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+
+#include "app/dispatcher.hpp"
+
+namespace {
+
+class StderrChannel : public qv::Channel {
+ public:
+  void send(const qv::Json& item) override {
+    std::lock_guard<std::mutex> g(m_);
+    std::fprintf(stderr, "%s\n", qv::dump_json(item).c_str());
+  }
+
+ private:
+  std::mutex m_;
+};
+
+class StderrEvents : public qv::EventSink {
+ public:
+  void emit(std::string_view event, const qv::Json& payload) override {
+    std::fprintf(stderr, "event %.*s %s\n", static_cast<int>(event.size()), event.data(),
+                 qv::dump_json(payload).c_str());
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: quarivent-invoke COMMAND ['JSON-ARGS']\n");
+    return 2;
+  }
+  auto inv = std::make_shared<qv::Invocation>();
+  inv->command = argv[1];
+  if (argc == 3) {
+    try {
+      inv->payload = qv::parse_json(argv[2]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "arguments are not JSON: %s\n", e.what());
+      return 2;
+    }
+  }
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  qv::CallResult result;
+  inv->resolve = [&](qv::CallResult r) {
+    std::lock_guard<std::mutex> g(m);
+    result = std::move(r);
+    done = true;
+    cv.notify_all();
+  };
+  // Channel items (progress, streamed chunks) go to standard error, one JSON
+  // line each, so standard output holds only the result.
+  inv->open_channel = [](const qv::Json&) { return std::make_shared<StderrChannel>(); };
+  inv->events = std::make_shared<StderrEvents>();
+  qv::invoke(inv);
+  std::unique_lock<std::mutex> l(m);
+  cv.wait(l, [&] { return done; });
+  if (result.ok) {
+    std::cout << qv::dump_json(result.value) << std::endl;
+    std::fflush(stdout);
+    std::_Exit(0);  // pool threads are detached; skip static teardown under them
+  }
+  std::cerr << result.error << std::endl;
+  std::_Exit(1);
+}

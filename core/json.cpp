@@ -1,0 +1,260 @@
+#include "core/json.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+namespace qv {
+
+JsonError::JsonError(std::string message, std::size_t line, std::size_t column)
+    : message_(std::move(message)), line_(line), column_(column) {
+  full_ = message_;
+  if (line_ > 0) full_ += " at line " + std::to_string(line_) + " column " + std::to_string(column_);
+}
+
+namespace {
+
+void line_column(std::string_view text, std::size_t byte_pos, std::size_t& line, std::size_t& col) {
+  line = 1;
+  col = 0;
+  if (byte_pos > text.size()) byte_pos = text.size();
+  for (std::size_t i = 0; i < byte_pos; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      col = 0;
+    } else {
+      ++col;
+    }
+  }
+}
+
+// nlohmann's texts look like "[json.exception.parse_error.101] parse error at
+// line 1, column 5: syntax error while parsing value - ..."; keep the reason.
+std::string parse_reason(const char* what) {
+  std::string s(what);
+  auto p = s.find(": ");
+  if (s.rfind("[json.exception", 0) == 0 && p != std::string::npos) s = s.substr(p + 2);
+  return s;
+}
+
+}  // namespace
+
+Json parse_json(std::string_view text) {
+  std::vector<std::set<std::string>> seen;
+  Json::parser_callback_t cb = [&seen](int, Json::parse_event_t ev, Json& parsed) -> bool {
+    switch (ev) {
+      case Json::parse_event_t::object_start:
+        seen.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        if (!seen.empty()) seen.pop_back();
+        break;
+      case Json::parse_event_t::key: {
+        const auto& k = parsed.get_ref<const std::string&>();
+        if (!seen.empty() && !seen.back().insert(k).second) json::duplicate_field(k);
+        break;
+      }
+      default:
+        break;
+    }
+    return true;
+  };
+  try {
+    return Json::parse(text.begin(), text.end(), cb, /*allow_exceptions=*/true,
+                       /*ignore_comments=*/false);
+  } catch (const nlohmann::json::parse_error& e) {
+    std::size_t line, col;
+    line_column(text, e.byte == 0 ? 0 : e.byte - 1, line, col);
+    throw JsonError(parse_reason(e.what()), line, col + 1);
+  } catch (const nlohmann::json::exception& e) {
+    throw JsonError(parse_reason(e.what()));
+  }
+}
+
+std::string dump_json(const Json& v) {
+  return v.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json sorted_keys(const Json& v) {
+  if (v.is_object()) {
+    std::map<std::string, const Json*> keys;
+    for (auto it = v.begin(); it != v.end(); ++it) keys.emplace(it.key(), &it.value());
+    Json out = Json::object();
+    for (const auto& [k, val] : keys) out[k] = sorted_keys(*val);
+    return out;
+  }
+  if (v.is_array()) {
+    Json out = Json::array();
+    for (const auto& e : v) out.push_back(sorted_keys(e));
+    return out;
+  }
+  return v;
+}
+
+std::string format_double(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  std::string s(buf, r.ptr);
+  // "1e+21" and "1e-07" become "1e21" and "1e-7".
+  auto e = s.find('e');
+  if (e != std::string::npos) {
+    std::size_t d = e + 1;
+    if (d < s.size() && s[d] == '+') s.erase(d, 1);
+    if (d < s.size() && s[d] == '-') ++d;
+    while (d + 1 < s.size() && s[d] == '0') s.erase(d, 1);
+  }
+  return s;
+}
+
+namespace json {
+
+namespace {
+std::string float_text(double d) {
+  std::string s = format_double(d);
+  if (std::isfinite(d) && s.find_first_of(".eE") == std::string::npos) s += ".0";
+  return s;
+}
+}  // namespace
+
+std::string describe(const Json& v) {
+  switch (v.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
+    case Json::value_t::number_integer:
+      return "integer `" + std::to_string(v.get<std::int64_t>()) + "`";
+    case Json::value_t::number_unsigned:
+      return "integer `" + std::to_string(v.get<std::uint64_t>()) + "`";
+    case Json::value_t::number_float:
+      return "floating point `" + float_text(v.get<double>()) + "`";
+    case Json::value_t::string:
+      return "string " + Json(v.get_ref<const std::string&>()).dump(-1, ' ', false,
+                                                                     Json::error_handler_t::replace);
+    case Json::value_t::array:
+      return "sequence";
+    case Json::value_t::object:
+      return "map";
+    default:
+      return "value";
+  }
+}
+
+void invalid_type(const Json& v, std::string_view expected) {
+  throw JsonError("invalid type: " + describe(v) + ", expected " + std::string(expected));
+}
+
+void invalid_value(std::string_view unexpected, std::string_view expected) {
+  throw JsonError("invalid value: " + std::string(unexpected) + ", expected " + std::string(expected));
+}
+
+void missing_field(std::string_view name) {
+  throw JsonError("missing field `" + std::string(name) + "`");
+}
+
+void duplicate_field(std::string_view name) {
+  throw JsonError("duplicate field `" + std::string(name) + "`");
+}
+
+namespace {
+std::string one_of(const std::vector<std::string_view>& expected) {
+  if (expected.empty()) return "there are no variants";
+  if (expected.size() == 1) return "`" + std::string(expected[0]) + "`";
+  if (expected.size() == 2)
+    return "`" + std::string(expected[0]) + "` or `" + std::string(expected[1]) + "`";
+  std::string s = "one of ";
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (i) s += ", ";
+    s += "`" + std::string(expected[i]) + "`";
+  }
+  return s;
+}
+}  // namespace
+
+void unknown_variant(std::string_view got, const std::vector<std::string_view>& expected) {
+  throw JsonError("unknown variant `" + std::string(got) + "`, expected " + one_of(expected));
+}
+
+void unknown_field(std::string_view got, const std::vector<std::string_view>& expected) {
+  throw JsonError("unknown field `" + std::string(got) + "`, expected " + one_of(expected));
+}
+
+std::string Reader<std::string>::read(const Json& v) {
+  if (!v.is_string()) invalid_type(v, "a string");
+  return v.get<std::string>();
+}
+
+bool Reader<bool>::read(const Json& v) {
+  if (!v.is_boolean()) invalid_type(v, "a boolean");
+  return v.get<bool>();
+}
+
+double Reader<double>::read(const Json& v) {
+  if (!v.is_number()) invalid_type(v, "f64");
+  return v.get<double>();
+}
+
+float Reader<float>::read(const Json& v) {
+  if (!v.is_number()) invalid_type(v, "f32");
+  return static_cast<float>(v.get<double>());
+}
+
+std::int64_t read_integer(const Json& v, std::int64_t lo, std::int64_t hi, std::string_view name) {
+  if (v.is_number_unsigned()) {
+    auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(hi)) invalid_value("integer `" + std::to_string(u) + "`", name);
+    return static_cast<std::int64_t>(u);
+  }
+  if (!v.is_number_integer()) invalid_type(v, name);
+  auto i = v.get<std::int64_t>();
+  if (i < lo || i > hi) invalid_value("integer `" + std::to_string(i) + "`", name);
+  return i;
+}
+
+std::uint64_t read_unsigned(const Json& v, std::uint64_t hi, std::string_view name) {
+  if (v.is_number_unsigned()) {
+    auto u = v.get<std::uint64_t>();
+    if (u > hi) invalid_value("integer `" + std::to_string(u) + "`", name);
+    return u;
+  }
+  if (v.is_number_integer()) {
+    invalid_value("integer `" + std::to_string(v.get<std::int64_t>()) + "`", name);
+  }
+  invalid_type(v, name);
+}
+
+ObjectReader::ObjectReader(const Json& v, std::string_view expected, std::vector<std::string_view> fields)
+    : fields_(std::move(fields)) {
+  if (v.is_object()) {
+    obj_ = &v;
+  } else if (v.is_array() && !fields_.empty()) {
+    if (v.size() > fields_.size()) {
+      throw JsonError("invalid length " + std::to_string(v.size()) + ", expected " + std::string(expected) +
+                      " with " + std::to_string(fields_.size()) + " elements");
+    }
+    arr_ = &v;
+  } else {
+    invalid_type(v, expected);
+  }
+}
+
+const Json* ObjectReader::find(std::string_view key) const {
+  if (obj_) {
+    auto it = obj_->find(key);
+    return it == obj_->end() ? nullptr : &*it;
+  }
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (fields_[i] == key) return i < arr_->size() ? &(*arr_)[i] : nullptr;
+  }
+  return nullptr;
+}
+
+bool ObjectReader::has(std::string_view key) const {
+  const Json* f = find(key);
+  return f && !f->is_null();
+}
+
+}  // namespace json
+}  // namespace qv

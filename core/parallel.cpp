@@ -1,0 +1,114 @@
+#include "core/parallel.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+class HelperPool {
+ public:
+  static HelperPool& instance() {
+    static HelperPool* p = new HelperPool();  // lives for the process; never joined at exit
+    return *p;
+  }
+  std::size_t size() const { return threads_; }
+  void post(std::function<void()> job) {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      jobs_.push_back(std::move(job));
+    }
+    cv_.notify_one();
+  }
+
+ private:
+  HelperPool() {
+    threads_ = std::max(1u, std::thread::hardware_concurrency());
+    for (std::size_t i = 1; i < threads_; ++i) {
+      std::thread([this] { loop(); }).detach();
+    }
+  }
+  void loop() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [this] { return !jobs_.empty(); });
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+  std::size_t threads_ = 1;
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_;
+};
+
+struct Loop {
+  std::size_t n, chunk, chunks;
+  const std::function<void(std::size_t, std::size_t)>* body;
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+  std::mutex m;
+  std::condition_variable cv;
+  std::exception_ptr error;
+
+  void run() {
+    for (;;) {
+      std::size_t c = next.fetch_add(1);
+      if (c >= chunks) return;
+      std::size_t b = c * chunk, e = std::min(n, b + chunk);
+      try {
+        (*body)(b, e);
+      } catch (...) {
+        std::lock_guard<std::mutex> g(m);
+        if (!error) error = std::current_exception();
+      }
+      if (done.fetch_add(1) + 1 == chunks) {
+        std::lock_guard<std::mutex> g(m);
+        cv.notify_all();
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::size_t parallel_threads() { return HelperPool::instance().size(); }
+
+void parallel_for(std::size_t n, std::size_t min_chunk,
+                  const std::function<void(std::size_t, std::size_t)>& body) {
+  if (n == 0) return;
+  min_chunk = std::max<std::size_t>(1, min_chunk);
+  auto& pool = HelperPool::instance();
+  std::size_t threads = pool.size();
+  if (threads <= 1 || n <= min_chunk) {
+    body(0, n);
+    return;
+  }
+  // A few chunks per thread balances uneven work without much overhead.
+  std::size_t chunk = std::max(min_chunk, (n + threads * 4 - 1) / (threads * 4));
+  auto loop = std::make_shared<Loop>();
+  loop->n = n;
+  loop->chunk = chunk;
+  loop->chunks = (n + chunk - 1) / chunk;
+  loop->body = &body;
+  std::size_t helpers = std::min(threads - 1, loop->chunks - 1);
+  for (std::size_t i = 0; i < helpers; ++i) pool.post([loop] { loop->run(); });
+  loop->run();
+  std::unique_lock<std::mutex> l(loop->m);
+  loop->cv.wait(l, [&] { return loop->done.load() == loop->chunks; });
+  if (loop->error) std::rethrow_exception(loop->error);
+}
+
+}  // namespace qv

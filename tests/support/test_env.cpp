@@ -1,0 +1,90 @@
+#include "tests/support/test_env.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace qv::test {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> shared_data_dir() {
+  if (const char* e = std::getenv("QUARIVENT_SHARED_DATA"); e && *e) {
+    if (fs::is_directory(e)) return fs::path(e);
+    return std::nullopt;
+  }
+  fs::path p = fs::path(QV_SOURCE_DIR) / ".." / "shared" / "data";
+  if (fs::is_directory(p)) return fs::weakly_canonical(p);
+  return std::nullopt;
+}
+
+fs::path fixture(const std::string& name) { return fs::path(QV_TEST_DATA_DIR) / name; }
+
+TempDir::TempDir() {
+  std::random_device rd;
+  for (;;) {
+    path_ = fs::temp_directory_path() / ("qv-test-" + std::to_string(rd()) + std::to_string(getpid()));
+    std::error_code ec;
+    if (fs::create_directory(path_, ec)) break;
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+namespace {
+std::string slurp(int fd) {
+  std::string s;
+  std::array<char, 65536> buf;
+  for (;;) {
+    ssize_t n = ::read(fd, buf.data(), buf.size());
+    if (n <= 0) break;
+    s.append(buf.data(), static_cast<std::size_t>(n));
+  }
+  return s;
+}
+}  // namespace
+
+InvokeResult run_invoke(const std::string& command, const std::string& args,
+                        const std::optional<fs::path>& data_dir) {
+  TempDir errdir;
+  fs::path err_path = errdir / "stderr";
+  int out_pipe[2];
+  if (pipe(out_pipe) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out_pipe[1], 1);
+    FILE* e = std::fopen(err_path.c_str(), "w");
+    if (e) dup2(fileno(e), 2);
+    close(out_pipe[0]);
+    if (data_dir) setenv("QUARIVENT_DATA_DIR", data_dir->c_str(), 1);
+    execl(QV_INVOKE_PATH, QV_INVOKE_PATH, command.c_str(), args.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  InvokeResult r;
+  r.out = slurp(out_pipe[0]);
+  close(out_pipe[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = read_file(err_path);
+  return r;
+}
+
+}  // namespace qv::test
