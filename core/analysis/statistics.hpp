@@ -1,0 +1,47 @@
+// Descriptive statistics of one list of measured values (one parameter over
+// one population). Non-finite values are left out of every field.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/json.hpp"
+
+namespace qv {
+
+struct SummaryStatistics {
+  std::uint64_t count = 0;  // finite values used
+  double mean = 0;
+  double median = 0;
+  std::optional<double> geometric_mean;  // over the values > 0; none when there is none
+  std::uint64_t geometric_mean_n = 0;    // number of values > 0
+  double std_dev = 0;                    // sample standard deviation (n - 1)
+  double cv = 0;                         // percent
+  std::optional<double> robust_cv;       // percent; none for n <= 1 or a zero median
+  double min = 0;
+  double max = 0;
+};
+
+// Running mean and running variance, as the group summaries and tests expect.
+// The caller's values are not changed.
+SummaryStatistics compute_summary_statistics(std::span<const double> values);
+
+// The same quantities by the population definitions of the batch statistics:
+// mean = sum / n, deviations squared and summed in order. Takes the values by
+// value because it reorders them (only finite values are kept, in order).
+SummaryStatistics compute_population_statistics(std::vector<double> values);
+
+// The statistics of no values: count 0, NaN everywhere else, optionals empty.
+SummaryStatistics empty_summary_statistics();
+
+// Percentile of an ascending list at p percent, interpolating linearly between
+// the neighbouring order statistics (zero-based).
+double sorted_percentile(std::span<const double> sorted, double p);
+
+// Appends the ten fields ("count" … "max") to `out` in their fixed order;
+// NaN and absent values are written as null.
+void append_summary_json(Json& out, const SummaryStatistics& s);
+
+}  // namespace qv
