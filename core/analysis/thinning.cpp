@@ -1,0 +1,49 @@
+#include "core/analysis/thinning.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+std::vector<double> column_to_vec(StridedColumn column) {
+  std::vector<double> out(column.size);
+  if (column.size == 0) return out;
+  if (column.stride == 1 || column.size < 2) {
+    std::memcpy(out.data(), column.start, column.size * sizeof(double));
+  } else {
+    const double* p = column.start;
+    for (std::size_t i = 0; i < column.size; ++i, p += column.stride) out[i] = *p;
+  }
+  return out;
+}
+
+std::vector<double> column_to_vec(std::span<const double> column) {
+  return column_to_vec(StridedColumn{column.data(), column.size(), 1});
+}
+
+std::vector<std::uint64_t> evenly_spaced_indices(std::uint64_t count, std::uint64_t n) {
+  std::vector<std::uint64_t> out;
+  if (n > 0 && n < count) {
+    out.resize(n);
+    // 128-bit product: i × count can pass 2^64 for very large counts.
+    for (std::uint64_t i = 0; i < n; ++i)
+      out[i] = static_cast<std::uint64_t>(static_cast<unsigned __int128>(i) * count / n);
+  } else {
+    out.resize(count);
+    for (std::uint64_t i = 0; i < count; ++i) out[i] = i;
+  }
+  return out;
+}
+
+std::vector<double> gather_by_indices(std::span<const std::uint64_t> indices,
+                                      std::span<const double> values) {
+  std::vector<double> out(indices.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) out[i] = values[indices[i]];
+  return out;
+}
+
+std::vector<double> subsample_column(std::span<const double> values, std::uint64_t n) {
+  return gather_by_indices(evenly_spaced_indices(values.size(), n), values);
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+// Column helpers and deterministic thinning: copy one column out of an event
+// matrix, and keep at most n events spread evenly over a list, in event order,
+// so the same request always returns the same events.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qv {
+
+// A read-only view of one column: `size` events, `stride` elements apart.
+struct StridedColumn {
+  const double* start = nullptr;
+  std::size_t size = 0;
+  std::size_t stride = 1;
+};
+
+std::vector<double> column_to_vec(StridedColumn column);
+std::vector<double> column_to_vec(std::span<const double> column);
+
+// When 0 < n < count: n indices floor(i × count / n), i = 0 … n − 1 (exact
+// integer arithmetic); otherwise every index 0 … count − 1.
+std::vector<std::uint64_t> evenly_spaced_indices(std::uint64_t count, std::uint64_t n);
+
+// values[index] for each index, in order; every index must be below the length
+// of values (callers build the indices from that same length).
+std::vector<double> gather_by_indices(std::span<const std::uint64_t> indices,
+                                      std::span<const double> values);
+
+// gather_by_indices(evenly_spaced_indices(values.size(), n), values).
+std::vector<double> subsample_column(std::span<const double> values, std::uint64_t n);
+
+// The entries whose mask entry is set, over the shorter of the two lists.
+template <class T, class M>
+std::vector<T> filter_by_mask(std::span<const T> values, const M& mask) {
+  const std::size_t n = std::min<std::size_t>(values.size(), mask.size());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) kept += mask[i] ? 1 : 0;
+  std::vector<T> out;
+  out.reserve(kept);
+  for (std::size_t i = 0; i < n; ++i)
+    if (mask[i]) out.push_back(values[i]);
+  return out;
+}
+
+}  // namespace qv
