@@ -1,0 +1,49 @@
+// The process-wide cache of parsed FCS files: at most 20, keyed by the path
+// text exactly as given, the oldest loaded evicted first (a hit does not move
+// an entry). The lock is held for a whole load, so a file is never read twice
+// at once. Lock order: this cache's lock before any other cache's.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/fcs/fcs_file.hpp"
+
+namespace qv {
+
+inline constexpr std::size_t kFileCacheCapacity = 20;
+
+// The cached file, read on first use. Throws CommandError with
+// "Failed to open FCS file: {}" (the CoreError's display) or
+// "Cache lock error: {}".
+std::shared_ptr<const FcsFile> get_or_load_fcs_file(const std::string& path);
+
+// Drops the path's entry (not an error when absent) and tells the drop
+// listeners. Throws CommandError "Cache lock error: {}".
+void evict_fcs_file(const std::string& path);
+
+// Under the cache lock: takes the path's file (loading it when not cached),
+// hands it to `change`, and stores what `change` returns under the same path
+// as the newest entry (the capacity rule applies). The drop listeners are
+// told about the path. `change` must not call back into the cache. Returns
+// the stored file. Errors as get_or_load_fcs_file; an exception from
+// `change` leaves the cache as it was.
+using FileChange = std::function<std::shared_ptr<const FcsFile>(std::shared_ptr<const FcsFile>)>;
+std::shared_ptr<const FcsFile> replace_cached_fcs_file(const std::string& path, const FileChange& change);
+
+// Called with a path whenever the cache drops or replaces its entry
+// (capacity eviction, evict_fcs_file, replace_cached_fcs_file), while the
+// file cache's lock is held, so a listener may take its own cache's lock but
+// must never call into this cache. Listeners live until the process ends.
+void add_file_drop_listener(std::function<void(const std::string& path)> listener);
+
+// Paths currently cached, oldest first (for tests and diagnostics).
+std::vector<std::string> cached_fcs_paths();
+
+// Number of files read from disk since start (for tests of cache hits).
+std::size_t fcs_file_load_count();
+
+}  // namespace qv

@@ -1,0 +1,185 @@
+#include "core/compensation/matrix.hpp"
+
+#include <Eigen/Dense>
+
+#include <cmath>
+
+#include "core/parallel.hpp"
+
+namespace qv {
+
+namespace {
+
+using RowMat = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+
+template <int N>
+std::optional<std::vector<double>> small_inverse(const std::vector<double>& v) {
+  Eigen::Matrix<double, N, N, Eigen::RowMajor> m;
+  for (int i = 0; i < N * N; ++i) m.data()[i] = v[static_cast<std::size_t>(i)];
+  // Singular only when the determinant is exactly zero: no tolerance.
+  if (m.determinant() == 0.0) return std::nullopt;
+  Eigen::Matrix<double, N, N, Eigen::RowMajor> inv = m.inverse();
+  return std::vector<double>(inv.data(), inv.data() + N * N);
+}
+
+// Gives the inverse, or nothing when the values cannot be inverted.
+std::optional<std::vector<double>> invert(const std::vector<double>& values, std::size_t n) {
+  switch (n) {
+    case 0: return std::vector<double>{};
+    case 1:
+      if (values[0] == 0.0) return std::nullopt;
+      return std::vector<double>{1.0 / values[0]};
+    case 2: return small_inverse<2>(values);
+    case 3: return small_inverse<3>(values);
+    case 4: return small_inverse<4>(values);
+    default: break;
+  }
+  const auto dim = static_cast<Eigen::Index>(n);
+  RowMat m = Eigen::Map<const RowMat>(values.data(), dim, dim);
+  Eigen::PartialPivLU<RowMat> lu(m);
+  const auto& packed = lu.matrixLU();
+  for (Eigen::Index i = 0; i < dim; ++i)
+    if (packed(i, i) == 0.0) return std::nullopt;
+  RowMat inv = lu.inverse();
+  return std::vector<double>(inv.data(), inv.data() + inv.size());
+}
+
+bool all_finite(const std::vector<double>& v) {
+  for (double x : v)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+}  // namespace
+
+void compute_spillover_inverse(SpilloverMatrix& m) {
+  m.inverse.reset();
+  auto inv = invert(m.values, m.size());
+  // An inverse that overflowed is as useless as none: compensating with it
+  // would write infinities and NaN into every event.
+  if (!inv || !all_finite(*inv)) throw CoreError::singular_matrix();
+  m.inverse = std::move(inv);
+}
+
+SpilloverMatrix spillover_matrix_from_values(std::vector<std::string> channels, std::vector<double> values) {
+  const std::size_t n = channels.size();
+  if (values.size() != n * n) throw CoreError::dimension_mismatch(n * n, values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!std::isfinite(values[i]))
+      throw CoreError::compensation("Spillover coefficient at row " + std::to_string(i / n + 1) + ", column " +
+                                    std::to_string(i % n + 1) + " is not a finite number");
+  }
+  SpilloverMatrix m{std::move(channels), std::move(values), std::nullopt};
+  compute_spillover_inverse(m);
+  return m;
+}
+
+bool spillover_values_are_valid(const std::vector<std::string>& channels, const std::vector<double>& values) {
+  try {
+    (void)spillover_matrix_from_values(channels, values);
+    return true;
+  } catch (const CoreError&) {
+    return false;
+  }
+}
+
+SpilloverMatrix identity_spillover_matrix(std::vector<std::string> channels) {
+  const std::size_t n = channels.size();
+  std::vector<double> id(n * n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) id[i * n + i] = 1.0;
+  SpilloverMatrix m{std::move(channels), id, id};
+  return m;
+}
+
+void set_spillover_entry(SpilloverMatrix& m, std::size_t row, std::size_t col, double value) {
+  const std::size_t n = m.size();
+  if (row >= n || col >= n) throw CoreError::compensation("Index out of bounds");
+  m.values[row * n + col] = value;
+  m.inverse.reset();
+  if (!std::isfinite(value))
+    throw CoreError::compensation("Spillover coefficient at row " + std::to_string(row + 1) + ", column " +
+                                  std::to_string(col + 1) + " is not a finite number");
+  compute_spillover_inverse(m);
+}
+
+namespace {
+
+void check_apply(const EventMatrix& events, const SpilloverMatrix& m, const std::vector<std::size_t>& columns) {
+  const std::size_t n = m.size();
+  if (columns.size() != n) throw CoreError::dimension_mismatch(n, columns.size());
+  for (std::size_t c : columns)
+    if (c >= events.cols()) throw CoreError::invalid_parameter_index(c);
+  if (!m.inverse) throw CoreError::compensation("Inverse matrix not computed");
+}
+
+// out[j][e] = sum_k events(e, columns[k]) * inverse(k, j)
+void compensate_into(const EventMatrix& events, const SpilloverMatrix& m, const std::vector<std::size_t>& columns,
+                     std::vector<std::vector<double>>& out) {
+  const std::size_t n = m.size();
+  const std::vector<double>& inv = *m.inverse;
+  std::vector<std::span<const double>> in(n);
+  for (std::size_t k = 0; k < n; ++k) in[k] = events.column(columns[k]);
+  parallel_for(events.rows(), 16384, [&](std::size_t begin, std::size_t end) {
+    std::vector<double> o(n), c(n);
+    for (std::size_t e = begin; e < end; ++e) {
+      for (std::size_t k = 0; k < n; ++k) o[k] = in[k][e];
+      for (std::size_t j = 0; j < n; ++j) {
+        double s = 0.0;
+        for (std::size_t k = 0; k < n; ++k) s += o[k] * inv[k * n + j];
+        c[j] = s;
+      }
+      for (std::size_t j = 0; j < n; ++j) out[j][e] = c[j];
+    }
+  });
+}
+
+}  // namespace
+
+std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, const SpilloverMatrix& m,
+                                                    const std::vector<std::size_t>& columns) {
+  check_apply(events, m, columns);
+  std::vector<std::vector<double>> out(m.size(), std::vector<double>(events.rows()));
+  compensate_into(events, m, columns, out);
+  return out;
+}
+
+EventMatrix apply_compensation(const EventMatrix& events, const SpilloverMatrix& m,
+                               const std::vector<std::size_t>& columns) {
+  check_apply(events, m, columns);
+  std::vector<std::vector<double>> comp(m.size(), std::vector<double>(events.rows()));
+  compensate_into(events, m, columns, comp);
+  std::vector<std::vector<double>> cols(events.cols());
+  for (std::size_t c = 0; c < events.cols(); ++c) {
+    auto src = events.column(c);
+    cols[c].assign(src.begin(), src.end());
+  }
+  // In matrix order, so a later channel mapped to the same column wins.
+  for (std::size_t j = 0; j < m.size(); ++j) cols[columns[j]] = std::move(comp[j]);
+  return EventMatrix(events.rows(), std::move(cols));
+}
+
+SpilloverMatrixInfo spillover_matrix_info(const SpilloverMatrix& m) {
+  return SpilloverMatrixInfo{m.channels, m.values, m.size(), m.inverse.has_value()};
+}
+
+SpilloverMatrixInfo spillover_matrix_info(std::vector<std::string> channels, std::vector<double> values) {
+  SpilloverMatrixInfo info;
+  info.is_valid = spillover_values_are_valid(channels, values);
+  info.size = channels.size();
+  info.channels = std::move(channels);
+  info.values = std::move(values);
+  return info;
+}
+
+Json to_json(const SpilloverMatrixInfo& info) {
+  Json j = Json::object();
+  j["channels"] = info.channels;
+  Json vals = Json::array();
+  for (double v : info.values) vals.push_back(v);
+  j["values"] = std::move(vals);
+  j["size"] = info.size;
+  j["is_valid"] = info.is_valid;
+  return j;
+}
+
+}  // namespace qv

@@ -1,0 +1,255 @@
+// DATA segment: integer, float, double and ASCII list-mode data, decoded
+// straight into the event matrix's columns.
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "core/fcs/reader.hpp"
+#include "core/fcs/text_util.hpp"
+#include "core/parallel.hpp"
+
+namespace qv {
+
+namespace ft = fcs_text;
+
+namespace {
+
+// Events per parallel chunk: large enough that scheduling costs nothing.
+constexpr std::size_t kChunk = 8192;
+
+std::uint64_t checked_mul(std::uint64_t a, std::uint64_t b, bool* overflow) {
+  std::uint64_t r;
+  if (__builtin_mul_overflow(a, b, &r)) {
+    *overflow = true;
+    return UINT64_MAX;
+  }
+  return r;
+}
+
+// Columns allocated in parallel, so first-touch page faults spread over threads.
+std::vector<std::vector<double>> make_columns(std::size_t rows, std::size_t cols) {
+  std::vector<std::vector<double>> c(cols);
+  parallel_for(cols, 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t j = b; j < e; ++j) c[j] = std::vector<double>(rows);
+  });
+  return c;
+}
+
+template <class U>
+U load(const std::uint8_t* p, bool swap) {
+  U v;
+  std::memcpy(&v, p, sizeof(U));
+  if (swap) {
+    if constexpr (sizeof(U) == 2) v = __builtin_bswap16(v);
+    else if constexpr (sizeof(U) == 4) v = __builtin_bswap32(v);
+    else v = __builtin_bswap64(v);
+  }
+  return v;
+}
+
+template <class U, class F>
+void decode_fixed(std::span<const std::uint8_t> data, std::size_t rows, std::size_t cols, bool swap,
+                  std::vector<std::vector<double>>& out) {
+  const std::size_t stride = cols * sizeof(U);
+  std::vector<double*> dst(cols);
+  for (std::size_t j = 0; j < cols; ++j) dst[j] = out[j].data();
+  parallel_for(rows, kChunk, [&](std::size_t b, std::size_t e) {
+    for (std::size_t r = b; r < e; ++r) {
+      const std::uint8_t* p = data.data() + r * stride;
+      for (std::size_t j = 0; j < cols; ++j, p += sizeof(U))
+        dst[j][r] = static_cast<double>(std::bit_cast<F>(load<U>(p, swap)));
+    }
+  });
+}
+
+[[noreturn]] void too_small(std::size_t have, std::uint64_t expected, std::uint64_t events, std::size_t params) {
+  throw CoreError::fcs_parse("DATA segment too small: " + std::to_string(have) + " bytes (expected " +
+                             std::to_string(expected) + " for " + std::to_string(events) + " events x " +
+                             std::to_string(params) + " params)");
+}
+
+EventMatrix decode_integer(std::span<const std::uint8_t> data, const FcsTextResult& t,
+                           std::vector<FcsWarning>* warnings) {
+  const std::size_t cols = t.parameters.size();
+  const std::uint64_t events = t.total_events;
+  for (const auto& p : t.parameters) {
+    if (p.bit_width == 0 || p.bit_width % 8 != 0)
+      throw CoreError::fcs_parse("Unsupported $PnB bit width " + std::to_string(p.bit_width) +
+                                 " for integer parameter '" + p.short_name + "': only multiples of 8 are supported");
+  }
+  std::uint64_t per_event = 0;
+  bool overflow = false;
+  for (const auto& p : t.parameters) {
+    if (__builtin_add_overflow(per_event, static_cast<std::uint64_t>(p.bit_width / 8), &per_event)) overflow = true;
+  }
+  const std::uint64_t expected = checked_mul(events, per_event, &overflow);
+  if (overflow) throw CoreError::fcs_parse("$TOT " + std::to_string(events) + " is impossibly large");
+  if (data.size() < expected) too_small(data.size(), expected, events, cols);
+  for (const auto& p : t.parameters) {
+    const unsigned w = p.bit_width / 8u;
+    if (!(w == 1 || w == 2 || w == 3 || w == 4 || w == 8))
+      throw CoreError::fcs_parse("Unsupported integer bit width: " + std::to_string(p.bit_width));
+  }
+
+  // Log amplification: o * 10^(x * d / r); a stored 0 gives o. A range of 0
+  // or below (or not finite) would give infinities, so such a parameter is
+  // read as linear and the file gets a warning.
+  struct Col {
+    std::size_t offset;
+    unsigned width;
+    bool log;
+    double scale, offs;
+  };
+  std::vector<Col> layout(cols);
+  std::size_t off = 0;
+  for (std::size_t j = 0; j < cols; ++j) {
+    const auto& p = t.parameters[j];
+    Col c{off, p.bit_width / 8u, false, 0.0, 0.0};
+    if (p.amplification) {
+      if (!(p.range > 0.0) || !std::isfinite(p.range)) {
+        if (warnings) {
+          FcsWarning w;
+          w.kind = FcsWarning::Kind::LogRangeInvalid;
+          w.parameter = p.short_name;
+          w.range = p.range;
+          warnings->push_back(std::move(w));
+        }
+      } else {
+        c.log = true;
+        c.scale = p.amplification->decades / p.range;
+        c.offs = p.amplification->offset;
+      }
+    }
+    layout[j] = c;
+    off += c.width;
+  }
+  auto out = make_columns(static_cast<std::size_t>(events), cols);
+  const bool swap = (t.byte_order == FcsByteOrder::BigEndian) != (std::endian::native == std::endian::big);
+  const bool big = t.byte_order == FcsByteOrder::BigEndian;
+  const std::size_t stride = static_cast<std::size_t>(per_event);
+  parallel_for(static_cast<std::size_t>(events), kChunk, [&](std::size_t b, std::size_t e) {
+    for (std::size_t j = 0; j < cols; ++j) {
+      const Col c = layout[j];
+      double* dst = out[j].data();
+      const std::uint8_t* base = data.data() + c.offset;
+      for (std::size_t r = b; r < e; ++r) {
+        const std::uint8_t* p = base + r * stride;
+        std::uint64_t x;
+        switch (c.width) {
+          case 1: x = p[0]; break;
+          case 2: x = load<std::uint16_t>(p, swap); break;
+          case 3:
+            x = big ? (std::uint64_t{p[0]} << 16) | (std::uint64_t{p[1]} << 8) | p[2]
+                    : (std::uint64_t{p[2]} << 16) | (std::uint64_t{p[1]} << 8) | p[0];
+            break;
+          case 4: x = load<std::uint32_t>(p, swap); break;
+          default: x = load<std::uint64_t>(p, swap); break;
+        }
+        double v = static_cast<double>(x);
+        if (c.log) v = x == 0 ? c.offs : c.offs * std::pow(10.0, v * c.scale);
+        dst[r] = v;
+      }
+    }
+  });
+  return EventMatrix(static_cast<std::size_t>(events), std::move(out));
+}
+
+bool ascii_sep(std::string_view s, std::size_t i, std::size_t* len);
+
+EventMatrix decode_ascii(std::span<const std::uint8_t> data, const FcsTextResult& t) {
+  const std::string_view s(reinterpret_cast<const char*>(data.data()), data.size());
+  if (!ft::valid_utf8(s)) throw CoreError::fcs_parse("Invalid ASCII encoding in DATA segment");
+  const std::size_t cols = t.parameters.size();
+  bool overflow = false;
+  const std::uint64_t expected = checked_mul(t.total_events, cols, &overflow);
+  // Tokens, without allocating: each is at least one byte.
+  std::size_t i = 0;
+  std::uint64_t found = 0;
+  auto next = [&](std::string_view* tok) {
+    std::size_t len = 0;
+    while (i < s.size() && ascii_sep(s, i, &len)) i += len;
+    if (i >= s.size()) return false;
+    const std::size_t start = i;
+    while (i < s.size() && !ascii_sep(s, i, &len)) ++i;
+    *tok = s.substr(start, i - start);
+    return true;
+  };
+  std::string_view tok;
+  while (found < expected && next(&tok)) ++found;
+  if (overflow || found < expected)
+    throw CoreError::fcs_parse("Not enough values in ASCII DATA: " + std::to_string(found) + " (expected " +
+                               std::to_string(expected) + ")");
+  auto out = make_columns(t.total_events, cols);
+  i = 0;
+  for (std::uint64_t k = 0; k < expected; ++k) {
+    next(&tok);
+    // A token that is not a number cannot be skipped: every later value
+    // would land in the wrong event or parameter.
+    auto v = ft::parse_float(tok);
+    if (!v)
+      throw CoreError::fcs_parse("ASCII DATA value " + std::to_string(k + 1) + " ('" + std::string(tok) +
+                                 "', event " + std::to_string(k / cols + 1) + ", parameter " +
+                                 std::to_string(k % cols + 1) + ") is not a number");
+    out[k % cols][k / cols] = *v;
+  }
+  return EventMatrix(t.total_events, std::move(out));
+}
+
+// Separators of ASCII data: commas and Unicode white space.
+bool ascii_sep(std::string_view s, std::size_t i, std::size_t* len) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  *len = 1;
+  if (c == ',' || c == ' ' || (c >= 0x09 && c <= 0x0D)) return true;
+  if (c < 0x80) return false;
+  // Multi-byte white space: U+0085, U+00A0, U+1680, U+2000-200A, U+2028/9, U+202F, U+205F, U+3000.
+  std::string_view rest = s.substr(i, 3);
+  if (rest.substr(0, 2) == "\xC2\x85" || rest.substr(0, 2) == "\xC2\xA0") { *len = 2; return true; }
+  if (rest.size() == 3) {
+    const unsigned char b1 = static_cast<unsigned char>(rest[1]), b2 = static_cast<unsigned char>(rest[2]);
+    *len = 3;
+    if (c == 0xE1 && b1 == 0x9A && b2 == 0x80) return true;
+    if (c == 0xE2 && b1 == 0x80 && (b2 <= 0x8A || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF)) return true;
+    if (c == 0xE2 && b1 == 0x81 && b2 == 0x9F) return true;
+    if (c == 0xE3 && b1 == 0x80 && b2 == 0x80) return true;
+  }
+  *len = 1;
+  return false;
+}
+
+}  // namespace
+
+EventMatrix decode_data_segment(std::span<const std::uint8_t> data, const FcsTextResult& t,
+                                std::vector<FcsWarning>* warnings) {
+  const std::size_t cols = t.parameters.size();
+  const std::uint64_t events = t.total_events;
+  if (events == 0 || cols == 0) return EventMatrix(0, cols);
+  if (t.mode != FcsMode::List)
+    throw CoreError::fcs_parse(std::string("Unsupported $MODE ") + fcs_mode_name(t.mode) +
+                               ": only list mode (L) is supported");
+  const bool swap = (t.byte_order == FcsByteOrder::BigEndian) != (std::endian::native == std::endian::big);
+  bool overflow = false;
+  switch (t.data_type) {
+    case FcsDataType::Float: {
+      const std::uint64_t expected = checked_mul(checked_mul(events, cols, &overflow), 4, &overflow);
+      if (overflow || data.size() < expected) too_small(data.size(), expected, events, cols);
+      auto out = make_columns(events, cols);
+      decode_fixed<std::uint32_t, float>(data, events, cols, swap, out);
+      return EventMatrix(events, std::move(out));
+    }
+    case FcsDataType::Double: {
+      const std::uint64_t expected = checked_mul(checked_mul(events, cols, &overflow), 8, &overflow);
+      if (overflow || data.size() < expected)
+        throw CoreError::fcs_parse("DATA segment too small: " + std::to_string(data.size()) + " bytes (expected " +
+                                   std::to_string(expected) + ")");
+      auto out = make_columns(events, cols);
+      decode_fixed<std::uint64_t, double>(data, events, cols, swap, out);
+      return EventMatrix(events, std::move(out));
+    }
+    case FcsDataType::Integer: return decode_integer(data, t, warnings);
+    case FcsDataType::Ascii: return decode_ascii(data, t);
+  }
+  throw CoreError::fcs_parse("Unknown data type");
+}
+
+}  // namespace qv

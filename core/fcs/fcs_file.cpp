@@ -1,0 +1,191 @@
+#include "core/fcs/fcs_file.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <stdexcept>
+
+namespace qv {
+
+const char* fcs_version_name(FcsVersion v) {
+  switch (v) {
+    case FcsVersion::Fcs2_0: return "Fcs2_0";
+    case FcsVersion::Fcs3_0: return "Fcs3_0";
+    case FcsVersion::Fcs3_1: return "Fcs3_1";
+  }
+  return "Fcs3_0";
+}
+
+const char* fcs_mode_name(FcsMode m) {
+  switch (m) {
+    case FcsMode::List: return "List";
+    case FcsMode::Histogram: return "Histogram";
+    case FcsMode::Uncorrelated: return "Uncorrelated";
+  }
+  return "List";
+}
+
+std::string fcs_upper(std::string_view s) {
+  bool ascii = true;
+  for (unsigned char c : s)
+    if (c >= 0x80) { ascii = false; break; }
+  if (ascii) {
+    std::string out(s);
+    for (char& c : out)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+  }
+  // Full case mapping (ß -> SS); invalid bytes become U+FFFD.
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+  u.toUpper(icu::Locale::getRoot());
+  std::string out;
+  u.toUTF8String(out);
+  return out;
+}
+
+const char* spillover_problem_kind_name(SpilloverProblem::Kind k) {
+  switch (k) {
+    case SpilloverProblem::Kind::BadChannelCount: return "bad_channel_count";
+    case SpilloverProblem::Kind::WrongEntryCount: return "wrong_entry_count";
+    case SpilloverProblem::Kind::NonNumeric: return "non_numeric";
+    case SpilloverProblem::Kind::UnknownChannel: return "unknown_channel";
+    case SpilloverProblem::Kind::DuplicateChannel: return "duplicate_channel";
+  }
+  return "bad_channel_count";
+}
+
+std::string display_spillover_problem(const SpilloverProblem& p) {
+  switch (p.kind) {
+    case SpilloverProblem::Kind::BadChannelCount:
+      return "the channel count \"" + p.value + "\" is not a whole number";
+    case SpilloverProblem::Kind::WrongEntryCount:
+      return "it declares " + std::to_string(p.n) + " channels, which needs " + std::to_string(p.expected) +
+             " entries, but has " + std::to_string(p.actual);
+    case SpilloverProblem::Kind::NonNumeric:
+      return "the coefficient \"" + p.value + "\" is not a number";
+    case SpilloverProblem::Kind::UnknownChannel:
+      return "channel \"" + p.channel + "\" is not a parameter of this file";
+    case SpilloverProblem::Kind::DuplicateChannel:
+      return "channel \"" + p.channel + "\" is listed twice";
+  }
+  return {};
+}
+
+Json spillover_problem_json(const SpilloverProblem& p) {
+  Json j = Json::object();
+  j["kind"] = spillover_problem_kind_name(p.kind);
+  switch (p.kind) {
+    case SpilloverProblem::Kind::BadChannelCount:
+    case SpilloverProblem::Kind::NonNumeric:
+      j["value"] = p.value;
+      break;
+    case SpilloverProblem::Kind::WrongEntryCount:
+      j["n"] = p.n;
+      j["expected"] = p.expected;
+      j["actual"] = p.actual;
+      break;
+    case SpilloverProblem::Kind::UnknownChannel:
+    case SpilloverProblem::Kind::DuplicateChannel:
+      j["channel"] = p.channel;
+      break;
+  }
+  return j;
+}
+
+const char* fcs_warning_kind_name(FcsWarning::Kind k) {
+  switch (k) {
+    case FcsWarning::Kind::SpilloverUnreadable: return "spillover_unreadable";
+    case FcsWarning::Kind::LegacyCompUnsupported: return "legacy_comp_unsupported";
+    case FcsWarning::Kind::DataOffsetsDisagree: return "data_offsets_disagree";
+    case FcsWarning::Kind::LogRangeInvalid: return "log_range_invalid";
+  }
+  return "spillover_unreadable";
+}
+
+std::string fcs_warning_message(const FcsWarning& w) {
+  switch (w.kind) {
+    case FcsWarning::Kind::SpilloverUnreadable:
+      if (w.used_instead)
+        return "Spillover matrix in this file (" + w.keyword + ") could not be read: " +
+               display_spillover_problem(w.problem) + "; using " + *w.used_instead + " instead";
+      return "Spillover matrix in this file (" + w.keyword + ") could not be read: " +
+             display_spillover_problem(w.problem) + "; compensation not applied";
+    case FcsWarning::Kind::LegacyCompUnsupported:
+      return "This file stores its compensation only in the legacy $COMP keyword, which is not supported; "
+             "compensation not applied";
+    case FcsWarning::Kind::DataOffsetsDisagree:
+      return "The HEADER gives the DATA segment as bytes " + std::to_string(w.header_data.first) + "-" +
+             std::to_string(w.header_data.second) + " but $BEGINDATA/$ENDDATA give bytes " +
+             std::to_string(w.text_data.first) + "-" + std::to_string(w.text_data.second) + "; the " +
+             (w.used_header ? "HEADER" : "$BEGINDATA/$ENDDATA") + " offsets were used";
+    case FcsWarning::Kind::LogRangeInvalid:
+      return "Parameter " + w.parameter + " is logarithmic ($PnE) but its range ($PnR) is " +
+             format_double(w.range) + "; its values are read as linear";
+  }
+  return {};
+}
+
+Json fcs_warning_json(const FcsWarning& w) {
+  Json j = Json::object();
+  j["kind"] = fcs_warning_kind_name(w.kind);
+  switch (w.kind) {
+    case FcsWarning::Kind::SpilloverUnreadable:
+      j["keyword"] = w.keyword;
+      j["problem"] = spillover_problem_json(w.problem);
+      j["used_instead"] = w.used_instead ? Json(*w.used_instead) : Json(nullptr);
+      break;
+    case FcsWarning::Kind::LegacyCompUnsupported:
+      break;
+    case FcsWarning::Kind::DataOffsetsDisagree:
+      j["header_begin"] = w.header_data.first;
+      j["header_end"] = w.header_data.second;
+      j["text_begin"] = w.text_data.first;
+      j["text_end"] = w.text_data.second;
+      j["used"] = w.used_header ? "header" : "text";
+      break;
+    case FcsWarning::Kind::LogRangeInvalid:
+      j["parameter"] = w.parameter;
+      j["range"] = w.range;
+      break;
+  }
+  j["message"] = fcs_warning_message(w);
+  return j;
+}
+
+std::optional<std::string> lookup_keyword(const KeywordMap& keywords, std::string_view keyword) {
+  auto it = keywords.find(fcs_upper(keyword));
+  if (it == keywords.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> lookup_keyword(const FcsFile& file, std::string_view keyword) {
+  return lookup_keyword(file.keywords, keyword);
+}
+
+const FcsParameter* find_parameter(const std::vector<FcsParameter>& params, std::string_view name) {
+  const std::string want = fcs_upper(name);
+  for (const auto& p : params) {
+    if (fcs_upper(p.short_name) == want) return &p;
+    if (p.long_name && fcs_upper(*p.long_name) == want) return &p;
+  }
+  return nullptr;
+}
+
+const FcsParameter* find_parameter(const FcsFile& file, std::string_view name) {
+  return find_parameter(file.parameters, name);
+}
+
+void append_derived_parameter(FcsFile& file, std::string short_name, std::optional<std::string> long_name,
+                              std::vector<double> values) {
+  if (values.size() != file.events.rows())
+    throw std::invalid_argument("append_derived_parameter: one value per event is needed");
+  FcsParameter p;
+  p.index = file.parameters.size();
+  p.short_name = std::move(short_name);
+  p.long_name = std::move(long_name);
+  p.derived = true;
+  file.events.append_column(std::move(values));
+  file.parameters.push_back(std::move(p));
+}
+
+}  // namespace qv

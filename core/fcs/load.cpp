@@ -1,0 +1,158 @@
+// Reading a whole file: bounds of the TEXT and DATA segments, then parsing.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <system_error>
+
+#include "core/fcs/reader.hpp"
+
+namespace qv {
+
+namespace {
+
+CoreError errno_error() { return CoreError::io(std::error_code(errno, std::system_category())); }
+
+class File {
+ public:
+  explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) throw errno_error();
+  }
+  ~File() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  std::uint64_t length() const {
+    off_t end = ::lseek(fd_, 0, SEEK_END);
+    if (end < 0) throw errno_error();
+    if (::lseek(fd_, 0, SEEK_SET) < 0) throw errno_error();
+    return static_cast<std::uint64_t>(end);
+  }
+
+  // Reads exactly n bytes at `offset` (the caller has checked they exist).
+  void read_at(std::uint64_t offset, std::uint8_t* dst, std::size_t n) const {
+    std::size_t done = 0;
+    while (done < n) {
+      ssize_t r = ::pread(fd_, dst + done, n - done, static_cast<off_t>(offset + done));
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        throw errno_error();
+      }
+      if (r == 0) throw CoreError::io("unexpected end of file (os error 0)");
+      done += static_cast<std::size_t>(r);
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+// Uninitialised bytes: the DATA segment is overwritten at once, and zeroing
+// hundreds of megabytes first would only cost time.
+struct Buffer {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
+  std::span<const std::uint8_t> span() const { return {bytes.get(), size}; }
+};
+
+Buffer read_segment(const File& f, std::uint64_t start, std::uint64_t size) {
+  Buffer b;
+  b.bytes.reset(new std::uint8_t[size ? size : 1]);
+  b.size = static_cast<std::size_t>(size);
+  f.read_at(start, b.bytes.get(), b.size);
+  return b;
+}
+
+bool header_pair_given(std::uint64_t s, std::uint64_t e) {
+  // Writers put 0 (or blanks) or 99999999 when an offset does not fit.
+  return s != 0 && e != 0 && s != 99999999 && e != 99999999;
+}
+
+// A DATA pair that lies outside the TEXT segment and inside the file (an end
+// one past the last byte included, as the size rule allows).
+bool plausible(std::uint64_t s, std::uint64_t e, const FcsHeader& h, std::uint64_t len) {
+  if (e < s || e > len) return false;
+  return s > h.text_end || e < h.text_start;
+}
+
+}  // namespace
+
+FcsFile read_fcs_file(const std::string& path) {
+  File f(path);
+  const std::uint64_t len = f.length();
+  if (len < kFcsHeaderSize)
+    throw CoreError::fcs_parse("File is " + std::to_string(len) +
+                               " bytes, shorter than the 58-byte FCS HEADER: not an FCS file, or truncated");
+  std::uint8_t head[kFcsHeaderSize];
+  f.read_at(0, head, kFcsHeaderSize);
+  FcsFile out;
+  out.path = path;
+  out.header = parse_header(head);
+  const FcsHeader& h = out.header;
+
+  if (h.text_end < h.text_start)
+    throw CoreError::fcs_parse("HEADER gives the TEXT segment as bytes " + std::to_string(h.text_start) + "-" +
+                               std::to_string(h.text_end) + ": not a valid FCS file");
+  if (h.text_end >= len)
+    throw CoreError::fcs_parse("TEXT segment (bytes " + std::to_string(h.text_start) + "-" +
+                               std::to_string(h.text_end) + ") runs past the end of the file (" +
+                               std::to_string(len) + " bytes): the file is truncated, or its HEADER is corrupt");
+  FcsTextResult text;
+  {
+    Buffer tb = read_segment(f, h.text_start, h.text_end - h.text_start + 1);
+    text = parse_text_segment(tb.span(), h.version);
+  }
+
+  // DATA bounds: the TEXT keywords override a HEADER that holds no offsets;
+  // when both sides give offsets that differ, the pair that can be right wins.
+  std::uint64_t start = text.begin_data.value_or(h.data_start);
+  std::uint64_t end = text.end_data.value_or(h.data_end);
+  if (text.begin_data && text.end_data && header_pair_given(h.data_start, h.data_end) &&
+      (*text.begin_data != h.data_start || *text.end_data != h.data_end)) {
+    const bool header_ok = plausible(h.data_start, h.data_end, h, len);
+    const bool text_ok = plausible(*text.begin_data, *text.end_data, h, len);
+    FcsWarning w;
+    w.kind = FcsWarning::Kind::DataOffsetsDisagree;
+    w.header_data = {h.data_start, h.data_end};
+    w.text_data = {*text.begin_data, *text.end_data};
+    w.used_header = header_ok;
+    if (header_ok) {
+      start = h.data_start;
+      end = h.data_end;
+    }
+    if (header_ok || text_ok) text.warnings.push_back(std::move(w));
+  }
+  std::uint64_t size = end >= start ? end - start + 1 : 1;
+  std::uint64_t stop;  // start + size, checked
+  if (__builtin_add_overflow(start, size, &stop)) stop = UINT64_MAX;
+  if (stop != UINT64_MAX && stop == len + 1) {
+    --size;
+    --stop;
+  }
+  if (stop > len)
+    throw CoreError::fcs_parse("DATA segment (bytes " + std::to_string(start) + "-" + std::to_string(end) +
+                               ") runs past the end of the file (" + std::to_string(len) +
+                               " bytes): the file is truncated, or $ENDDATA is wrong");
+  {
+    // Read only when decoding will look at it, so a file without events
+    // never allocates its (claimed) DATA size.
+    Buffer db;
+    if (text.total_events != 0 && !text.parameters.empty()) db = read_segment(f, start, size);
+    out.events = decode_data_segment(db.span(), text, &text.warnings);
+  }
+  out.keywords = std::move(text.keywords);
+  out.total_events = text.total_events;
+  out.data_type = text.data_type;
+  out.byte_order = text.byte_order;
+  out.mode = text.mode;
+  out.parameters = std::move(text.parameters);
+  out.spillover = std::move(text.spillover);
+  out.warnings = std::move(text.warnings);
+  return out;
+}
+
+}  // namespace qv

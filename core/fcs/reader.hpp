@@ -1,0 +1,62 @@
+// The FCS reader: HEADER, TEXT segment, parameters, spillover keywords and
+// DATA segment. Every failure is a CoreError; problems that do not stop a
+// file become FcsWarnings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/error.hpp"
+#include "core/fcs/fcs_file.hpp"
+
+namespace qv {
+
+inline constexpr std::size_t kFcsHeaderSize = 58;
+
+// Parses the first 58 bytes.
+FcsHeader parse_header(std::span<const std::uint8_t> bytes);
+
+struct FcsTextResult {
+  KeywordMap keywords;
+  std::uint32_t total_events = 0;
+  FcsDataType data_type = FcsDataType::Float;
+  FcsByteOrder byte_order = FcsByteOrder::LittleEndian;
+  FcsMode mode = FcsMode::List;
+  std::optional<std::uint64_t> begin_data;  // present, whole and not 0
+  std::optional<std::uint64_t> end_data;
+  std::vector<FcsParameter> parameters;
+  std::optional<FileSpillover> spillover;
+  std::vector<FcsWarning> warnings;
+};
+
+// Splits the TEXT segment (both readings, the better-scoring one taken) and
+// reads the required keywords, parameters and spillover keywords.
+FcsTextResult parse_text_segment(std::span<const std::uint8_t> text, FcsVersion version);
+
+// The keyword map alone, as parse_text_segment chooses it.
+KeywordMap split_text_keywords(std::span<const std::uint8_t> text, FcsVersion version);
+
+// One FcsParameter per $PAR; never fails. `count` must already be known to be
+// affordable (parse_text_segment checks it).
+std::vector<FcsParameter> build_parameters(const KeywordMap& keywords, std::size_t count);
+
+// Reads $SPILLOVER, $SPILL, SPILL (and judges $COMP); never fails.
+struct SpilloverReading {
+  std::optional<FileSpillover> spillover;
+  std::vector<FcsWarning> warnings;
+};
+SpilloverReading read_spillover_keywords(const KeywordMap& keywords,
+                                         const std::vector<FcsParameter>& params);
+
+// Decodes the DATA bytes straight into the columns of the event matrix.
+// `warnings` receives problems that did not stop the decode.
+EventMatrix decode_data_segment(std::span<const std::uint8_t> data, const FcsTextResult& text,
+                                std::vector<FcsWarning>* warnings = nullptr);
+
+// Reads and parses a whole file (HEADER, TEXT, DATA). The path is stored as given.
+FcsFile read_fcs_file(const std::string& path);
+
+}  // namespace qv
