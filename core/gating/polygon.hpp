@@ -1,0 +1,75 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/gating/gate_shape.hpp"
+
+namespace qv {
+
+using Vertex = std::pair<double, double>;
+
+// A polygon closed implicitly (the last vertex joins the first); fewer than 3
+// vertices contain nothing. Containment is the even-odd crossing test.
+class PolygonGate final : public ShapeCommon {
+ public:
+  PolygonGate(std::string name, std::vector<Vertex> vertices, ParamRef x, ParamRef y);
+
+  ShapeKind kind() const override { return ShapeKind::Polygon; }
+  bool contains(std::span<const double> p) const override { return p.size() >= 2 && contains_xy(p[0], p[1]); }
+  ShapeBounds bounds() const override;
+  Json to_json() const override;
+
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+
+  bool contains_xy(double x, double y) const {
+    if (vertices_.size() < 3) return false;
+    if (!banded_) return crossing_test(x, y);
+    // Only edges whose y-span holds y can flip the flag, so look up the band
+    // of y and test just those edges; the flips are the same as over all
+    // edges, in a different order, so the answer is identical.
+    if (!(y >= band_y_.front()) || !(y < band_y_.back())) return false;
+    std::size_t b = static_cast<std::size_t>(std::upper_bound(band_y_.begin(), band_y_.end(), y) - band_y_.begin()) - 1;
+    bool inside = false;
+    for (std::uint32_t k = band_start_[b]; k < band_start_[b + 1]; ++k) {
+      const Edge& e = edges_[band_edges_[k]];
+      double c = (y - e.yi) * (e.xj - e.xi) / (e.yj - e.yi) + e.xi;
+      inside ^= (x < c);
+    }
+    return inside;
+  }
+
+  // The plain test over every edge (kept for polygons with NaN vertices).
+  bool crossing_test(double x, double y) const {
+    std::size_t n = vertices_.size();
+    if (n < 3) return false;
+    bool inside = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+      double xi = vertices_[i].first, yi = vertices_[i].second;
+      double xj = vertices_[j].first, yj = vertices_[j].second;
+      if ((y < yi) != (y < yj)) {
+        double c = (y - yi) * (xj - xi) / (yj - yi) + xi;
+        if (x < c) inside = !inside;
+      }
+    }
+    return inside;
+  }
+
+ private:
+  struct Edge {
+    double xi, yi, xj, yj;
+  };
+  void build_bands();
+
+  std::vector<Vertex> vertices_;
+  std::vector<Edge> edges_;
+  // Sorted distinct vertex y values; band b is [band_y_[b], band_y_[b+1]).
+  std::vector<double> band_y_;
+  std::vector<std::uint32_t> band_start_;
+  std::vector<std::uint32_t> band_edges_;
+  bool banded_ = false;
+};
+
+}  // namespace qv
