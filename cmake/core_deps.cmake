@@ -4,3 +4,11 @@ pkg_check_modules(QV_ICU REQUIRED IMPORTED_TARGET icu-uc)
 target_link_libraries(quarivent_core PUBLIC Eigen3::Eigen PkgConfig::QV_ICU)
 pkg_check_modules(QV_UUID REQUIRED IMPORTED_TARGET uuid)
 target_link_libraries(quarivent_core PUBLIC PkgConfig::QV_UUID)
+
+find_package(yaml-cpp REQUIRED)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+target_link_libraries(quarivent_core PUBLIC yaml-cpp PkgConfig::PCRE2)
+
+# The marker vocabulary (core/marker_vocab.cpp), stored inside the program.
+qv_embed_files(quarivent_core qv_marker_vocab_files ${CMAKE_SOURCE_DIR}/core/data
+  ${CMAKE_SOURCE_DIR}/core/data/markers.yaml)
