@@ -1,0 +1,100 @@
+// Compensated event data, computed once per file and matrix and shared by the
+// many commands of one redraw. Keyed by the path as received, the channel
+// names and the exact value bits; least recently used entries go first while
+// the total exceeds 1 GiB and more than one entry remains. A file dropped or
+// replaced by the file cache takes its entries with it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/fcs/event_matrix.hpp"
+#include "core/fcs/fcs_file.hpp"
+
+namespace qv {
+
+class Args;
+
+// The page's `spilloverChannels` and `spilloverValues`: channel names in
+// matrix order and the n*n values row by row.
+struct SpilloverArgs {
+  std::vector<std::string> channels;
+  std::vector<double> values;
+  bool operator==(const SpilloverArgs&) const = default;
+};
+
+// Absent (raw events) when either list is missing or null, or the channel
+// list is empty.
+std::optional<SpilloverArgs> spillover_from_args(const std::optional<std::vector<std::string>>& channels,
+                                                 const std::optional<std::vector<double>>& values);
+// Reads "spilloverChannels" then "spilloverValues" of a command's arguments.
+std::optional<SpilloverArgs> spillover_from_args(Args& a);
+
+// "{path}|{channels}|{values}": names quoted and escaped, values in shortest
+// round-trip form with a fractional part or an exponent ("1.0", "-0.0",
+// "1e-5", "1e16").
+std::string compensated_cache_key(const std::string& path, const SpilloverArgs& args);
+
+inline constexpr std::uint64_t kCompensatedCacheLimit = 1073741824;  // 1 GiB
+
+using CompensatedEvents = std::shared_ptr<const EventMatrix>;
+
+// The compensated copy of `file`'s events (matrix channels compensated, other
+// columns raw), from the cache or computed now. `file` was taken from the file
+// cache under `path`. Throws CommandError with "Failed to create compensation
+// matrix: {}", "Channel '{}' not found in FCS file", "Failed to apply
+// compensation: {}" or "Cache lock error: {}". A hit copies nothing.
+CompensatedEvents get_or_compute_compensated_events(const std::string& path,
+                                                    const std::shared_ptr<const FcsFile>& file,
+                                                    const SpilloverArgs& args);
+
+// The cached entry of a key, made most recent; nothing on a miss. With `file`,
+// an entry computed from another load of the path counts as a miss. Throws
+// CommandError "Cache lock error: {}".
+std::optional<CompensatedEvents> lookup_compensated_events(const std::string& key,
+                                                           const std::shared_ptr<const FcsFile>& file = nullptr);
+
+// Removes every entry whose key begins with the path and "|". A poisoned lock
+// skips the removal.
+void remove_compensated_events_for_path(const std::string& path);
+
+// The least-recently-used table behind the cache (first = least recent).
+class CompensatedLru {
+ public:
+  explicit CompensatedLru(std::uint64_t limit = kCompensatedCacheLimit) : limit_(limit) {}
+
+  struct Entry {
+    CompensatedEvents events;
+    std::weak_ptr<const FcsFile> source;  // the load it was computed from
+    std::uint64_t bytes = 0;
+  };
+  // A hit becomes the most recent entry.
+  const Entry* find(const std::string& key);
+  // A new key goes last, a present key keeps its place; then the oldest
+  // entries go while the total exceeds the limit and two or more remain.
+  void insert(const std::string& key, Entry entry);
+  void remove_path(const std::string& path);
+  std::vector<std::string> keys() const;  // least recent first
+  std::uint64_t total_bytes() const;
+
+ private:
+  std::uint64_t limit_;
+  std::list<std::pair<std::string, Entry>> order_;
+  std::unordered_map<std::string, std::list<std::pair<std::string, Entry>>::iterator> index_;
+};
+
+// Events x parameters x 8, saturating.
+std::uint64_t compensated_entry_bytes(const EventMatrix& m);
+
+// For tests and diagnostics.
+std::vector<std::string> compensated_cache_keys();
+std::size_t compensation_lock_count();
+std::size_t compensation_run_count();
+
+}  // namespace qv
