@@ -1,0 +1,64 @@
+// Pure message formatting: key lookup, placeholders, plural forms, numbers.
+
+/** The entry under a dotted key, or undefined. */
+export function lookup(table, key) {
+  let node = table;
+  for (const part of String(key).split('.')) {
+    if (node === null || typeof node !== 'object' || !Object.hasOwn(node, part)) return undefined;
+    node = node[part];
+  }
+  return node;
+}
+
+function isPlural(entry) {
+  return entry !== null && typeof entry === 'object' && typeof entry.other === 'string';
+}
+
+/** Fills {name} placeholders; unknown names stay as written so a missing value is visible. */
+export function fill(text, params) {
+  if (!params) return text;
+  return text.replace(/\{([A-Za-z_][A-Za-z0-9_]*)\}/g, (whole, name) =>
+    Object.hasOwn(params, name) && params[name] !== undefined && params[name] !== null
+      ? String(params[name])
+      : whole
+  );
+}
+
+/** The plural form for count: "zero" for 0 when the entry has one, "one" where the language's rules say so, else "other". */
+export function pluralForm(entry, count, locale) {
+  const n = Number(count);
+  if (n === 0 && typeof entry.zero === 'string') return entry.zero;
+  let category = 'other';
+  try {
+    category = new Intl.PluralRules(locale).select(n);
+  } catch {
+    category = n === 1 ? 'one' : 'other';
+  }
+  if (category === 'one' && typeof entry.one === 'string') return entry.one;
+  return entry.other;
+}
+
+/**
+ * The text of a key in a language, falling back to the base table and then to
+ * the key itself, so an untranslated key never shows as blank.
+ */
+export function translate(tables, locale, base, key, params) {
+  let entry = lookup(tables[locale], key);
+  if (typeof entry !== 'string' && !isPlural(entry)) entry = lookup(tables[base], key);
+  if (typeof entry === 'string') return fill(entry, params);
+  if (isPlural(entry)) {
+    const count = params?.count ?? 0;
+    return fill(pluralForm(entry, count, locale), params);
+  }
+  return String(key);
+}
+
+/** A number in a language's format; non-finite or missing values show as "-". */
+export function formatNumberIn(locale, value, options) {
+  if (value === null || value === undefined || typeof value !== 'number' || !Number.isFinite(value)) return '-';
+  try {
+    return new Intl.NumberFormat(locale, options).format(value);
+  } catch {
+    return new Intl.NumberFormat('en', options).format(value);
+  }
+}

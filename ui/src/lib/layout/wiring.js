@@ -1,0 +1,70 @@
+// What the root layout does when the open files, the active file, the gates or
+// the compensation change: seed and activate compensation, give new files
+// their default compensation, forget closed ones, and count gates on files
+// that have no counts yet once the edits have settled.
+
+export const EVALUATE_DELAY_MS = 150;
+
+/**
+ * @param {() => {files?: any, compensation?: any, gates?: any, workspace?: any}} getStores
+ * @param {{setTimeout?: typeof setTimeout, clearTimeout?: typeof clearTimeout, delay?: number}} [timers]
+ */
+export function createLayoutWiring(getStores, timers = {}) {
+  const set = timers.setTimeout ?? setTimeout;
+  const clear = timers.clearTimeout ?? clearTimeout;
+  const delay = timers.delay ?? EVALUATE_DELAY_MS;
+  let pending = null;
+
+  const openFiles = () => {
+    const list = getStores().files?.files;
+    return Array.isArray(list) ? list : [];
+  };
+
+  return {
+    /** The active file changed (or its information did). */
+    activeFileChanged(file) {
+      const comp = getStores().compensation;
+      if (!comp) return;
+      if (file?.path) {
+        const info = file.info ?? {};
+        if (Object.hasOwn(info, 'spillover')) comp.seedEmbedded?.(file.path, info.spillover ?? null);
+        comp.activate?.(file.path, !!info.has_compensation);
+      } else {
+        comp.activate?.(null, false);
+      }
+    },
+
+    /** The list of open files changed, or a workspace restore ended. */
+    openFilesChanged() {
+      const { compensation: comp, workspace } = getStores();
+      if (!comp || workspace?.isRestoring) return;
+      const files = openFiles();
+      comp.ensureDefaults?.(
+        files.map((f) => ({
+          path: f.path,
+          hasEmbedded: !!f.info?.has_compensation,
+          embedded: f.info?.spillover ?? null
+        }))
+      );
+      comp.retainOnly?.(files.map((f) => f.path));
+    },
+
+    /** Gates, open files or compensation changed: count missing results once they settle. */
+    scheduleEvaluation() {
+      if (pending !== null) clear(pending);
+      pending = set(() => {
+        pending = null;
+        const gates = getStores().gates;
+        const paths = openFiles().map((f) => f.path);
+        if (gates?.evaluateMissing && paths.length > 0) {
+          Promise.resolve(gates.evaluateMissing(paths)).catch((e) => console.error('Gate evaluation failed:', e));
+        }
+      }, delay);
+    },
+
+    dispose() {
+      if (pending !== null) clear(pending);
+      pending = null;
+    }
+  };
+}

@@ -1,0 +1,22 @@
+// Where the page's analysis stores make themselves known to the root layout.
+// Each area registers its store once it exists (registerPageStore("files",
+// fileStore)); the layout's hooks act on whatever is registered.
+export const pageStores = $state({
+  /** file store: `files` (each with `path` and `info`), `activeFile` */
+  files: null,
+  /** compensation store: `seedEmbedded`, `activate`, `ensureDefaults`, `retainOnly`, `version` */
+  compensation: null,
+  /** gate store: `gates`, `evaluateMissing` */
+  gates: null,
+  /** workspace store: `isDirty`, `isRestoring`, `saveWorkspace`, `discardRecoverySnapshot`, `settleUnsavedWork` */
+  workspace: null
+});
+
+/**
+ * @param {"files" | "compensation" | "gates" | "workspace"} name
+ * @param {object | null} store
+ */
+export function registerPageStore(name, store) {
+  if (!Object.hasOwn(pageStores, name)) throw new Error(`Unknown page store ${name}`);
+  pageStores[name] = store;
+}
