@@ -1,0 +1,85 @@
+import { describe, it, expect } from 'vitest';
+import { translate, formatNumberIn, fill } from './format.js';
+import { messageTables } from './tables.js';
+
+const tables = {
+  en: {
+    greet: 'Hello {name}',
+    files: { zero: 'No files', one: '{count} file', other: '{count} files' },
+    nested: { only: 'English only' },
+    noZero: { one: '{count} gate', other: '{count} gates' }
+  },
+  de: {
+    greet: 'Hallo {name}',
+    files: { zero: 'Keine Dateien', one: '{count} Datei', other: '{count} Dateien' },
+    noZero: { one: '{count} Gate', other: '{count} Gates' }
+  },
+  fr: { files: { one: '{count} fichier', other: '{count} fichiers' } }
+};
+
+describe('translate', () => {
+  it.each([
+    ['en', 'greet', { name: 'Ada' }, 'Hello Ada'],
+    ['de', 'greet', { name: 'Ada' }, 'Hallo Ada'],
+    ['de', 'greet', {}, 'Hallo {name}'],
+    ['de', 'nested.only', undefined, 'English only'],
+    ['de', 'no.such.key', undefined, 'no.such.key'],
+    ['de', 'nested', undefined, 'nested'],
+    ['en', 'files', { count: 0 }, 'No files'],
+    ['en', 'files', { count: 1 }, '1 file'],
+    ['en', 'files', { count: 7 }, '7 files'],
+    ['de', 'files', { count: 1 }, '1 Datei'],
+    ['en', 'noZero', { count: 0 }, '0 gates'],
+    // French counts 0 and 1 as singular; an explicit zero form would win, this table has none
+    ['fr', 'files', { count: 0 }, '0 fichier'],
+    ['fr', 'files', { count: 2 }, '2 fichiers']
+  ])('%s %s %j → %s', (locale, key, params, expected) => {
+    expect(translate(tables, locale, 'en', key, params)).toBe(expected);
+  });
+
+  it('leaves braces that are not placeholders alone', () => {
+    expect(fill('a {b} {not valid} {}', { b: 1 })).toBe('a 1 {not valid} {}');
+  });
+});
+
+describe('message tables', () => {
+  function keys(obj, prefix = '') {
+    return Object.entries(obj).flatMap(([k, v]) =>
+      v && typeof v === 'object' && typeof v.other !== 'string' ? keys(v, `${prefix}${k}.`) : [`${prefix}${k}`]
+    );
+  }
+  function placeholders(text) {
+    const entry = typeof text === 'string' ? [text] : Object.values(text);
+    return [...new Set(entry.flatMap((s) => [...s.matchAll(/\{(\w+)\}/g)].map((m) => m[1])))].sort();
+  }
+
+  it('every language carries the keys and placeholders of English', () => {
+    const base = keys(messageTables.en);
+    expect(base.length).toBeGreaterThan(0);
+    for (const [tag, table] of Object.entries(messageTables)) {
+      if (tag === 'en') continue;
+      expect(keys(table).sort(), tag).toEqual([...base].sort());
+      for (const key of base) {
+        const en = key.split('.').reduce((n, p) => n[p], messageTables.en);
+        const other = key.split('.').reduce((n, p) => n[p], table);
+        const plural = typeof en !== 'string';
+        // a plural's "one" form may leave the number out ("every second")
+        if (!plural) expect(placeholders(other), `${tag} ${key}`).toEqual(placeholders(en));
+      }
+    }
+  });
+});
+
+describe('formatNumberIn', () => {
+  it.each([
+    ['en', 1234567.5, undefined, '1,234,567.5'],
+    ['de', 1234567.5, undefined, '1.234.567,5'],
+    ['de', 0.25, { style: 'percent' }, '25\u00a0%'],
+    ['en', NaN, undefined, '-'],
+    ['en', Infinity, undefined, '-'],
+    ['en', null, undefined, '-'],
+    ['not a tag!', 12, undefined, '12']
+  ])('%s %s', (locale, value, options, expected) => {
+    expect(formatNumberIn(locale, value, options)).toBe(expected);
+  });
+});
