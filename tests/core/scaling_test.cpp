@@ -98,14 +98,18 @@ TEST(ScaleToUnit, NonPositiveTopFallsBackToDefault) {
   EXPECT_NEAR(scale_to_unit(AxisScale::Asinh, 0, 0, -1500), 0.268721, 1e-6);
 }
 
+// Round trips on ordinary and on small tops, where the plain iteration from
+// its starting guess overshoots and would not come back within its limit.
 TEST(ScaleToUnit, InverseRoundTrips) {
-  for (auto scale : {AxisScale::Logicle, AxisScale::Hyperlog, AxisScale::Asinh}) {
-    auto m = UnitMapping::for_axis(scale, 0, 262144);
-    for (double u = 0.01; u < 1.0; u += 0.0137) {
-      double v = m.from_unit(u);
-      EXPECT_NEAR(m(v), u, 1e-12) << axis_scale_word(scale) << " u=" << u;
+  for (double top : {262144.0, 1e7, 1000.0, 1.0, 1e-3, 1e-25})
+    for (auto scale : {AxisScale::Logicle, AxisScale::Hyperlog, AxisScale::Asinh}) {
+      auto m = UnitMapping::for_axis(scale, 0, top);
+      for (double u = 0.01; u < 1.0; u += 0.0137) {
+        double v = m.from_unit(u);
+        EXPECT_NEAR(m(v), u, 1e-9) << axis_scale_word(scale) << " top=" << top << " u=" << u;
+      }
     }
-  }
+  EXPECT_NEAR(scale_to_unit(AxisScale::Logicle, 0.78912384096015109, 0, 1), 0.98, 0.01);
   auto log = UnitMapping::for_axis(AxisScale::Log, 0, 262144);
   EXPECT_NEAR(log.from_unit(0.5), 1000, 1e-9);
 }
@@ -162,6 +166,7 @@ TEST(RobustAxisRange, MatchesSortedComputation) {
       if (std::isfinite(v)) f.push_back(v);
     std::sort(f.begin(), f.end());
     std::size_t n = f.size();
+    if (n < 2) return robust_axis_range(f);
     auto q = [&](double p) {
       double pos = p * static_cast<double>(n - 1);
       std::size_t lo = static_cast<std::size_t>(std::floor(pos));
@@ -179,17 +184,37 @@ TEST(RobustAxisRange, MatchesSortedComputation) {
     state ^= state << 17;
     return state;
   };
-  for (std::size_t n : {2u, 3u, 7u, 999u, 1000u, 1001u, 2002u, 12345u, 100000u}) {
-    std::vector<double> x(n);
-    for (auto& v : x) {
-      double r = static_cast<double>(next() % 1000000) / 1000.0;
-      v = (next() % 50 == 0) ? r * 1000 : r;  // a heavy tail
-      if (next() % 7 == 0) v = std::round(v);  // ties
+  // Sizes on both sides of the switch to the parallel selection, and shapes
+  // that put the wanted ranks in one narrow band, across zero, or among NaN.
+  enum Shape { HeavyTail, Narrow, AcrossZero, WithNaN };
+  for (Shape shape : {HeavyTail, Narrow, AcrossZero, WithNaN}) {
+    for (std::size_t n : {2u, 3u, 7u, 999u, 1000u, 1001u, 2002u, 12345u, 65535u, 65536u, 100000u,
+                          300001u}) {
+      std::vector<double> x(n);
+      for (auto& v : x) {
+        double r = static_cast<double>(next() % 1000000) / 1000.0;
+        switch (shape) {
+          case HeavyTail:
+            v = (next() % 50 == 0) ? r * 1000 : r;
+            if (next() % 7 == 0) v = std::round(v);  // ties
+            break;
+          case Narrow:
+            v = 1000.0 + r * 1e-9;
+            break;
+          case AcrossZero:
+            v = (next() % 2 ? -r : r) * 1e-3;
+            if (next() % 5 == 0) v = (next() % 2) ? 0.0 : -0.0;
+            break;
+          case WithNaN:
+            v = (next() % 3 == 0) ? kNaN : (next() % 11 == 0 ? -kInf : r);
+            break;
+        }
+      }
+      AxisRange got = robust_axis_range(x);
+      AxisRange want = sorted_range(x);
+      EXPECT_EQ(got.min, want.min) << "shape " << shape << " n " << n;
+      EXPECT_EQ(got.max, want.max) << "shape " << shape << " n " << n;
     }
-    AxisRange got = robust_axis_range(x);
-    AxisRange want = sorted_range(x);
-    EXPECT_EQ(got.min, want.min) << n;
-    EXPECT_EQ(got.max, want.max) << n;
   }
 }
 

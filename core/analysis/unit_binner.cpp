@@ -1,0 +1,63 @@
+#include "core/analysis/unit_binner.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+// Half-width of the guard band around an edge, in unit positions. The Newton
+// iteration stops within about 1e-14 of the root, far inside this band.
+constexpr double kGuard = 1e-9;
+}  // namespace
+
+UnitBinner::UnitBinner(const UnitMapping& m, bool times, double offset, double scale,
+                       std::size_t bins)
+    : map_(m), times_(times), offset_(offset), scale_(scale), bins_(bins < 1 ? 1 : bins) {
+  lay_out_edges();
+}
+
+UnitBinner UnitBinner::times_bins(const UnitMapping& m, std::size_t bins) {
+  return UnitBinner(m, true, 0.0, static_cast<double>(bins), bins);
+}
+
+UnitBinner UnitBinner::over_width(const UnitMapping& m, double offset, double width,
+                                  std::size_t bins) {
+  return UnitBinner(m, false, offset, width, bins);
+}
+
+void UnitBinner::lay_out_edges() {
+  if (map_.scale() != AxisScale::Logicle && map_.scale() != AxisScale::Hyperlog) return;
+  if (bins_ < 2) return;
+  // Outside these tops the iteration can stop early (tiny derivative) or
+  // overflow; such axes are mapped value by value.
+  const double top = map_.top();
+  if (!(top >= 1e-20 && top <= 1e250)) return;
+  const double width = times_ ? 1.0 / scale_ : scale_;
+  if (!(width > 1e3 * kGuard) || !std::isfinite(offset_)) return;
+
+  std::vector<double> b;
+  b.reserve(2 * (bins_ - 1));
+  for (std::size_t c = 1; c < bins_; ++c) {
+    const double uc = times_ ? static_cast<double>(c) / scale_ : offset_ + static_cast<double>(c) * scale_;
+    b.push_back(map_.from_unit(uc - kGuard));
+    b.push_back(map_.from_unit(uc + kGuard));
+  }
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (!std::isfinite(b[i]) || (i > 0 && !(b[i - 1] < b[i]))) return;
+  }
+  bounds_ = std::move(b);
+}
+
+std::size_t UnitBinner::bin(double v) const noexcept {
+  if (!bounds_.empty() && std::isfinite(v)) {
+    // Number of bounds at or below v: even means between two guard bands, in
+    // bin k / 2; odd means inside the band of edge (k + 1) / 2.
+    auto k = static_cast<std::size_t>(std::upper_bound(bounds_.begin(), bounds_.end(), v) -
+                                      bounds_.begin());
+    if ((k & 1) == 0) return k / 2;
+  }
+  return clamp_bin(position(v), bins_);
+}
+
+}  // namespace qv
