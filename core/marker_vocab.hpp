@@ -41,7 +41,10 @@ struct MarkerVocabulary {
   Regex combination_separator{R"((?i)\s*(?:[/+&]|\band\b)\s*)"};
   Regex token_separator{R"([\s\-/]+)"};
   Regex dump_separator{R"([\s/+&,]+)"};
-  Regex generic_detector{R"(^fl\d+$)"};
+  // Squashed generic detector names, never fuzzy-matched: FL1, FL2 ... and the
+  // laser-colour detectors (BL2, RL1, VL4, YL1, UL3), which are otherwise one
+  // letter from IL2, IL4 ...
+  Regex generic_detector{R"(^(?:fl|bl|rl|vl|yl|ul)\d+$)"};
 };
 
 // The outcome of loading: the index, or the error text ("parsing vocab: ...").

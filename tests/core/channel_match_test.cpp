@@ -92,6 +92,9 @@ TEST(ChannelMatch, ChannelNamesToIdentities) {
       {"", "CD4S", std::nullopt, U, "", "PnS", "CD4S"},      // length differs from CD4
       {"FL1-A", "", std::nullopt, U, "", "PnN", "FL1-A"},    // generic detector names
       {"FITC-A", "", std::nullopt, U, "", "PnN", "FITC-A"},  // a fluorophore alone
+      {"BL2-A", "BL2-A", std::nullopt, U, "", "PnS", "BL2-A"},  // laser-colour detectors too
+      {"VL4-H", "", std::nullopt, U, "", "PnN", "VL4-H"},
+      {"YL1-A", "CD4 PE", "CD4", M, "fluor-stripped", "PnS", "CD4 PE", {"pe"}},
       // Placeholders and empty names.
       {"FL1-A", "-----", std::nullopt, U, "", "PnN", "FL1-A"},
       {"FSC-A", "xxX", "FSC-A", S, "exact", "PnN", "FSC-A"},
@@ -179,7 +182,11 @@ TEST(ChannelMatch, EditDistanceAndCandidateRules) {
 TEST(ChannelMatch, FuzzyHitRefusesShortGenericAndAmbiguousKeys) {
   const MarkerVocabulary& v = stored();
   EXPECT_FALSE(fuzzy_vocabulary_hit(v, "cd"));
-  EXPECT_FALSE(fuzzy_vocabulary_hit(v, "fl12"));
+  for (const char* generic : {"fl12", "bl2", "rl1", "vl4", "yl5", "ul6"}) {
+    EXPECT_FALSE(fuzzy_vocabulary_hit(v, generic)) << generic;
+  }
+  auto il = fuzzy_vocabulary_hit(v, "il2x");  // one letter from no key: nothing
+  EXPECT_FALSE(il);
   EXPECT_FALSE(fuzzy_vocabulary_hit(v, "cd45rb"));
   auto h = fuzzy_vocabulary_hit(v, "bv42l");  // digit guard: 42 is not bv421's 421
   EXPECT_FALSE(h);
