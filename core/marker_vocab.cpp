@@ -406,11 +406,17 @@ std::size_t osa_distance(std::string_view a, std::string_view b) {
 std::optional<FuzzyCandidate> fuzzy_candidate(std::string_view probe, std::string_view probe_digits,
                                               std::string_view key, VocabSection section,
                                               const std::optional<std::string>& canonical) {
-  // Digit guard: CD4 never becomes CD45, nor CD2O CD20.
-  if (digit_sequence(key) != probe_digits) return std::nullopt;
   const std::size_t n = probe.size(), m = key.size();
   if (section != VocabSection::Fluorophores && m != n) return std::nullopt;
   if ((n > m ? n - m : m - n) > 1) return std::nullopt;
+  // Digit guard: CD4 never becomes CD45, nor CD2O CD20.
+  std::size_t at = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') continue;
+    if (at == probe_digits.size() || probe_digits[at] != c) return std::nullopt;
+    ++at;
+  }
+  if (at != probe_digits.size()) return std::nullopt;
   std::size_t dist = osa_distance(probe, key);
   if (dist >= 2) return std::nullopt;
   return FuzzyCandidate{canonical, dist, section, std::string(key)};

@@ -20,15 +20,18 @@ std::string pcre2_message(int err) {
   return n < 0 ? "error " + std::to_string(err) : std::string(reinterpret_cast<char*>(buf));
 }
 
-struct MatchData {
-  pcre2_match_data* md;
-  explicit MatchData(const pcre2_code* c) : md(pcre2_match_data_create_from_pattern(c, nullptr)) {
-    if (!md) throw std::bad_alloc();
-  }
-  ~MatchData() { pcre2_match_data_free(md); }
-  MatchData(const MatchData&) = delete;
-  MatchData& operator=(const MatchData&) = delete;
+// One match space per thread, reused by every pattern: none of ours has more
+// than a few groups, and no call holds it while starting another.
+struct ThreadMatchData {
+  pcre2_match_data* md = pcre2_match_data_create(32, nullptr);
+  ~ThreadMatchData() { pcre2_match_data_free(md); }
 };
+
+pcre2_match_data* thread_match_data() {
+  thread_local ThreadMatchData t;
+  if (!t.md) throw std::bad_alloc();
+  return t.md;
+}
 
 // Start of the next character after `pos` (a lone or invalid byte counts as one).
 std::size_t next_char(std::string_view s, std::size_t pos) {
@@ -59,17 +62,17 @@ Regex& Regex::operator=(Regex&&) noexcept = default;
 
 std::vector<std::pair<std::size_t, std::size_t>> Regex::matches(std::string_view s) const {
   std::vector<std::pair<std::size_t, std::size_t>> out;
-  MatchData m(code_->code);
+  pcre2_match_data* md = thread_match_data();
   auto subject = reinterpret_cast<PCRE2_SPTR>(s.data());
   std::size_t pos = 0;
   while (pos <= s.size()) {
-    int rc = pcre2_match(code_->code, subject, s.size(), pos, 0, m.md, nullptr);
+    int rc = pcre2_match(code_->code, subject, s.size(), pos, 0, md, nullptr);
     if (rc == PCRE2_ERROR_NOMATCH) break;
     if (rc < 0) {
       // Only resource limits end up here; treat the rest of the text as unmatched.
       break;
     }
-    PCRE2_SIZE* ov = pcre2_get_ovector_pointer(m.md);
+    PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
     std::size_t b = ov[0], e = ov[1];
     if (e < b) break;  // \K tricks; none of our patterns use them
     out.emplace_back(b, e);
@@ -84,9 +87,8 @@ std::vector<std::pair<std::size_t, std::size_t>> Regex::matches(std::string_view
 }
 
 bool Regex::search(std::string_view s) const {
-  MatchData m(code_->code);
-  int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0, 0, m.md,
-                       nullptr);
+  int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0, 0,
+                       thread_match_data(), nullptr);
   return rc >= 0;
 }
 
