@@ -207,10 +207,16 @@ Section read_section(const std::string& name, const YAML::Node& n) {
 
 AliasTable build_alias_table(const Section& section, bool honour_cd) {
   AliasTable t;
+  // A name that squashes to nothing (punctuation only) would make every blank
+  // or punctuation-only channel name that entry, so it is left out.
+  auto put = [&](const std::string& name, const std::string& id) {
+    std::string k = squash_key(name);
+    if (!k.empty()) t[std::move(k)] = id;
+  };
   for (const auto& [key, meta] : section) {
-    t[squash_key(key)] = key;
-    for (const auto& a : meta.aliases) t[squash_key(a)] = key;
-    if (honour_cd && meta.cd) t[squash_key(*meta.cd)] = key;
+    put(key, key);
+    for (const auto& a : meta.aliases) put(a, key);
+    if (honour_cd && meta.cd) put(*meta.cd, key);
   }
   return t;
 }

@@ -177,6 +177,13 @@ TEST(MarkerVocabulary, DocumentRules) {
        [](const MarkerVocabulary& v) {
          EXPECT_EQ(v.fluorophores, (std::vector<std::string>{"pecy55", "pe"}));
        }},
+      {"names that squash to nothing are left out",
+       "markers:\n  CD3: {aliases: [\"--\", \"\u03b1\"]}\n  \"::\": {}\n", nullptr,
+       [](const MarkerVocabulary& v) {
+         EXPECT_EQ(v.marker_aliases, (AliasTable{{"cd3", "CD3"}}));
+         EXPECT_EQ(canonical_marker_for_channel(v, "::", "--").category,
+                   MarkerCategory::Unresolved);
+       }},
       {"not YAML", "markers: [unclosed\n", "parsing vocab: ", nullptr},
       {"not a mapping", "- CD3\n- CD4\n", "parsing vocab: ", nullptr},
       {"fluorophores not a sequence", "fluorophores: {PE: 1}\n", "fluorophores: invalid type: map",
