@@ -18,8 +18,13 @@ std::optional<fs::path> shared_data_dir() {
     if (fs::is_directory(e)) return fs::path(e);
     return std::nullopt;
   }
-  fs::path p = fs::path(QV_SOURCE_DIR) / ".." / "shared" / "data";
-  if (fs::is_directory(p)) return fs::weakly_canonical(p);
+  // ../shared/data beside the project; from a worktree or a nested clone the
+  // folder sits further up, so look at every ancestor.
+  for (fs::path dir = fs::path(QV_SOURCE_DIR).parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    fs::path p = dir / "shared" / "data";
+    if (fs::is_directory(p / "fcs")) return fs::weakly_canonical(p);
+    if (dir == dir.root_path()) break;
+  }
   return std::nullopt;
 }
 

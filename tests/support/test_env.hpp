@@ -8,7 +8,8 @@
 
 namespace qv::test {
 
-// ../shared/data beside the project (QUARIVENT_SHARED_DATA overrides);
+// ../shared/data beside the project, or beside one of its ancestors
+// (QUARIVENT_SHARED_DATA overrides);
 // nothing when it is not there, and tests that need it skip.
 std::optional<std::filesystem::path> shared_data_dir();
 
