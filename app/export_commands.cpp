@@ -1,6 +1,9 @@
 // CSV exports of events and of gate statistics.
 #include <string>
 #include <vector>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "app/export_commands.hpp"
 
@@ -9,6 +12,7 @@
 #include "app/paths.hpp"
 #include "core/analysis/csv_format.hpp"
 #include "core/analysis/gate_stats.hpp"
+#include "core/parallel.hpp"
 
 namespace qv {
 
@@ -95,4 +99,77 @@ const CommandRegistration reg_export_stats{"export_statistics_csv", Completion::
 const CommandRegistration reg_write_stats{"write_statistics_csv", Completion::Task, write_statistics_csv};
 
 }  // namespace
+}  // namespace qv
+
+namespace qv {
+
+namespace {
+
+// Formats rows [begin, end) into `out`, growing it as needed.
+void format_rows(const std::vector<std::span<const double>>& columns, std::size_t begin, std::size_t end,
+                 std::string& out) {
+  constexpr std::size_t kRoom = 400;  // longest number text plus separator
+  std::size_t pos = 0;
+  out.resize(std::max<std::size_t>(out.size(), (end - begin) * (columns.size() * 12 + 1) + kRoom));
+  const std::size_t ncols = columns.size();
+  for (std::size_t r = begin; r < end; ++r) {
+    for (std::size_t c = 0; c < ncols; ++c) {
+      if (out.size() - pos < kRoom) out.resize(out.size() * 2);
+      char* p = out.data() + pos;
+      char* limit = out.data() + out.size();
+      double v = columns[c][r];
+      if (std::isfinite(v)) {
+        p = std::to_chars(p, limit, v, std::chars_format::fixed).ptr;
+      } else {
+        const char* t = std::isnan(v) ? "NaN" : v > 0 ? "inf" : "-inf";
+        while (*t) *p++ = *t++;
+      }
+      *p++ = c + 1 == ncols ? '\n' : ',';
+      pos = static_cast<std::size_t>(p - out.data());
+    }
+    if (ncols == 0) {
+      if (out.size() - pos < kRoom) out.resize(out.size() * 2);
+      out[pos++] = '\n';
+    }
+  }
+  out.resize(pos);
+}
+
+}  // namespace
+
+std::uint64_t write_events_csv(const std::string& output, const std::vector<std::string>& header,
+                               const std::vector<std::span<const double>>& columns) {
+  const std::size_t rows = columns.empty() ? 0 : columns[0].size();
+  AtomicOutputFile f;
+  if (auto ec = f.open(output)) throw CommandError("Failed to create file: " + os_error_text(ec));
+  std::string head(kUtf8Bom);
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (i) head += ',';
+    append_csv_field(head, header[i]);
+  }
+  head += '\n';
+  if (auto ec = f.write(head)) throw CommandError("Failed to write header: " + os_error_text(ec));
+
+  // Rows are formatted in blocks on several threads and written in order, so
+  // memory stays at a few blocks however many events there are.
+  constexpr std::size_t kBlockRows = 4096;
+  const std::size_t blocks = (rows + kBlockRows - 1) / kBlockRows;
+  const std::size_t group = std::max<std::size_t>(1, parallel_threads() * 2);
+  std::vector<std::string> texts(std::min(group, blocks));
+  for (std::size_t g0 = 0; g0 < blocks; g0 += group) {
+    const std::size_t g1 = std::min(blocks, g0 + group);
+    parallel_for(g1 - g0, 1, [&](std::size_t b, std::size_t e) {
+      for (std::size_t k = b; k < e; ++k) {
+        std::size_t r0 = (g0 + k) * kBlockRows;
+        format_rows(columns, r0, std::min(rows, r0 + kBlockRows), texts[k]);
+      }
+    });
+    for (std::size_t k = 0; k < g1 - g0; ++k) {
+      if (auto ec = f.write(texts[k])) throw CommandError("Failed to write event: " + os_error_text(ec));
+    }
+  }
+  if (auto ec = f.commit()) throw CommandError("Failed to write event: " + os_error_text(ec));
+  return rows;
+}
+
 }  // namespace qv

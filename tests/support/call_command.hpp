@@ -12,7 +12,8 @@ namespace qv::test {
 inline CallResult call_command(const std::string& name, const Json& payload) {
   auto inv = std::make_shared<Invocation>();
   inv->command = name;
-  inv->payload = payload;
+  // Through text, as from the page: numbers read as the parser types them.
+  inv->payload = parse_json(payload.dump());
   auto p = std::make_shared<std::promise<CallResult>>();
   auto f = p->get_future();
   inv->resolve = [p](CallResult r) { p->set_value(std::move(r)); };
