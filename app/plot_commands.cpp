@@ -1,0 +1,495 @@
+// get_histogram_data; get_parameter_data, get_gated_parameter_data,
+// get_compensated_parameter_data; get_density_data,
+// get_compensated_density_data; get_scatter_data, get_gated_scatter_data,
+// get_compensated_scatter_data; get_colored_scatter_data.
+#include "app/plot_commands.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <span>
+
+#include "app/compensated_cache.hpp"
+#include "app/dispatcher.hpp"
+#include "app/file_cache.hpp"
+#include "app/population.hpp"
+#include "core/analysis/density.hpp"
+#include "core/analysis/histogram.hpp"
+#include "core/analysis/thinning.hpp"
+#include "core/scaling.hpp"
+
+namespace qv {
+
+namespace {
+
+using Channels = std::optional<std::vector<std::string>>;
+using Values = std::optional<std::vector<double>>;
+
+Json range_json(AxisRange r) {
+  Json j = Json::object();
+  j["min"] = r.min;
+  j["max"] = r.max;
+  return j;
+}
+
+// Non-finite numbers become null when the reply is written.
+Json numbers_json(const std::vector<double>& v) {
+  Json a = Json::array();
+  auto& arr = a.get_ref<Json::array_t&>();
+  arr.reserve(v.size());
+  for (double d : v) arr.emplace_back(d);
+  return a;
+}
+
+template <class T>
+Json integers_json(const std::vector<T>& v) {
+  Json a = Json::array();
+  auto& arr = a.get_ref<Json::array_t&>();
+  arr.reserve(v.size());
+  for (T d : v) arr.emplace_back(d);
+  return a;
+}
+
+[[noreturn]] void fail(const std::string& text) { throw CommandError(text); }
+
+void check_spillover_size(const std::vector<std::string>& channels, const std::vector<double>& values) {
+  const std::size_t n = channels.size();
+  std::size_t want = 0;
+  if (__builtin_mul_overflow(n, n, &want) || values.size() != want) {
+    fail("Invalid spillover matrix: expected " + std::to_string(n * n) + " values for " +
+         std::to_string(n) + " channels");
+  }
+}
+
+CompensatedEvents compensated_events(const std::string& path, const std::shared_ptr<const FcsFile>& file,
+                                     const std::vector<std::string>& channels,
+                                     const std::vector<double>& values) {
+  check_spillover_size(channels, values);
+  return get_or_compute_compensated_events(path, file, SpilloverArgs{channels, values});
+}
+
+// Values of one column at the mask's set entries, over the shorter of the two.
+std::vector<double> masked_column(std::span<const double> col, const EventMask& mask) {
+  return filter_by_mask<double>(col, mask);
+}
+
+const std::string& parameter_name(const FcsFile& file, std::uint64_t index, const char* axis) {
+  if (index >= file.parameters.size())
+    fail(std::string(axis) + " parameter index " + std::to_string(index) + " out of range");
+  return file.parameters[index].short_name;
+}
+
+std::span<const double> event_column(const EventMatrix& events, std::uint64_t index, const char* what) {
+  if (index >= events.cols()) fail(std::string("Failed to get ") + what + " parameter values");
+  return events.column(index);
+}
+
+}  // namespace
+
+PopulationValues load_population_values(const std::string& path, std::uint64_t parameter_index,
+                                        const std::optional<GateSpec>& gate,
+                                        const Channels& spillover_channels, const Values& spillover_values) {
+  auto file = get_or_load_fcs_file(path);
+  if (parameter_index >= file->parameters.size())
+    fail("Parameter index " + std::to_string(parameter_index) + " out of range");
+  PopulationValues out;
+  out.name = file->parameters[parameter_index].short_name;
+
+  CompensatedEvents comp;
+  if (spillover_channels && spillover_values) {
+    comp = compensated_events(path, file, *spillover_channels, *spillover_values);
+    if (parameter_index >= comp->cols())
+      fail("Parameter index " + std::to_string(parameter_index) + " out of range");
+  } else if (parameter_index >= file->events.cols()) {
+    fail("Failed to get parameter values");
+  }
+  const EventMatrix& events = comp ? *comp : file->events;
+  auto col = events.column(parameter_index);
+  if (gate) {
+    out.values = masked_column(col, population_mask_for_file(*file, events, *gate));
+  } else {
+    out.values = column_to_vec(col);
+  }
+  return out;
+}
+
+std::size_t density_bin_count(std::optional<std::uint64_t> requested) {
+  if (!requested) return 256;
+  return static_cast<std::size_t>(std::clamp<std::uint64_t>(*requested, 64, 512));
+}
+
+namespace {
+
+// ---- histogram ------------------------------------------------------------
+
+Json histogram_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto index = a.req<std::size_t>("parameterIndex");
+  auto gate = a.opt<GateSpec>("gate");
+  auto channels = a.opt<std::vector<std::string>>("spilloverChannels");
+  auto values = a.opt<std::vector<double>>("spilloverValues");
+  auto scale = a.opt<std::string>("scale");
+  auto bins_arg = a.opt<std::size_t>("bins");
+  auto axis_min = a.opt<double>("axisMin");
+  auto axis_max = a.opt<double>("axisMax");
+
+  PopulationValues pop = load_population_values(path, index, gate, channels, values);
+  const AxisRange range = robust_axis_range(pop.values);
+  AxisRange axis = range;
+  if (axis_min && axis_max && std::isfinite(*axis_min) && std::isfinite(*axis_max) && *axis_min < *axis_max)
+    axis = {*axis_min, *axis_max};
+  const std::size_t bins = histogram_bin_count(bins_arg);
+  const AxisScale s = parse_axis_scale(scale.value_or("linear"));
+  auto counts = histogram_counts(pop.values, s, axis.min, axis.max, bins);
+
+  Json j = Json::object();
+  j["name"] = pop.name;
+  j["counts"] = integers_json(counts);
+  j["range"] = range_json(range);
+  j["axis"] = range_json(axis);
+  j["population_events"] = static_cast<std::uint64_t>(pop.values.size());
+  return j;
+}
+
+// ---- parameter data -------------------------------------------------------
+
+Json parameter_data_reply(const std::string& name, const std::vector<double>& all,
+                          std::optional<std::size_t> max_events) {
+  const AxisRange range = robust_axis_range(all);
+  std::vector<double> kept;
+  if (max_events && *max_events < all.size()) {
+    kept = subsample_column(all, *max_events);
+  } else {
+    kept = all;
+  }
+  double mn = std::numeric_limits<double>::infinity();
+  double mx = -std::numeric_limits<double>::infinity();
+  double sum = -0.0;
+  for (double v : kept) {
+    if (!std::isnan(v)) {
+      mn = std::min(mn, v);
+      mx = std::max(mx, v);
+    }
+    sum += v;
+  }
+  Json stats = Json::object();
+  stats["min"] = mn;
+  stats["max"] = mx;
+  stats["mean"] = kept.empty() ? 0.0 : sum / static_cast<double>(kept.size());
+
+  Json j = Json::object();
+  j["name"] = name;
+  j["values"] = numbers_json(kept);
+  j["stats"] = std::move(stats);
+  j["range"] = range_json(range);
+  j["population_events"] = static_cast<std::uint64_t>(all.size());
+  return j;
+}
+
+Json parameter_data_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto index = a.req<std::size_t>("parameterIndex");
+  auto max_events = a.opt<std::size_t>("maxEvents");
+  auto file = get_or_load_fcs_file(path);
+  if (index >= file->parameters.size()) fail("Parameter index " + std::to_string(index) + " out of range");
+  const std::string& name = file->parameters[index].short_name;
+  if (index >= file->events.cols()) fail("Failed to get parameter values");
+  return parameter_data_reply(name, column_to_vec(file->events.column(index)), max_events);
+}
+
+Json gated_parameter_data_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto index = a.req<std::size_t>("parameterIndex");
+  auto gate = a.req<GateSpec>("gate");
+  auto max_events = a.opt<std::size_t>("maxEvents");
+  auto channels = a.opt<std::vector<std::string>>("spilloverChannels");
+  auto values = a.opt<std::vector<double>>("spilloverValues");
+  PopulationValues pop = load_population_values(path, index, gate, channels, values);
+  return parameter_data_reply(pop.name, pop.values, max_events);
+}
+
+Json compensated_parameter_data_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto index = a.req<std::size_t>("parameterIndex");
+  auto channels = a.req<std::vector<std::string>>("spilloverChannels");
+  auto values = a.req<std::vector<double>>("spilloverValues");
+  auto max_events = a.opt<std::size_t>("maxEvents");
+  auto file = get_or_load_fcs_file(path);
+  check_spillover_size(channels, values);
+  if (index >= file->parameters.size()) fail("Parameter index " + std::to_string(index) + " out of range");
+  const std::string& name = file->parameters[index].short_name;
+  auto comp = compensated_events(path, file, channels, values);
+  if (index >= comp->cols()) fail("Parameter index " + std::to_string(index) + " out of range");
+  return parameter_data_reply(name, column_to_vec(comp->column(index)), max_events);
+}
+
+// ---- density --------------------------------------------------------------
+
+struct DensityRequest {
+  std::size_t x_index = 0, y_index = 0;
+  std::optional<GateSpec> gate;
+  std::optional<std::size_t> x_bins, y_bins;
+  std::optional<std::string> x_scale, y_scale;
+};
+
+void read_density_tail(Args& a, DensityRequest& r) {
+  r.gate = a.opt<GateSpec>("gate");
+  r.x_bins = a.opt<std::size_t>("xBins");
+  r.y_bins = a.opt<std::size_t>("yBins");
+  r.x_scale = a.opt<std::string>("xScale");
+  r.y_scale = a.opt<std::string>("yScale");
+}
+
+Json density_reply(const FcsFile& file, const EventMatrix& events, const DensityRequest& r,
+                   const std::string& x_name, const std::string& y_name, std::span<const double> xcol,
+                   std::span<const double> ycol) {
+  std::vector<double> xs, ys;
+  if (r.gate) {
+    EventMask mask = population_mask_for_file(file, events, *r.gate);
+    xs = masked_column(xcol, mask);
+    ys = masked_column(ycol, mask);
+  } else {
+    xs = column_to_vec(xcol);
+    ys = column_to_vec(ycol);
+  }
+  const std::size_t xb = density_bin_count(r.x_bins), yb = density_bin_count(r.y_bins);
+  DensityGrid g = density_grid(xs, ys, xb, yb, parse_axis_scale(r.x_scale.value_or("linear")),
+                               parse_axis_scale(r.y_scale.value_or("linear")));
+  Json j = Json::object();
+  j["x_name"] = x_name;
+  j["y_name"] = y_name;
+  j["x_bins"] = static_cast<std::uint64_t>(xb);
+  j["y_bins"] = static_cast<std::uint64_t>(yb);
+  j["x_min"] = g.x_min;
+  j["x_max"] = g.x_max;
+  j["y_min"] = g.y_min;
+  j["y_max"] = g.y_max;
+  j["counts"] = integers_json(g.counts);
+  j["max_count"] = g.max_count;
+  j["total_events"] = file.total_events;
+  j["displayed_events"] = static_cast<std::uint64_t>(xs.size());
+  return j;
+}
+
+Json density_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  DensityRequest r;
+  r.x_index = a.req<std::size_t>("xIndex");
+  r.y_index = a.req<std::size_t>("yIndex");
+  read_density_tail(a, r);
+  auto file = get_or_load_fcs_file(path);
+  const std::string& xn = parameter_name(*file, r.x_index, "X");
+  const std::string& yn = parameter_name(*file, r.y_index, "Y");
+  auto xcol = event_column(file->events, r.x_index, "X");
+  auto ycol = event_column(file->events, r.y_index, "Y");
+  return density_reply(*file, file->events, r, xn, yn, xcol, ycol);
+}
+
+// Compensated events come from the compensated-data cache (identical values
+// to compensating afresh), so a redraw under the same matrix costs no
+// compensation.
+Json compensated_density_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  DensityRequest r;
+  r.x_index = a.req<std::size_t>("xIndex");
+  r.y_index = a.req<std::size_t>("yIndex");
+  auto channels = a.req<std::vector<std::string>>("spilloverChannels");
+  auto values = a.req<std::vector<double>>("spilloverValues");
+  read_density_tail(a, r);
+  auto file = get_or_load_fcs_file(path);
+  auto comp = compensated_events(path, file, channels, values);
+  const std::string& xn = parameter_name(*file, r.x_index, "X");
+  const std::string& yn = parameter_name(*file, r.y_index, "Y");
+  auto xcol = event_column(*comp, r.x_index, "X");
+  auto ycol = event_column(*comp, r.y_index, "Y");
+  return density_reply(*file, *comp, r, xn, yn, xcol, ycol);
+}
+
+// ---- scatter --------------------------------------------------------------
+
+std::optional<std::vector<std::uint32_t>> label_codes_for_events(const FcsFile& file,
+                                                                 const std::optional<std::string>& id,
+                                                                 std::size_t n) {
+  if (!id) return std::nullopt;
+  auto set = label_set_for_file(*id, file);
+  if (!set)
+    fail("Label set '" + *id +
+         "' is not loaded, so these points cannot be coloured by it. Re-import the labels for this file.");
+  std::vector<std::uint32_t> codes(n, kUnlabelledCode);
+  std::copy_n(set->codes.begin(), std::min(n, set->codes.size()), codes.begin());
+  return codes;
+}
+
+struct ScatterRequest {
+  std::size_t x_index = 0, y_index = 0;
+  std::optional<GateSpec> gate;
+  std::optional<std::size_t> max_events;
+  std::optional<std::string> label_set;
+};
+
+Json scatter_reply(const FcsFile& file, const EventMatrix& events, const ScatterRequest& r) {
+  const std::string& xn = parameter_name(file, r.x_index, "X");
+  const std::string& yn = parameter_name(file, r.y_index, "Y");
+  auto xcol = event_column(events, r.x_index, "X");
+  auto ycol = event_column(events, r.y_index, "Y");
+  auto codes = label_codes_for_events(file, r.label_set, xcol.size());
+
+  std::vector<double> xs, ys;
+  if (r.gate) {
+    EventMask mask = population_mask_for_file(file, events, *r.gate);
+    xs = masked_column(xcol, mask);
+    ys = masked_column(ycol, mask);
+    if (codes) *codes = filter_by_mask<std::uint32_t>(*codes, mask);
+  } else {
+    xs = column_to_vec(xcol);
+    ys = column_to_vec(ycol);
+  }
+  const std::size_t population = xs.size();
+  const AxisRange xr = robust_axis_range(xs), yr = robust_axis_range(ys);
+
+  // Drop points with a non-finite coordinate, in place, codes alongside.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < population && i < ys.size(); ++i) {
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;
+    xs[kept] = xs[i];
+    ys[kept] = ys[i];
+    if (codes) (*codes)[kept] = (*codes)[i];
+    ++kept;
+  }
+  xs.resize(kept);
+  ys.resize(kept);
+  if (codes) codes->resize(kept);
+  const std::size_t omitted = population - kept;
+
+  if (r.max_events && *r.max_events > 0 && kept > *r.max_events) {
+    auto idx = evenly_spaced_indices(kept, *r.max_events);
+    xs = gather_by_indices(idx, xs);
+    ys = gather_by_indices(idx, ys);
+    if (codes) {
+      std::vector<std::uint32_t> c(idx.size());
+      for (std::size_t i = 0; i < idx.size(); ++i) c[i] = (*codes)[idx[i]];
+      *codes = std::move(c);
+    }
+  }
+
+  Json j = Json::object();
+  j["x_name"] = xn;
+  j["y_name"] = yn;
+  j["x_values"] = numbers_json(xs);
+  j["y_values"] = numbers_json(ys);
+  j["total_events"] = file.total_events;
+  j["population_events"] = static_cast<std::uint64_t>(population);
+  j["displayed_events"] = static_cast<std::uint64_t>(xs.size());
+  j["omitted_nonfinite"] = static_cast<std::uint64_t>(omitted);
+  if (codes) j["label_codes"] = integers_json(*codes);
+  j["x_range"] = range_json(xr);
+  j["y_range"] = range_json(yr);
+  return j;
+}
+
+Json scatter_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  ScatterRequest r;
+  r.x_index = a.req<std::size_t>("xIndex");
+  r.y_index = a.req<std::size_t>("yIndex");
+  r.max_events = a.opt<std::size_t>("maxEvents");
+  r.label_set = a.opt<std::string>("labelSetId");
+  auto file = get_or_load_fcs_file(path);
+  return scatter_reply(*file, file->events, r);
+}
+
+Json gated_scatter_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  ScatterRequest r;
+  r.x_index = a.req<std::size_t>("xIndex");
+  r.y_index = a.req<std::size_t>("yIndex");
+  r.gate = a.opt<GateSpec>("gate");
+  r.max_events = a.opt<std::size_t>("maxEvents");
+  r.label_set = a.opt<std::string>("labelSetId");
+  auto file = get_or_load_fcs_file(path);
+  return scatter_reply(*file, file->events, r);
+}
+
+Json compensated_scatter_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  ScatterRequest r;
+  r.x_index = a.req<std::size_t>("xIndex");
+  r.y_index = a.req<std::size_t>("yIndex");
+  auto channels = a.req<std::vector<std::string>>("spilloverChannels");
+  auto values = a.req<std::vector<double>>("spilloverValues");
+  r.max_events = a.opt<std::size_t>("maxEvents");
+  r.gate = a.opt<GateSpec>("gate");
+  r.label_set = a.opt<std::string>("labelSetId");
+  auto file = get_or_load_fcs_file(path);
+  auto comp = compensated_events(path, file, channels, values);
+  return scatter_reply(*file, *comp, r);
+}
+
+// ---- coloured scatter -----------------------------------------------------
+
+Json colored_scatter_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto xi = a.req<std::size_t>("xIndex");
+  auto yi = a.req<std::size_t>("yIndex");
+  auto ci = a.req<std::size_t>("colorIndex");
+  auto max_events = a.opt<std::size_t>("maxEvents");
+  auto file = get_or_load_fcs_file(path);
+  const std::string& xn = parameter_name(*file, xi, "X");
+  const std::string& yn = parameter_name(*file, yi, "Y");
+  const std::string& cn = parameter_name(*file, ci, "Color");
+  auto xcol = event_column(file->events, xi, "X");
+  auto ycol = event_column(file->events, yi, "Y");
+  auto ccol = event_column(file->events, ci, "color");
+
+  std::vector<double> xs, ys, cs;
+  const std::size_t n = xcol.size();
+  if (max_events && *max_events > 0 && n > *max_events) {
+    auto idx = evenly_spaced_indices(n, *max_events);
+    xs = gather_by_indices(idx, xcol);
+    ys = gather_by_indices(idx, ycol);
+    cs = gather_by_indices(idx, ccol);
+  } else {
+    xs = column_to_vec(xcol);
+    ys = column_to_vec(ycol);
+    cs = column_to_vec(ccol);
+  }
+  double cmin = std::numeric_limits<double>::infinity();
+  double cmax = -std::numeric_limits<double>::infinity();
+  for (double v : cs) {
+    if (std::isnan(v)) continue;
+    cmin = std::min(cmin, v);
+    cmax = std::max(cmax, v);
+  }
+  Json j = Json::object();
+  j["x_name"] = xn;
+  j["y_name"] = yn;
+  j["color_name"] = cn;
+  j["x_values"] = numbers_json(xs);
+  j["y_values"] = numbers_json(ys);
+  j["color_values"] = numbers_json(cs);
+  j["color_min"] = cmin;
+  j["color_max"] = cmax;
+  j["total_events"] = file->total_events;
+  j["displayed_events"] = static_cast<std::uint64_t>(xs.size());
+  return j;
+}
+
+const CommandRegistration reg_histogram{"get_histogram_data", Completion::Task, histogram_body};
+const CommandRegistration reg_param{"get_parameter_data", Completion::Task, parameter_data_body};
+const CommandRegistration reg_gated_param{"get_gated_parameter_data", Completion::Task,
+                                          gated_parameter_data_body};
+const CommandRegistration reg_comp_param{"get_compensated_parameter_data", Completion::Task,
+                                         compensated_parameter_data_body};
+const CommandRegistration reg_density{"get_density_data", Completion::Task, density_body};
+const CommandRegistration reg_comp_density{"get_compensated_density_data", Completion::Task,
+                                           compensated_density_body};
+const CommandRegistration reg_scatter{"get_scatter_data", Completion::Task, scatter_body};
+const CommandRegistration reg_gated_scatter{"get_gated_scatter_data", Completion::Task, gated_scatter_body};
+const CommandRegistration reg_comp_scatter{"get_compensated_scatter_data", Completion::Task,
+                                           compensated_scatter_body};
+const CommandRegistration reg_colored{"get_colored_scatter_data", Completion::Task, colored_scatter_body};
+
+}  // namespace
+
+}  // namespace qv
