@@ -12,3 +12,7 @@ target_link_libraries(quarivent_core PUBLIC yaml-cpp PkgConfig::PCRE2)
 # The marker vocabulary (core/marker_vocab.cpp), stored inside the program.
 qv_embed_files(quarivent_core qv_marker_vocab_files ${CMAKE_SOURCE_DIR}/core/data
   ${CMAKE_SOURCE_DIR}/core/data/markers.yaml)
+
+# XML reading (Gating-ML import).
+pkg_check_modules(QV_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+target_link_libraries(quarivent_core PUBLIC PkgConfig::QV_PUGIXML)

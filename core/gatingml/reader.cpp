@@ -1,0 +1,215 @@
+#include "core/gatingml/reader.hpp"
+
+#include <cfloat>
+#include <cmath>
+
+#include "core/error.hpp"
+#include "core/gatingml/names.hpp"
+#include "core/gatingml/reader_state.hpp"
+#include "core/gatingml/xml.hpp"
+
+namespace qv::gatingml {
+namespace {
+
+using detail::GateRecord;
+using detail::ReaderState;
+using K = ImportSkipReason::Kind;
+
+bool iequals_ascii(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+struct Fail {
+  ImportSkipReason reason;
+};
+
+[[noreturn]] void fail(K k) { throw Fail{ImportSkipReason::of(k)}; }
+
+std::size_t resolve(ReaderState& st, pugi::xml_node dim, GateRecord& rec) {
+  ImportSkipReason why;
+  auto p = st.resolve_dimension(dim, rec, why);
+  if (!p) throw Fail{std::move(why)};
+  return *p;
+}
+
+// A bound of a rectangle dimension: absent is open; present, it must be a
+// finite number (an unreadable or infinite bound would silently change the gate).
+double bound(pugi::xml_node dim, std::string_view attr, double open) {
+  if (!find_attribute(dim, attr)) return open;
+  auto v = attribute_number(dim, attr);
+  if (!v || !std::isfinite(*v)) fail(K::MalformedGeometry);
+  return *v;
+}
+
+GateSpec read_rectangle(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
+  auto dims = children_named(el, "dimension");
+  if (dims.size() == 1) {
+    std::size_t p = resolve(st, dims[0], rec);
+    GateSpec::Range r;
+    r.param_index = p;
+    r.min = bound(dims[0], "min", -DBL_MAX);
+    r.max = bound(dims[0], "max", DBL_MAX);
+    return r;
+  }
+  if (dims.size() == 2) {
+    std::size_t x = resolve(st, dims[0], rec);
+    std::size_t y = resolve(st, dims[1], rec);
+    GateSpec::Rectangle r;
+    r.x_param_index = x;
+    r.y_param_index = y;
+    r.x_min = bound(dims[0], "min", -DBL_MAX);
+    r.x_max = bound(dims[0], "max", DBL_MAX);
+    r.y_min = bound(dims[1], "min", -DBL_MAX);
+    r.y_max = bound(dims[1], "max", DBL_MAX);
+    return r;
+  }
+  ImportSkipReason r = ImportSkipReason::of(K::DimensionCount);
+  r.dimensions = dims.size();
+  throw Fail{std::move(r)};
+}
+
+void require_two_dimensions(const std::vector<pugi::xml_node>& dims) {
+  if (dims.size() == 2) return;
+  ImportSkipReason r = ImportSkipReason::of(K::DimensionCount);
+  r.dimensions = dims.size();
+  throw Fail{std::move(r)};
+}
+
+std::pair<double, double> finite_pair(const std::optional<std::vector<double>>& c) {
+  if (!c || c->size() != 2 || !std::isfinite((*c)[0]) || !std::isfinite((*c)[1])) fail(K::MalformedGeometry);
+  return {(*c)[0], (*c)[1]};
+}
+
+GateSpec read_polygon(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
+  auto dims = children_named(el, "dimension");
+  require_two_dimensions(dims);
+  GateSpec::Polygon g;
+  g.x_param_index = resolve(st, dims[0], rec);
+  g.y_param_index = resolve(st, dims[1], rec);
+  for (auto v : children_named(el, "vertex")) g.vertices.push_back(finite_pair(read_coordinates(v)));
+  if (g.vertices.size() < 3) fail(K::MalformedGeometry);
+  return g;
+}
+
+GateSpec read_ellipsoid(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
+  auto dims = children_named(el, "dimension");
+  require_two_dimensions(dims);
+  GateSpec::Ellipse g;
+  g.x_param_index = resolve(st, dims[0], rec);
+  g.y_param_index = resolve(st, dims[1], rec);
+
+  pugi::xml_node mean = first_child_named(el, "mean");
+  if (!mean) fail(K::MalformedGeometry);
+  auto [cx, cy] = finite_pair(read_coordinates(mean));
+
+  pugi::xml_node cov = first_child_named(el, "covarianceMatrix");
+  if (!cov) fail(K::MalformedGeometry);
+  auto rows = children_named(cov, "row");
+  if (rows.size() != 2) fail(K::MalformedGeometry);
+  std::vector<double> entries[2];
+  for (int r = 0; r < 2; ++r) {
+    for (auto e : children_named(rows[r], "entry"))
+      if (auto v = attribute_number(e, "value")) entries[r].push_back(*v);
+    if (entries[r].size() != 2) fail(K::MalformedGeometry);
+  }
+  const double a = entries[0][0], b = entries[0][1], d = entries[1][1];
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(entries[1][0]) || !std::isfinite(d))
+    fail(K::MalformedGeometry);
+
+  std::optional<double> dist;
+  if (pugi::xml_node ds = first_child_named(el, "distanceSquare")) dist = attribute_number(ds, "value");
+  if (!dist) dist = attribute_number(el, "distanceSquare");
+  const double D = dist.value_or(1.0);
+  // A negative or NaN distance describes no ellipse at all.
+  if (!(D >= 0)) fail(K::MalformedGeometry);
+
+  const double t = a + d;
+  double q = b * b - a * d + t * t * 0.25;
+  if (q < 0) q = 0;
+  const double s = std::sqrt(q);
+  const double l1 = t * 0.5 + s, l2 = t * 0.5 - s;
+  if (l1 < 0 || l2 < 0) fail(K::MalformedGeometry);
+  double rotation;
+  if (std::fabs(b) < 2.220446049250313e-16)
+    rotation = d > a ? 1.5707963267948966 : 0.0;
+  else
+    rotation = std::atan2(l1 - a, b);
+  g.center_x = cx;
+  g.center_y = cy;
+  g.radius_x = std::sqrt(l1 * D);
+  g.radius_y = std::sqrt(l2 * D);
+  g.rotation = rotation;
+  if (!std::isfinite(g.radius_x) || !std::isfinite(g.radius_y) || !std::isfinite(rotation))
+    fail(K::MalformedGeometry);
+  return g;
+}
+
+}  // namespace
+
+GatingMlImport read_gating_ml(std::string_view text, const std::vector<ReaderParameter>& parameters,
+                              const std::optional<MatrixValues>& file_matrix,
+                              const std::optional<MatrixValues>& current_matrix) {
+  XmlDocument doc = XmlDocument::parse(text);
+  pugi::xml_node root = doc.root();
+  if (!iequals_ascii(local_name(root), "Gating-ML"))
+    throw CoreError::invalid_gate("expected a Gating-ML document; the root element is <" +
+                                  std::string(local_name(root)) + ">");
+
+  ReaderState st(parameters, file_matrix, current_matrix);
+  for (auto m : children_named(root, "spectrumMatrix")) st.read_spectrum_matrix(m);
+
+  std::vector<GateRecord> gates;
+  std::size_t n = 0;
+  for (auto el = root.first_child(); el; el = el.next_sibling()) {
+    if (el.type() != pugi::node_element) continue;
+    std::string_view kind = local_name(el);
+    const bool known = kind == "RectangleGate" || kind == "PolygonGate" || kind == "EllipsoidGate" ||
+                       kind == "QuadrantGate" || kind == "BooleanGate";
+    if (!known) continue;
+    ++n;
+    GateRecord rec;
+    auto id = find_attribute(el, "id");
+    rec.id = id ? *id : "gate" + std::to_string(n);
+    rec.name = rec.id;
+    if (pugi::xml_node name_el = first_descendant_named(el, "name")) {
+      if (auto t = element_text(name_el)) {
+        std::string_view trimmed = trim_unicode(*t);
+        if (!trimmed.empty()) rec.name = std::string(trimmed);
+      }
+    }
+    rec.parent = find_attribute(el, "parent_id");
+    try {
+      if (kind == "RectangleGate")
+        rec.spec = read_rectangle(st, el, rec);
+      else if (kind == "PolygonGate")
+        rec.spec = read_polygon(st, el, rec);
+      else if (kind == "EllipsoidGate")
+        rec.spec = read_ellipsoid(st, el, rec);
+      else if (kind == "QuadrantGate")
+        fail(K::Quadrant);
+      else
+        fail(K::Boolean);
+      for (const auto& b : rec.bindings)
+        if (b.compensated) {
+          rec.space = b.space;
+          break;
+        }
+    } catch (Fail& f) {
+      rec.reason = std::move(f.reason);
+      rec.spec.reset();
+      rec.bindings.clear();
+      rec.markers.clear();
+    }
+    gates.push_back(std::move(rec));
+  }
+  return detail::choose_and_assemble(st, gates);
+}
+
+}  // namespace qv::gatingml
