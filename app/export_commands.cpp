@@ -9,7 +9,9 @@
 
 #include "app/dispatcher.hpp"
 #include "app/export_files.hpp"
+#include "app/file_cache.hpp"
 #include "app/paths.hpp"
+#include "app/population.hpp"
 #include "core/analysis/csv_format.hpp"
 #include "core/analysis/gate_stats.hpp"
 #include "core/parallel.hpp"
@@ -172,4 +174,43 @@ std::uint64_t write_events_csv(const std::string& output, const std::vector<std:
   return rows;
 }
 
+}  // namespace qv
+
+namespace qv {
+
+namespace {
+
+Json export_events_csv(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto output = a.req<std::string>("outputPath");
+  auto gate = a.opt<GateSpec>("gate");
+  auto indices = a.opt<std::vector<std::uint64_t>>("parameterIndices");
+  auto spillover = spillover_from_args(a);
+
+  check_parent_directory(output);
+  auto file = get_or_load_fcs_file(path);
+  if (!indices) {
+    indices.emplace();
+    for (std::size_t k = 0; k < file->parameters.size(); ++k) indices->push_back(k);
+  }
+  PopulationColumns pop = load_population_columns(path, *indices, gate, spillover);
+
+  std::vector<std::string> header = pop.names;
+  if (spillover) {
+    for (auto& name : header) {
+      for (const auto& ch : spillover->channels) {
+        if (name == ch) {
+          name = "Comp-" + name;
+          break;
+        }
+      }
+    }
+  }
+  std::vector<std::span<const double>> columns(pop.columns.begin(), pop.columns.end());
+  return write_events_csv(output, header, columns);
+}
+
+const CommandRegistration reg_export_events{"export_events_csv", Completion::Task, export_events_csv};
+
+}  // namespace
 }  // namespace qv
