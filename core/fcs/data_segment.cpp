@@ -15,6 +15,7 @@ namespace ft = fcs_text;
 
 namespace {
 
+
 // Events per parallel chunk: large enough that scheduling costs nothing.
 constexpr std::size_t kChunk = 8192;
 
@@ -48,19 +49,30 @@ U load(const std::uint8_t* p, bool swap) {
   return v;
 }
 
+// Rows per fetch: about 8 MiB of DATA, so a streaming caller needs only one
+// small buffer and the chunk still splits well over the threads.
+std::size_t rows_per_fetch(std::size_t row_bytes) {
+  return std::max<std::size_t>(1, (std::size_t{8} << 20) / std::max<std::size_t>(1, row_bytes));
+}
+
 template <class U, class F>
-void decode_fixed(std::span<const std::uint8_t> data, std::size_t rows, std::size_t cols, bool swap,
+void decode_fixed(const DataFetch& fetch, std::size_t rows, std::size_t cols, bool swap,
                   std::vector<std::vector<double>>& out) {
   const std::size_t stride = cols * sizeof(U);
   std::vector<double*> dst(cols);
   for (std::size_t j = 0; j < cols; ++j) dst[j] = out[j].data();
-  parallel_for(rows, kChunk, [&](std::size_t b, std::size_t e) {
-    for (std::size_t r = b; r < e; ++r) {
-      const std::uint8_t* p = data.data() + r * stride;
-      for (std::size_t j = 0; j < cols; ++j, p += sizeof(U))
-        dst[j][r] = static_cast<double>(std::bit_cast<F>(load<U>(p, swap)));
-    }
-  });
+  const std::size_t step = rows_per_fetch(stride);
+  for (std::size_t first = 0; first < rows; first += step) {
+    const std::size_t n = std::min(step, rows - first);
+    const std::uint8_t* base = fetch(first * stride, n * stride);
+    parallel_for(n, kChunk, [&](std::size_t b, std::size_t e) {
+      for (std::size_t r = b; r < e; ++r) {
+        const std::uint8_t* p = base + r * stride;
+        for (std::size_t j = 0; j < cols; ++j, p += sizeof(U))
+          dst[j][first + r] = static_cast<double>(std::bit_cast<F>(load<U>(p, swap)));
+      }
+    });
+  }
 }
 
 [[noreturn]] void too_small(std::size_t have, std::uint64_t expected, std::uint64_t events, std::size_t params) {
@@ -69,27 +81,53 @@ void decode_fixed(std::span<const std::uint8_t> data, std::size_t rows, std::siz
                              std::to_string(params) + " params)");
 }
 
-EventMatrix decode_integer(std::span<const std::uint8_t> data, const FcsTextResult& t,
+EventMatrix decode_integer(std::uint64_t segment_size, const DataFetch& fetch, const FcsTextResult& t,
                            std::vector<FcsWarning>* warnings) {
   const std::size_t cols = t.parameters.size();
   const std::uint64_t events = t.total_events;
-  for (const auto& p : t.parameters) {
-    if (p.bit_width == 0 || p.bit_width % 8 != 0)
-      throw CoreError::fcs_parse("Unsupported $PnB bit width " + std::to_string(p.bit_width) +
-                                 " for integer parameter '" + p.short_name + "': only multiples of 8 are supported");
+  // Widths in bits as stored. Some instruments declare $PnB 10 but store
+  // each value in a 16-bit word; such a width is read from whole bytes when
+  // the segment holds exactly that layout's size or more (packed bits would
+  // be smaller), and refused otherwise.
+  std::vector<unsigned> bits(cols);
+  bool rounded = false;
+  for (std::size_t j = 0; j < cols; ++j) {
+    bits[j] = t.parameters[j].bit_width;
+    if (bits[j] % 8 != 0) {
+      bits[j] = (bits[j] + 7) / 8 * 8;
+      rounded = true;
+    }
   }
-  std::uint64_t per_event = 0;
+  auto bytes_per_event = [&](bool* overflow) {
+    std::uint64_t n = 0;
+    for (unsigned b : bits)
+      if (__builtin_add_overflow(n, static_cast<std::uint64_t>(b / 8), &n)) *overflow = true;
+    return n;
+  };
   bool overflow = false;
-  for (const auto& p : t.parameters) {
-    if (__builtin_add_overflow(per_event, static_cast<std::uint64_t>(p.bit_width / 8), &per_event)) overflow = true;
+  if (rounded) {
+    bool o = false;
+    const std::uint64_t need = checked_mul(events, bytes_per_event(&o), &o);
+    if (o || segment_size < need) {
+      for (const auto& p : t.parameters)
+        if (p.bit_width % 8 != 0)
+          throw CoreError::fcs_parse("Unsupported $PnB bit width " + std::to_string(p.bit_width) +
+                                     " for integer parameter '" + p.short_name +
+                                     "': only multiples of 8 are supported");
+    }
   }
+  for (std::size_t j = 0; j < cols; ++j)
+    if (bits[j] == 0)
+      throw CoreError::fcs_parse("Unsupported $PnB bit width 0 for integer parameter '" + t.parameters[j].short_name +
+                                 "': only multiples of 8 are supported");
+  const std::uint64_t per_event = bytes_per_event(&overflow);
   const std::uint64_t expected = checked_mul(events, per_event, &overflow);
   if (overflow) throw CoreError::fcs_parse("$TOT " + std::to_string(events) + " is impossibly large");
-  if (data.size() < expected) too_small(data.size(), expected, events, cols);
-  for (const auto& p : t.parameters) {
-    const unsigned w = p.bit_width / 8u;
+  if (segment_size < expected) too_small(segment_size, expected, events, cols);
+  for (unsigned b : bits) {
+    const unsigned w = b / 8u;
     if (!(w == 1 || w == 2 || w == 3 || w == 4 || w == 8))
-      throw CoreError::fcs_parse("Unsupported integer bit width: " + std::to_string(p.bit_width));
+      throw CoreError::fcs_parse("Unsupported integer bit width: " + std::to_string(b));
   }
 
   // Log amplification: o * 10^(x * d / r); a stored 0 gives o. A range of 0
@@ -105,7 +143,7 @@ EventMatrix decode_integer(std::span<const std::uint8_t> data, const FcsTextResu
   std::size_t off = 0;
   for (std::size_t j = 0; j < cols; ++j) {
     const auto& p = t.parameters[j];
-    Col c{off, p.bit_width / 8u, false, 0.0, 0.0};
+    Col c{off, bits[j] / 8u, false, 0.0, 0.0};
     if (p.amplification) {
       if (!(p.range > 0.0) || !std::isfinite(p.range)) {
         if (warnings) {
@@ -128,37 +166,44 @@ EventMatrix decode_integer(std::span<const std::uint8_t> data, const FcsTextResu
   const bool swap = (t.byte_order == FcsByteOrder::BigEndian) != (std::endian::native == std::endian::big);
   const bool big = t.byte_order == FcsByteOrder::BigEndian;
   const std::size_t stride = static_cast<std::size_t>(per_event);
-  parallel_for(static_cast<std::size_t>(events), kChunk, [&](std::size_t b, std::size_t e) {
-    for (std::size_t j = 0; j < cols; ++j) {
-      const Col c = layout[j];
-      double* dst = out[j].data();
-      const std::uint8_t* base = data.data() + c.offset;
-      for (std::size_t r = b; r < e; ++r) {
-        const std::uint8_t* p = base + r * stride;
-        std::uint64_t x;
-        switch (c.width) {
-          case 1: x = p[0]; break;
-          case 2: x = load<std::uint16_t>(p, swap); break;
-          case 3:
-            x = big ? (std::uint64_t{p[0]} << 16) | (std::uint64_t{p[1]} << 8) | p[2]
-                    : (std::uint64_t{p[2]} << 16) | (std::uint64_t{p[1]} << 8) | p[0];
-            break;
-          case 4: x = load<std::uint32_t>(p, swap); break;
-          default: x = load<std::uint64_t>(p, swap); break;
+  const std::size_t rows = static_cast<std::size_t>(events);
+  const std::size_t step = rows_per_fetch(stride);
+  for (std::size_t first = 0; first < rows; first += step) {
+    const std::size_t count = std::min(step, rows - first);
+    const std::uint8_t* chunk = fetch(first * stride, count * stride);
+    parallel_for(count, kChunk, [&](std::size_t b, std::size_t e) {
+      for (std::size_t j = 0; j < cols; ++j) {
+        const Col c = layout[j];
+        double* dst = out[j].data() + first;
+        const std::uint8_t* base = chunk + c.offset;
+        for (std::size_t r = b; r < e; ++r) {
+          const std::uint8_t* p = base + r * stride;
+          std::uint64_t x;
+          switch (c.width) {
+            case 1: x = p[0]; break;
+            case 2: x = load<std::uint16_t>(p, swap); break;
+            case 3:
+              x = big ? (std::uint64_t{p[0]} << 16) | (std::uint64_t{p[1]} << 8) | p[2]
+                      : (std::uint64_t{p[2]} << 16) | (std::uint64_t{p[1]} << 8) | p[0];
+              break;
+            case 4: x = load<std::uint32_t>(p, swap); break;
+            default: x = load<std::uint64_t>(p, swap); break;
+          }
+          double v = static_cast<double>(x);
+          if (c.log) v = x == 0 ? c.offs : c.offs * std::pow(10.0, v * c.scale);
+          dst[r] = v;
         }
-        double v = static_cast<double>(x);
-        if (c.log) v = x == 0 ? c.offs : c.offs * std::pow(10.0, v * c.scale);
-        dst[r] = v;
       }
-    }
-  });
+    });
+  }
   return EventMatrix(static_cast<std::size_t>(events), std::move(out));
 }
 
 bool ascii_sep(std::string_view s, std::size_t i, std::size_t* len);
 
-EventMatrix decode_ascii(std::span<const std::uint8_t> data, const FcsTextResult& t) {
-  const std::string_view s(reinterpret_cast<const char*>(data.data()), data.size());
+EventMatrix decode_ascii(std::uint64_t segment_size, const DataFetch& fetch, const FcsTextResult& t) {
+  const std::size_t size = static_cast<std::size_t>(segment_size);
+  const std::string_view s(reinterpret_cast<const char*>(fetch(0, size)), size);
   if (!ft::valid_utf8(s)) throw CoreError::fcs_parse("Invalid ASCII encoding in DATA segment");
   const std::size_t cols = t.parameters.size();
   bool overflow = false;
@@ -219,8 +264,8 @@ bool ascii_sep(std::string_view s, std::size_t i, std::size_t* len) {
 
 }  // namespace
 
-EventMatrix decode_data_segment(std::span<const std::uint8_t> data, const FcsTextResult& t,
-                                std::vector<FcsWarning>* warnings) {
+EventMatrix decode_data(std::uint64_t segment_size, const DataFetch& fetch, const FcsTextResult& t,
+                        std::vector<FcsWarning>* warnings) {
   const std::size_t cols = t.parameters.size();
   const std::uint64_t events = t.total_events;
   if (events == 0 || cols == 0) return EventMatrix(0, cols);
@@ -232,24 +277,30 @@ EventMatrix decode_data_segment(std::span<const std::uint8_t> data, const FcsTex
   switch (t.data_type) {
     case FcsDataType::Float: {
       const std::uint64_t expected = checked_mul(checked_mul(events, cols, &overflow), 4, &overflow);
-      if (overflow || data.size() < expected) too_small(data.size(), expected, events, cols);
+      if (overflow || segment_size < expected) too_small(segment_size, expected, events, cols);
       auto out = make_columns(events, cols);
-      decode_fixed<std::uint32_t, float>(data, events, cols, swap, out);
+      decode_fixed<std::uint32_t, float>(fetch, events, cols, swap, out);
       return EventMatrix(events, std::move(out));
     }
     case FcsDataType::Double: {
       const std::uint64_t expected = checked_mul(checked_mul(events, cols, &overflow), 8, &overflow);
-      if (overflow || data.size() < expected)
-        throw CoreError::fcs_parse("DATA segment too small: " + std::to_string(data.size()) + " bytes (expected " +
+      if (overflow || segment_size < expected)
+        throw CoreError::fcs_parse("DATA segment too small: " + std::to_string(segment_size) + " bytes (expected " +
                                    std::to_string(expected) + ")");
       auto out = make_columns(events, cols);
-      decode_fixed<std::uint64_t, double>(data, events, cols, swap, out);
+      decode_fixed<std::uint64_t, double>(fetch, events, cols, swap, out);
       return EventMatrix(events, std::move(out));
     }
-    case FcsDataType::Integer: return decode_integer(data, t, warnings);
-    case FcsDataType::Ascii: return decode_ascii(data, t);
+    case FcsDataType::Integer: return decode_integer(segment_size, fetch, t, warnings);
+    case FcsDataType::Ascii: return decode_ascii(segment_size, fetch, t);
   }
   throw CoreError::fcs_parse("Unknown data type");
+}
+
+EventMatrix decode_data_segment(std::span<const std::uint8_t> data, const FcsTextResult& t,
+                                std::vector<FcsWarning>* warnings) {
+  return decode_data(
+      data.size(), [&](std::uint64_t offset, std::size_t) { return data.data() + offset; }, t, warnings);
 }
 
 }  // namespace qv

@@ -138,11 +138,19 @@ FcsFile read_fcs_file(const std::string& path) {
                                ") runs past the end of the file (" + std::to_string(len) +
                                " bytes): the file is truncated, or $ENDDATA is wrong");
   {
-    // Read only when decoding will look at it, so a file without events
-    // never allocates its (claimed) DATA size.
-    Buffer db;
-    if (text.total_events != 0 && !text.parameters.empty()) db = read_segment(f, start, size);
-    out.events = decode_data_segment(db.span(), text, &text.warnings);
+    // DATA is read in pieces into one reused buffer and decoded straight
+    // into the columns, so the load never holds a second copy of the
+    // segment; nothing is read before the sizes have been checked.
+    Buffer buf;
+    auto fetch = [&](std::uint64_t offset, std::size_t length) -> const std::uint8_t* {
+      if (buf.size < length) {
+        buf.bytes.reset(new std::uint8_t[length]);
+        buf.size = length;
+      }
+      f.read_at(start + offset, buf.bytes.get(), length);
+      return buf.bytes.get();
+    };
+    out.events = decode_data(size, fetch, text, &text.warnings);
   }
   out.keywords = std::move(text.keywords);
   out.total_events = text.total_events;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,6 +56,13 @@ SpilloverReading read_spillover_keywords(const KeywordMap& keywords,
 // `warnings` receives problems that did not stop the decode.
 EventMatrix decode_data_segment(std::span<const std::uint8_t> data, const FcsTextResult& text,
                                 std::vector<FcsWarning>* warnings = nullptr);
+
+// The same from a segment of `segment_size` bytes that is fetched piecewise:
+// fetch(offset, length) gives those bytes of the segment, valid until the
+// next call. Sizes are checked before anything is fetched or allocated.
+using DataFetch = std::function<const std::uint8_t*(std::uint64_t offset, std::size_t length)>;
+EventMatrix decode_data(std::uint64_t segment_size, const DataFetch& fetch, const FcsTextResult& text,
+                        std::vector<FcsWarning>* warnings = nullptr);
 
 // Reads and parses a whole file (HEADER, TEXT, DATA). The path is stored as given.
 FcsFile read_fcs_file(const std::string& path);
