@@ -1,0 +1,145 @@
+// The shared real files: instruments, reference files and files that are
+// not FCS at all.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "core/fcs/reader.hpp"
+#include "tests/support/test_env.hpp"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> split_tab(const std::string& line) {
+  std::vector<std::string> out;
+  std::stringstream ss(line);
+  std::string f;
+  while (std::getline(ss, f, '\t')) out.push_back(f);
+  return out;
+}
+
+TEST(RealFcsFiles, EveryFileAReaderReadsOpensWithTheManifestCounts) {
+  QV_REQUIRE_SHARED_DATA(data);
+  std::ifstream m(data / "fcs" / "manifest.tsv");
+  std::string line;
+  std::getline(m, line);
+  int opened = 0;
+  while (std::getline(m, line)) {
+    auto f = split_tab(line);
+    ASSERT_GE(f.size(), 10u) << line;
+    const std::string& name = f[0];
+    const bool read_by_someone = f[9].find("ok") != std::string::npos || f[9].find("opt:") != std::string::npos;
+    if (!read_by_someone || name.find("invalid-") != std::string::npos || name.rfind("not-fcs/", 0) == 0) continue;
+    SCOPED_TRACE(name);
+    try {
+      auto file = read_fcs_file((data / "fcs" / name).string());
+      EXPECT_EQ(std::to_string(file.total_events), f[3]);
+      EXPECT_EQ(std::to_string(file.parameters.size()), f[4]);
+      EXPECT_EQ(file.events.rows(), file.total_events);
+      ++opened;
+    } catch (const CoreError& e) {
+      ADD_FAILURE() << e.display();
+    }
+  }
+  EXPECT_GE(opened, 60);
+}
+
+TEST(RealFcsFiles, FilesThatAreNotFcsOrBrokenAreRefusedClearly) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::pair<const char*, const char*> cases[] = {
+      {"not-fcs/corrupted.fcs",
+       "FCS parsing error: File is 10 bytes, shorter than the 58-byte FCS HEADER: not an FCS file, or truncated"},
+      {"not-fcs/testFCS2.fcs", "Unsupported FCS version: <html "},
+      {"face/fcsdata--invalid-bad_data_set_type.fcs",
+       "FCS parsing error: Unsupported $MODE Uncorrelated: only list mode (L) is supported"},
+  };
+  for (auto [name, message] : cases) {
+    try {
+      read_fcs_file((data / "fcs" / name).string());
+      ADD_FAILURE() << name << " opened";
+    } catch (const CoreError& e) {
+      EXPECT_EQ(e.display(), message);
+    }
+  }
+}
+
+// "(a, b, ...)" lines of a description file, in order.
+std::vector<std::vector<double>> tuples(const fs::path& p) {
+  std::ifstream in(p);
+  std::string line;
+  std::vector<std::vector<double>> out;
+  const std::regex tuple(R"(^\s*\(([-0-9.eE+, ]+)\)\s*$)");
+  std::smatch sm;
+  while (std::getline(in, line)) {
+    if (!std::regex_match(line, sm, tuple)) continue;
+    std::vector<double> v;
+    std::stringstream ss(sm[1].str());
+    std::string x;
+    while (std::getline(ss, x, ',')) v.push_back(std::stod(x));
+    out.push_back(v);
+  }
+  return out;
+}
+
+TEST(RealFcsFiles, ReferenceFilesHoldTheValuesTheirDescriptionsList) {
+  QV_REQUIRE_SHARED_DATA(data);
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(data / "fcs" / "face")) {
+    const std::string desc = entry.path().filename().string();
+    const auto at = desc.find("-desc.txt");
+    // The transformation files describe transform outputs, not stored values.
+    if (at == std::string::npos || desc.rfind("transformation--", 0) == 0) continue;
+    const fs::path fcs = entry.path().parent_path() / (desc.substr(0, at) + ".fcs");
+    if (!fs::exists(fcs)) continue;
+    auto rows = tuples(entry.path());
+    SCOPED_TRACE(desc);
+    auto file = read_fcs_file(fcs.string());
+    const std::size_t tot = file.events.rows(), par = file.events.cols();
+    if (rows.size() < tot || tot == 0 || rows[0].size() != par) continue;
+    // Files that list channel values and then scaled ones: the log columns
+    // are read scaled (10^(x*d/r)*o), the linear ones as channels.
+    const bool scaled = rows.size() >= 2 * tot;
+    for (std::size_t e = 0; e < tot; ++e)
+      for (std::size_t p = 0; p < par; ++p) {
+        const bool log = file.parameters[p].amplification.has_value();
+        const double want = scaled && log ? rows[tot + e][p] : rows[e][p];
+        // Descriptions round to two decimals.
+        EXPECT_NEAR(file.events.at(e, p), want, 0.0051 + 1e-6 * std::abs(want)) << "event " << e << " param " << p;
+      }
+    ++compared;
+  }
+  EXPECT_GE(compared, 8);
+}
+
+TEST(RealFcsFiles, OffsetsThatDisagreeAreResolvedAsTheBytesShow) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::pair<const char*, bool> cases[] = {
+      {"instruments/Beckman Coulter - Cyan.fcs", true},
+      {"instruments/Accuri - C6.fcs", true},
+      {"face/compensation--int-10_events_8_parameters.fcs", true},
+      {"face/fcsdata--int-10000_events_random.fcs", false},
+  };
+  for (auto [name, header] : cases) {
+    auto f = read_fcs_file((data / "fcs" / name).string());
+    bool found = false;
+    for (const auto& w : f.warnings)
+      if (w.kind == FcsWarning::Kind::DataOffsetsDisagree) {
+        found = true;
+        EXPECT_EQ(w.used_header, header) << name;
+      }
+    EXPECT_TRUE(found) << name;
+  }
+  // The list-mode files with several data sets read the first.
+  auto multi = read_fcs_file((data / "fcs" / "face/fcsdata--int-multiple_datasets.fcs").string());
+  EXPECT_EQ(multi.total_events, 4u);
+  // 10-bit values stored in 16-bit words.
+  auto fc500 = read_fcs_file((data / "fcs" / "instruments/Beckman Coulter - Cytomics FC500.LMD").string());
+  EXPECT_EQ(fc500.events.rows(), 27072u);
+}
+
+}  // namespace
+}  // namespace qv
