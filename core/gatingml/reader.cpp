@@ -41,11 +41,13 @@ std::size_t resolve(ReaderState& st, pugi::xml_node dim, GateRecord& rec) {
 
 // A bound of a rectangle dimension: absent is open; present, it must be a
 // finite number (an unreadable or infinite bound would silently change the gate).
+// A document's maximum is exclusive while ours is inclusive: the largest
+// double below it counts exactly the same events.
 double bound(pugi::xml_node dim, std::string_view attr, double open) {
   if (!find_attribute(dim, attr)) return open;
   auto v = attribute_number(dim, attr);
   if (!v || !std::isfinite(*v)) fail(K::MalformedGeometry);
-  return *v;
+  return open > 0 ? std::nextafter(*v, -INFINITY) : *v;
 }
 
 GateSpec read_rectangle(ReaderState& st, pugi::xml_node el, GateRecord& rec) {

@@ -19,6 +19,10 @@ void line(std::string& body, int indent, std::string_view text) {
   body += '\n';
 }
 
+// Our maxima are inclusive, a document's are exclusive: the next double up
+// keeps exactly the same events inside.
+double exclusive_max(double v) { return std::isfinite(v) ? std::nextafter(v, INFINITY) : v; }
+
 std::string coordinate(double v) { return "<gating:coordinate data-type:value=\"" + format_f64(v) + "\"/>"; }
 
 void close_tag(std::string& body, const char* element) {
@@ -92,19 +96,20 @@ GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, c
     const auto& g = gate.as<GateSpec::Rectangle>();
     write_gate_open_tag(body, "RectangleGate", id, parent);
     custom_info(body, name);
-    dim(g.x_param_index, true, g.x_min, g.x_max, true);
-    dim(g.y_param_index, true, g.y_min, g.y_max, true);
+    dim(g.x_param_index, true, g.x_min, exclusive_max(g.x_max), true);
+    dim(g.y_param_index, true, g.y_min, exclusive_max(g.y_max), true);
     close_tag(body, "RectangleGate");
   } else if (gate.is<GateSpec::Range>()) {
     const auto& g = gate.as<GateSpec::Range>();
     write_gate_open_tag(body, "RectangleGate", id, parent);
     custom_info(body, name);
-    dim(g.param_index, true, g.min, g.max, true);
+    dim(g.param_index, true, g.min, exclusive_max(g.max), true);
     close_tag(body, "RectangleGate");
   } else if (gate.is<GateSpec::Quadrant>()) {
     const auto& g = gate.as<GateSpec::Quadrant>();
     const bool x_min = g.quadrant_index == 0 || g.quadrant_index >= 3;  // right half
     const bool y_min = g.quadrant_index <= 1;                           // upper half
+    // A quadrant's lower side is already exclusive of the centre, as a document's maximum is.
     write_gate_open_tag(body, "RectangleGate", id, parent);
     custom_info(body, name);
     dim(g.x_param_index, x_min, g.center_x, g.center_x, !x_min);

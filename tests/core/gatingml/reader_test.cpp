@@ -133,8 +133,9 @@ TEST(GatingMlReader, RectanglesAndRanges) {
                     rect("R2", dim("FSC-A", "gating:min=\" 1e2 \" gating:max=\"+200\"") + dim("SSC-A", "gating:min=\"-3\"")) +
                     rect("R3", dim("FSC-A") + dim("SSC-A") + dim("PE-A")) + rect("R4", "")));
   ASSERT_EQ(r.gates.size(), 2u);
-  EXPECT_EQ(r.gates[0].gate, GateSpec(GateSpec::Range{0, -DBL_MAX, 5}));
-  EXPECT_EQ(r.gates[1].gate, GateSpec(GateSpec::Rectangle{0, 1, 100, 200, -3, DBL_MAX}));
+  // A document's maximum is exclusive: the largest double below it is our inclusive one.
+  EXPECT_EQ(r.gates[0].gate, GateSpec(GateSpec::Range{0, -DBL_MAX, std::nextafter(5.0, 0.0)}));
+  EXPECT_EQ(r.gates[1].gate, GateSpec(GateSpec::Rectangle{0, 1, 100, std::nextafter(200.0, 0.0), -3, DBL_MAX}));
   ASSERT_EQ(r.skipped.size(), 2u);
   EXPECT_EQ(r.skipped[0].reason.kind, K::DimensionCount);
   EXPECT_EQ(r.skipped[0].reason.dimensions, 3u);

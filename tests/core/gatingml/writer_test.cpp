@@ -62,10 +62,10 @@ TEST(GatingMlWriter, RectangleDocumentIsExact) {
       "xmlns:transforms=\"http://www.isac-net.org/std/Gating-ML/v2.0/transformations\">\n"
       "  <gating:RectangleGate gating:id=\"g1\">\n"
       "    <data-type:custom_info><name>Lymphs</name></data-type:custom_info>\n"
-      "    <gating:dimension gating:compensation-ref=\"uncompensated\" gating:min=\"10\" gating:max=\"200.5\">\n"
+      "    <gating:dimension gating:compensation-ref=\"uncompensated\" gating:min=\"10\" gating:max=\"200.50000000000003\">\n"
       "      <data-type:fcs-dimension data-type:name=\"FSC-A\"/>\n"
       "    </gating:dimension>\n"
-      "    <gating:dimension gating:compensation-ref=\"uncompensated\" gating:min=\"-1\" gating:max=\"300000\">\n"
+      "    <gating:dimension gating:compensation-ref=\"uncompensated\" gating:min=\"-1\" gating:max=\"300000.00000000006\">\n"
       "      <data-type:fcs-dimension data-type:name=\"SSC-A\"/>\n"
       "    </gating:dimension>\n"
       "  </gating:RectangleGate>\n"
@@ -84,7 +84,7 @@ TEST(GatingMlWriter, KindsAndTheirLines) {
   const std::vector<Case> cases = {
       {"range, one dimension, open side left out", GateSpec::Range{2, -INFINITY, 5}, std::string(""),
        "  <gating:RectangleGate gating:id=\"x\" gating:parent_id=\"\">\n"
-       "    <gating:dimension gating:compensation-ref=\"FCS\" gating:max=\"5\">\n"
+       "    <gating:dimension gating:compensation-ref=\"FCS\" gating:max=\"5.000000000000001\">\n"
        "      <data-type:fcs-dimension data-type:name=\"FITC-A\"/>\n"
        "    </gating:dimension>\n"
        "  </gating:RectangleGate>\n"},
@@ -258,7 +258,7 @@ TEST(GatingMlWriter, ReadsBackThroughOurReader) {
   ASSERT_EQ(r.gates.size(), 5u) << (r.skipped.empty() ? "" : skip_reason_code(r.skipped[0].reason.kind));
   EXPECT_FALSE(r.switch_to);  // the page's matrix is the document's
   EXPECT_EQ(r.gates[0].name, "Rect <1>");
-  EXPECT_EQ(r.gates[0].gate, gates[0].gate);
+  EXPECT_EQ(r.gates[0].gate, gates[0].gate);  // inclusive maxima come back exactly
   EXPECT_EQ(r.gates[1].id, "id with\ttab\nand \"quotes\"");
   EXPECT_EQ(r.gates[1].name, "name");
   EXPECT_EQ(r.gates[1].parent_id, std::optional<std::string>("r"));
@@ -270,7 +270,9 @@ TEST(GatingMlWriter, ReadsBackThroughOurReader) {
   EXPECT_NEAR(e.radius_x, 2, 1e-12);
   EXPECT_NEAR(e.radius_y, 1, 1e-12);
   EXPECT_NEAR(e.rotation, 0.3 + M_PI / 2, 1e-12);
-  EXPECT_EQ(r.gates[4].gate, GateSpec(GateSpec::Rectangle{0, 1, -DBL_MAX, 5, -DBL_MAX, 6}));
+  // The quadrant's lower-left is x < 5 and y < 6: as inclusive maxima, the doubles just below.
+  EXPECT_EQ(r.gates[4].gate,
+            GateSpec(GateSpec::Rectangle{0, 1, -DBL_MAX, std::nextafter(5.0, 0.0), -DBL_MAX, std::nextafter(6.0, 0.0)}));
 }
 
 }  // namespace
