@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/json.hpp"
+#include "tests/support/test_env.hpp"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GatingMlCommands, ExportThenImportThroughInvoke) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string fcs = (data / "gatingml" / "data2.fcs").string();
+  test::TempDir tmp;
+  const std::string out = (tmp / "gates.xml").string();
+  {
+    std::ofstream(out) << "earlier document";
+  }
+  Json gates = Json::array();
+  gates.push_back({{"id", "r"}, {"name", "Cells"}, {"gate", {{"type", "range"}, {"param_index", 0}, {"min", 10}, {"max", 20}}}});
+  gates.push_back({{"id", "l"}, {"name", "Labelled"}, {"parentId", "r"}, {"gate", {{"type", "label"}, {"set_id", "s"}, {"code", 1}}}});
+  Json args = {{"fcsPath", fcs}, {"outPath", out}, {"gates", gates}, {"compensation", {{"kind", "acquisition"}}}};
+  auto r = test::run_invoke("export_gating_ml", dump_json(args));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Json reply = parse_json(r.out);
+  EXPECT_EQ(reply["written"], 1);
+  ASSERT_EQ(reply["omitted"].size(), 1u);
+  EXPECT_EQ(reply["omitted"][0].get<std::string>().rfind("Labelled: a population defined by per-cell labels", 0), 0u);
+  EXPECT_FALSE(fs::exists(out + ".tmp"));
+
+  r = test::run_invoke("import_gating_ml", dump_json(Json{{"fcsPath", fcs}, {"xmlPath", out}, {"currentMatrix", nullptr}}));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  reply = parse_json(r.out);
+  std::vector<std::string> keys;
+  for (auto it = reply.begin(); it != reply.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"gates", "skipped", "markerBindings", "switchTo", "switchMatrix"}));
+  ASSERT_EQ(reply["gates"].size(), 1u);
+  EXPECT_EQ(reply["gates"][0]["name"], "Cells");
+  EXPECT_EQ(reply["gates"][0]["parentId"], nullptr);
+  EXPECT_EQ(reply["gates"][0]["gate"]["max"], 20);
+  // The range is on FSC-A, outside the file's matrix: no switch is needed.
+  EXPECT_EQ(reply["switchTo"], nullptr);
+}
+
+TEST(GatingMlCommands, Failures) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string fcs = (data / "gatingml" / "data2.fcs").string();
+  test::TempDir tmp;
+  const std::string bad = (tmp / "bad.xml").string();
+  std::ofstream(bad) << "<Gating-ML><oops></Gating-ML>";
+  const std::string latin1 = (tmp / "latin1.xml").string();
+  std::ofstream(latin1) << "<Gating-ML>\xe9</Gating-ML>";
+  struct Case {
+    std::string command;
+    Json args;
+    std::string message_start;
+  };
+  const Json gate = {{"id", "g"}, {"name", "G"}, {"gate", {{"type", "range"}, {"param_index", 99}, {"min", 0}, {"max", 1}}}};
+  const std::vector<Case> cases = {
+      {"import_gating_ml", {{"fcsPath", fcs}, {"xmlPath", bad}}, "Invalid gate: this is not well-formed XML: "},
+      {"import_gating_ml", {{"fcsPath", fcs}, {"xmlPath", latin1}}, "Could not read " + latin1 + ": "},
+      {"import_gating_ml", {{"fcsPath", (tmp / "none.fcs").string()}, {"xmlPath", bad}}, "Failed to open FCS file: "},
+      {"export_gating_ml", {{"fcsPath", fcs}, {"outPath", "rel.xml"}, {"gates", Json::array()}, {"compensation", {{"kind", "uncompensated"}}}},
+       "Output path must be absolute: rel.xml"},
+      {"export_gating_ml", {{"fcsPath", fcs}, {"outPath", bad}, {"gates", Json::array({gate})}, {"compensation", {{"kind", "uncompensated"}}}},
+       "Invalid parameter index: 99"},
+      {"export_gating_ml", {{"fcsPath", fcs}, {"outPath", bad}, {"gates", Json::array()},
+        {"compensation", {{"kind", "matrix"}, {"channels", {"FITC-A", "PE-A", "APC-A"}}, {"values", Json::array({1, 0, 0, 0, 1, 0, 0, 1})}}}},
+       "Invalid gate: the compensation matrix has 3 channels and 8 coefficients"},
+      {"export_gating_ml", {{"fcsPath", fcs}, {"outPath", bad}, {"gates", Json::array()},
+        {"compensation", {{"kind", "matrix"}, {"channels", {"Nope"}}, {"values", {1}}}}},
+       "Channel 'Nope' not found in FCS file"},
+  };
+  for (const auto& c : cases) {
+    auto r = test::run_invoke(c.command, dump_json(c.args));
+    EXPECT_NE(r.exit_code, 0) << c.command;
+    EXPECT_NE((r.out + r.err).find(c.message_start), std::string::npos) << c.message_start << "\n" << r.out << r.err;
+  }
+  // A failed export left the earlier file as it was.
+  EXPECT_EQ(test::read_file(bad), "<Gating-ML><oops></Gating-ML>");
+}
+
+}  // namespace
+}  // namespace qv
