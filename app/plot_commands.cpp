@@ -69,9 +69,10 @@ CompensatedEvents compensated_events(const std::string& path, const std::shared_
   return get_or_compute_compensated_events(path, file, SpilloverArgs{channels, values});
 }
 
-// Values of one column at the mask's set entries, over the shorter of the two.
-std::vector<double> masked_column(std::span<const double> col, const EventMask& mask) {
-  return filter_by_mask<double>(col, mask);
+std::vector<std::uint32_t> gather_codes(std::span<const std::uint64_t> idx, const std::vector<std::uint32_t>& codes) {
+  std::vector<std::uint32_t> out(idx.size());
+  for (std::size_t i = 0; i < idx.size(); ++i) out[i] = codes[idx[i]];
+  return out;
 }
 
 const std::string& parameter_name(const FcsFile& file, std::uint64_t index, const char* axis) {
@@ -107,9 +108,16 @@ PopulationValues load_population_values(const std::string& path, std::uint64_t p
   const EventMatrix& events = comp ? *comp : file->events;
   auto col = events.column(parameter_index);
   if (gate) {
-    out.values = masked_column(col, population_mask_for_file(*file, events, *gate));
+    EventMask mask = population_mask_for_file(*file, events, *gate);
+    out.owned = gather_by_indices(mask_positions(mask, col.size()), col);
+    out.values = out.owned;
   } else {
-    out.values = column_to_vec(col);
+    out.values = col;
+  }
+  if (comp) {
+    out.holder = comp;
+  } else {
+    out.holder = file;
   }
   return out;
 }
@@ -154,14 +162,14 @@ Json histogram_body(Args& a) {
 
 // ---- parameter data -------------------------------------------------------
 
-Json parameter_data_reply(const std::string& name, const std::vector<double>& all,
+Json parameter_data_reply(const std::string& name, std::span<const double> all,
                           std::optional<std::size_t> max_events) {
   const AxisRange range = robust_axis_range(all);
   std::vector<double> kept;
   if (max_events && *max_events < all.size()) {
     kept = subsample_column(all, *max_events);
   } else {
-    kept = all;
+    kept.assign(all.begin(), all.end());
   }
   double mn = std::numeric_limits<double>::infinity();
   double mx = -std::numeric_limits<double>::infinity();
@@ -195,7 +203,7 @@ Json parameter_data_body(Args& a) {
   if (index >= file->parameters.size()) fail("Parameter index " + std::to_string(index) + " out of range");
   const std::string& name = file->parameters[index].short_name;
   if (index >= file->events.cols()) fail("Failed to get parameter values");
-  return parameter_data_reply(name, column_to_vec(file->events.column(index)), max_events);
+  return parameter_data_reply(name, file->events.column(index), max_events);
 }
 
 Json gated_parameter_data_body(Args& a) {
@@ -221,7 +229,7 @@ Json compensated_parameter_data_body(Args& a) {
   const std::string& name = file->parameters[index].short_name;
   auto comp = compensated_events(path, file, channels, values);
   if (index >= comp->cols()) fail("Parameter index " + std::to_string(index) + " out of range");
-  return parameter_data_reply(name, column_to_vec(comp->column(index)), max_events);
+  return parameter_data_reply(name, comp->column(index), max_events);
 }
 
 // ---- density --------------------------------------------------------------
@@ -244,14 +252,15 @@ void read_density_tail(Args& a, DensityRequest& r) {
 Json density_reply(const FcsFile& file, const EventMatrix& events, const DensityRequest& r,
                    const std::string& x_name, const std::string& y_name, std::span<const double> xcol,
                    std::span<const double> ycol) {
-  std::vector<double> xs, ys;
+  std::vector<double> xo, yo;
+  std::span<const double> xs = xcol, ys = ycol;
   if (r.gate) {
     EventMask mask = population_mask_for_file(file, events, *r.gate);
-    xs = masked_column(xcol, mask);
-    ys = masked_column(ycol, mask);
-  } else {
-    xs = column_to_vec(xcol);
-    ys = column_to_vec(ycol);
+    auto pos = mask_positions(mask, std::min(xcol.size(), ycol.size()));
+    xo = gather_by_indices(pos, xcol);
+    yo = gather_by_indices(pos, ycol);
+    xs = xo;
+    ys = yo;
   }
   const std::size_t xb = density_bin_count(r.x_bins), yb = density_bin_count(r.y_bins);
   DensityGrid g = density_grid(xs, ys, xb, yb, parse_axis_scale(r.x_scale.value_or("linear")),
@@ -335,52 +344,41 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
   auto ycol = event_column(events, r.y_index, "Y");
   auto codes = label_codes_for_events(file, r.label_set, xcol.size());
 
-  std::vector<double> xs, ys;
+  std::vector<double> xo, yo;
+  std::span<const double> xs = xcol, ys = ycol;
   if (r.gate) {
     EventMask mask = population_mask_for_file(file, events, *r.gate);
-    xs = masked_column(xcol, mask);
-    ys = masked_column(ycol, mask);
-    if (codes) *codes = filter_by_mask<std::uint32_t>(*codes, mask);
-  } else {
-    xs = column_to_vec(xcol);
-    ys = column_to_vec(ycol);
+    auto pos = mask_positions(mask, std::min(xcol.size(), ycol.size()));
+    xo = gather_by_indices(pos, xcol);
+    yo = gather_by_indices(pos, ycol);
+    xs = xo;
+    ys = yo;
+    if (codes) *codes = gather_codes(pos, *codes);
   }
   const std::size_t population = xs.size();
   const AxisRange xr = robust_axis_range(xs), yr = robust_axis_range(ys);
 
-  // Drop points with a non-finite coordinate, in place, codes alongside.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < population && i < ys.size(); ++i) {
-    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;
-    xs[kept] = xs[i];
-    ys[kept] = ys[i];
-    if (codes) (*codes)[kept] = (*codes)[i];
-    ++kept;
+  // Points with both coordinates finite, then thinned among themselves.
+  auto kept = positions_where(population, [&](std::size_t i) {
+    return std::isfinite(xs[i]) && std::isfinite(ys[i]);
+  });
+  const std::size_t omitted = population - kept.size();
+  if (r.max_events && *r.max_events > 0 && kept.size() > *r.max_events) {
+    auto idx = evenly_spaced_indices(kept.size(), *r.max_events);
+    for (auto& i : idx) i = kept[i];
+    kept = std::move(idx);
   }
-  xs.resize(kept);
-  ys.resize(kept);
-  if (codes) codes->resize(kept);
-  const std::size_t omitted = population - kept;
-
-  if (r.max_events && *r.max_events > 0 && kept > *r.max_events) {
-    auto idx = evenly_spaced_indices(kept, *r.max_events);
-    xs = gather_by_indices(idx, xs);
-    ys = gather_by_indices(idx, ys);
-    if (codes) {
-      std::vector<std::uint32_t> c(idx.size());
-      for (std::size_t i = 0; i < idx.size(); ++i) c[i] = (*codes)[idx[i]];
-      *codes = std::move(c);
-    }
-  }
+  std::vector<double> out_x = gather_by_indices(kept, xs), out_y = gather_by_indices(kept, ys);
+  if (codes) *codes = gather_codes(kept, *codes);
 
   Json j = Json::object();
   j["x_name"] = xn;
   j["y_name"] = yn;
-  j["x_values"] = numbers_json(xs);
-  j["y_values"] = numbers_json(ys);
+  j["x_values"] = numbers_json(out_x);
+  j["y_values"] = numbers_json(out_y);
   j["total_events"] = file.total_events;
   j["population_events"] = static_cast<std::uint64_t>(population);
-  j["displayed_events"] = static_cast<std::uint64_t>(xs.size());
+  j["displayed_events"] = static_cast<std::uint64_t>(out_x.size());
   j["omitted_nonfinite"] = static_cast<std::uint64_t>(omitted);
   if (codes) j["label_codes"] = integers_json(*codes);
   j["x_range"] = range_json(xr);

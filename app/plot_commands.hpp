@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,12 @@
 namespace qv {
 
 struct PopulationValues {
-  std::string name;            // the parameter's $PnN
-  std::vector<double> values;  // the population's values in event order
+  std::string name;                   // the parameter's $PnN
+  std::span<const double> values;     // the population's values in event order
+  // What `values` points into: the gathered population, or the column of the
+  // file or of the compensated events (kept alive here, not copied).
+  std::vector<double> owned;
+  std::shared_ptr<const void> holder;
 };
 
 // One parameter's values over a population (all events without a gate),

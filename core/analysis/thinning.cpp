@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/parallel.hpp"
+
 namespace qv {
 
 std::vector<double> column_to_vec(StridedColumn column) {
@@ -38,8 +40,16 @@ std::vector<std::uint64_t> evenly_spaced_indices(std::uint64_t count, std::uint6
 std::vector<double> gather_by_indices(std::span<const std::uint64_t> indices,
                                       std::span<const double> values) {
   std::vector<double> out(indices.size());
-  for (std::size_t i = 0; i < indices.size(); ++i) out[i] = values[indices[i]];
+  parallel_for(indices.size(), 65536, [&](std::size_t b, std::size_t e) {
+    for (std::size_t i = b; i < e; ++i) out[i] = values[indices[i]];
+  });
   return out;
+}
+
+std::vector<std::uint64_t> mask_positions(std::span<const std::uint8_t> mask, std::size_t n) {
+  n = std::min(n, mask.size());
+  const std::uint8_t* m = mask.data();
+  return positions_where(n, [m](std::size_t i) { return m[i] != 0; });
 }
 
 std::vector<double> subsample_column(std::span<const double> values, std::uint64_t n) {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "core/parallel.hpp"
 
 namespace qv {
 
@@ -31,6 +34,35 @@ std::vector<double> gather_by_indices(std::span<const std::uint64_t> indices,
 
 // gather_by_indices(evenly_spaced_indices(values.size(), n), values).
 std::vector<double> subsample_column(std::span<const double> values, std::uint64_t n);
+
+// Positions i < n (in order) where keep(i) holds; computed on several threads
+// (each chunk counts its positions, then writes them at its offset).
+template <class Keep>
+std::vector<std::uint64_t> positions_where(std::size_t n, const Keep& keep) {
+  constexpr std::size_t kChunk = 65536;
+  const std::size_t chunks = (n + kChunk - 1) / kChunk;
+  std::vector<std::size_t> counts(chunks + 1, 0);
+  parallel_for(chunks, 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t c = b; c < e; ++c) {
+      std::size_t k = 0;
+      for (std::size_t i = c * kChunk, end = std::min(n, (c + 1) * kChunk); i < end; ++i) k += keep(i) ? 1 : 0;
+      counts[c + 1] = k;
+    }
+  });
+  for (std::size_t c = 0; c < chunks; ++c) counts[c + 1] += counts[c];
+  std::vector<std::uint64_t> out(counts[chunks]);
+  parallel_for(chunks, 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t c = b; c < e; ++c) {
+      std::uint64_t* w = out.data() + counts[c];
+      for (std::size_t i = c * kChunk, end = std::min(n, (c + 1) * kChunk); i < end; ++i)
+        if (keep(i)) *w++ = i;
+    }
+  });
+  return out;
+}
+
+// Positions of the set entries of a one-byte-per-event mask, over its first n.
+std::vector<std::uint64_t> mask_positions(std::span<const std::uint8_t> mask, std::size_t n);
 
 // The entries whose mask entry is set, over the shorter of the two lists.
 template <class T, class M>

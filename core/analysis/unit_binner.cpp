@@ -1,6 +1,7 @@
 #include "core/analysis/unit_binner.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace qv {
@@ -9,6 +10,15 @@ namespace {
 // Half-width of the guard band around an edge, in unit positions. The Newton
 // iteration stops within about 1e-14 of the root, far inside this band.
 constexpr double kGuard = 1e-9;
+constexpr int kSliceShift = 48;
+constexpr std::size_t kSlices = std::size_t{1} << 16;
+
+// Increasing with the value; both zeros share the key of +0, as they compare
+// equal.
+inline std::uint64_t order_key(double v) {
+  std::uint64_t b = std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v);
+  return (b >> 63) ? ~b : (b | (1ull << 63));
+}
 }  // namespace
 
 UnitBinner::UnitBinner(const UnitMapping& m, bool times, double offset, double scale,
@@ -47,14 +57,23 @@ void UnitBinner::lay_out_edges() {
     if (!std::isfinite(b[i]) || (i > 0 && !(b[i - 1] < b[i]))) return;
   }
   bounds_ = std::move(b);
+  slice_start_.assign(kSlices + 1, 0);
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < kSlices; ++k) {
+    while (i < bounds_.size() && (order_key(bounds_[i]) >> kSliceShift) < k) ++i;
+    slice_start_[k] = static_cast<std::uint32_t>(i);
+  }
+  slice_start_[kSlices] = static_cast<std::uint32_t>(bounds_.size());
 }
 
 std::size_t UnitBinner::bin(double v) const noexcept {
   if (!bounds_.empty() && std::isfinite(v)) {
     // Number of bounds at or below v: even means between two guard bands, in
     // bin k / 2; odd means inside the band of edge (k + 1) / 2.
-    auto k = static_cast<std::size_t>(std::upper_bound(bounds_.begin(), bounds_.end(), v) -
-                                      bounds_.begin());
+    const std::size_t slice = order_key(v) >> kSliceShift;
+    const double* first = bounds_.data() + slice_start_[slice];
+    const double* last = bounds_.data() + slice_start_[slice + 1];
+    auto k = static_cast<std::size_t>(std::upper_bound(first, last, v) - bounds_.data());
     if ((k & 1) == 0) return k / 2;
   }
   return clamp_bin(position(v), bins_);

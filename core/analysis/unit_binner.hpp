@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/scaling.hpp"
@@ -40,6 +41,10 @@ class UnitBinner {
   // Guard bands around each inner edge c (1 … bins − 1), in data units:
   // bounds_[2(c−1)] and bounds_[2(c−1)+1]; strictly increasing.
   std::vector<double> bounds_;
+  // For each value of the top 16 bits of a double's order key, the number of
+  // bounds below the smallest double with those bits: a value's search is
+  // then limited to the few bounds of its own slice.
+  std::vector<std::uint32_t> slice_start_;
 };
 
 }  // namespace qv
