@@ -1,7 +1,11 @@
 #include "core/json.hpp"
 
+#include "core/parallel.hpp"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace qv {
@@ -71,8 +75,97 @@ Json parse_json(std::string_view text) {
   }
 }
 
+namespace {
+
+std::string plain_dump(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+constexpr std::size_t kParallelArray = 8192;
+
+bool is_big_number_array(const Json& v) {
+  if (!v.is_array() || v.size() < kParallelArray) return false;
+  for (const auto& e : v)
+    if (!e.is_number()) return false;
+  return true;
+}
+
+// Replies with large number arrays (plot points, grid counts) are worth
+// formatting on several threads; nothing else is.
+bool worth_parallel(const Json& v, int depth) {
+  if (is_big_number_array(v)) return true;
+  if (depth == 0 || !v.is_object()) return false;
+  for (const auto& e : v)
+    if (worth_parallel(e, depth - 1)) return true;
+  return false;
+}
+
+// One number exactly as the plain writer puts it.
+inline char* put_number(char* p, const Json& e) {
+  switch (e.type()) {
+    case Json::value_t::number_float: {
+      double x = e.get<double>();
+      if (!std::isfinite(x)) {
+        std::memcpy(p, "null", 4);
+        return p + 4;
+      }
+      return nlohmann::detail::to_chars(p, p + 64, x);
+    }
+    case Json::value_t::number_unsigned:
+      return std::to_chars(p, p + 64, e.get<std::uint64_t>()).ptr;
+    default:
+      return std::to_chars(p, p + 64, e.get<std::int64_t>()).ptr;
+  }
+}
+
+void append_number_array(std::string& out, const Json& v) {
+  const auto& arr = v.get_ref<const Json::array_t&>();
+  const std::size_t n = arr.size();
+  const std::size_t chunk = 4096;
+  const std::size_t chunks = (n + chunk - 1) / chunk;
+  std::vector<std::string> parts(chunks);
+  parallel_for(chunks, 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t c = b; c < e; ++c) {
+      std::string& s = parts[c];
+      const std::size_t lo = c * chunk, hi = std::min(n, lo + chunk);
+      s.resize((hi - lo) * 66);
+      char* p = s.data();
+      for (std::size_t i = lo; i < hi; ++i) {
+        if (i) *p++ = ',';
+        p = put_number(p, arr[i]);
+      }
+      s.resize(static_cast<std::size_t>(p - s.data()));
+    }
+  });
+  out += '[';
+  for (const auto& s : parts) out += s;
+  out += ']';
+}
+
+void dump_into(std::string& out, const Json& v, int depth) {
+  if (is_big_number_array(v)) {
+    append_number_array(out, v);
+  } else if (depth > 0 && v.is_object() && worth_parallel(v, depth)) {
+    out += '{';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      if (!first) out += ',';
+      first = false;
+      out += plain_dump(Json(it.key()));
+      out += ':';
+      dump_into(out, it.value(), depth - 1);
+    }
+    out += '}';
+  } else {
+    out += plain_dump(v);
+  }
+}
+
+}  // namespace
+
 std::string dump_json(const Json& v) {
-  return v.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (!worth_parallel(v, 2)) return plain_dump(v);
+  std::string out;
+  dump_into(out, v, 2);
+  return out;
 }
 
 Json sorted_keys(const Json& v) {
