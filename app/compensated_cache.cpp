@@ -8,6 +8,7 @@
 #include "app/dispatcher.hpp"
 #include "app/file_cache.hpp"
 #include "core/compensation/matrix.hpp"
+#include "core/parallel.hpp"
 #include "core/sync.hpp"
 
 namespace qv {
@@ -137,11 +138,13 @@ CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const Spil
     std::vector<std::vector<double>> cols(raw.cols());
     std::vector<bool> replaced(raw.cols(), false);
     for (std::size_t j = 0; j < n; ++j) replaced[columns[j]] = true;
-    for (std::size_t c = 0; c < raw.cols(); ++c) {
-      if (replaced[c]) continue;
-      auto src = raw.column(c);
-      cols[c].assign(src.begin(), src.end());
-    }
+    parallel_for(raw.cols(), 1, [&](std::size_t b, std::size_t e) {
+      for (std::size_t c = b; c < e; ++c) {
+        if (replaced[c]) continue;
+        auto src = raw.column(c);
+        cols[c].assign(src.begin(), src.end());
+      }
+    });
     // In matrix order, so of two channels on one column the later one wins.
     for (std::size_t j = 0; j < n; ++j) cols[columns[j]] = std::move(comp[j]);
     return std::make_shared<const EventMatrix>(raw.rows(), std::move(cols));

@@ -3,6 +3,7 @@
 #include <Eigen/Dense>
 
 #include <cmath>
+#include <cstring>
 
 #include "core/parallel.hpp"
 
@@ -112,23 +113,75 @@ void check_apply(const EventMatrix& events, const SpilloverMatrix& m, const std:
   if (!m.inverse) throw CoreError::compensation("Inverse matrix not computed");
 }
 
-// out[j][e] = sum_k events(e, columns[k]) * inverse(k, j)
+// Four doubles; GCC splits it into two halves where AVX is not available.
+typedef double V4 __attribute__((vector_size(32)));
+inline V4 load4(const double* p) {
+  V4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void store4(double* p, V4 v) { std::memcpy(p, &v, sizeof v); }
+
+// Eight events and up to four output channels at a time, the sums held in
+// registers so each input value is loaded once per channel group. Every sum
+// starts at 0 and adds its products in k order, as one event at a time would.
+__attribute__((target_clones("avx2", "default"))) void compensate_block(const double* const* in, const double* inv,
+                                                                        std::size_t n, std::size_t b,
+                                                                        std::vector<std::vector<double>>& out) {
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    V4 a0 = {}, a1 = {}, b0 = {}, b1 = {}, c0 = {}, c1 = {}, d0 = {}, d1 = {};
+    for (std::size_t k = 0; k < n; ++k) {
+      const double* w = inv + k * n + j;
+      const V4 lo = load4(in[k] + b), hi = load4(in[k] + b + 4);
+      a0 += lo * w[0];
+      a1 += hi * w[0];
+      b0 += lo * w[1];
+      b1 += hi * w[1];
+      c0 += lo * w[2];
+      c1 += hi * w[2];
+      d0 += lo * w[3];
+      d1 += hi * w[3];
+    }
+    store4(out[j].data() + b, a0);
+    store4(out[j].data() + b + 4, a1);
+    store4(out[j + 1].data() + b, b0);
+    store4(out[j + 1].data() + b + 4, b1);
+    store4(out[j + 2].data() + b, c0);
+    store4(out[j + 2].data() + b + 4, c1);
+    store4(out[j + 3].data() + b, d0);
+    store4(out[j + 3].data() + b + 4, d1);
+  }
+  for (; j < n; ++j) {
+    V4 a0 = {}, a1 = {};
+    for (std::size_t k = 0; k < n; ++k) {
+      const double w = inv[k * n + j];
+      a0 += load4(in[k] + b) * w;
+      a1 += load4(in[k] + b + 4) * w;
+    }
+    store4(out[j].data() + b, a0);
+    store4(out[j].data() + b + 4, a1);
+  }
+}
+
+// out[j][e] = sum_k events(e, columns[k]) * inverse(k, j), summed in k order.
+// Events go in blocks that stay in cache with the event loop innermost; each
+// sum is formed in the same order as one event at a time.
 void compensate_into(const EventMatrix& events, const SpilloverMatrix& m, const std::vector<std::size_t>& columns,
                      std::vector<std::vector<double>>& out) {
   const std::size_t n = m.size();
   const std::vector<double>& inv = *m.inverse;
-  std::vector<std::span<const double>> in(n);
-  for (std::size_t k = 0; k < n; ++k) in[k] = events.column(columns[k]);
+  std::vector<const double*> in(n);
+  for (std::size_t k = 0; k < n; ++k) in[k] = events.column(columns[k]).data();
   parallel_for(events.rows(), 16384, [&](std::size_t begin, std::size_t end) {
-    std::vector<double> o(n), c(n);
-    for (std::size_t e = begin; e < end; ++e) {
-      for (std::size_t k = 0; k < n; ++k) o[k] = in[k][e];
+    std::size_t b = begin;
+    for (; b + 8 <= end; b += 8) compensate_block(in.data(), inv.data(), n, b, out);
+    for (; b < end; ++b) {
       for (std::size_t j = 0; j < n; ++j) {
-        double s = 0.0;
-        for (std::size_t k = 0; k < n; ++k) s += o[k] * inv[k * n + j];
-        c[j] = s;
+        double acc = 0.0;
+        for (std::size_t k = 0; k < n; ++k) acc += in[k][b] * inv[k * n + j];
+        out[j][b] = acc;
       }
-      for (std::size_t j = 0; j < n; ++j) out[j][e] = c[j];
     }
   });
 }
@@ -138,7 +191,12 @@ void compensate_into(const EventMatrix& events, const SpilloverMatrix& m, const 
 std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, const SpilloverMatrix& m,
                                                     const std::vector<std::size_t>& columns) {
   check_apply(events, m, columns);
-  std::vector<std::vector<double>> out(m.size(), std::vector<double>(events.rows()));
+  // The columns are allocated on several threads, which spreads the cost of
+  // first touching hundreds of megabytes.
+  std::vector<std::vector<double>> out(m.size());
+  parallel_for(m.size(), 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t j = b; j < e; ++j) out[j] = std::vector<double>(events.rows());
+  });
   compensate_into(events, m, columns, out);
   return out;
 }

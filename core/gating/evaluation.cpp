@@ -69,6 +69,8 @@ struct Node {
   std::uint32_t code = 0;
   std::vector<Node> children;
   std::size_t depth = 0;        // boolean levels below and including this node
+  double cost = 1;              // rough work per event, to order operands
+  std::vector<std::size_t> order;  // and/or: operands cheapest first
 
   explicit Node(Op o) : op(o) {}
 };
@@ -104,6 +106,7 @@ class Builder {
     axes(n, s.x_param_index, s.y_param_index);
     n.poly = std::make_unique<PolygonGate>("mask", s.vertices, ParamRef::index(s.x_param_index),
                                            ParamRef::index(s.y_param_index));
+    n.cost = 8;
     return n;
   }
   Node make(const GateSpec::Ellipse& s) {
@@ -111,6 +114,7 @@ class Builder {
     axes(n, s.x_param_index, s.y_param_index);
     n.ell = std::make_unique<EllipseGate>("mask", ParamRef::index(s.x_param_index), ParamRef::index(s.y_param_index),
                                           s.center_x, s.center_y, s.radius_x, s.radius_y, s.rotation);
+    n.cost = 2;
     return n;
   }
   Node make(const GateSpec::Range& s) {
@@ -137,11 +141,20 @@ class Builder {
     std::size_t count = s.operation == BooleanOperation::Not ? 1 : s.operands.size();
     n.children.reserve(count);
     std::size_t below = 0;
+    n.cost = 0;
     for (std::size_t i = 0; i < count; ++i) {
       n.children.push_back(build(s.operands[i]));
       below = std::max(below, n.children.back().depth);
+      n.cost += n.children.back().cost;
     }
     n.depth = below + 1;
+    // Operands are pure and every error was found above, so and/or may take
+    // them in any order: the cheap ones first, the costly ones then only see
+    // the events still undecided.
+    n.order.resize(count);
+    for (std::size_t i = 0; i < count; ++i) n.order[i] = i;
+    std::stable_sort(n.order.begin(), n.order.end(),
+                     [&](std::size_t a, std::size_t b) { return n.children[a].cost < n.children[b].cost; });
     return n;
   }
   Node make(const GateSpec::Label& s) {
@@ -208,11 +221,23 @@ void eval(const Node& n, std::size_t b, std::size_t len, std::uint8_t* out, std:
       return;
     case Node::Op::And:
     case Node::Op::Or: {
-      eval(n.children[0], b, len, out, scratch);
+      const bool is_and = n.op == Node::Op::And;
+      eval(n.children[n.order[0]], b, len, out, scratch);
       std::uint8_t* tmp = scratch;
-      for (std::size_t k = 1; k < n.children.size(); ++k) {
-        eval(n.children[k], b, len, tmp, scratch + kBlock);
-        if (n.op == Node::Op::And) {
+      for (std::size_t k = 1; k < n.order.size(); ++k) {
+        const Node& c = n.children[n.order[k]];
+        if (c.op == Node::Op::Polygon) {
+          // Test only the events this operand can still change.
+          const PolygonGate& p = *c.poly;
+          const double* cx = c.x + b;
+          const double* cy = c.y + b;
+          const std::uint8_t settled = is_and ? 0 : 1;
+          for (std::size_t i = 0; i < len; ++i)
+            if (out[i] != settled) out[i] = p.contains_xy(cx[i], cy[i]);
+          continue;
+        }
+        eval(c, b, len, tmp, scratch + kBlock);
+        if (is_and) {
           for (std::size_t i = 0; i < len; ++i) out[i] &= tmp[i];
         } else {
           for (std::size_t i = 0; i < len; ++i) out[i] |= tmp[i];

@@ -29,6 +29,7 @@ void PolygonGate::build_bands() {
     // range [v, v) says so.
     band_y_.push_back(band_y_.front());
     band_start_.assign({0, 0});
+    bucket_band_.assign(1, 0);
     banded_ = true;
     return;
   }
@@ -64,6 +65,24 @@ void PolygonGate::build_bands() {
   std::vector<std::uint32_t> fill(band_start_.begin(), band_start_.end() - 1);
   for (std::size_t e = 0; e < edges_.size(); ++e)
     for (std::size_t b = span[e].first; b < span[e].second; ++b) band_edges_[fill[b]++] = static_cast<std::uint32_t>(e);
+
+  // Uniform buckets over the y extent, four per band, so that finding the
+  // band of an event costs a multiplication and a step or two.
+  double lo = band_y_.front(), hi = band_y_.back();
+  std::size_t buckets = 4 * bands;
+  double scale = static_cast<double>(buckets) / (hi - lo);
+  if (!std::isfinite(scale) || !(scale > 0)) {
+    buckets = 1;
+    scale = 0;
+  }
+  bucket_scale_ = scale;
+  bucket_band_.assign(buckets, 0);
+  std::size_t b = 0;
+  for (std::size_t k = 0; k < buckets; ++k) {
+    double at = scale > 0 ? lo + static_cast<double>(k) / scale : lo;
+    while (b + 1 < bands && band_y_[b + 1] <= at) ++b;
+    bucket_band_[k] = static_cast<std::uint32_t>(b);
+  }
   banded_ = true;
 }
 

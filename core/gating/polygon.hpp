@@ -31,7 +31,7 @@ class PolygonGate final : public ShapeCommon {
     // of y and test just those edges; the flips are the same as over all
     // edges, in a different order, so the answer is identical.
     if (!(y >= band_y_.front()) || !(y < band_y_.back())) return false;
-    std::size_t b = static_cast<std::size_t>(std::upper_bound(band_y_.begin(), band_y_.end(), y) - band_y_.begin()) - 1;
+    std::size_t b = band_of(y);
     bool inside = false;
     for (std::uint32_t k = band_start_[b]; k < band_start_[b + 1]; ++k) {
       const Edge& e = edges_[band_edges_[k]];
@@ -39,6 +39,18 @@ class PolygonGate final : public ShapeCommon {
       inside ^= (x < c);
     }
     return inside;
+  }
+
+  // The band b with band_y_[b] <= y < band_y_[b + 1], for y inside the
+  // bands: a uniform bucket gives a nearby band, short steps make it exact.
+  std::size_t band_of(double y) const {
+    double f = (y - band_y_.front()) * bucket_scale_;
+    const double last = static_cast<double>(bucket_band_.size() - 1);
+    std::size_t k = f < last ? (f > 0 ? static_cast<std::size_t>(f) : 0) : bucket_band_.size() - 1;
+    std::size_t b = bucket_band_[k];
+    while (b > 0 && band_y_[b] > y) --b;
+    while (band_y_[b + 1] <= y) ++b;
+    return b;
   }
 
   // The plain test over every edge (kept for polygons with NaN vertices).
@@ -69,6 +81,9 @@ class PolygonGate final : public ShapeCommon {
   std::vector<double> band_y_;
   std::vector<std::uint32_t> band_start_;
   std::vector<std::uint32_t> band_edges_;
+  // bucket_band_[k]: the band holding the lower limit of bucket k.
+  std::vector<std::uint32_t> bucket_band_;
+  double bucket_scale_ = 0;
   bool banded_ = false;
 };
 
