@@ -57,26 +57,18 @@ void UnitBinner::lay_out_edges() {
     if (!std::isfinite(b[i]) || (i > 0 && !(b[i - 1] < b[i]))) return;
   }
   bounds_ = std::move(b);
+  // At most 2 × 4095 bounds: the slice table fits 16-bit entries.
+  if (bounds_.size() > 0xFFFF) {
+    bounds_.clear();
+    return;
+  }
   slice_start_.assign(kSlices + 1, 0);
   std::size_t i = 0;
   for (std::size_t k = 0; k < kSlices; ++k) {
     while (i < bounds_.size() && (order_key(bounds_[i]) >> kSliceShift) < k) ++i;
-    slice_start_[k] = static_cast<std::uint32_t>(i);
+    slice_start_[k] = static_cast<std::uint16_t>(i);
   }
-  slice_start_[kSlices] = static_cast<std::uint32_t>(bounds_.size());
-}
-
-std::size_t UnitBinner::bin(double v) const noexcept {
-  if (!bounds_.empty() && std::isfinite(v)) {
-    // Number of bounds at or below v: even means between two guard bands, in
-    // bin k / 2; odd means inside the band of edge (k + 1) / 2.
-    const std::size_t slice = order_key(v) >> kSliceShift;
-    const double* first = bounds_.data() + slice_start_[slice];
-    const double* last = bounds_.data() + slice_start_[slice + 1];
-    auto k = static_cast<std::size_t>(std::upper_bound(first, last, v) - bounds_.data());
-    if ((k & 1) == 0) return k / 2;
-  }
-  return clamp_bin(position(v), bins_);
+  slice_start_[kSlices] = static_cast<std::uint16_t>(bounds_.size());
 }
 
 }  // namespace qv

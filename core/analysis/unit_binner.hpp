@@ -6,6 +6,8 @@
 // one the per-value computation gives.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,7 +29,19 @@ class UnitBinner {
     return times_ ? u * scale_ : (u - offset_) / scale_;
   }
   // Bin of a finite value; the same as clamp_bin(position(v), bins).
-  std::size_t bin(double v) const noexcept;
+  std::size_t bin(double v) const noexcept {
+    if (!bounds_.empty() && std::isfinite(v)) {
+      // Number of bounds at or below v: even means between two guard bands,
+      // in bin k / 2; odd means inside the band of edge (k + 1) / 2.
+      const std::size_t slice = slice_of(v);
+      const double* b = bounds_.data();
+      std::size_t k = slice_start_[slice];
+      const std::size_t end = slice_start_[slice + 1];
+      while (k < end && b[k] <= v) ++k;
+      if ((k & 1) == 0) return k / 2;
+    }
+    return clamp_bin(position(v), bins_);
+  }
   std::size_t bins() const noexcept { return bins_; }
   bool uses_edges() const noexcept { return !bounds_.empty(); }
 
@@ -44,7 +58,13 @@ class UnitBinner {
   // For each value of the top 16 bits of a double's order key, the number of
   // bounds below the smallest double with those bits: a value's search is
   // then limited to the few bounds of its own slice.
-  std::vector<std::uint32_t> slice_start_;
+  std::vector<std::uint16_t> slice_start_;
+  static std::size_t slice_of(double v) noexcept {
+    // Order key of v (both zeros as +0), top 16 bits.
+    std::uint64_t b = std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v);
+    b = (b >> 63) ? ~b : (b | (1ull << 63));
+    return static_cast<std::size_t>(b >> 48);
+  }
 };
 
 }  // namespace qv
