@@ -38,6 +38,62 @@ std::string parameter_name(const std::vector<std::string>& names, std::size_t k)
   return k < names.size() ? names[k] : "P" + std::to_string(k + 1);
 }
 
+// compute_population_statistics over column[i] for the indices, with the
+// passes over the values fused; `logs` (optional) holds log(column[i]) for
+// positive values.
+SummaryStatistics describe_population(std::span<const double> col, const double* logs,
+                                      const std::vector<std::uint32_t>& pop) {
+  std::vector<double> f(pop.size());
+  double sum = 0.0, sum_log = 0.0;
+  std::uint64_t positive = 0;
+  std::size_t kept = 0;
+  if (logs) {
+    // Branch-free: the logarithm table holds +0 for values that are not
+    // positive, and adding +0 leaves the sum as it is.
+    for (std::uint32_t i : pop) {
+      double x = col[i];
+      if (!std::isfinite(x)) continue;
+      f[kept++] = x;
+      sum += x;
+      bool pos = x > 0.0;
+      sum_log += logs[i];
+      positive += pos;
+    }
+  } else {
+    for (std::uint32_t i : pop) {
+      double x = col[i];
+      if (!std::isfinite(x)) continue;
+      f[kept++] = x;
+      sum += x;
+      if (x > 0.0) {
+        sum_log += std::log(x);
+        ++positive;
+      }
+    }
+  }
+  f.resize(kept);
+  const std::size_t n = f.size();
+  if (n == 0) return empty_summary_statistics();
+  SummaryStatistics s;
+  s.count = n;
+  s.mean = sum / static_cast<double>(n);
+  double dev = 0.0, lo = f[0], hi = f[0];
+  for (double x : f) {
+    double d = x - s.mean;
+    dev += d * d;
+    if (x < lo) lo = x;
+    if (x > hi) hi = x;
+  }
+  s.std_dev = n == 1 ? std::numeric_limits<double>::quiet_NaN() : std::sqrt(dev / static_cast<double>(n - 1));
+  s.cv = s.mean != 0.0 ? std::fabs(s.std_dev / s.mean) * 100.0 : std::numeric_limits<double>::quiet_NaN();
+  s.min = lo;
+  s.max = hi;
+  s.geometric_mean_n = positive;
+  if (positive > 0) s.geometric_mean = std::exp(sum_log / static_cast<double>(positive));
+  summary_order_fields(f, s);
+  return s;
+}
+
 }  // namespace
 
 double percent_of(std::uint64_t count, std::uint64_t total) {
@@ -216,13 +272,25 @@ std::vector<GateStatsResult> compute_batch_gate_statistics(const EventMatrix& ev
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return populations[tasks[a].request].size() > populations[tasks[b].request].size();
   });
+  // Logarithms for the geometric means: a column described for many
+  // populations takes each event's logarithm once. The sums still run over
+  // each population in event order, so the results are unchanged.
+  std::vector<std::size_t> demand(n_cols, 0);
+  for (const auto& t : tasks) demand[t.column] += populations[t.request].size();
+  std::vector<std::vector<double>> logs(n_cols);
+  for (std::size_t k = 0; k < n_cols; ++k) {
+    if (demand[k] <= 2 * n_events) continue;
+    std::span<const double> col = events.column(k);
+    logs[k].resize(n_events);
+    parallel_for(n_events, 65536, [&](std::size_t b, std::size_t e) {
+      for (std::size_t i = b; i < e; ++i) logs[k][i] = col[i] > 0.0 ? std::log(col[i]) : 0.0;
+    });
+  }
   for_each_task(order.size(), [&](std::size_t o) {
     const Task& t = tasks[order[o]];
-    const auto& pop = populations[t.request];
-    std::span<const double> col = events.column(t.column);
-    std::vector<double> values(pop.size());
-    for (std::size_t e = 0; e < pop.size(); ++e) values[e] = col[pop[e]];
-    results[t.request].parameter_stats[t.slot].stats = compute_population_statistics(std::move(values));
+    results[t.request].parameter_stats[t.slot].stats =
+        describe_population(events.column(t.column), logs[t.column].empty() ? nullptr : logs[t.column].data(),
+                            populations[t.request]);
   });
   return results;
 }

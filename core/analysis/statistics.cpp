@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace qv {
@@ -25,6 +26,68 @@ void multiselect(double* first, double* last, const std::size_t* kb, const std::
   std::nth_element(first, nth, last);
   multiselect(first, nth, kb, mid, offset);
   multiselect(nth + 1, last, mid + 1, ke, offset + static_cast<std::size_t>(nth + 1 - first));
+}
+
+std::uint64_t order_key(double d) {
+  std::uint64_t b;
+  std::memcpy(&b, &d, sizeof b);
+  return (b >> 63) ? ~b : b | (std::uint64_t{1} << 63);
+}
+
+// The k-th smallest value for each (sorted, unique) k in ks, by radix
+// selection on 16 bits of the value's order key at a time: one counting pass
+// and one gathering pass per level instead of a comparison partition of the
+// whole list. Small lists fall back to selection by comparison.
+void radix_select(std::vector<double>& v, const std::size_t* ks, std::size_t nk, double* out, int shift) {
+  constexpr std::size_t kSmall = 16384;
+  if (v.size() <= kSmall || shift < 0) {
+    std::vector<std::size_t> rel(ks, ks + nk);
+    multiselect(v.data(), v.data() + v.size(), rel.data(), rel.data() + nk, 0);
+    for (std::size_t i = 0; i < nk; ++i) out[i] = v[ks[i]];
+    return;
+  }
+  std::vector<std::uint32_t> hist(65536, 0);
+  for (double x : v) ++hist[(order_key(x) >> shift) & 0xFFFF];
+  // Bucket of each k and its rank inside the bucket.
+  std::vector<std::uint32_t> bucket(nk);
+  std::vector<std::size_t> rank(nk);
+  {
+    std::size_t below = 0, i = 0;
+    for (std::uint32_t b = 0; b < 65536 && i < nk; ++b) {
+      while (i < nk && ks[i] < below + hist[b]) {
+        bucket[i] = b;
+        rank[i] = ks[i] - below;
+        ++i;
+      }
+      below += hist[b];
+    }
+  }
+  std::vector<std::int8_t> slot(65536, -1);
+  std::vector<std::uint32_t> slot_bucket;
+  for (std::size_t i = 0; i < nk; ++i) {
+    if (slot[bucket[i]] < 0) {
+      slot[bucket[i]] = static_cast<std::int8_t>(slot_bucket.size());
+      slot_bucket.push_back(bucket[i]);
+    }
+  }
+  std::vector<std::vector<double>> parts(slot_bucket.size());
+  for (std::size_t s = 0; s < parts.size(); ++s) parts[s].reserve(hist[slot_bucket[s]]);
+  for (double x : v) {
+    std::int8_t s = slot[(order_key(x) >> shift) & 0xFFFF];
+    if (s >= 0) parts[static_cast<std::size_t>(s)].push_back(x);
+  }
+  for (std::size_t s = 0; s < parts.size(); ++s) {
+    std::vector<std::size_t> sub;
+    std::vector<std::size_t> which;
+    for (std::size_t i = 0; i < nk; ++i) {
+      if (bucket[i] != slot_bucket[s]) continue;
+      if (sub.empty() || sub.back() != rank[i]) sub.push_back(rank[i]);
+      which.push_back(i);
+    }
+    std::vector<double> got(sub.size());
+    radix_select(parts[s], sub.data(), sub.size(), got.data(), shift - 16);
+    for (std::size_t i : which) out[i] = got[static_cast<std::size_t>(std::lower_bound(sub.begin(), sub.end(), rank[i]) - sub.begin())];
+  }
 }
 
 struct Positions {
@@ -65,12 +128,14 @@ void order_fields(std::vector<double>& v, SummaryStatistics& s) {
   }
   std::sort(ks, ks + nk);
   nk = static_cast<std::size_t>(std::unique(ks, ks + nk) - ks);
-  multiselect(v.data(), v.data() + n, ks, ks + nk, 0);
+  double val[6];
+  radix_select(v, ks, nk, val, 48);
+  auto at = [&](std::size_t k) { return val[std::lower_bound(ks, ks + nk, k) - ks]; };
 
-  s.median = n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) * 0.5;
+  s.median = n % 2 == 1 ? at(n / 2) : (at(n / 2 - 1) + at(n / 2)) * 0.5;
   if (robust && s.median != 0.0) {
-    double h = interpolate(hi, v[hi.i], v[hi.j]);
-    double l = interpolate(lo, v[lo.i], v[lo.j]);
+    double h = interpolate(hi, at(hi.i), at(hi.j));
+    double l = interpolate(lo, at(lo.i), at(lo.j));
     s.robust_cv = std::fabs((h - l) * 0.5 / s.median) * 100.0;
   }
 }
@@ -101,6 +166,8 @@ void min_max(const std::vector<double>& f, SummaryStatistics& s) {
 double cv_of(double sd, double mean) { return mean != 0.0 ? std::fabs(sd / mean) * 100.0 : kNaN; }
 
 }  // namespace
+
+void summary_order_fields(std::vector<double>& finite, SummaryStatistics& s) { order_fields(finite, s); }
 
 SummaryStatistics empty_summary_statistics() {
   SummaryStatistics s;

@@ -33,6 +33,10 @@ SummaryStatistics compute_summary_statistics(std::span<const double> values);
 // value because it reorders them (only finite values are kept, in order).
 SummaryStatistics compute_population_statistics(std::vector<double> values);
 
+// Sets `median` and `robust_cv` from the finite values (reordered); the
+// other fields are the caller's.
+void summary_order_fields(std::vector<double>& finite, SummaryStatistics& s);
+
 // The statistics of no values: count 0, NaN everywhere else, optionals empty.
 SummaryStatistics empty_summary_statistics();
 

@@ -111,10 +111,12 @@ TEST(SummaryStatistics, SummationOrdersAreTheDefinedOnes) {
 TEST(SummaryStatistics, SelectionMatchesSortedOrderStatistics) {
   std::mt19937_64 rng(42);
   std::lognormal_distribution<double> dist(3, 1.5);
-  for (std::size_t n : {2u, 3u, 4u, 19u, 20u, 21u, 22u, 64u, 257u, 1000u, 10001u, 65536u}) {
+  for (std::size_t n : {2u, 3u, 4u, 19u, 20u, 21u, 22u, 64u, 257u, 1000u, 10001u, 65536u, 200001u, 300000u}) {
     std::vector<double> v(n);
     for (auto& x : v) x = dist(rng) - 10;  // some negative, some positive
     if (n > 30) v[n / 3] = v[n / 2];       // ties
+    if (n == 300000)                       // few distinct values, close together
+      for (std::size_t i = 0; i < n; ++i) v[i] = 1000.0 + static_cast<double>(i % 7) * 1e-9 - (i % 11 == 0 ? 2000 : 0);
     std::vector<double> sorted = v;
     std::sort(sorted.begin(), sorted.end());
     double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) * 0.5;
