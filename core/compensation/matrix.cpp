@@ -114,6 +114,9 @@ void check_apply(const EventMatrix& events, const SpilloverMatrix& m, const std:
 }
 
 // Four doubles; GCC splits it into two halves where AVX is not available.
+// The helpers are internal, so the ABI note about passing them is moot.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
 typedef double V4 __attribute__((vector_size(32)));
 inline V4 load4(const double* p) {
   V4 v;
@@ -163,6 +166,8 @@ __attribute__((target_clones("avx2", "default"))) void compensate_block(const do
     store4(out[j].data() + b + 4, a1);
   }
 }
+
+#pragma GCC diagnostic pop
 
 // out[j][e] = sum_k events(e, columns[k]) * inverse(k, j), summed in k order.
 // Events go in blocks that stay in cache with the event loop innermost; each
