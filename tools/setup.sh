@@ -12,7 +12,7 @@ packages=(
   libicu-dev uuid-dev librsvg2-dev libcairo2-dev libsecret-1-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  python3-numpy chromium xvfb xauth
+  python3-numpy chromium xvfb xauth dbus x11-utils
 )
 # Node.js may come from another source that bundles npm; take Debian's only when absent.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -113,7 +113,8 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
   void serve_page(SoupServerMessage* msg, const char* path) {
     if (std::string_view(path) == kInitPath) {
       respond(msg, 200, "text/javascript; charset=utf-8",
-              options.init_script + "\nwindow.__QUARIVENT_SHELL__ = \"bridge\";\n");
+              options.init_script + "\nwindow.__QUARIVENT_SHELL__ = \"bridge\";\n" +
+                  (options.test_mode ? "window.__QUARIVENT_TEST__ = true;\n" : ""));
       return;
     }
     auto a = serve_asset(assets, config, path);
@@ -324,6 +325,8 @@ void Bridge::start() {
 }
 
 unsigned Bridge::port() const { return impl_->port; }
+
+std::shared_ptr<EventSink> Bridge::events() const { return impl_; }
 
 const std::string& Bridge::token() const { return impl_->options.token; }
 

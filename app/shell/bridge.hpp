@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/dispatcher.hpp"
 #include "app/shell/assets.hpp"
 #include "app/shell/config.hpp"
 
@@ -17,6 +18,7 @@ struct BridgeOptions {
   std::string init_script;  // run before any page script
   std::string token;        // random when empty
   unsigned port = 0;        // a free one when 0
+  bool test_mode = false;   // the page exposes its shell module to tests
 };
 
 class Bridge {
@@ -33,6 +35,8 @@ class Bridge {
   const std::string& token() const;
   // The address to open, the token in the fragment.
   std::string url() const;
+  // Events raised by the back end go to every open event stream.
+  std::shared_ptr<EventSink> events() const;
 
   struct Impl;
 

@@ -17,6 +17,7 @@
 #include "app/shell/bridge.hpp"
 #include "app/shell/config.hpp"
 #include "app/shell/startup.hpp"
+#include "app/shell/test_commands.hpp"
 #include "app/shell/window.hpp"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   bool serve = false;
   unsigned port = 0;
   std::optional<std::string> probe_dir;
+  bool test_commands = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--serve") {
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
       port = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     } else if (a == "--probe" && i + 1 < argc) {
       probe_dir = argv[++i];  // tests: report on the window and quit
+    } else if (a == "--test-commands") {
+      test_commands = true;  // end-to-end tests of the transports
     } else if (a == "--help" || a == "-h") {
       usage(stdout);
       return 0;
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
   }
 
   build_config_on_own_thread();
+  if (test_commands) qv::shell::register_test_commands();
   const qv::shell::AppConfig& config = qv::shell::app_config();
   const auto facts = qv::shell::gather_startup_facts(qv::app_data_dir());
   const std::string script = qv::shell::init_script(facts);
@@ -100,9 +105,10 @@ int main(int argc, char** argv) {
       qv::shell::BridgeOptions opts;
       opts.init_script = script;
       opts.port = port;
+      opts.test_mode = test_commands;
       qv::shell::Bridge bridge(qv::shell::page_assets(), config, opts);
       bridge.start();
-      qv::setup_hook(nullptr);
+      qv::setup_hook(bridge.events());
       std::printf("Quarivent FCS is served at %s\n", bridge.url().c_str());
       std::printf("Open it in a browser on this machine; press Ctrl+C to stop.\n");
       std::fflush(stdout);
@@ -133,6 +139,7 @@ int main(int argc, char** argv) {
   qv::shell::WindowOptions wopts;
   wopts.init_script = script;
   wopts.probe_dir = probe_dir;
+  wopts.test_mode = test_commands;
   wopts.argv = argv;
   int rc = qv::shell::run_window(qv::shell::page_assets(), config, wopts);
   std::fflush(stdout);

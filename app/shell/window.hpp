@@ -18,6 +18,7 @@ struct WindowOptions {
   std::string init_script;
   std::optional<std::string> probe_dir;  // tests: report and quit once loaded
   char** argv = nullptr;                 // for restart
+  bool test_mode = false;
 };
 
 // Runs until the window closes. Without a display, says how to use --serve
