@@ -313,7 +313,10 @@ std::uint64_t read_unsigned(const Json& v, std::uint64_t hi, std::string_view na
     return u;
   }
   if (v.is_number_integer()) {
-    invalid_value("integer `" + std::to_string(v.get<std::int64_t>()) + "`", name);
+    // Values built in code hold small non-negative integers as signed.
+    auto i = v.get<std::int64_t>();
+    if (i >= 0 && static_cast<std::uint64_t>(i) <= hi) return static_cast<std::uint64_t>(i);
+    invalid_value("integer `" + std::to_string(i) + "`", name);
   }
   invalid_type(v, name);
 }

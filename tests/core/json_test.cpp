@@ -74,6 +74,8 @@ TEST(JsonReader, OptionalFieldsAndArrayForm) {
   EXPECT_EQ(p.name, "b");
   EXPECT_EQ(p.count, 7u);
   EXPECT_EQ(json::read<double>(parse_json("3")), 3.0);  // integers read as doubles
+  EXPECT_EQ(json::read<std::size_t>(Json(0)), 0u);       // signed in memory, still a valid size
+  EXPECT_THROW(json::read<std::uint32_t>(Json(-2)), JsonError);
 }
 
 TEST(JsonReader, UnknownVariantListsTheChoices) {
