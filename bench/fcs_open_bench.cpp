@@ -1,7 +1,6 @@
 // Opening a 1,000,000-event, 30-parameter float32 file: DATA throughput and
 // peak memory against the event matrix plus the DATA segment.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -71,34 +70,30 @@ void BM_OpenFloat32(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFloat32)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
-// Peak memory of one load, measured in a child process that does nothing else.
+// Peak memory of one load, measured in a fresh process that does nothing
+// else (this binary run again with --peak-child PATH): forking a process
+// whose worker threads are running is not safe.
+long peak_child(const char* path) {
+  reset_hwm();
+  long before = vm_hwm_kib();
+  {
+    auto file = qv::read_fcs_file(path);
+    benchmark::DoNotOptimize(file.events.rows());
+  }
+  return vm_hwm_kib() - before;
+}
+
 void BM_OpenFloat32PeakMemory(benchmark::State& state) {
   auto& f = big();
-  double peak_mib = 0, budget_mib = 0;
+  double peak_mib = 0;
+  const double budget_mib = static_cast<double>(kEvents * kParams * 8 + f.data_bytes) / (1024.0 * 1024.0);
   for (auto _ : state) {
-    int fds[2];
-    if (pipe(fds) != 0) state.SkipWithError("pipe");
-    pid_t pid = fork();
-    if (pid == 0) {
-      close(fds[0]);
-      reset_hwm();
-      long before = vm_hwm_kib();
-      {
-        auto file = qv::read_fcs_file(f.path.string());
-        benchmark::DoNotOptimize(file.events.rows());
-      }
-      long after = vm_hwm_kib();
-      long delta = after - before;
-      (void)!write(fds[1], &delta, sizeof delta);
-      _exit(0);
-    }
-    close(fds[1]);
-    long delta = 0;
-    (void)!read(fds[0], &delta, sizeof delta);
-    close(fds[0]);
-    waitpid(pid, nullptr, 0);
+    const std::string cmd = "/proc/" + std::to_string(getpid()) + "/exe --peak-child '" + f.path.string() + "'";
+    FILE* p = popen(cmd.c_str(), "r");
+    long delta = -1;
+    if (!p || std::fscanf(p, "%ld", &delta) != 1) state.SkipWithError("peak child failed");
+    if (p) pclose(p);
     peak_mib = static_cast<double>(delta) / 1024.0;
-    budget_mib = static_cast<double>(kEvents * kParams * 8 + f.data_bytes) / (1024.0 * 1024.0);
   }
   state.counters["peak_MiB"] = peak_mib;
   state.counters["matrix_plus_data_MiB"] = budget_mib;
@@ -120,4 +115,13 @@ BENCHMARK(BM_OpenCached);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--peak-child") {
+    std::printf("%ld\n", peak_child(argv[2]));
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
