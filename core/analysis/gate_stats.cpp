@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -43,42 +45,45 @@ std::string parameter_name(const std::vector<std::string>& names, std::size_t k)
 // positive values.
 SummaryStatistics describe_population(std::span<const double> col, const double* logs,
                                       const std::vector<std::uint32_t>& pop) {
-  std::vector<double> f(pop.size());
+  // Left uninitialised: every kept entry is written before it is read.
+  std::unique_ptr<double[]> f(new double[pop.size()]);
+  // Large populations count their values for the selection while gathering.
+  const bool histogram = pop.size() > 16384;
+  std::vector<std::uint32_t> hist(histogram ? 65536 : 0, 0);
   double sum = 0.0, sum_log = 0.0;
   std::uint64_t positive = 0;
   std::size_t kept = 0;
-  if (logs) {
-    // Branch-free: the logarithm table holds +0 for values that are not
-    // positive, and adding +0 leaves the sum as it is.
+  // One loop per case, so the hot loop carries no tests of its own options.
+  auto gather = [&](auto with_logs, auto with_histogram) {
     for (std::uint32_t i : pop) {
       double x = col[i];
       if (!std::isfinite(x)) continue;
       f[kept++] = x;
       sum += x;
-      bool pos = x > 0.0;
-      sum_log += logs[i];
-      positive += pos;
-    }
-  } else {
-    for (std::uint32_t i : pop) {
-      double x = col[i];
-      if (!std::isfinite(x)) continue;
-      f[kept++] = x;
-      sum += x;
-      if (x > 0.0) {
+      if constexpr (decltype(with_logs)::value) {
+        // The table holds +0 for values that are not positive; adding +0
+        // leaves the sum as it is.
+        sum_log += logs[i];
+        positive += x > 0.0;
+      } else if (x > 0.0) {
         sum_log += std::log(x);
         ++positive;
       }
+      if constexpr (decltype(with_histogram)::value) ++hist[order_bucket(x)];
     }
-  }
-  f.resize(kept);
-  const std::size_t n = f.size();
+  };
+  if (logs && histogram) gather(std::true_type{}, std::true_type{});
+  else if (logs) gather(std::true_type{}, std::false_type{});
+  else if (histogram) gather(std::false_type{}, std::true_type{});
+  else gather(std::false_type{}, std::false_type{});
+  const std::size_t n = kept;
   if (n == 0) return empty_summary_statistics();
+  std::span<double> values(f.get(), n);
   SummaryStatistics s;
   s.count = n;
   s.mean = sum / static_cast<double>(n);
   double dev = 0.0, lo = f[0], hi = f[0];
-  for (double x : f) {
+  for (double x : values) {
     double d = x - s.mean;
     dev += d * d;
     if (x < lo) lo = x;
@@ -90,7 +95,7 @@ SummaryStatistics describe_population(std::span<const double> col, const double*
   s.max = hi;
   s.geometric_mean_n = positive;
   if (positive > 0) s.geometric_mean = std::exp(sum_log / static_cast<double>(positive));
-  summary_order_fields(f, s);
+  summary_order_fields(values, s, histogram ? hist.data() : nullptr);
   return s;
 }
 

@@ -38,7 +38,8 @@ std::uint64_t order_key(double d) {
 // selection on 16 bits of the value's order key at a time: one counting pass
 // and one gathering pass per level instead of a comparison partition of the
 // whole list. Small lists fall back to selection by comparison.
-void radix_select(std::vector<double>& v, const std::size_t* ks, std::size_t nk, double* out, int shift) {
+void radix_select(std::span<double> v, const std::size_t* ks, std::size_t nk, double* out, int shift,
+                  const std::uint32_t* top_histogram = nullptr) {
   constexpr std::size_t kSmall = 16384;
   if (v.size() <= kSmall || shift < 0) {
     std::vector<std::size_t> rel(ks, ks + nk);
@@ -46,8 +47,13 @@ void radix_select(std::vector<double>& v, const std::size_t* ks, std::size_t nk,
     for (std::size_t i = 0; i < nk; ++i) out[i] = v[ks[i]];
     return;
   }
-  std::vector<std::uint32_t> hist(65536, 0);
-  for (double x : v) ++hist[(order_key(x) >> shift) & 0xFFFF];
+  std::vector<std::uint32_t> own;
+  const std::uint32_t* hist = top_histogram;
+  if (!hist || shift != 48) {
+    own.assign(65536, 0);
+    for (double x : v) ++own[(order_key(x) >> shift) & 0xFFFF];
+    hist = own.data();
+  }
   // Bucket of each k and its rank inside the bucket.
   std::vector<std::uint32_t> bucket(nk);
   std::vector<std::size_t> rank(nk);
@@ -110,7 +116,7 @@ double interpolate(const Positions& p, double si, double sj) {
 }
 
 // Median and robust CV from a scratch copy of the finite values (reordered).
-void order_fields(std::vector<double>& v, SummaryStatistics& s) {
+void order_fields(std::span<double> v, SummaryStatistics& s, const std::uint32_t* top_histogram = nullptr) {
   const std::size_t n = v.size();
   const bool robust = n >= 2;
   Positions hi{}, lo{};
@@ -129,7 +135,7 @@ void order_fields(std::vector<double>& v, SummaryStatistics& s) {
   std::sort(ks, ks + nk);
   nk = static_cast<std::size_t>(std::unique(ks, ks + nk) - ks);
   double val[6];
-  radix_select(v, ks, nk, val, 48);
+  radix_select(v, ks, nk, val, 48, top_histogram);
   auto at = [&](std::size_t k) { return val[std::lower_bound(ks, ks + nk, k) - ks]; };
 
   s.median = n % 2 == 1 ? at(n / 2) : (at(n / 2 - 1) + at(n / 2)) * 0.5;
@@ -167,7 +173,9 @@ double cv_of(double sd, double mean) { return mean != 0.0 ? std::fabs(sd / mean)
 
 }  // namespace
 
-void summary_order_fields(std::vector<double>& finite, SummaryStatistics& s) { order_fields(finite, s); }
+void summary_order_fields(std::span<double> finite, SummaryStatistics& s, const std::uint32_t* top_histogram) {
+  order_fields(finite, s, top_histogram);
+}
 
 SummaryStatistics empty_summary_statistics() {
   SummaryStatistics s;

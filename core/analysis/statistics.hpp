@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -34,8 +35,17 @@ SummaryStatistics compute_summary_statistics(std::span<const double> values);
 SummaryStatistics compute_population_statistics(std::vector<double> values);
 
 // Sets `median` and `robust_cv` from the finite values (reordered); the
-// other fields are the caller's.
-void summary_order_fields(std::vector<double>& finite, SummaryStatistics& s);
+// other fields are the caller's. `top_histogram`, when given, counts the
+// values by order_bucket (65,536 entries), saving one pass over them.
+void summary_order_fields(std::span<double> finite, SummaryStatistics& s,
+                          const std::uint32_t* top_histogram = nullptr);
+// The top 16 bits of the value's total-order key (negative values reversed).
+inline std::uint32_t order_bucket(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  b = (b >> 63) ? ~b : b | (std::uint64_t{1} << 63);
+  return static_cast<std::uint32_t>(b >> 48);
+}
 
 // The statistics of no values: count 0, NaN everywhere else, optionals empty.
 SummaryStatistics empty_summary_statistics();
