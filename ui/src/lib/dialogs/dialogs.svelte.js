@@ -68,7 +68,7 @@ export async function askQuestion(text, options = {}) {
 
 /**
  * A text prompt drawn in the page.
- * @param {{title: string, label: string, confirmLabel?: string, allowEmpty?: boolean, initialValue?: string}} options
+ * @param {{title: string, label: string, placeholder?: string, confirmLabel?: string, allowEmpty?: boolean, initialValue?: string}} options
  * @returns {Promise<string | null>} the text entered, or null when dismissed
  */
 export function promptText(options) {

@@ -14,6 +14,7 @@ export default {
     copy: 'Kopieren',
     copied: 'Kopiert',
     clear: 'Leeren',
+    dismiss: 'Ausblenden',
     export: 'Exportieren'
   },
   menu: {
@@ -118,6 +119,183 @@ export default {
   },
   dialog: {
     prompt: 'Wert eingeben'
+  },
+  workspace: {
+    open: {
+      menu: 'FCS-Dateien öffnen…',
+      title: 'FCS-Dateien öffnen',
+      progress: '{name} wird geöffnet ({current}/{total})'
+    },
+    fileList: {
+      empty: 'Keine Dateien geöffnet',
+      deleteGroupTip: 'Gruppe löschen',
+      dragHere: 'Proben hierher ziehen',
+      newGroupButton: '+ Neue Gruppe',
+      newGroup: { title: 'Neue Gruppe', label: 'Gruppenname', placeholder: 'z. B. Kontrollen Tag 0', create: 'Anlegen' },
+      selected: '{count} ausgewählt',
+      selectAll: 'Alle',
+      selectAllTip: 'Alle auswählen',
+      selectNone: 'Keine',
+      selectNoneTip: 'Auswahl aufheben',
+      applyGates: 'Gates anwenden',
+      applyGatesTip: 'Alle Gates auf den ausgewählten Dateien auswerten',
+      applyingGates: 'Wird angewendet…',
+      applyComp: 'Komp. anwenden',
+      applyCompTip: 'Die Kompensationsmatrix der aktiven Datei auf die ausgewählten Dateien übertragen und dort die Kompensation einschalten',
+      applyCompSkipped: 'Nicht angewendet auf {files}: Die Matrix nennt Kanäle, die diese Dateien nicht haben.',
+      close: 'Schließen',
+      closeTip: 'Ausgewählte Dateien schließen',
+      cancelBatchTip: 'Stapelvorgang abbrechen',
+      cancelling: 'Wird abgebrochen…',
+      confirmCloseTitle: 'Dateien schließen',
+      confirmClose: { one: '{count} ausgewählte Datei schließen?', other: '{count} ausgewählte Dateien schließen?' },
+      dropToUngroup: 'Hier ablegen, um aus der Gruppe zu nehmen',
+      menu: {
+        moveToGroup: 'In Gruppe verschieben',
+        noGroups: 'Noch keine Gruppen',
+        newGroup: '+ Neue Gruppe…',
+        removeFromGroup: 'Aus Gruppe entfernen'
+      }
+    },
+    fileItem: {
+      renameTip: 'Doppelklick zum Umbenennen',
+      events: { one: '{n} Ereignis', other: '{n} Ereignisse' },
+      closeTip: 'Datei schließen',
+      compOn: 'Komp',
+      compOnTip: 'Die Kompensation ist für diese Datei eingeschaltet: Plots, Zählungen, Statistiken und Exporte verwenden ihre Matrix.',
+      compEdited: 'Komp*',
+      compEditedTip:
+        'Die Kompensation ist für diese Datei mit einer Matrix eingeschaltet, die nicht ihre eigene Erfassungsmatrix ist: bearbeitet, importiert, berechnet oder von einer anderen Datei übernommen.',
+      compMismatch: 'Komp ⚠',
+      compMismatchTip:
+        'Die Kompensation ist für diese Datei eingeschaltet, aber ihre Matrix nennt Kanäle, die die Datei nicht hat; Zählungen und Statistiken lassen sich daher nicht berechnen. Schalten Sie die Kompensation für diese Datei aus oder wenden Sie eine passende Matrix an.',
+      compUnreadable: 'Keine Komp',
+      compUnreadableTip: 'Die Spillover-Matrix der Datei konnte nicht gelesen werden: {reason}. Es wird nicht kompensiert.'
+    },
+    fileWarnings: {
+      reason: {
+        badChannelCount: 'die Kanalzahl „{value}“ ist keine ganze Zahl',
+        wrongEntryCount: 'sie nennt {n} Kanäle, braucht also {expected} Einträge, hat aber {actual}',
+        nonNumeric: 'der Koeffizient „{value}“ ist keine Zahl',
+        unknownChannel: 'der Kanal „{channel}“ ist kein Parameter dieser Datei',
+        duplicateChannel: 'der Kanal „{channel}“ ist doppelt aufgeführt',
+        legacyComp: 'sie steht nur im veralteten Schlüsselwort $COMP, das nicht unterstützt wird'
+      },
+      spilloverUnreadableFallback: 'Die Spillover-Matrix dieser Datei ({keyword}) konnte nicht gelesen werden: {reason}. Stattdessen wird {other} verwendet.',
+      spilloverUnreadable: 'Die Spillover-Matrix dieser Datei ({keyword}) konnte nicht gelesen werden: {reason}. Es wurde nicht kompensiert.',
+      legacyComp:
+        'Diese Datei speichert ihre Kompensation nur im veralteten Schlüsselwort $COMP, das nicht unterstützt wird. Es wurde nicht kompensiert.'
+    },
+    fileInfo: {
+      file: 'Datei:',
+      events: 'Ereignisse:',
+      parameters: 'Parameter:',
+      edit: 'Bearbeiten',
+      editTip: 'Parameternamen bearbeiten',
+      keywords: 'Schlüsselwörter',
+      keywordsTip: 'FCS-Schlüsselwörter/Metadaten anzeigen',
+      compensation: 'Komp:',
+      compOn: 'EIN',
+      compOff: 'AUS',
+      sample: 'Probe:'
+    },
+    parameterEditor: {
+      title: 'Parameternamen bearbeiten',
+      template: 'Vorlage: {name}',
+      applyTemplate: 'Vorlage anwenden…',
+      saveAsTemplate: 'Als Vorlage speichern',
+      templateName: 'Name der Vorlage',
+      clearAll: 'Alle leeren',
+      index: '#',
+      detector: 'Detektor ($PnN)',
+      marker: 'Marker ($PnS)',
+      displayName: 'Anzeigename',
+      applyChanges: 'Änderungen übernehmen'
+    },
+    metadata: {
+      title: 'FCS-Schlüsselwörter',
+      loading: 'Schlüsselwörter werden geladen…',
+      count: { one: '{count} Schlüsselwort', other: '{count} Schlüsselwörter' },
+      filterPlaceholder: 'Schlüsselwörter filtern…',
+      keyword: 'Schlüsselwort',
+      value: 'Wert',
+      showing: '{shown} von {total} angezeigt',
+      noMatch: 'Keine Schlüsselwörter passen zu „{filter}“'
+    }
+  },
+  compensation: {
+    panel: { title: 'Kompensation', show: 'Kompensation', showTip: 'Kompensationsbereich ein- oder ausblenden' },
+    fileFilters: { fcs: 'FCS-Dateien', matrix: 'Kompensationsmatrix', all: 'Alle Dateien' },
+    matrix: {
+      on: 'Komp EIN',
+      off: 'Komp AUS',
+      toggleTitle: 'Kompensation umschalten',
+      singularTitle: 'Die Matrix ist singulär (nicht invertierbar)',
+      singular: 'Singuläre Matrix',
+      sliders: 'Regler',
+      slidersTitle: 'Regleransicht für die Feineinstellung umschalten',
+      auto: 'Auto',
+      autoTitle: 'Aus Einzelfärbungskontrollen berechnen',
+      export: 'Exportieren',
+      exportTitle: 'Kompensationsmatrix als CSV exportieren',
+      import: 'Importieren',
+      importTitle: 'Kompensationsmatrix aus CSV importieren',
+      reset: 'Zurücksetzen',
+      resetTitle: 'Auf die Einheitsmatrix zurücksetzen (keine Kompensation)',
+      diagonalTitle: 'Diagonale (immer 1,0)',
+      cellTitle: 'Spillover {from} → {to}: zum Bearbeiten klicken',
+      loading: 'Kompensationsmatrix wird geladen...',
+      noMatrix: 'Diese Datei enthält keine Kompensationsmatrix.',
+      calculateFromControls: 'Aus Kontrollen berechnen',
+      importFromFile: 'Aus Datei importieren',
+      size: '{n}×{n}'
+    },
+    applyAll: {
+      button: 'Auf alle offenen Dateien anwenden',
+      title: 'Die aktuelle Matrix dieser Datei mit eingeschalteter Kompensation auf jede offene Datei übertragen, zu deren Kanälen sie passt',
+      changed: 'Angewendet auf: {files}.',
+      skipped: 'Übersprungen, die Matrix nennt Kanäle, die diese Dateien nicht haben: {files}.'
+    },
+    auto: {
+      title: 'Automatische Kompensation',
+      modeSingleStain: 'Einzelfärbung',
+      modeFmo: 'FMO-Kontrollen',
+      singleStainControls: 'Einzelfärbungskontrollen',
+      addControls: '+ Kontrollen hinzufügen',
+      singleStainEmpty: 'Einzelfärbungskontrollen als FCS-Dateien hinzufügen, eine je Fluorochrom',
+      unstained: 'Ungefärbte Kontrolle (optional)',
+      addUnstained: '+ Ungefärbte Kontrolle hinzufügen',
+      positivePercent: 'Positiv % (oben)',
+      negativePercent: 'Negativ % (unten)',
+      calculating: 'Wird berechnet...',
+      calculateSpillover: 'Spillover-Matrix berechnen',
+      computedMatrix: 'Berechnete Spillover-Matrix',
+      diagnostics: 'Diagnose',
+      columns: {
+        channel: 'Kanal',
+        pos: 'Pos',
+        neg: 'Neg',
+        posMfi: 'Pos MFI',
+        negMfi: 'Neg MFI',
+        stainIndex: 'Färbeindex',
+        median: 'Median',
+        spread: 'Streuung (rSD)',
+        gateBoundary: 'Gate-Grenze',
+        quality: 'Qualität'
+      },
+      applyToWorkspace: 'Im Arbeitsbereich anwenden',
+      discard: 'Verwerfen',
+      fmoFiles: 'FMO-Kontrolldateien',
+      addFmo: '+ FMO-Kontrollen hinzufügen',
+      fmoHint: 'Jedes FMO-Röhrchen enthält alle Fluorochrome AUSSER einem. Wählen Sie für jede Datei den fehlenden Kanal.',
+      fmoEmpty: 'FMO-Kontrollen als FCS-Dateien hinzufügen, eine je fehlendem Fluorochrom',
+      missing: 'Fehlt:',
+      calculateFmo: 'FMO-Schwellen berechnen',
+      fmoResults: 'FMO-Schwellen',
+      quality: { tight: 'Eng', moderate: 'Mittel', wide: 'Weit' },
+      clearResults: 'Ergebnisse leeren',
+      remove: 'Entfernen'
+    }
   },
   errors: {
     unknown: 'Unbekannter Fehler.',

@@ -15,6 +15,7 @@ export default {
     copy: 'Copy',
     copied: 'Copied',
     clear: 'Clear',
+    dismiss: 'Dismiss',
     export: 'Export'
   },
   menu: {
@@ -119,6 +120,183 @@ export default {
   },
   dialog: {
     prompt: 'Enter a value'
+  },
+  workspace: {
+    open: {
+      menu: 'Open FCS Files…',
+      title: 'Open FCS files',
+      progress: 'Opening {name} ({current}/{total})'
+    },
+    fileList: {
+      empty: 'No files open',
+      deleteGroupTip: 'Delete group',
+      dragHere: 'Drag samples here',
+      newGroupButton: '+ New Group',
+      newGroup: { title: 'New group', label: 'Group name', placeholder: 'e.g. Day 0 controls', create: 'Create' },
+      selected: '{count} selected',
+      selectAll: 'All',
+      selectAllTip: 'Select all',
+      selectNone: 'None',
+      selectNoneTip: 'Clear selection',
+      applyGates: 'Apply Gates',
+      applyGatesTip: 'Evaluate all gates on selected files',
+      applyingGates: 'Applying…',
+      applyComp: 'Apply Comp',
+      applyCompTip: "Apply the active file's compensation matrix to the selected files and turn compensation on for them",
+      applyCompSkipped: 'Not applied to {files}: the matrix names channels those files do not have.',
+      close: 'Close',
+      closeTip: 'Close selected files',
+      cancelBatchTip: 'Cancel batch operation',
+      cancelling: 'Cancelling…',
+      confirmCloseTitle: 'Close files',
+      confirmClose: { one: 'Close {count} selected file?', other: 'Close {count} selected files?' },
+      dropToUngroup: 'Drop here to ungroup',
+      menu: {
+        moveToGroup: 'Move to group',
+        noGroups: 'No groups yet',
+        newGroup: '+ New group…',
+        removeFromGroup: 'Remove from group'
+      }
+    },
+    fileItem: {
+      renameTip: 'Double-click to rename',
+      events: { one: '{n} event', other: '{n} events' },
+      closeTip: 'Close file',
+      compOn: 'Comp',
+      compOnTip: 'Compensation is on for this file: its plots, counts, statistics and exports use its matrix.',
+      compEdited: 'Comp*',
+      compEditedTip:
+        'Compensation is on for this file with a matrix that is not its own acquisition matrix: edited, imported, computed, or applied from another file.',
+      compMismatch: 'Comp ⚠',
+      compMismatchTip:
+        'Compensation is on for this file, but its matrix names channels the file does not have, so its counts and statistics cannot be computed. Turn compensation off for this file, or apply a matrix that fits it.',
+      compUnreadable: 'No comp',
+      compUnreadableTip: "The file's spillover matrix could not be read: {reason}. Compensation is not applied."
+    },
+    fileWarnings: {
+      reason: {
+        badChannelCount: 'the channel count “{value}” is not a whole number',
+        wrongEntryCount: 'it declares {n} channels, which needs {expected} entries, but has {actual}',
+        nonNumeric: 'the coefficient “{value}” is not a number',
+        unknownChannel: 'channel “{channel}” is not a parameter of this file',
+        duplicateChannel: 'channel “{channel}” is listed twice',
+        legacyComp: 'it is stored only in the legacy $COMP keyword, which is not supported'
+      },
+      spilloverUnreadableFallback: 'The spillover matrix in this file ({keyword}) could not be read: {reason}. {other} is used instead.',
+      spilloverUnreadable: 'The spillover matrix in this file ({keyword}) could not be read: {reason}. Compensation was not applied.',
+      legacyComp:
+        'This file stores its compensation only in the legacy $COMP keyword, which is not supported. Compensation was not applied.'
+    },
+    fileInfo: {
+      file: 'File:',
+      events: 'Events:',
+      parameters: 'Parameters:',
+      edit: 'Edit',
+      editTip: 'Edit parameter names',
+      keywords: 'Keywords',
+      keywordsTip: 'View FCS keywords/metadata',
+      compensation: 'Comp:',
+      compOn: 'ON',
+      compOff: 'OFF',
+      sample: 'Sample:'
+    },
+    parameterEditor: {
+      title: 'Edit Parameter Names',
+      template: 'Template: {name}',
+      applyTemplate: 'Apply Template…',
+      saveAsTemplate: 'Save as Template',
+      templateName: 'Template name',
+      clearAll: 'Clear All',
+      index: '#',
+      detector: 'Detector ($PnN)',
+      marker: 'Marker ($PnS)',
+      displayName: 'Display Name',
+      applyChanges: 'Apply Changes'
+    },
+    metadata: {
+      title: 'FCS Keywords',
+      loading: 'Loading keywords…',
+      count: { one: '{count} keyword', other: '{count} keywords' },
+      filterPlaceholder: 'Filter keywords…',
+      keyword: 'Keyword',
+      value: 'Value',
+      showing: 'Showing {shown} of {total}',
+      noMatch: 'No keywords match "{filter}"'
+    }
+  },
+  compensation: {
+    panel: { title: 'Compensation', show: 'Compensation', showTip: 'Show or hide the compensation panel' },
+    fileFilters: { fcs: 'FCS Files', matrix: 'Compensation Matrix', all: 'All Files' },
+    matrix: {
+      on: 'Comp ON',
+      off: 'Comp OFF',
+      toggleTitle: 'Toggle compensation',
+      singularTitle: 'Matrix is singular (not invertible)',
+      singular: 'Singular matrix',
+      sliders: 'Sliders',
+      slidersTitle: 'Toggle slider view for fine adjustment',
+      auto: 'Auto',
+      autoTitle: 'Calculate from single-stain controls',
+      export: 'Export',
+      exportTitle: 'Export compensation matrix to CSV',
+      import: 'Import',
+      importTitle: 'Import compensation matrix from CSV',
+      reset: 'Reset',
+      resetTitle: 'Reset to identity matrix (no compensation)',
+      diagonalTitle: 'Diagonal (always 1.0)',
+      cellTitle: 'Spillover {from} → {to}: click to edit',
+      loading: 'Loading compensation matrix...',
+      noMatrix: 'No compensation matrix found in this file.',
+      calculateFromControls: 'Calculate from Controls',
+      importFromFile: 'Import from File',
+      size: '{n}×{n}'
+    },
+    applyAll: {
+      button: 'Apply to all open files',
+      title: "Copy this file's current matrix, with compensation on, to every open file whose channels it fits",
+      changed: 'Applied to: {files}.',
+      skipped: 'Skipped, the matrix names channels these files do not have: {files}.'
+    },
+    auto: {
+      title: 'Auto-Compensation',
+      modeSingleStain: 'Single-Stain',
+      modeFmo: 'FMO Controls',
+      singleStainControls: 'Single-Stain Controls',
+      addControls: '+ Add Controls',
+      singleStainEmpty: 'Add single-stain control FCS files, one per fluorochrome',
+      unstained: 'Unstained Control (optional)',
+      addUnstained: '+ Add Unstained Control',
+      positivePercent: 'Positive % (top)',
+      negativePercent: 'Negative % (bottom)',
+      calculating: 'Calculating...',
+      calculateSpillover: 'Calculate Spillover Matrix',
+      computedMatrix: 'Computed Spillover Matrix',
+      diagnostics: 'Diagnostics',
+      columns: {
+        channel: 'Channel',
+        pos: 'Pos',
+        neg: 'Neg',
+        posMfi: 'Pos MFI',
+        negMfi: 'Neg MFI',
+        stainIndex: 'Stain Index',
+        median: 'Median',
+        spread: 'Spread (rSD)',
+        gateBoundary: 'Gate Boundary',
+        quality: 'Quality'
+      },
+      applyToWorkspace: 'Apply to Workspace',
+      discard: 'Discard',
+      fmoFiles: 'FMO Control Files',
+      addFmo: '+ Add FMO Controls',
+      fmoHint: 'Each FMO tube contains all fluorochromes EXCEPT one. Select the missing channel for each file.',
+      fmoEmpty: 'Add FMO control FCS files, one per missing fluorochrome',
+      missing: 'Missing:',
+      calculateFmo: 'Calculate FMO Thresholds',
+      fmoResults: 'FMO Threshold Results',
+      quality: { tight: 'Tight', moderate: 'Moderate', wide: 'Wide' },
+      clearResults: 'Clear Results',
+      remove: 'Remove'
+    }
   },
   errors: {
     unknown: 'Unknown error.',
