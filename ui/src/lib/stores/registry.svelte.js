@@ -20,3 +20,8 @@ export function registerPageStore(name, store) {
   if (!Object.hasOwn(pageStores, name)) throw new Error(`Unknown page store ${name}`);
   pageStores[name] = store;
 }
+
+// End-to-end checks read the stores the way the layout does.
+if (typeof window !== 'undefined' && /** @type {any} */ (window).__QUARIVENT_TEST__) {
+  /** @type {any} */ (window).__QUARIVENT_PAGE_STORES__ = pageStores;
+}
