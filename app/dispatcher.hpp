@@ -91,6 +91,10 @@ class Args {
   const Invocation& inv_;
 };
 
+// An optional numeric argument: absent or null gives nothing, any JSON number
+// its value as a double, anything else the command layer's type message.
+inline std::optional<double> read_number_arg(const Args& a, std::string_view key) { return a.opt<double>(key); }
+
 enum class Completion { AtOnce, Task };
 
 using CommandBody = std::function<Json(Args&)>;
