@@ -232,9 +232,10 @@ void append_name(std::string& out, const std::string& name) {
 std::string format_compensation_matrix(const std::vector<std::string>& channels, const std::vector<double>& values) {
   const std::size_t n = channels.size();
   std::string out(kBom);
-  for (const auto& name : channels) {
-    out.push_back(',');
-    append_name(out, name);
+  out.push_back(',');
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) out.push_back(',');
+    append_name(out, channels[i]);
   }
   out.push_back('\n');
   for (std::size_t i = 0; i < n; ++i) {
