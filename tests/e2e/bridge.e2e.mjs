@@ -135,6 +135,8 @@ try {
     await page.click('[data-shell-dialog-button="Keep"]');
     assert.equal(await asked, false);
     const saved = page.evaluate(() => window.__QUARIVENT_SHELL_API__.dialog.save({ defaultPath: '/x/y.qvws' }));
+    // The key must reach an open dialog, not a page still running the call.
+    await page.waitForSelector('[data-shell-dialog]');
     await page.keyboard.press('Escape');
     assert.equal(await saved, null);
   });
