@@ -1,6 +1,6 @@
 // The page's file and parameter-name stores, wired to the back end, and the
 // opener of several files at once.
-import { invoke } from '$lib/shell/index.js';
+import { invoke, onFileDrop } from '$lib/shell/index.js';
 import { localizedErrorText, t } from '$lib/i18n/index.svelte.js';
 import { openFileDialog } from '$lib/dialogs/dialogs.svelte.js';
 import { registerPageStore } from '$lib/stores/registry.svelte.js';
@@ -41,3 +41,8 @@ export async function chooseAndOpenFiles() {
 }
 
 addMenuItem('file', { id: 'open-fcs-files', label: () => t('workspace.open.menu'), run: () => void chooseAndOpenFiles(), order: -100 });
+
+// Files dropped on the window open like files chosen in the dialog.
+onFileDrop((paths) => {
+  if (paths.length > 0) void openPaths(paths);
+});

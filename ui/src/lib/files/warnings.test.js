@@ -1,0 +1,49 @@
+import { describe, it, expect } from 'vitest';
+import { textIn } from '$lib/i18n/index.svelte.js';
+import { warningText, compensationBadge, unreadableWarning } from './warnings.js';
+import { compensationStatus } from '$lib/compensation/matrix.js';
+
+const en = (key, params) => textIn('en', key, params);
+const de = (key, params) => textIn('de', key, params);
+const unreadable = (problem, used_instead = null) => ({ kind: 'spillover_unreadable', keyword: '$SPILLOVER', problem, used_instead, message: 'raw message' });
+
+describe('warning texts', () => {
+  it.each([
+    [unreadable({ kind: 'unknown_channel', channel: '3' }), 'The spillover matrix in this file ($SPILLOVER) could not be read: channel “3” is not a parameter of this file. Compensation was not applied.'],
+    [unreadable({ kind: 'wrong_entry_count', n: 2, expected: 4, actual: 3 }, 'SPILL'), 'The spillover matrix in this file ($SPILLOVER) could not be read: it declares 2 channels, which needs 4 entries, but has 3. SPILL is used instead.'],
+    [unreadable({ kind: 'bad_channel_count', value: 'x' }), 'The spillover matrix in this file ($SPILLOVER) could not be read: the channel count “x” is not a whole number. Compensation was not applied.'],
+    [unreadable({ kind: 'something_new' }), 'raw message'],
+    [{ kind: 'legacy_comp_unsupported', message: 'm' }, 'This file stores its compensation only in the legacy $COMP keyword, which is not supported. Compensation was not applied.'],
+    [{ kind: 'data_offsets_disagree', message: 'offsets differ' }, 'offsets differ'],
+    [{ kind: 'log_range_invalid' }, '']
+  ])('%j', (w, text) => expect(warningText(en, w)).toBe(text));
+
+  it('is translated with its reason', () => {
+    expect(warningText(de, unreadable({ kind: 'duplicate_channel', channel: 'FL1' }))).toBe(
+      'Die Spillover-Matrix dieser Datei ($SPILLOVER) konnte nicht gelesen werden: der Kanal „FL1“ ist doppelt aufgeführt. Es wurde nicht kompensiert.'
+    );
+  });
+});
+
+describe('badges of files whose matrix could not be read', () => {
+  it('an unreadable only keyword gives "No comp" with its reason; a keyword used instead gives none', () => {
+    const only = { parameters: [], warnings: [{ kind: 'data_offsets_disagree' }, unreadable({ kind: 'non_numeric', value: 'abc' })] };
+    const badge = compensationBadge(en, compensationStatus(undefined, null, only), only);
+    expect(badge).toEqual({
+      text: 'No comp',
+      tip: 'The file\'s spillover matrix could not be read: the coefficient “abc” is not a number. Compensation is not applied.',
+      testId: 'file-comp-unreadable',
+      tone: 'warning'
+    });
+    const fellBack = { parameters: [], warnings: [unreadable({ kind: 'non_numeric', value: 'abc' }, 'SPILL')] };
+    expect(unreadableWarning(fellBack.warnings)).toBe(null);
+    expect(compensationBadge(en, compensationStatus(undefined, null, fellBack), fellBack)).toBe(null);
+  });
+
+  it('legacy $COMP and unknown reasons fill the tooltip too', () => {
+    const legacy = { warnings: [{ kind: 'legacy_comp_unsupported' }] };
+    expect(compensationBadge(en, 'unreadable', legacy).tip).toContain('it is stored only in the legacy $COMP keyword');
+    const odd = { warnings: [unreadable({ kind: 'other' })] };
+    expect(compensationBadge(en, 'unreadable', odd).tip).toContain('could not be read: raw message.');
+  });
+});
