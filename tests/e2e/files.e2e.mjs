@@ -1,0 +1,258 @@
+// Files and compensation in the page, in headless Chromium over the loopback
+// bridge, on real files of the shared data: two files open with their event
+// counts and compensation badges, a typed coefficient reaches the next data
+// command, single-stain controls fill the matrix, keywords list and filter,
+// and closing a file evicts it.
+//
+// QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
+// without it the test starts build/quarivent --serve itself with a fresh data
+// folder. Screenshots go to build/e2e-screenshots/.
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
+const shots = join(root, 'build', 'e2e-screenshots');
+mkdirSync(shots, { recursive: true });
+
+function sharedFcs() {
+  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
+    const candidate = join(dir, '..', 'shared', 'data', 'fcs');
+    if (existsSync(candidate)) return resolve(candidate);
+  }
+  return null;
+}
+const fcsDir = process.env.QUARIVENT_SHARED_FCS ?? sharedFcs();
+if (!fcsDir) {
+  console.log('skip - the shared real data (../shared/data/fcs) is not available');
+  process.exit(0);
+}
+const controls = ['Red B Stained Control_003', 'Red A Stained Control_004', 'Blue B Stained Control_005', 'Green A Stained Control_006'].map((n) =>
+  join(fcsDir, 'compensation', `Compensation Controls_${n}.fcs`)
+);
+const stained = controls[2]; // carries its own SPILL matrix
+const plain = join(fcsDir, 'instruments', 'Cytek xP5.fcs'); // no spillover keywords
+const unreadable = join(fcsDir, 'instruments', 'Accuri - C6.fcs'); // its $SPILLOVER names a channel "3"
+
+async function startServer() {
+  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
+  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-files-e2e-'));
+  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
+    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
+    stdio: ['ignore', 'pipe', 'pipe']
+  });
+  const url = await new Promise((ok, fail) => {
+    let out = '';
+    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
+    const onData = (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
+      if (m) {
+        clearTimeout(timer);
+        ok(m[0]);
+      }
+    };
+    child.stdout.on('data', onData);
+    child.stderr.on('data', onData);
+    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
+  });
+  return {
+    url,
+    stop: () => {
+      child.kill('SIGTERM');
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  };
+}
+
+async function shot(page, name) {
+  const file = join(shots, `files-${name}.png`);
+  await page.screenshot({ path: file });
+  console.log(`screenshot: ${file}`);
+}
+
+/** Answers the bridge's in-page file dialog with these paths. */
+async function choosePaths(page, paths) {
+  await page.waitForSelector('[data-shell-dialog-input]');
+  await page.fill('[data-shell-dialog-input]', paths.join('\n'));
+  await page.click('[data-shell-dialog-ok]');
+}
+
+const item = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
+
+const server = await startServer();
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
+});
+const failures = [];
+let currentPage = null;
+async function step(name, fn) {
+  try {
+    // a dialog left open by an earlier failure must not hide this check
+    for (let i = 0; i < 3 && currentPage && (await currentPage.locator('[role="dialog"]').count()) > 0; i++) {
+      await currentPage.keyboard.press('Escape');
+    }
+    await fn();
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failures.push(name);
+    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
+  }
+}
+
+try {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
+  // Lets the checks read the page's stores and call the back end as the page does.
+  await context.addInitScript(() => {
+    window.__QUARIVENT_TEST__ = true;
+  });
+  const page = await context.newPage();
+  currentPage = page;
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const calls = [];
+  page.on('request', (r) => {
+    const m = r.url().match(/\/ipc\/([A-Za-z0-9_:|]+)/);
+    if (m) calls.push({ command: m[1], body: r.postData() ?? '' });
+  });
+  await page.goto(server.url);
+  await page.waitForSelector('[data-testid="plot-area"]');
+  await page.waitForTimeout(300);
+  const stores = (fn, arg) => page.evaluate(fn, arg);
+  const histogram = (args) =>
+    page.evaluate((a) => window.__QUARIVENT_SHELL_API__.invoke('get_histogram_data', a), args);
+
+  await step('two real files open with event counts and compensation badges', async () => {
+    await page.click('[data-menu="file"]');
+    await page.click('[data-item="open-fcs-files"]');
+    await choosePaths(page, [stained, plain, unreadable]);
+    await page.waitForSelector(item(unreadable));
+    assert.equal(await page.locator('[data-testid="file-item"]').count(), 3);
+    assert.equal((await page.textContent(`${item(unreadable)} [data-testid="file-events"]`)).trim(), '60.7K events');
+    await page.waitForSelector(`${item(unreadable)} [data-testid="file-comp-unreadable"]`);
+    const box = (await page.textContent('[data-testid="file-warning"]')).replace(/\s+/g, ' ');
+    assert.ok(box.includes('Accuri - C6.fcs'), box);
+    assert.ok(box.includes('The spillover matrix in this file ($SPILLOVER) could not be read: channel “3” is not a parameter of this file. Compensation was not applied.'), box);
+    assert.equal((await page.textContent(`${item(stained)} [data-testid="file-events"]`)).trim(), '5.0K events');
+    assert.equal((await page.textContent(`${item(plain)} [data-testid="file-events"]`)).trim(), '23.1K events');
+    await page.waitForSelector(`${item(stained)} [data-testid="file-comp-on"]`);
+    assert.equal(await page.locator(`${item(plain)} [data-testid^="file-comp"]`).count(), 0);
+    // opening the same file again under another spelling makes no second entry
+    await page.click('[data-menu="file"]');
+    await page.click('[data-item="open-fcs-files"]');
+    await choosePaths(page, [stained.replace('/compensation/', '/compensation/./')]);
+    await page.waitForTimeout(200);
+    assert.equal(await page.locator('[data-testid="file-item"]').count(), 3);
+    assert.equal(await page.textContent('[data-testid="file-info-bar"]').then((s) => s.includes('Blue B Stained')), true);
+    await shot(page, 'two-files');
+  });
+
+  await step('a typed coefficient reaches the next data command', async () => {
+    await page.click('[data-testid="toggle-comp-panel"]');
+    await page.waitForSelector('[data-testid="comp-matrix"]');
+    const before = await stores(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs());
+    assert.deepEqual(before.spilloverChannels, ['Red B-A', 'Red A-A', 'Blue B-A', 'Green A-A']);
+    const cell = '[data-testid="comp-cell"][data-row="0"][data-col="1"]';
+    // out of range and letters change nothing
+    for (const text of ['1.5', 'abc']) {
+      await page.click(cell);
+      await page.fill('[data-testid="comp-cell-input"]', text);
+      await page.press('[data-testid="comp-cell-input"]', 'Enter');
+    }
+    assert.deepEqual(await stores(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs()), before);
+    await page.click(cell);
+    await page.fill('[data-testid="comp-cell-input"]', '0.25');
+    await page.press('[data-testid="comp-cell-input"]', 'Enter');
+    await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs().spilloverValues?.[1] === 0.25);
+    assert.equal((await page.textContent(cell)).trim(), '0.250');
+    await page.waitForSelector(`${item(stained)} [data-testid="file-comp-edited"]`);
+    const after = await stores(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs());
+    const expected = [...before.spilloverValues];
+    expected[1] = 0.25;
+    assert.deepEqual(after.spilloverValues, expected);
+    const sent = calls.filter((c) => c.command === 'modify_spillover_value');
+    assert.equal(sent.length, 1);
+    // Red A-A compensated with the edited matrix differs from the file's own
+    const base = { path: stained, parameterIndex: 7, bins: 64, axisMin: -1000, axisMax: 50000 };
+    const own = await histogram({ ...base, ...before });
+    const edited = await histogram({ ...base, ...after });
+    assert.notDeepEqual(edited.counts, own.counts);
+    await shot(page, 'edited-coefficient');
+  });
+
+  await step('single-stain controls fill the table', async () => {
+    await page.click('[data-testid="comp-auto"]');
+    await page.waitForSelector('[data-testid="auto-comp-dialog"]');
+    await page.click('[data-testid="auto-add-controls"]');
+    await choosePaths(page, controls);
+    await page.waitForSelector('[data-testid="auto-controls"] li >> nth=3');
+    const guessed = await page.$$eval('[data-testid="auto-control-channel"]', (s) => s.map((x) => x.value));
+    assert.deepEqual(guessed, ['Red B-A', 'Red A-A', 'Blue B-A', 'Green A-A']);
+    await page.click('[data-testid="auto-calculate"]');
+    await page.waitForSelector('[data-testid="auto-result-matrix"], [data-testid="auto-error"]');
+    assert.equal(await page.isVisible('[data-testid="auto-error"]'), false, await page.textContent('[data-testid="auto-error"]').catch(() => ''));
+    assert.equal(await page.locator('[data-testid="auto-diagnostics"] tbody tr').count(), 4);
+    await shot(page, 'auto-compensation');
+    await page.click('[data-testid="auto-apply"]');
+    await page.waitForSelector('[data-testid="auto-comp-dialog"]', { state: 'detached' });
+    const args = await stores(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs());
+    assert.deepEqual(args.spilloverChannels, ['Red B-A', 'Red A-A', 'Blue B-A', 'Green A-A']);
+    assert.deepEqual([0, 5, 10, 15].map((i) => args.spilloverValues[i]), [1, 1, 1, 1]);
+    const cells = await page.$$eval('[data-testid="comp-cell"]', (c) => c.map((x) => x.textContent.trim()));
+    assert.equal(cells.length, 12);
+    assert.notDeepEqual(cells, cells.map(() => '0.000'));
+    await page.waitForSelector(`${item(stained)} [data-testid="file-comp-edited"]`);
+    await shot(page, 'computed-matrix');
+  });
+
+  await step('keywords list and filter', async () => {
+    await page.click('[data-testid="open-keywords"]');
+    await page.waitForSelector('[data-testid="keywords-dialog"] tbody tr');
+    await page.fill('[data-testid="keywords-dialog"] input', '$tot');
+    assert.equal(await page.locator('[data-testid="keywords-dialog"] tbody tr').count(), 1);
+    assert.match(await page.textContent('[data-testid="keywords-footer"]'), /^Showing 1 of \d+$/);
+    await page.fill('[data-testid="keywords-dialog"] input', 'no such keyword');
+    assert.equal(await page.textContent('[data-testid="keywords-footer"]'), 'No keywords match "no such keyword"');
+    await shot(page, 'keywords');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-testid="keywords-dialog"]', { state: 'detached' });
+  });
+
+  await step('closing a file evicts it', async () => {
+    await page.click(`${item(plain)} [data-testid="file-close"]`);
+    await page.waitForSelector(item(plain), { state: 'detached' });
+    await page.waitForTimeout(200);
+    const evicted = calls.filter((c) => c.command === 'evict_fcs_file').map((c) => JSON.parse(c.body).path);
+    assert.deepEqual(evicted, [plain]);
+    assert.equal(await page.locator('[data-testid="file-item"]').count(), 2);
+    assert.deepEqual(errors, []);
+    await shot(page, 'closed');
+  });
+
+  await step('applying the matrix to all open files skips those it does not fit', async () => {
+    if (!(await page.isVisible('[data-testid="comp-panel"]'))) await page.click('[data-testid="toggle-comp-panel"]');
+    await page.click('[data-testid="comp-apply-all"]');
+    const summary = (await page.textContent('[data-testid="comp-apply-all-summary"]')).replace(/\s+/g, ' ');
+    assert.ok(summary.includes('Applied to: Compensation Controls_Blue B Stained Control_005.fcs.'), summary);
+    assert.ok(summary.includes('Skipped, the matrix names channels these files do not have: Accuri - C6.fcs.'), summary);
+    assert.equal(await page.locator(`${item(unreadable)} [data-testid^="file-comp-"]`).getAttribute('data-testid'), 'file-comp-unreadable');
+    await shot(page, 'apply-all');
+    // with one file left the button is gone
+    await page.click(`${item(unreadable)} [data-testid="file-close"]`);
+    await page.waitForSelector('[data-testid="comp-apply-all"]', { state: 'detached' });
+  });
+} finally {
+  await browser.close();
+  server.stop();
+}
+
+if (failures.length) {
+  console.log(`${failures.length} files end-to-end check(s) failed`);
+  process.exit(1);
+}
