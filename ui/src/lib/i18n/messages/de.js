@@ -1,3 +1,5 @@
+import gating from '$lib/gates/messages/de.js';
+
 export default {
   app: {
     name: 'Quarivent FCS',
@@ -326,5 +328,6 @@ export default {
       noFmo: 'Keine FMO-Kontrollen angegeben',
       fmoFailed: 'Berechnung der FMO-Schwellen fehlgeschlagen: {reason}'
     }
-  }
+  },
+  gating
 };

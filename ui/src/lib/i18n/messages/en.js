@@ -1,4 +1,6 @@
 // English, the base language: every other table carries the same keys.
+import gating from '$lib/gates/messages/en.js';
+
 export default {
   app: {
     name: 'Quarivent FCS',
@@ -327,5 +329,6 @@ export default {
       noFmo: 'No FMO controls provided',
       fmoFailed: 'FMO threshold calculation failed: {reason}'
     }
-  }
+  },
+  gating
 };

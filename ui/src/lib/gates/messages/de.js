@@ -1,0 +1,148 @@
+// Texte des Gate-Baums, der Gate-Liste und der Gate-Dateien (Deutsch).
+export default {
+  binding: {
+    absent: 'nicht vorhanden',
+    inferredMismatch:
+      'In dieser Datei nicht gezählt: Das Gate wurde gespeichert, bevor Kanalnamen festgehalten wurden, und gilt als auf {channel} gezeichnet, aber Spalte {n} dieser Datei ist {actual}. Verschieben oder zeichnen Sie das Gate in dieser Datei neu, um seine Kanäle zu bestätigen.',
+    markerElsewhere:
+      'In dieser Datei nicht gezählt: Das Gate wurde auf {channel} gezeichnet. Hier trägt {named} einen anderen Marker und {marker} liegt auf {elsewhere}, daher ist unklar, welchen Kanal das Gate meint.',
+    nameTwice: 'In dieser Datei nicht gezählt: Das Gate wurde auf {channel} gezeichnet, und diese Datei hat mehr als einen Kanal namens {name}.',
+    markerAmbiguous:
+      'In dieser Datei nicht gezählt: Das Gate wurde auf {channel} gezeichnet. Diese Datei hat keinen Kanal {name}, und {marker} liegt auf mehreren ({channels}), daher ist unklar, welchen das Gate meint.',
+    noChannel: 'In dieser Datei nicht gezählt: Das Gate wurde auf {channel} gezeichnet, und diese Datei hat keinen Kanal mit diesem Namen oder Marker.'
+  },
+  check: {
+    notObject: 'das Gate ist kein Objekt',
+    unknownType: 'unbekannter Gate-Typ {type}',
+    missingField: 'Feld {field} fehlt',
+    badIndex: '{field} ist keine ganze Zahl im gültigen Bereich',
+    badNumber: '{field} ist keine Zahl',
+    badVertices: 'seine Eckpunkte sind keine Zahlenpaare',
+    badOperation: 'unbekannte Operation {operation}',
+    badGateIds: 'seine gate_ids sind keine Liste von Gate-Kennungen',
+    badBinding: 'sein {field} ist kein Kanaleintrag',
+    item: '„{name}“ ({problem})',
+    refused: 'Nichts wurde importiert: Diese Gates haben eine ungültige Form: {gates}.'
+  },
+  errors: {
+    templateNotJson: 'Die Datei ist keine Gate-Vorlage (kein gültiges JSON).',
+    templateNotList: 'Die Datei ist keine Gate-Vorlage (erwartet wird eine Liste von Gates).',
+    templateGateMalformed: 'Gate {n} der Vorlage ist unvollständig oder fehlerhaft.',
+    booleanMissing:
+      'Ein boolesches Gate verweist auf ein Gate, das nicht mehr existiert ({id}), und kann daher nicht ausgewertet werden. Bauen Sie das boolesche Gate aus vorhandenen Gates neu auf.',
+    booleanLoop: 'Ein boolesches Gate ist auf sich selbst aufgebaut und kann daher nicht ausgewertet werden. Bauen Sie es aus anderen Gates neu auf.',
+    ancestorNotCounted: '„{parent}“ kann nicht gezählt werden, daher auch nicht die Populationen darin.'
+  },
+  origin: {
+    drawn: 'Von Hand gezeichnet',
+    drawnQuadrant: 'Von Hand gezeichnet (Quadrantenwerkzeug)',
+    model: 'Von PX-9 erstellt',
+    copilotModel: 'Vom Copilot erstellt ({model})',
+    copilot: 'Vom Copilot erstellt',
+    importedFormat: 'Importiert ({format})',
+    imported: 'Importiert',
+    clusteringMethod: 'Durch Clustering erstellt ({method})',
+    clustering: 'Durch Clustering erstellt',
+    copy: 'Kopie von {name}',
+    unknown: 'Herkunft nicht festgehalten (von einer früheren Version gespeichert)'
+  },
+  list: {
+    collapse: 'Zuklappen',
+    expand: 'Aufklappen',
+    changeColor: 'Klicken, um die Farbe zu ändern',
+    renameTitle: '{name} — Doppelklick zum Umbenennen',
+    ofParent: '{percent} der Elternpopulation',
+    notCounted: 'nicht gezählt',
+    fileShareParent: '{file}: {percent}p',
+    fileShare: '{file}: {percent}',
+    fileNotCounted: '{file}: nicht gezählt',
+    booleanType: 'boolesch: {operation}',
+    types: { rectangle: 'Rechteck', polygon: 'Polygon', ellipse: 'Ellipse', range: 'Bereich', quadrant: 'Quadrant', label: 'Label' },
+    showStats: 'Dateistatistik zeigen',
+    hideStats: 'Dateistatistik ausblenden',
+    percentOfParent: 'Prozent der Elternpopulation',
+    percentOfAll: 'Prozent aller Ereignisse der Datei',
+    noResult: '--',
+    hide: 'Gate in Plots ausblenden',
+    show: 'Gate in Plots zeigen',
+    rename: 'Gate umbenennen',
+    duplicate: 'Gate duplizieren',
+    remove: 'Gate entfernen',
+    dropRoot: 'Hier ablegen, um auf die oberste Ebene zu verschieben',
+    empty: 'Keine Gates definiert. Zeichnen Sie Gates mit den Gate-Werkzeugen im Plot.',
+    createBoolean: 'Boolesches Gate erstellen',
+    cancel: 'Abbrechen',
+    operation: 'Operation:',
+    selectMany: '2+ Gates zum Kombinieren wählen:',
+    selectOne: '1 Gate zum Negieren wählen:',
+    createOperation: '{operation}-Gate erstellen',
+    exportGates: 'Gates exportieren',
+    importGates: 'Gates importieren',
+    importGatesTitle: 'Eine Quarivent-Gate-Vorlage (.qvr) lesen',
+    exportGatingMl: 'Gating-ML exportieren',
+    exportGatingMlTitle: 'Den Gate-Baum als ISAC Gating-ML 2.0 schreiben, lesbar von FlowKit, Cytobank und FCS Express',
+    importGatingMl: 'Gating-ML importieren',
+    importGatingMlTitle: 'Gates aus einer ISAC-Gating-ML-2.0-Datei lesen, Kanäle nach Namen zugeordnet',
+    clearAll: 'Alle Gates löschen',
+    dismiss: 'schließen',
+    templateFilter: 'Gate-Vorlage',
+    templateExport: 'Export der Gate-Vorlage',
+    templateImport: 'Import der Gate-Vorlage',
+    undo: 'Gate-Änderung rückgängig',
+    redo: 'Gate-Änderung wiederholen'
+  },
+  gml: {
+    filter: 'Gating-ML 2.0',
+    mismatch:
+      'Nicht exportiert: Die Kompensationsmatrix dieser Datei nennt Kanäle, die die Datei nicht hat; ihre kompensierten Werte und der Raum ihrer Gates sind daher undefiniert. Korrigieren Sie die Matrix oder schalten Sie die Kompensation aus und exportieren Sie erneut.',
+    wrote: { one: '{count} Gate geschrieben.', other: '{count} Gates geschrieben.' },
+    wroteOmitted: {
+      one: '{count} Gate geschrieben. In Gating-ML nicht darstellbar: {omitted}',
+      other: '{count} Gates geschrieben. In Gating-ML nicht darstellbar: {omitted}'
+    },
+    imported: { one: '{count} Gate importiert.', other: '{count} Gates importiert.' },
+    importedSome: {
+      one: '{imported} von {count} Gate importiert. Übersprungen: {skipped}',
+      other: '{imported} von {count} Gates importiert. Übersprungen: {skipped}'
+    },
+    switched: 'Diese Datei wird jetzt in {space} gezählt, der Kompensation, in der die Gates gezeichnet wurden.',
+    markerBindings: 'Nach Marker ($PnS) zugeordnet, weil kein Kanalname ($PnN) passte: {bindings}',
+    binding: '{marker} → {channel} ({gate})',
+    skippedItem: '{name}: {reason}',
+    switchTitle: 'Gating-ML-Kompensation',
+    switchQuestion:
+      'Diese Gates wurden in {target} gezeichnet. Diese Datei wird derzeit in {current} gezählt. Ein Gate, das in einer anderen Kompensation gezählt wird als der, in der es gezeichnet wurde, zählt eine andere Population. Diese Datei auf {target} umstellen und die Gates importieren?',
+    switchAndImport: 'Umstellen und importieren',
+    cancelled: 'Nichts wurde importiert. Die Gates wurden in {space} gezeichnet, und diese Datei bleibt in ihrer aktuellen Kompensation.',
+    switchFailed: 'Nichts wurde importiert: {space} ließ sich auf diese Datei nicht anwenden.',
+    space: {
+      uncompensated: 'unkompensierten Werten',
+      acquisition: 'der eigenen Aufnahmekompensation der Datei',
+      matrix: 'der Spillover-Matrix {id} aus der Gating-ML-Datei',
+      other: 'einer anderen als ihrer eigenen Kompensationsmatrix'
+    },
+    reason: {
+      unknownChannel: 'diese Datei hat keinen Kanal namens {channel}',
+      ambiguousMarker: 'kein Kanal heißt {channel}, und mehrere Kanäle haben ihn als Marker ($PnS): {channels}',
+      transformed:
+        'seine Koordinaten liegen auf einer transformierten Skala, die sich noch nicht in Kanalwerte umrechnen lässt; unverändert importiert läge das Gate an der falschen Stelle',
+      notAChannel: 'eine Dimension nennt keinen FCS-Kanal (abgeleitete Dimensionen wie Verhältnisse werden nicht unterstützt)',
+      dimensionCount: 'es hat eine Zahl von Dimensionen, die dieser Gate-Typ hier nicht unterstützt ({dimensions})',
+      malformedGeometry: 'seine Form ist unvollständig oder ungültig',
+      boolean: 'boolesche Gates verweisen über Kennungen auf andere Gates, was dieser Import noch nicht auflöst',
+      quadrant: 'ein Gating-ML-Quadranten-Gate (vier Quadranten um einen Teiler) entspricht hier keinem einzelnen Gate',
+      unknownMatrix: 'seine Kompensation verweist auf eine Spillover-Matrix {matrix}, die die Gating-ML-Datei nicht definiert',
+      matrixNotApplicable:
+        'es wurde mit der Spillover-Matrix {matrix} gezeichnet, die hier nicht anwendbar ist: sie ist nicht quadratisch (wie beim spektralen Entmischen), unvollständig oder nicht invertierbar',
+      matrixChannelMissing: 'es wurde mit der Spillover-Matrix {matrix} gezeichnet, die den Kanal {channel} nutzt, den diese Datei nicht hat',
+      acquisitionUnusable: 'es wurde auf Werten gezeichnet, die mit der eigenen, nicht invertierbaren Aufnahmematrix dieser Datei kompensiert sind',
+      mixedCompensation: 'seine Dimensionen nennen verschiedene Kompensationen, daher kann keine einzelne Kompensation es wie gezeichnet zählen',
+      otherSpace: 'es wurde in {declared} gezeichnet, diese Gates werden aber in {chosen} gezählt; eine Datei wird immer in einer Kompensation gezählt',
+      parentSkipped: 'sein Eltern-Gate {parent} wurde nicht importiert',
+      parentMissing: 'sein Eltern-Gate {parent} ist nicht in der Gating-ML-Datei',
+      parentCycle: 'seine Eltern-Gates bilden eine Schleife'
+    }
+  },
+  exportFailed: '{what} fehlgeschlagen.\n\n{detail}',
+  unknownError: 'Unbekannter Fehler.'
+};
