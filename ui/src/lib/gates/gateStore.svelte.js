@@ -310,9 +310,10 @@ export class GateStore {
     let base;
     if (Array.isArray(names) && names.length === 4) base = names;
     else {
+      // Display names come from the caller (aliases); else the marker, else the short name.
       const xs = xb?.name ?? '';
       const ys = yb?.name ?? '';
-      base = quadrantNames(axisNames?.x ?? xs, xs, axisNames?.y ?? ys, ys);
+      base = quadrantNames(axisNames?.x ?? xb?.marker ?? xs, xs, axisNames?.y ?? yb?.marker ?? ys, ys);
     }
     const finalNames = this.importedNames(base);
     const group = groupId ?? this.#deps.newId();

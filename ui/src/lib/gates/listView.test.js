@@ -1,0 +1,39 @@
+import { describe, expect, it } from 'vitest';
+import { GateStore } from './gateStore.svelte.js';
+import { canCreateBoolean, rowIndent, shareLine, shortFileName, visibleRows } from './listView.js';
+
+describe('gate list rows', () => {
+  const store = new GateStore({ invoke: async () => ({}) });
+  const rect = { type: 'rectangle', x_param_index: 0, y_param_index: 1, x_min: 0, x_max: 1, y_min: 0, y_max: 1 };
+  const root = store.addGate(rect, 'Root');
+  store.addGate(rect, 'A', root);
+  store.addGate(rect, 'B', root);
+
+  it('indents children by 16 pixels and hides them under a closed parent', () => {
+    const rows = visibleRows(store.getGateHierarchy(), new Set());
+    expect(rows.map((r) => [r.gate.name, rowIndent(r.depth)])).toEqual([
+      ['Root', 8],
+      ['A', 24],
+      ['B', 24]
+    ]);
+    expect(visibleRows(store.getGateHierarchy(), new Set([root])).map((r) => r.gate.name)).toEqual(['Root']);
+  });
+
+  it('shows the share per file, the share of the parent marked with p', () => {
+    const files = [{ path: '/data/first.fcs' }, { path: '/data/second.fcs' }];
+    store.results['/data/first.fcs'] = { [root]: { count: 10, total: 100, percent: 10, parentCount: 81, percentOfParent: 12.34 } };
+    store.errors['/data/second.fcs'] = { [root]: 'Not counted on this file: …' };
+    expect(shareLine(store, store.find(root), files, '/data/first.fcs')).toEqual([
+      { text: 'first.fc: 12.3%p', active: true },
+      { text: 'second.f: not counted', warn: true, title: 'Not counted on this file: …', active: false }
+    ]);
+    expect(shareLine(store, store.find(root), files.slice(0, 1), null)).toEqual([{ text: '12.3% of parent' }]);
+    expect(shareLine(store, store.find(root), [], null)).toEqual([{ text: 'rectangle' }]);
+  });
+
+  it('shortens long file names and enables the builder only with enough gates', () => {
+    expect(shortFileName('/x/a_really_long_file_name.fcs')).toBe('a_really_long_fil...');
+    expect(shortFileName('C:\\d\\short.fcs')).toBe('short.fcs');
+    expect([canCreateBoolean('not', ['a', 'b']), canCreateBoolean('and', ['a']), canCreateBoolean('not', ['a']), canCreateBoolean('or', ['a', 'b'])]).toEqual([false, false, true, true]);
+  });
+});
