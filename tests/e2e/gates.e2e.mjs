@@ -1,0 +1,249 @@
+// The gate tree in the page, in headless Chromium over the loopback bridge, on
+// the Gating-ML compliance file and its events: gates read from Gating-ML are
+// counted per file exactly as the published results say, a boolean gate made
+// in the list counts the events both operands hold, renames and additions
+// undo and redo, and the tree goes out as a gate template and as Gating-ML and
+// comes back into another file with the same counts.
+//
+// QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
+// without it the test starts build/quarivent --serve itself with a fresh data
+// folder. Screenshots go to build/e2e-screenshots/.
+import { spawn } from 'node:child_process';
+import { copyFileSync, existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
+const shots = join(root, 'build', 'e2e-screenshots');
+mkdirSync(shots, { recursive: true });
+
+function sharedGatingMl() {
+  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
+    const candidate = join(dir, '..', 'shared', 'data', 'gatingml');
+    if (existsSync(candidate)) return resolve(candidate);
+  }
+  return null;
+}
+const gmlDir = process.env.QUARIVENT_SHARED_GATINGML ?? sharedGatingMl();
+if (!gmlDir) {
+  console.log('skip - the shared real data (../shared/data/gatingml) is not available');
+  process.exit(0);
+}
+const data1 = join(gmlDir, 'data1.fcs');
+const gates1 = join(gmlDir, 'gates1.xml');
+/** Events in a published result, one 0 or 1 per line. */
+const expectedMask = (id) => {
+  const f = join(gmlDir, 'expected', 'set_1', `Results_${id}.txt`);
+  return existsSync(f) ? readFileSync(f, 'utf8').split(/\s+/).filter(Boolean).map(Number) : null;
+};
+
+async function startServer() {
+  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
+  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-gates-e2e-'));
+  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
+    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
+    stdio: ['ignore', 'pipe', 'pipe']
+  });
+  const url = await new Promise((ok, fail) => {
+    let out = '';
+    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
+    const onData = (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
+      if (m) {
+        clearTimeout(timer);
+        ok(m[0]);
+      }
+    };
+    child.stdout.on('data', onData);
+    child.stderr.on('data', onData);
+    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
+  });
+  return {
+    url,
+    stop: () => {
+      child.kill('SIGTERM');
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  };
+}
+
+async function shot(page, name) {
+  const file = join(shots, `gates-${name}.png`);
+  await page.screenshot({ path: file });
+  console.log(`screenshot: ${file}`);
+}
+
+/** Answers the bridge's in-page file dialog with these paths. */
+async function choosePaths(page, paths) {
+  await page.waitForSelector('[data-shell-dialog-input]');
+  await page.fill('[data-shell-dialog-input]', paths.join('\n'));
+  await page.click('[data-shell-dialog-ok]');
+}
+
+const work = mkdtempSync(join(tmpdir(), 'quarivent-gates-files-'));
+// The same events under another name: a second file whose counts must match.
+const other = join(work, 'other.fcs');
+copyFileSync(data1, other);
+
+const server = await startServer();
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
+});
+const failures = [];
+async function step(name, fn) {
+  try {
+    await fn();
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failures.push(name);
+    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
+  }
+}
+
+try {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
+  await context.addInitScript(() => {
+    window.__QUARIVENT_TEST__ = true;
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(server.url);
+  await page.waitForSelector('[data-testid="gate-list"]');
+
+  const gatesIn = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => ({ id: g.id, name: g.name, parentId: g.parentId, type: g.gate.type })));
+  /** name → count on a file, once every gate has a result or an error there. */
+  const countsOn = async (path) => {
+    await page.waitForFunction(
+      (p) => {
+        const s = window.__QUARIVENT_PAGE_STORES__.gates;
+        return s.gates.length > 0 && s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]);
+      },
+      path,
+      { timeout: 60000 }
+    );
+    return page.evaluate((p) => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      return Object.fromEntries(s.gates.map((g) => [g.name, s.results[p]?.[g.id]?.count ?? `error: ${s.errors[p]?.[g.id]}`]));
+    }, path);
+  };
+  const importGatingMl = async (xml) => {
+    await page.click('[data-testid="import-gatingml"]');
+    await choosePaths(page, [xml]);
+    // Gates drawn in another compensation ask first.
+    const asked = page.locator('button', { hasText: 'Switch and import' });
+    await Promise.race([page.waitForSelector('[data-testid="gate-message"]'), asked.waitFor().catch(() => {})]);
+    if (await asked.count()) await asked.click();
+    await page.waitForSelector('[data-testid="gate-message"]');
+    return page.textContent('[data-testid="gate-message"] span');
+  };
+  let firstCounts = null;
+
+  await step('gates read from Gating-ML are counted as the published results say', async () => {
+    await page.click('[data-menu="file"]');
+    await page.click('[data-item="open-fcs-files"]');
+    await choosePaths(page, [data1]);
+    await page.waitForSelector('[data-testid="import-gatingml"]');
+    const message = await importGatingMl(gates1);
+    assert.match(message, /^Imported \d+ of \d+ gates\. Skipped: /);
+    const counts = await countsOn(data1);
+    const gates = await gatesIn();
+    assert.ok(gates.length >= 10, `only ${gates.length} gates imported: ${message}`);
+    let compared = 0;
+    for (const g of gates) {
+      const mask = expectedMask(g.name);
+      if (!mask) continue;
+      assert.equal(counts[g.name], mask.reduce((a, b) => a + b, 0), `count of ${g.name}`);
+      compared += 1;
+    }
+    assert.ok(compared >= 8, `only ${compared} gates compared`);
+    const share = await page.textContent('[data-testid="gate-row"] [data-testid="gate-share"]');
+    assert.match(share.trim(), /^\d+\.\d%/);
+    await shot(page, 'imported');
+  });
+
+  await step('a boolean gate built in the list counts the events both operands hold', async () => {
+    await page.click('[data-testid="boolean-toggle"]');
+    await page.check('[data-testid="boolean-builder"] label.choice:has-text("Range1") input');
+    await page.check('[data-testid="boolean-builder"] label.choice:has-text("Rectangle1") input');
+    await page.click('[data-testid="boolean-create"]');
+    const a = expectedMask('Range1');
+    const b = expectedMask('Rectangle1');
+    const both = a.reduce((n, v, i) => n + (v && b[i] ? 1 : 0), 0);
+    const counts = await countsOn(data1);
+    assert.equal(counts['Range1 AND Rectangle1'], both);
+    firstCounts = counts;
+  });
+
+  await step('renaming and adding undo and redo', async () => {
+    const row = page.locator('[data-testid="gate-row"]', { hasText: 'Range1 AND Rectangle1' });
+    await row.locator('[data-testid="gate-name"]').dblclick();
+    await page.fill('[data-testid="gate-rename"]', 'Big and bright');
+    await page.press('[data-testid="gate-rename"]', 'Enter');
+    await page.waitForSelector('[data-testid="gate-name"]:text-is("Big and bright")');
+    await page.keyboard.press('Control+z');
+    await page.waitForSelector('[data-testid="gate-name"]:text-is("Range1 AND Rectangle1")');
+    await page.keyboard.press('Control+z');
+    await page.waitForFunction(() => !window.__QUARIVENT_PAGE_STORES__.gates.gates.some((g) => g.gate.type === 'boolean' && g.name.startsWith('Range1 AND')));
+    await page.keyboard.press('Control+Shift+z');
+    await page.keyboard.press('Control+Shift+z');
+    await page.waitForSelector('[data-testid="gate-name"]:text-is("Big and bright")');
+    const counts = await countsOn(data1);
+    assert.equal(counts['Big and bright'], firstCounts['Range1 AND Rectangle1']);
+    firstCounts = counts;
+    await shot(page, 'after-redo');
+  });
+
+  await step('the tree goes out as a template and as Gating-ML', async () => {
+    await page.click('[data-testid="export-template"]');
+    await choosePaths(page, [join(work, 'tree.qvr')]);
+    await page.click('[data-testid="export-gatingml"]');
+    await choosePaths(page, [join(work, 'tree.xml')]);
+    await page.waitForSelector('[data-testid="gate-message"] span:has-text("Wrote")');
+    const text = await page.textContent('[data-testid="gate-message"] span');
+    assert.match(text, /^Wrote \d+ gates\./);
+    for (let i = 0; i < 50 && !existsSync(join(work, 'tree.qvr')); i++) await page.waitForTimeout(100);
+    const template = JSON.parse(readFileSync(join(work, 'tree.qvr'), 'utf8'));
+    assert.equal(template.length, Object.keys(firstCounts).length);
+    assert.match(readFileSync(join(work, 'tree.xml'), 'utf8'), /<gating:Gating-ML/);
+  });
+
+  await step('another file takes the template and the Gating-ML back with the same counts', async () => {
+    await page.click('[data-menu="file"]');
+    await page.click('[data-item="open-fcs-files"]');
+    await choosePaths(page, [other]);
+    await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p, other);
+    await page.click('[data-testid="clear-gates"]');
+    await page.click('[data-testid="import-template"]');
+    await choosePaths(page, [join(work, 'tree.qvr')]);
+    const fromTemplate = await countsOn(other);
+    assert.deepEqual(fromTemplate, firstCounts);
+    await shot(page, 'template-on-other-file');
+
+    await page.click('[data-testid="clear-gates"]');
+    await page.click('[data-testid="gate-message"] button');
+    const message = await importGatingMl(join(work, 'tree.xml'));
+    assert.match(message, /^Imported \d+/);
+    const fromGml = await countsOn(other);
+    const names = Object.keys(fromGml);
+    assert.ok(names.length >= 10);
+    for (const n of names) assert.equal(fromGml[n], firstCounts[n], `count of ${n} after Gating-ML`);
+  });
+
+  assert.deepEqual(errors, []);
+} catch (e) {
+  failures.push(String(e?.stack ?? e));
+  console.log(`not ok - ${e?.stack ?? e}`);
+} finally {
+  await browser.close();
+  server.stop();
+  rmSync(work, { recursive: true, force: true });
+}
+console.log(failures.length === 0 ? 'gates e2e: all passed' : `gates e2e: ${failures.length} failed`);
+process.exit(failures.length === 0 ? 0 : 1);
