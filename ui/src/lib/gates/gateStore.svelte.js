@@ -37,6 +37,8 @@ export class GateStore {
   drawnGateHook = null;
   /** called with a gate id before the gate is removed (plot views forget it) */
   gateDeletedHook = null;
+  /** called with a gate id and file path when a gate is chosen in the list (the plot view moves to it) */
+  viewGateHook = null;
 
   #global = 0;
   #gateEpochs = new Map();

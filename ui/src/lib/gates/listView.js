@@ -73,3 +73,20 @@ export function shareLine(store, node, files, activePath) {
 export function canCreateBoolean(operation, chosen) {
   return operation === 'not' ? chosen.length === 1 : chosen.length >= 2;
 }
+
+/** The badge of a gate with a provenance record: {text, title, warn}, or null. */
+export function provenanceBadge(node) {
+  const d = node?.dataProvenance;
+  if (d) {
+    const params = { method: d.method ?? '', confidence: d.confidence ?? '', parent: d.measuredIn ?? t('gating.list.wholeFile') };
+    if (d.editedByUser) return { text: t('gating.list.badgeEdited'), title: t('gating.list.tipDataEdited', params), warn: false };
+    return { text: t('gating.list.badgeData'), title: t('gating.list.tipData', params), warn: d.confidence === 'low' };
+  }
+  const p = node?.provenance;
+  if (p) {
+    const params = { population: p.population ?? '' };
+    if (p.editedByUser) return { text: t('gating.list.badgeEdited'), title: t('gating.list.tipModelEdited', params), warn: false };
+    return { text: t('gating.list.badgeModel'), title: t('gating.list.tipModel', params), warn: false };
+  }
+  return null;
+}

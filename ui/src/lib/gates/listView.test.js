@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { GateStore } from './gateStore.svelte.js';
-import { canCreateBoolean, rowIndent, shareLine, shortFileName, visibleRows } from './listView.js';
+import { canCreateBoolean, provenanceBadge, rowIndent, shareLine, shortFileName, visibleRows } from './listView.js';
 
 describe('gate list rows', () => {
   const store = new GateStore({ invoke: async () => ({}) });
@@ -36,4 +36,17 @@ describe('gate list rows', () => {
     expect(shortFileName('C:\\d\\short.fcs')).toBe('short.fcs');
     expect([canCreateBoolean('not', ['a', 'b']), canCreateBoolean('and', ['a']), canCreateBoolean('not', ['a']), canCreateBoolean('or', ['a', 'b'])]).toEqual([false, false, true, true]);
   });
+});
+
+describe('provenance badges', () => {
+  it.each([
+    [{ dataProvenance: { method: 'valley', confidence: 'low', measuredIn: null } }, 'data-driven', true, /^Cut by Quarivent from the data in this file \(valley, low confidence\), measured in the whole file\./],
+    [{ dataProvenance: { method: 'mixture', confidence: 'high', measuredIn: 'Lymphocytes', editedByUser: true } }, 'edited by you', false, /in Lymphocytes; that cut no longer describes this gate\.$/],
+    [{ provenance: { source: 'px-9', population: 'T cells' } }, 'PX-9', false, /^Proposed by PX-9 for T cells, not edited since\.$/]
+  ])('%j', (node, text, warn, title) => {
+    const b = provenanceBadge(node);
+    expect([b.text, b.warn]).toEqual([text, warn]);
+    expect(b.title).toMatch(title);
+  });
+  it('no record, no badge', () => expect(provenanceBadge({})).toBe(null));
 });

@@ -88,6 +88,16 @@ export default {
     templateFilter: 'Gate-Vorlage',
     templateExport: 'Export der Gate-Vorlage',
     templateImport: 'Import der Gate-Vorlage',
+    badgeData: 'datenbasiert',
+    badgeEdited: 'von Ihnen bearbeitet',
+    badgeModel: 'PX-9',
+    wholeFile: 'der ganzen Datei',
+    tipData:
+      'Von Quarivent aus den Daten dieser Datei geschnitten ({method}, Konfidenz {confidence}), gemessen in {parent}. Vorläufig — prüfen Sie es im Plot oder an einer Kontrolle.',
+    tipDataEdited:
+      'Von Ihnen bearbeitet. Ursprünglich datenbasiert: von Quarivent geschnitten ({method}, Konfidenz {confidence}) in {parent}; dieser Schnitt beschreibt das Gate nicht mehr.',
+    tipModel: 'Von PX-9 für {population} vorgeschlagen, seitdem nicht bearbeitet.',
+    tipModelEdited: 'Von Ihnen bearbeitet. Ursprünglich von PX-9 für {population} vorgeschlagen.',
     undo: 'Gate-Änderung rückgängig',
     redo: 'Gate-Änderung wiederholen'
   },

@@ -88,6 +88,16 @@ export default {
     templateFilter: 'Gate Template',
     templateExport: 'Gate template export',
     templateImport: 'Gate template import',
+    badgeData: 'data-driven',
+    badgeEdited: 'edited by you',
+    badgeModel: 'PX-9',
+    wholeFile: 'the whole file',
+    tipData:
+      'Cut by Quarivent from the data in this file ({method}, {confidence} confidence), measured in {parent}. Provisional — review it on the plot or against a control.',
+    tipDataEdited:
+      'Edited by you. Originally data-driven: cut by Quarivent ({method}, {confidence} confidence) in {parent}; that cut no longer describes this gate.',
+    tipModel: 'Proposed by PX-9 for {population}, not edited since.',
+    tipModelEdited: 'Edited by you. Originally proposed by PX-9 for {population}.',
     undo: 'Undo gate change',
     redo: 'Redo gate change'
   },
