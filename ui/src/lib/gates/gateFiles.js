@@ -3,27 +3,9 @@
 // rules are tested without a window.
 import { t } from '$lib/i18n/index.svelte.js';
 import { parseGateTemplate } from './template.js';
+import { matrixFitsFile, sameMatrix } from '$lib/compensation/matrix.js';
 
 const copy = (m) => ({ channels: [...m.channels], values: [...m.values] });
-
-function sameMatrix(a, b) {
-  if (!a || !b) return false;
-  const ac = a.channels ?? [];
-  const bc = b.channels ?? [];
-  const av = a.values ?? [];
-  const bv = b.values ?? [];
-  return ac.length === bc.length && av.length === bv.length && ac.every((c, i) => c === bc[i]) && av.every((v, i) => v === bv[i]);
-}
-
-/** Every matrix channel is, ignoring case, the short or long name of one of the file's parameters. */
-export function matrixFitsFile(channels, parameters) {
-  const names = new Set();
-  for (const p of parameters ?? []) {
-    if (typeof p?.short_name === 'string') names.add(p.short_name.toUpperCase());
-    if (typeof p?.long_name === 'string' && p.long_name !== '') names.add(p.long_name.toUpperCase());
-  }
-  return (channels ?? []).every((c) => names.has(String(c).toUpperCase()));
-}
 
 /** The compensation space an export of this file's gates is written in. */
 export function exportSpaceFor(state, own, parameters) {
