@@ -200,7 +200,30 @@ try {
     firstCounts = counts;
   });
 
-  await step('renaming and adding undo and redo', async () => {
+  await step('dragging a gate onto another makes it a child, counted inside its parent', async () => {
+    const box = async (name) => page.locator('[data-testid="gate-row"]', { has: page.locator(`[data-testid="gate-name"]:text-is("${name}")`) }).boundingBox();
+    const from = await box('Polygon2');
+    const to = await box('Range2');
+    await page.mouse.move(from.x + 60, from.y + 8);
+    await page.mouse.down();
+    await page.mouse.move(from.x + 60, from.y + 20, { steps: 3 });
+    await page.mouse.move(to.x + 60, to.y + 8, { steps: 5 });
+    await page.mouse.up();
+    const tree = await page.evaluate(() => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      return Object.fromEntries(s.gates.map((g) => [g.name, g.parentId ? s.find(g.parentId).name : null]));
+    });
+    assert.equal(tree.Polygon2, 'Range2');
+    const a = expectedMask('Polygon2');
+    const b = expectedMask('Range2');
+    const counts = await countsOn(data1);
+    assert.equal(counts.Polygon2, a.reduce((n, v, i) => n + (v && b[i] ? 1 : 0), 0));
+    const share = await page.locator('[data-testid="gate-row"]', { hasText: 'Polygon2' }).locator('[data-testid="gate-share"]').textContent();
+    assert.match(share.trim(), /^\d+\.\d% of parent$/);
+    firstCounts = counts;
+  });
+
+  await step('renaming and moving undo and redo', async () => {
     const row = page.locator('[data-testid="gate-row"]', { hasText: 'Ellipse1 AND Polygon1' });
     await row.locator('[data-testid="gate-name"]').dblclick();
     await page.fill('[data-testid="gate-rename"]', 'Big and bright');
@@ -209,12 +232,18 @@ try {
     await page.keyboard.press('Control+z');
     await page.waitForSelector('[data-testid="gate-name"]:text-is("Ellipse1 AND Polygon1")');
     await page.keyboard.press('Control+z');
-    await page.waitForFunction(() => !window.__QUARIVENT_PAGE_STORES__.gates.gates.some((g) => g.gate.type === 'boolean' && g.name.startsWith('Ellipse1 AND')));
+    // the move under Range2 is the step before the rename
+    await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.find((g) => g.name === 'Polygon2').parentId === null);
     await page.keyboard.press('Control+Shift+z');
     await page.keyboard.press('Control+Shift+z');
     await page.waitForSelector('[data-testid="gate-name"]:text-is("Big and bright")');
     const counts = await countsOn(data1);
     assert.equal(counts['Big and bright'], firstCounts['Ellipse1 AND Polygon1']);
+    assert.equal(counts.Polygon2, firstCounts.Polygon2);
+    assert.equal(await page.evaluate(() => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      return s.find(s.gates.find((g) => g.name === 'Polygon2').parentId)?.name;
+    }), 'Range2');
     firstCounts = counts;
     firstShapeNames = (await gatesIn()).filter((g) => g.type !== 'boolean').map((g) => g.name);
     await shot(page, 'after-redo');
@@ -244,6 +273,12 @@ try {
     await choosePaths(page, [join(work, 'tree.qvr')]);
     const fromTemplate = await countsOn(other);
     assert.deepEqual(fromTemplate, firstCounts);
+    const parentOf = () =>
+      page.evaluate(() => {
+        const s = window.__QUARIVENT_PAGE_STORES__.gates;
+        return s.find(s.gates.find((g) => g.name === 'Polygon2').parentId)?.name ?? null;
+      });
+    assert.equal(await parentOf(), 'Range2');
     await shot(page, 'template-on-other-file');
 
     await page.click('[data-testid="clear-gates"]');
@@ -256,6 +291,7 @@ try {
     const shapes = firstShapeNames;
     assert.ok(shapes.length >= 5);
     for (const n of shapes) assert.equal(fromGml[n], firstCounts[n], `count of ${n} after Gating-ML`);
+    assert.equal(await parentOf(), 'Range2');
   });
 
   assert.deepEqual(errors, []);
