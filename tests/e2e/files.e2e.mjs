@@ -211,6 +211,25 @@ try {
     await shot(page, 'computed-matrix');
   });
 
+  await step('FMO controls give a threshold per missing channel', async () => {
+    await page.click('[data-testid="comp-auto"]');
+    await page.click('[data-testid="auto-mode-fmo"]');
+    await page.click('[data-testid="auto-add-fmo"]');
+    await choosePaths(page, [controls[0], controls[3]]);
+    await page.click('[data-testid="auto-calculate-fmo"]');
+    await page.waitForSelector('[data-testid="auto-fmo-results"], [data-testid="auto-fmo-error"]');
+    assert.equal(await page.isVisible('[data-testid="auto-fmo-error"]'), false);
+    const rows = await page.$$eval('[data-testid="auto-fmo-results"] tbody tr', (r) => r.map((x) => [...x.cells].map((c) => c.textContent.trim())));
+    assert.deepEqual(rows.map((r) => r[0]), ['Red B-A', 'Green A-A']);
+    for (const r of rows) {
+      assert.match(r[3], /^-?\d+\.\d$/);
+      assert.ok(['Tight', 'Moderate', 'Wide'].includes(r[4]), r[4]);
+    }
+    await shot(page, 'fmo');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-testid="auto-comp-dialog"]', { state: 'detached' });
+  });
+
   await step('keywords list and filter', async () => {
     await page.click('[data-testid="open-keywords"]');
     await page.waitForSelector('[data-testid="keywords-dialog"] tbody tr');

@@ -69,3 +69,9 @@ export function compactCount(n) {
   if (v >= 1_000) return `${(v / 1_000).toFixed(1)}K`;
   return String(v);
 }
+
+/** "{n} event(s)" of the file list; the plural follows the count capped at 1,000. */
+export function eventCountText(tr, total) {
+  const n = Number(total) || 0;
+  return tr('workspace.fileItem.events', { count: Math.min(n, 1000), n: compactCount(n) });
+}

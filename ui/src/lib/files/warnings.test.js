@@ -2,6 +2,7 @@ import { describe, it, expect } from 'vitest';
 import { textIn } from '$lib/i18n/index.svelte.js';
 import { warningText, compensationBadge, unreadableWarning } from './warnings.js';
 import { compensationStatus } from '$lib/compensation/matrix.js';
+import { eventCountText } from './paths.js';
 
 const en = (key, params) => textIn('en', key, params);
 const de = (key, params) => textIn('de', key, params);
@@ -46,4 +47,15 @@ describe('badges of files whose matrix could not be read', () => {
     const odd = { warnings: [unreadable({ kind: 'other' })] };
     expect(compensationBadge(en, 'unreadable', odd).tip).toContain('could not be read: raw message.');
   });
+});
+
+describe('event counts of the file list', () => {
+  it.each([
+    [en, 1, '1 event'],
+    [en, 999, '999 events'],
+    [en, 1500, '1.5K events'],
+    [en, 2_345_678, '2.3M events'],
+    [de, 1, '1 Ereignis'],
+    [de, 1_000_001, '1.0M Ereignisse']
+  ])('%#: %d → %s', (tr, n, text) => expect(eventCountText(tr, n)).toBe(text));
 });
