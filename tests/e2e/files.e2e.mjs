@@ -243,6 +243,29 @@ try {
     await page.waitForSelector('[data-testid="keywords-dialog"]', { state: 'detached' });
   });
 
+  await step('selected files form a group and leave it from the context menu', async () => {
+    await page.click(item(stained));
+    await page.click(item(plain), { modifiers: ['Control'] });
+    await page.click(item(unreadable), { modifiers: ['Control'] });
+    assert.match(await page.textContent('[data-testid="selection-bar"]'), /^\s*2 selected/);
+    await page.click('text=+ New Group');
+    await page.fill('[data-testid="page-dialog"] input', '  Day 0 controls  ');
+    await page.click('[data-testid="page-dialog"] button.primary');
+    await page.waitForSelector('.group-name');
+    assert.equal(await page.textContent('.group-name'), 'Day 0 controls');
+    assert.equal(await page.locator('.group [data-testid="file-item"]').count(), 2);
+    assert.equal(await page.locator('[data-testid="selection-bar"]').count(), 0);
+    await shot(page, 'group');
+    await page.click(`.group ${item(plain)}`, { button: 'right' });
+    await page.click('[role="menu"] >> text=Remove from group');
+    assert.equal(await page.locator('.group [data-testid="file-item"]').count(), 1);
+    await page.click('.group-header');
+    assert.equal(await page.locator('.group [data-testid="file-item"]').count(), 0);
+    await page.click('.group-header .close');
+    assert.equal(await page.locator('.group').count(), 0);
+    assert.equal(await page.locator('[data-testid="file-item"]').count(), 3);
+  });
+
   await step('closing a file evicts it', async () => {
     await page.click(`${item(plain)} [data-testid="file-close"]`);
     await page.waitForSelector(item(plain), { state: 'detached' });
