@@ -235,3 +235,40 @@ describe('evaluation', () => {
     expect(store.isEvaluating).toBe(false);
   });
 });
+
+describe('editing gates', () => {
+  it('marks a proposed gate edited once its shape changes, not when it stays the same', () => {
+    const { store } = makeStore();
+    const id = store.addGate(range(2), 'T', null, undefined, { source: 'px-9', population: 'T' }, { source: 'data-driven', method: 'valley' });
+    store.updateGate(id, { ...store.find(id).gate });
+    expect(store.find(id).provenance.editedByUser).toBeUndefined();
+    store.updateGate(id, range(2, 1, 6));
+    expect(store.find(id).provenance.editedByUser).toBe(true);
+    expect(store.find(id).dataProvenance.editedByUser).toBe(true);
+    expect(store.find(id).gate.channel).toEqual({ name: 'FL1-A', marker: 'CD4' });
+  });
+
+  it('dragging one quadrant moves the whole group and counts the file again', async () => {
+    const invoke = vi.fn(async () => ({ count: 1 }));
+    const { store } = makeStore({ invoke });
+    const ids = store.addQuadrantGates(2, 3, 10, 10);
+    const moved = { ...store.find(ids[1]).gate, center_x: 50, center_y: 60 };
+    await store.commitGateDrag(ids[1], moved, '/a.fcs');
+    expect(ids.map((id) => [store.find(id).gate.center_x, store.find(id).gate.center_y])).toEqual(Array(4).fill([50, 60]));
+    expect(invoke).toHaveBeenCalledTimes(4);
+  });
+
+  it('evaluation runs once per file however often it is asked while running', async () => {
+    let calls = 0;
+    const invoke = vi.fn(async () => {
+      calls += 1;
+      await new Promise((r) => setTimeout(r, 5));
+      return { count: 1 };
+    });
+    const { store } = makeStore({ invoke });
+    store.addGate(range(2));
+    store.addGate(range(3));
+    await Promise.all([store.evaluateMissing(['/a.fcs']), store.evaluateMissing(['/a.fcs'])]);
+    expect(calls).toBe(2);
+  });
+});
