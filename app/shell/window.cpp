@@ -333,6 +333,9 @@ void finish(WebKitURISchemeRequest* req, guint status, const std::string& type, 
   webkit_uri_scheme_response_set_status(resp, status, nullptr);
   webkit_uri_scheme_response_set_content_type(resp, type.c_str());
   SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  // Once headers are given, the web view takes the type from them: without
+  // this, stylesheets fail its strict type check and the page shows unstyled.
+  soup_message_headers_replace(h, "Content-Type", type.c_str());
   for (const auto& [k, v] : headers) soup_message_headers_replace(h, k.c_str(), v.c_str());
   webkit_uri_scheme_response_set_http_headers(resp, h);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(req, resp);
@@ -525,7 +528,9 @@ try { await api.invoke('no_such_command'); } catch (e) { missing = String(e); }
 await new Promise((r) => setTimeout(r, 300));
 return JSON.stringify({ kind: api.shellKind(), answer, version, items, events, refused, missing,
   prior: window.__QUARIVENT_PRIOR_INSTALL__, language: window.__QUARIVENT_LANGUAGE_STATE__,
-  origin: location.origin, title: document.title });
+  origin: location.origin, title: document.title,
+  links: document.querySelectorAll('link[rel=stylesheet]').length,
+  sheets: [...document.styleSheets].filter((x) => x.href && x.cssRules.length > 0).length });
 )JS";
 
 void run_probe(std::shared_ptr<Shell> shell) {

@@ -47,6 +47,9 @@ assert.deepEqual(p.answer, { echo: "from the window" });
 assert.deepEqual(p.items, [{ index: 0 }, { index: 1 }, { index: 2 }]);
 assert.deepEqual(p.events, [{ text: "from the window" }]);
 assert.equal(p.version, "0.5.0");
+// Every linked stylesheet was accepted (a wrong type leaves the page unstyled).
+assert.ok(p.links > 0);
+assert.equal(p.sheets, p.links);
 assert.match(p.refused, /process\|exit/);
 assert.equal(p.missing, "Command no_such_command not found");
 assert.equal(p.prior, false);
