@@ -1,3 +1,8 @@
 # System libraries of the back end.
 find_package(OpenSSL REQUIRED)
 target_link_libraries(quarivent_app PUBLIC OpenSSL::Crypto)
+
+# Figure export: SVG parsing and drawing, PDF output, fonts, PNG compression.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QV_FIGURE REQUIRED IMPORTED_TARGET librsvg-2.0 cairo cairo-pdf fontconfig zlib)
+target_link_libraries(quarivent_app PUBLIC PkgConfig::QV_FIGURE)
