@@ -335,7 +335,22 @@ struct ScatterRequest {
   std::optional<GateSpec> gate;
   std::optional<std::size_t> max_events;
   std::optional<std::string> label_set;
+  // Colours of the displayed points by this parameter, from the same events.
+  std::optional<std::size_t> color_index;
 };
+
+// Smallest and largest non-NaN value (infinities count), as the coloured
+// scatter reply gives them.
+std::pair<double, double> color_span(const std::vector<double>& cs) {
+  double cmin = std::numeric_limits<double>::infinity();
+  double cmax = -std::numeric_limits<double>::infinity();
+  for (double v : cs) {
+    if (std::isnan(v)) continue;
+    cmin = std::min(cmin, v);
+    cmax = std::max(cmax, v);
+  }
+  return {cmin, cmax};
+}
 
 Json scatter_reply(const FcsFile& file, const EventMatrix& events, const ScatterRequest& r) {
   const std::string& xn = parameter_name(file, r.x_index, "X");
@@ -343,8 +358,11 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
   auto xcol = event_column(events, r.x_index, "X");
   auto ycol = event_column(events, r.y_index, "Y");
   auto codes = label_codes_for_events(file, r.label_set, xcol.size());
+  std::optional<std::span<const double>> ccol;
+  const std::string* cn = r.color_index ? &parameter_name(file, *r.color_index, "Color") : nullptr;
+  if (r.color_index) ccol = event_column(events, *r.color_index, "color");
 
-  std::vector<double> xo, yo;
+  std::vector<double> xo, yo, co;
   std::span<const double> xs = xcol, ys = ycol;
   if (r.gate) {
     EventMask mask = population_mask_for_file(file, events, *r.gate);
@@ -353,6 +371,10 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
     yo = gather_by_indices(pos, ycol);
     xs = xo;
     ys = yo;
+    if (ccol) {
+      co = gather_by_indices(pos, *ccol);
+      ccol = std::span<const double>(co);
+    }
     if (codes) *codes = gather_codes(pos, *codes);
   }
   const std::size_t population = xs.size();
@@ -383,6 +405,14 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
   if (codes) j["label_codes"] = integers_json(*codes);
   j["x_range"] = range_json(xr);
   j["y_range"] = range_json(yr);
+  if (ccol) {
+    std::vector<double> cs = gather_by_indices(kept, *ccol);
+    auto [cmin, cmax] = color_span(cs);
+    j["color_name"] = *cn;
+    j["color_values"] = numbers_json(cs);
+    j["color_min"] = cmin;
+    j["color_max"] = cmax;
+  }
   return j;
 }
 
@@ -405,6 +435,7 @@ Json gated_scatter_body(Args& a) {
   r.gate = a.opt<GateSpec>("gate");
   r.max_events = a.opt<std::size_t>("maxEvents");
   r.label_set = a.opt<std::string>("labelSetId");
+  r.color_index = a.opt<std::size_t>("colorIndex");
   auto file = get_or_load_fcs_file(path);
   return scatter_reply(*file, file->events, r);
 }
@@ -419,6 +450,7 @@ Json compensated_scatter_body(Args& a) {
   r.max_events = a.opt<std::size_t>("maxEvents");
   r.gate = a.opt<GateSpec>("gate");
   r.label_set = a.opt<std::string>("labelSetId");
+  r.color_index = a.opt<std::size_t>("colorIndex");
   auto file = get_or_load_fcs_file(path);
   auto comp = compensated_events(path, file, channels, values);
   return scatter_reply(*file, *comp, r);
