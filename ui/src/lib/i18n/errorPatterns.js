@@ -20,6 +20,15 @@ export const errorPatterns = [
   { pattern: 'Could not read {path}: {detail}', key: 'errors.file.couldNotRead' },
   { pattern: 'Could not write {path}: {detail}', key: 'errors.file.couldNotWrite' },
 
+  { pattern: 'Unsupported export DPI: {dpi}', key: 'plots.exportErrors.dpi' },
+  { pattern: 'Failed to parse SVG: {detail}', key: 'plots.exportErrors.parse' },
+  { pattern: 'Export too large: {width} x {height} px. Lower the size or the DPI.', key: 'plots.exportErrors.tooLarge' },
+  { pattern: 'Failed to allocate the export image', key: 'plots.exportErrors.allocate' },
+  { pattern: 'Failed to encode PNG: {detail}', key: 'plots.exportErrors.encodePng' },
+  { pattern: 'Failed to write PNG: {detail}', key: 'plots.exportErrors.writePng' },
+  { pattern: 'Failed to generate PDF: {detail}', key: 'plots.exportErrors.generatePdf' },
+  { pattern: 'Failed to write PDF: {detail}', key: 'plots.exportErrors.writePdf' },
+
   { pattern: 'Auto-compensation failed: {reason}', key: 'errors.compensation.autoFailed', localize: ['reason'] },
   { pattern: 'FMO threshold calculation failed: {reason}', key: 'errors.compensation.fmoFailed', localize: ['reason'] },
   { pattern: 'No single-stain controls provided', key: 'errors.compensation.noSingleStain' },

@@ -1,4 +1,5 @@
 import gating from '$lib/gates/messages/de.js';
+import plotTexts from '$lib/figures/messages/de.js';
 
 export default {
   app: {
@@ -43,7 +44,8 @@ export default {
   },
   plots: {
     area: 'Diagramme',
-    empty: 'Öffnen Sie eine FCS-Datei, um ihre Ereignisse darzustellen.'
+    empty: 'Öffnen Sie eine FCS-Datei, um ihre Ereignisse darzustellen.',
+    ...plotTexts
   },
   stats: {
     title: 'Statistik',

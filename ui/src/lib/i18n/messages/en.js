@@ -1,5 +1,6 @@
 // English, the base language: every other table carries the same keys.
 import gating from '$lib/gates/messages/en.js';
+import plotTexts from '$lib/figures/messages/en.js';
 
 export default {
   app: {
@@ -44,7 +45,8 @@ export default {
   },
   plots: {
     area: 'Plots',
-    empty: 'Open an FCS file to plot its events.'
+    empty: 'Open an FCS file to plot its events.',
+    ...plotTexts
   },
   stats: {
     title: 'Statistics',
