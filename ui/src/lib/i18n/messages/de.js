@@ -1,8 +1,10 @@
 import gating from '$lib/gates/messages/de.js';
 import plotTexts from '$lib/figures/messages/de.js';
+import statsTexts from '$lib/stats/messages/de.js';
 
 export default {
   app: {
+    export: statsTexts.appExport,
     name: 'Quarivent FCS',
     description: 'Quarivent FCS – professionelle Durchflusszytometrie-Analyse'
   },
@@ -48,6 +50,7 @@ export default {
     ...plotTexts
   },
   stats: {
+    ...statsTexts.stats,
     title: 'Statistik',
     collapse: 'Statistikbereich einklappen',
     expand: 'Statistikbereich ausklappen',
@@ -125,6 +128,7 @@ export default {
     prompt: 'Wert eingeben'
   },
   workspace: {
+    toolbar: statsTexts.toolbar,
     open: {
       menu: 'FCS-Dateien öffnen…',
       title: 'FCS-Dateien öffnen',
@@ -301,6 +305,7 @@ export default {
       remove: 'Entfernen'
     }
   },
+  analysis: statsTexts.analysis,
   errors: {
     unknown: 'Unbekannter Fehler.',
     command: {

@@ -1,9 +1,11 @@
 // English, the base language: every other table carries the same keys.
 import gating from '$lib/gates/messages/en.js';
 import plotTexts from '$lib/figures/messages/en.js';
+import statsTexts from '$lib/stats/messages/en.js';
 
 export default {
   app: {
+    export: statsTexts.appExport,
     name: 'Quarivent FCS',
     description: 'Quarivent FCS - Professional Flow Cytometry Analysis'
   },
@@ -49,6 +51,7 @@ export default {
     ...plotTexts
   },
   stats: {
+    ...statsTexts.stats,
     title: 'Statistics',
     collapse: 'Collapse statistics panel',
     expand: 'Expand statistics panel',
@@ -126,6 +129,7 @@ export default {
     prompt: 'Enter a value'
   },
   workspace: {
+    toolbar: statsTexts.toolbar,
     open: {
       menu: 'Open FCS Files…',
       title: 'Open FCS files',
@@ -302,6 +306,7 @@ export default {
       remove: 'Remove'
     }
   },
+  analysis: statsTexts.analysis,
   errors: {
     unknown: 'Unknown error.',
     command: {
