@@ -109,6 +109,9 @@ export default {
     graph: { errors: { gateNotFound: 'Das gewählte Gate wurde nicht gefunden.' } }
   },
   toolbar: {
+    undoTip: 'Rückgängig (Strg+Z)',
+    redoTip: 'Wiederholen (Strg+Y)',
+    comp: 'Komp',
     allEvents: 'Alle Ereignisse (CSV)',
     batchExportAll: 'Alle Dateien exportieren',
     exporting: 'Wird exportiert…',
@@ -120,6 +123,7 @@ export default {
     batchExportFailed: 'Stapelexport fehlgeschlagen: {error}',
     stats: 'Statistik',
     batch: 'Stapel',
+    batchAnalysis: 'Stapelanalyse…',
     exportLabel: 'Ereignisexport'
   },
   appExport: {

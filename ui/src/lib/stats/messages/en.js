@@ -109,6 +109,9 @@ export default {
     graph: { errors: { gateNotFound: 'Selected gate not found.' } }
   },
   toolbar: {
+    undoTip: 'Undo (Ctrl+Z)',
+    redoTip: 'Redo (Ctrl+Y)',
+    comp: 'Comp',
     allEvents: 'All Events (CSV)',
     batchExportAll: 'Batch Export All Files',
     exporting: 'Exporting…',
@@ -120,6 +123,7 @@ export default {
     batchExportFailed: 'Batch export failed: {error}',
     stats: 'Stats',
     batch: 'Batch',
+    batchAnalysis: 'Batch analysis…',
     exportLabel: 'Event export'
   },
   appExport: {
