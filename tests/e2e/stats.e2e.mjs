@@ -1,0 +1,302 @@
+// The statistics panel and batch analysis in headless Chromium over the
+// loopback bridge, on two real bead-control files: the panel lists a gate
+// hierarchy on both files, sorts, copies as TSV and exports both CSV layouts
+// with the numbers the back end's batch statistics give; batch analysis
+// shades its matrix and exports it; the event export writes both files.
+//
+// QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
+// without it the test starts build/quarivent --serve itself with a fresh data
+// folder. Screenshots go to build/e2e-screenshots/.
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
+const shots = join(root, 'build', 'e2e-screenshots');
+mkdirSync(shots, { recursive: true });
+
+function sharedFcs() {
+  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
+    const candidate = join(dir, '..', 'shared', 'data', 'fcs', 'compensation');
+    if (existsSync(candidate)) return resolve(candidate);
+  }
+  return null;
+}
+const dataDir = sharedFcs();
+if (!dataDir) {
+  console.log('skip - the shared real data (../shared/data/fcs) is not available');
+  process.exit(0);
+}
+const fileA = join(dataDir, 'Compensation Controls_Blue B Stained Control_005.fcs');
+const fileB = join(dataDir, 'Compensation Controls_Green A Stained Control_006.fcs');
+
+async function startServer() {
+  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
+  const home = mkdtempSync(join(tmpdir(), 'quarivent-stats-e2e-'));
+  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
+    env: { ...process.env, QUARIVENT_DATA_DIR: home },
+    stdio: ['ignore', 'pipe', 'pipe']
+  });
+  const url = await new Promise((ok, fail) => {
+    let out = '';
+    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
+    const onData = (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
+      if (m) {
+        clearTimeout(timer);
+        ok(m[0]);
+      }
+    };
+    child.stdout.on('data', onData);
+    child.stderr.on('data', onData);
+    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
+  });
+  return {
+    url,
+    stop: () => {
+      child.kill('SIGTERM');
+      rmSync(home, { recursive: true, force: true });
+    }
+  };
+}
+
+async function shot(page, name) {
+  const file = join(shots, `stats-${name}.png`);
+  await page.screenshot({ path: file });
+  console.log(`screenshot: ${file}`);
+}
+
+/** Answers the bridge's in-page file dialog. */
+async function answerDialog(page, text) {
+  await page.waitForSelector('[data-shell-dialog-input]');
+  await page.fill('[data-shell-dialog-input]', text);
+  await page.click('[data-shell-dialog-ok]');
+}
+
+/** What the back end answers, asked as a user would from the command line. */
+function backEnd(command, args) {
+  const out = execFileSync(join(root, 'build', 'quarivent-invoke'), [command, JSON.stringify(args)], { encoding: 'utf8' });
+  return JSON.parse(out);
+}
+
+const readCsv = (path) => readFileSync(path, 'utf8').replace(/^\uFEFF/, '');
+/** Splits one CSV line whose quoted fields hold no line feed. */
+function fields(line) {
+  const out = [];
+  let cur = '';
+  let quoted = false;
+  for (let i = 0; i < line.length; i++) {
+    const c = line[i];
+    if (quoted) {
+      if (c === '"' && line[i + 1] === '"') (cur += '"'), i++;
+      else if (c === '"') quoted = false;
+      else cur += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ',') out.push(cur), (cur = '');
+    else cur += c;
+  }
+  out.push(cur);
+  return out;
+}
+
+const work = mkdtempSync(join(tmpdir(), 'quarivent-stats-files-'));
+const server = await startServer();
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
+});
+const failures = [];
+async function step(name, fn) {
+  try {
+    await fn();
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failures.push(name);
+    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
+  }
+}
+
+try {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin });
+  await context.addInitScript(() => {
+    window.__QUARIVENT_TEST__ = true;
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(server.url);
+  await page.waitForSelector('[data-testid="plot-area"]');
+  await page.waitForTimeout(300);
+
+  const hasGates = await page.evaluate(() => !!window.__QUARIVENT_PAGE_STORES__?.gates?.addGate);
+  if (!hasGates) {
+    console.log('skip - the page has no gate store yet');
+    process.exit(0);
+  }
+
+  await page.click('[data-menu="file"]');
+  await page.click('[data-item="open-fcs-files"]');
+  await answerDialog(page, `${fileA}\n${fileB}`);
+  await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.files.files.length === 2);
+
+  // a scatter gate on FSC-A × SSC-A and, inside it, a range on Blue B-A
+  await page.evaluate(async () => {
+    const g = window.__QUARIVENT_PAGE_STORES__.gates;
+    const cells = await g.addGate(
+      { type: 'rectangle', x_param_index: 0, y_param_index: 3, x_min: 50000, x_max: 250000, y_min: 20000, y_max: 250000 },
+      'Cells'
+    );
+    await g.addGate({ type: 'range', param_index: 8, min: 10000, max: 262143 }, 'Blue+', cells);
+    await g.addGate({ type: 'range', param_index: 0, min: 0, max: 50000 }, 'Debris');
+  });
+
+  const gateRequests = await page.evaluate(() => {
+    const g = window.__QUARIVENT_PAGE_STORES__.gates;
+    const path = window.__QUARIVENT_PAGE_STORES__.files.files[0].path;
+    return g.gates.map((x) => ({ id: x.id, name: x.name, gate: g.resolveGate(x, path), ancestor_ids: g.getAncestorIds(x.id), parameter_indices: null }));
+  });
+  const expected = {};
+  for (const path of [fileA, fileB]) {
+    const comp = await page.evaluate((p) => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs(p), path);
+    const reply = backEnd('get_batch_gate_statistics', {
+      path,
+      requests: gateRequests.map(({ name, ...r }) => r),
+      ...comp
+    });
+    expected[path] = new Map(reply.results.map((r) => [r.gate_id, r]));
+  }
+  const nameOf = (id) => gateRequests.find((r) => r.id === id).name;
+  const idOf = (name) => gateRequests.find((r) => r.name === name).id;
+
+  await step('the panel lists the hierarchy on both files with the back end’s counts', async () => {
+    await page.click('[data-testid="stats-scope-all"]');
+    await page.waitForFunction(() => document.querySelectorAll('[data-testid="stats-table"] tbody tr').length === 6);
+    await page.waitForFunction(() => !document.body.textContent.includes('Updating…'));
+    const rows = await page.$$eval('[data-testid="stats-table"] tbody tr', (trs) =>
+      trs.map((tr) => ({ file: tr.dataset.file, gate: tr.dataset.gate, count: tr.querySelector('[data-column="pop:count"]').textContent.trim() }))
+    );
+    for (const r of rows) assert.equal(r.count, expected[r.file].get(r.gate).count.toLocaleString('en-US'), `${r.file} ${nameOf(r.gate)}`);
+    assert.deepEqual(
+      rows.filter((r) => r.file === fileA).map((r) => nameOf(r.gate)),
+      ['Cells', 'Blue+', 'Debris']
+    );
+  });
+
+  await step('a median column is added for Blue B-A and sorts within each parent', async () => {
+    await page.click('[data-testid="stats-add"]');
+    await page.check('[data-testid="stats-add-popover"] [data-param="8"]');
+    await page.click('[data-testid="stats-add-columns"]');
+    await page.waitForSelector('th[data-column="par:8:median"]');
+    await page.click('th[data-column="pop:count"]');
+    await page.click('th[data-column="pop:count"]'); // ascending
+    await page.waitForTimeout(400);
+    const order = await page.$$eval(`[data-testid="stats-table"] tbody tr[data-file="${fileA}"]`, (trs) => trs.map((tr) => tr.dataset.gate));
+    const cells = idOf('Cells');
+    const debris = idOf('Debris');
+    const roots = expected[fileA].get(cells).count <= expected[fileA].get(debris).count ? [cells, idOf('Blue+'), debris] : [debris, cells, idOf('Blue+')];
+    assert.deepEqual(order, roots);
+    const median = await page.textContent(`tr[data-file="${fileA}"][data-gate="${cells}"] td[data-column="par:8:median"]`);
+    const want = expected[fileA].get(cells).parameter_stats.find((p) => p.param_index === 8).median;
+    assert.equal(median.trim(), want.toLocaleString('en-US', { maximumFractionDigits: 2 }));
+    await shot(page, 'panel');
+  });
+
+  await step('copy gives tab-separated rows with the File column', async () => {
+    await page.click('[data-testid="stats-copy"]');
+    const text = await page.evaluate(() => navigator.clipboard.readText());
+    const lines = text.split('\n');
+    assert.equal(lines[0], 'File\tPopulation\tCount\t% Total\t% Parent\tBlue B-A Median');
+    assert.equal(lines.length, 7);
+    const blue = lines.find((l) => l.includes('\t  Blue+\t'));
+    assert.ok(blue, text);
+    const [fileName, , count] = blue.split('\t');
+    const file = fileName.includes('Blue B') ? fileA : fileB;
+    assert.equal(Number(count), expected[file].get(idOf('Blue+')).count);
+  });
+
+  await step('both CSV layouts carry the back end’s numbers', async () => {
+    const tablePath = join(work, 'table.csv');
+    await page.click('[data-testid="stats-export"]');
+    await page.click('[data-testid="stats-export-table"]');
+    await answerDialog(page, tablePath);
+    await page.waitForFunction(() => true);
+    for (let i = 0; i < 50 && !existsSync(tablePath); i++) await page.waitForTimeout(100);
+    const lines = readCsv(tablePath).trimEnd().split('\n').map(fields);
+    assert.deepEqual(lines[0], ['File Name', 'Path', 'Gate Name', 'Type', 'X axis', 'Y axis', 'Count', '% of Total', '% of Parent', 'Blue B-A Median', 'Compensation']);
+    assert.equal(lines.length, 7);
+    for (const l of lines.slice(1)) {
+      const file = l[0].includes('Blue B') ? fileA : fileB;
+      const e = expected[file].get(idOf(l[2]));
+      assert.equal(l[6], String(e.count));
+      assert.equal(l[7], e.percent_of_total.toFixed(2));
+      assert.equal(l[8], e.percent_of_parent === null ? '' : e.percent_of_parent.toFixed(2));
+      assert.equal(l[9], e.parameter_stats.find((p) => p.param_index === 8).median.toFixed(2));
+    }
+    assert.deepEqual(lines.find((l) => l[2] === 'Blue+').slice(1, 6), ['Cells/Blue+', 'Blue+', 'range', 'Blue B-A', '']);
+
+    const allPath = join(work, 'all.csv');
+    await page.click('[data-testid="stats-export"]');
+    await page.click('[data-testid="stats-export-all"]');
+    await answerDialog(page, allPath);
+    for (let i = 0; i < 50 && !existsSync(allPath); i++) await page.waitForTimeout(100);
+    const all = readCsv(allPath).trimEnd().split('\n').map(fields);
+    assert.equal(all.length, 1 + 2 * 3 * 11);
+    for (const l of all.slice(1)) {
+      const file = l[0].includes('Blue B') ? fileA : fileB;
+      const ps = expected[file].get(idOf(l[2])).parameter_stats.find((p) => p.param_name === l[10]);
+      assert.equal(l[12], ps.median === null ? '' : ps.median.toFixed(2), `${l[0]} ${l[2]} ${l[10]}`);
+      assert.equal(l[11], ps.mean === null ? '' : ps.mean.toFixed(2));
+    }
+  });
+
+  await step('batch analysis shades its matrix and exports it', async () => {
+    await page.click('[data-testid="toolbar-batch"]');
+    await page.waitForSelector('[data-testid="batch-table"]');
+    await page.selectOption('[data-testid="batch-metric"]', 'count');
+    const debris = idOf('Debris');
+    const shades = await page.$$eval(`[data-testid="batch-table"] td[data-gate="${debris}"]`, (tds) => tds.map((td) => td.style.background));
+    const [ca, cb] = [fileA, fileB].map((f) => expected[f].get(debris).count);
+    if (ca !== cb) assert.deepEqual(new Set(shades), new Set(['rgba(79, 195, 247, 0.05)', 'rgba(79, 195, 247, 0.45)']));
+    await shot(page, 'batch');
+    const matrixPath = join(work, 'batch.csv');
+    await page.click('[data-testid="batch-export-matrix"]');
+    await answerDialog(page, matrixPath);
+    for (let i = 0; i < 50 && !existsSync(matrixPath); i++) await page.waitForTimeout(100);
+    const lines = readCsv(matrixPath).split('\n');
+    assert.equal(lines[0], 'Batch Analysis - Count');
+    assert.equal(lines[1], `File,${gateRequests.map((g) => `"${g.name}"`).join(',')},Compensation`);
+    const row = fields(lines[2]);
+    assert.deepEqual(row.slice(1, 4), gateRequests.map((g) => String(expected[fileA].get(g.id).count)));
+    assert.equal(lines[5], 'Summary');
+    await page.click('[data-testid="batch-dialog"] .close');
+  });
+
+  await step('batch event export writes one CSV per file', async () => {
+    await page.click('[data-testid="toolbar-export"]');
+    await page.click('[data-testid="export-batch"]');
+    await answerDialog(page, work);
+    await page.waitForFunction(() => document.querySelector('[data-testid="export-status"]')?.textContent.startsWith('Exported'));
+    for (const f of [fileA, fileB]) {
+      const out = join(work, `${f.split('/').pop().replace(/\.fcs$/, '')}_events.csv`);
+      const lines = readCsv(out).trimEnd().split('\n');
+      assert.equal(lines.length, 5001);
+    }
+    assert.deepEqual(errors, []);
+  });
+} finally {
+  await browser.close();
+  server.stop();
+  rmSync(work, { recursive: true, force: true });
+}
+
+if (failures.length > 0) {
+  console.log(`${failures.length} failed: ${failures.join(', ')}`);
+  process.exit(1);
+}
