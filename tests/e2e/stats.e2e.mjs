@@ -178,7 +178,10 @@ try {
   await step('the panel lists the hierarchy on both files with the back end’s counts', async () => {
     await page.click('[data-testid="stats-scope-all"]');
     await page.waitForFunction(() => document.querySelectorAll('[data-testid="stats-table"] tbody tr').length === 6);
-    await page.waitForFunction(() => !document.body.textContent.includes('Updating…'));
+    // counted once the reload after the last change has answered
+    await page.waitForFunction(() =>
+      [...document.querySelectorAll('[data-testid="stats-table"] td[data-column="pop:count"]')].every((td) => td.textContent.trim() !== '-')
+    );
     const rows = await page.$$eval('[data-testid="stats-table"] tbody tr', (trs) =>
       trs.map((tr) => ({ file: tr.dataset.file, gate: tr.dataset.gate, count: tr.querySelector('[data-column="pop:count"]').textContent.trim() }))
     );
@@ -194,9 +197,12 @@ try {
     await page.check('[data-testid="stats-add-popover"] [data-param="8"]');
     await page.click('[data-testid="stats-add-columns"]');
     await page.waitForSelector('th[data-column="par:8:median"]');
+    await page.waitForFunction(
+      () => document.querySelector('td[data-column="par:8:median"]') && document.querySelector('td[data-column="par:8:median"]').textContent.trim() !== '-'
+    );
     await page.click('th[data-column="pop:count"]');
     await page.click('th[data-column="pop:count"]'); // ascending
-    await page.waitForTimeout(400);
+    assert.equal(await page.getAttribute('th[data-column="pop:count"]', 'aria-sort'), 'ascending');
     const order = await page.$$eval(`[data-testid="stats-table"] tbody tr[data-file="${fileA}"]`, (trs) => trs.map((tr) => tr.dataset.gate));
     const cells = idOf('Cells');
     const debris = idOf('Debris');
@@ -237,7 +243,8 @@ try {
       assert.equal(l[6], String(e.count));
       assert.equal(l[7], e.percent_of_total.toFixed(2));
       assert.equal(l[8], e.percent_of_parent === null ? '' : e.percent_of_parent.toFixed(2));
-      assert.equal(l[9], e.parameter_stats.find((p) => p.param_index === 8).median.toFixed(2));
+      const median = e.parameter_stats.find((p) => p.param_index === 8).median;
+      assert.equal(l[9], median === null ? '' : median.toFixed(2));
     }
     assert.deepEqual(lines.find((l) => l[2] === 'Blue+').slice(1, 6), ['Cells/Blue+', 'Blue+', 'range', 'Blue B-A', '']);
 

@@ -23,8 +23,12 @@ export const statsLoader = new StatsLoader({ invoke, localize: localizedErrorTex
 export const openFiles = () => (Array.isArray(pageStores.files?.files) ? pageStores.files.files : []);
 export const activeFile = () => pageStores.files?.activeFile ?? null;
 
+// The gate store's channel resolution where the page has it, so a parameter
+// column means the same channel in every file that a gate on it would.
+const gateBindings = Object.values(import.meta.glob('../gates/bindings.js', { eager: true }))[0];
+
 /** The channel resolution of gates, so a parameter means the same channel in every file. */
-let channelResolver = resolveChannelPlain;
+let channelResolver = gateBindings?.resolveBinding ?? resolveChannelPlain;
 export const resolveChannel = (binding, index, parameters) => channelResolver(binding, index, parameters);
 export function setChannelResolver(fn) {
   channelResolver = fn ?? resolveChannelPlain;
