@@ -68,3 +68,16 @@ addMenuItem('view', {
   run: () => (statsView.batchOpen = true),
   enabled: () => openFiles().length > 0 && (pageStores.gates?.gates?.length ?? 0) > 0
 });
+
+// The table's layout belongs to the analysis: closing the last file starts
+// afresh (a workspace being opened restores its own instead).
+if (typeof window !== 'undefined') {
+  $effect.root(() => {
+    let had = false;
+    $effect(() => {
+      const n = openFiles().length;
+      if (n === 0 && had && !pageStores.workspace?.isRestoring) statsTable.reset();
+      had = n > 0;
+    });
+  });
+}
