@@ -20,6 +20,7 @@ export class BatchAnalysis {
   fileErrors = $state.raw(new Map());
 
   #deps;
+  #again = false;
 
   /**
    * @param {{invoke: Function, localize: (e: any) => string, gateStore: () => any, files: () => any[],
@@ -96,6 +97,11 @@ export class BatchAnalysis {
     const files = this.#deps.files();
     const gateStore = this.#deps.gateStore();
     if (files.length === 0 || !(gateStore?.gates?.length > 0)) return;
+    // a change while computing is counted once this run ends
+    if (this.running) {
+      this.#again = true;
+      return;
+    }
     this.running = true;
     this.cancelRequested = false;
     this.message = null;
@@ -125,9 +131,15 @@ export class BatchAnalysis {
     } catch (e) {
       this.message = this.#deps.localize(e);
     } finally {
+      const cancelled = this.cancelRequested;
       this.running = false;
       this.cancelRequested = false;
       this.progress = null;
+      if (this.#again && !cancelled) {
+        this.#again = false;
+        void this.compute();
+      }
+      this.#again = false;
     }
   }
 
@@ -165,7 +177,7 @@ export class BatchAnalysis {
       let text = `${FULL_HEADER}\n`;
       for (let i = 0; i < files.length; i++) {
         // lets the cancel button be pressed between files
-        await Promise.resolve();
+        await new Promise((r) => setTimeout(r, 0));
         if (this.exportCancelRequested) return false;
         this.exportProgress = { current: i + 1, total: files.length, name: files[i].name };
         const byGate = this.results.get(files[i].path);

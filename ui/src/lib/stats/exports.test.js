@@ -266,6 +266,22 @@ describe('batch analysis dialog', () => {
     expect(writer.mock.calls[0][2].split('\n').length).toBe(1 + 3 + 3 + 2 + 1);
   });
 
+  it('a change while computing runs the computation once more afterwards', async () => {
+    const paths = [];
+    let b;
+    b = make(async (_c, a) => {
+      paths.push(a.path);
+      if (paths.length === 1) {
+        void b.compute();
+        void b.compute();
+      }
+      return reply(a.path);
+    });
+    await b.compute();
+    await new Promise((r) => setTimeout(r, 0));
+    expect(paths).toEqual(['/a.fcs', '/b.fcs', '/c.fcs', '/a.fcs', '/b.fcs', '/c.fcs']);
+  });
+
   it('a failing file keeps its message as the reason of its cells', async () => {
     const b = make(async (_c, a) => {
       if (a.path === '/b.fcs') throw new Error('File is 3 bytes');
