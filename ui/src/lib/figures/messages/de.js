@@ -1,5 +1,79 @@
 // Texte der Plotansichten, des Plotbereichs und des Abbildungsexports.
 export default {
+  plotTypes: {
+    label: 'Plot:',
+    scatter: 'Punktwolke',
+    density: 'Dichte',
+    zebra: 'Zebra',
+    contour: 'Kontur',
+    histogram: 'Histogramm',
+    overlay: 'Überlagerung'
+  },
+  status: {
+    loadingPlot: 'Plotdaten werden geladen...',
+    loadingDensity: 'Dichtedaten werden geladen...',
+    loadingContour: 'Konturdaten werden geladen...',
+    loadingZebra: 'Zebra-Plotdaten werden geladen...',
+    loadingHistogram: 'Histogrammdaten werden geladen...',
+    loadingOverlay: 'Überlagerungsdaten werden geladen...'
+  },
+  controls: {
+    backgate: 'Backgate',
+    backgateTip: 'Backgating ein/aus (Elternpopulation zeigen)',
+    exportTip: 'Als PNG exportieren',
+    palette: 'Farbskala',
+    bands: 'Bänder'
+  },
+  palettes: { jet: 'Jet', viridis: 'Viridis', inferno: 'Inferno', grayscale: 'Graustufen' },
+  events: {
+    drawing: { one: '{population} Ereignis ({shown} gezeichnet)', other: '{population} Ereignisse ({shown} gezeichnet)' },
+    count: '{shown} Ereignisse'
+  },
+  overlay: { allEvents: 'Alle Ereignisse ({shown})', emptyHint: 'Gates zeichnen, um Überlagerungen zu sehen' },
+  breadcrumb: { nav: 'Brotkrumen', allEvents: 'Alle Ereignisse' },
+  container: {
+    fileLabel: 'Datei:',
+    population: 'Population:',
+    xAxis: 'X:',
+    yAxis: 'Y:',
+    scale: 'Skala',
+    colorLabel: 'Farbe:',
+    colorNone: 'Keine',
+    colorByParameter: 'Nach Parameter',
+    colorByGate: 'Nach Gate',
+    exportTip: 'Plot exportieren',
+    exportPng: 'Als PNG exportieren',
+    exportSvg: 'Als SVG exportieren',
+    exportPdf: 'Als PDF exportieren',
+    compareFiles: 'Dateien vergleichen',
+    compareFilesTip: 'Parameter über alle offenen Dateien vergleichen',
+    goUp: 'Eine Ebene hoch'
+  },
+  scales: { linear: 'Linear', log: 'Log', logicle: 'Logicle', asinh: 'Asinh', hyperlog: 'Hyperlog' },
+  exportSettings: {
+    title: 'Exporteinstellungen',
+    format: 'Format',
+    width: 'Breite',
+    height: 'Höhe',
+    sizeTip: '1 pt = 1/72 Zoll. PNG-Pixel = pt × DPI ÷ 72.',
+    dpi: 'DPI',
+    dpi72: '72 (Bildschirm)',
+    dpi150: '150 (Entwurf)',
+    dpi300: '300 (Druck)',
+    background: 'Hintergrund',
+    transparent: 'Transparent',
+    white: 'Weiß',
+    black: 'Schwarz',
+    plotTitle: 'Titel',
+    titleEach: 'Jeden Plot betiteln (Datei und Population)'
+  },
+  grid: {
+    layout: 'Anordnung:',
+    exportAll: 'Alle exportieren',
+    exportAllTip: 'Jeden Plot des Rasters als eigene Datei exportieren (SVG, PDF oder PNG)',
+    exporting: 'Plot {current} von {total} wird exportiert',
+    cancelTip: 'Export abbrechen'
+  },
   exportFile: {
     pngFilter: 'PNG-Bild',
     svgFilter: 'SVG-Bild',

@@ -1,0 +1,252 @@
+// Plot views, panel and grid in the page, in headless Chromium over the
+// loopback bridge, on a real compensation control: every plot kind shows the
+// file's population, a dot plot refetches when its population's gate or the
+// compensation changes, a plot goes out as SVG, PNG and PDF (the PDF turned
+// into a PNG with pdftoppm), and the 2 × 2 grid exports every plot to a folder.
+//
+// QUARIVENT_E2E_URL names a running `quarivent --serve`; without it the test
+// starts build/quarivent --serve itself. Screenshots go to build/e2e-screenshots/.
+import { spawn, spawnSync } from 'node:child_process';
+import { copyFileSync, existsSync, mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
+const shots = join(root, 'build', 'e2e-screenshots');
+mkdirSync(shots, { recursive: true });
+
+function sharedFcs() {
+  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
+    const candidate = join(dir, '..', 'shared', 'data', 'fcs');
+    if (existsSync(candidate)) return resolve(candidate);
+  }
+  return null;
+}
+const fcsDir = sharedFcs();
+if (!fcsDir) {
+  console.log('skip - the shared real data (../shared/data/fcs) is not available');
+  process.exit(0);
+}
+const fileA = join(fcsDir, 'compensation', 'Compensation Controls_Red A Stained Control_004.fcs');
+const fileB = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
+
+async function startServer() {
+  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
+  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-views-e2e-'));
+  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
+    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
+    stdio: ['ignore', 'pipe', 'pipe']
+  });
+  const url = await new Promise((ok, fail) => {
+    let out = '';
+    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
+    const onData = (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
+      if (m) {
+        clearTimeout(timer);
+        ok(m[0]);
+      }
+    };
+    child.stdout.on('data', onData);
+    child.stderr.on('data', onData);
+    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
+  });
+  return { url, stop: () => { child.kill('SIGTERM'); rmSync(dataDir, { recursive: true, force: true }); } };
+}
+
+async function shot(page, name) {
+  const file = join(shots, `views-${name}.png`);
+  await page.screenshot({ path: file });
+  console.log(`screenshot: ${file}`);
+}
+
+async function choosePaths(page, paths) {
+  await page.waitForSelector('[data-shell-dialog-input]');
+  await page.fill('[data-shell-dialog-input]', paths.join('\n'));
+  await page.click('[data-shell-dialog-ok]');
+}
+
+const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+
+const work = mkdtempSync(join(tmpdir(), 'quarivent-views-files-'));
+const server = await startServer();
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
+});
+const failures = [];
+async function step(name, fn) {
+  try {
+    await fn();
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failures.push(name);
+    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
+  }
+}
+
+try {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
+  await context.addInitScript(() => {
+    window.__QUARIVENT_TEST__ = true;
+    // Which plot commands the page sends, in order.
+    window.__PLOT_CALLS__ = [];
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const calls = [];
+  page.on('request', (r) => {
+    const m = /\/ipc\/([a-z_]+)/.exec(r.url()) ?? /"cmd":"([a-z_]+)"/.exec(r.postData() ?? '');
+    if (m && /scatter|density|histogram/.test(m[1])) calls.push(m[1]);
+  });
+  await page.goto(server.url);
+  await page.click('[data-menu="file"]');
+  await page.click('[data-item="open-fcs-files"]');
+  await choosePaths(page, [fileA, fileB]);
+  await page.waitForSelector('[data-testid="plot-panel"]');
+  const view = '[data-testid="plot-panel"][data-panel-index="0"] [data-testid="plot-view"]';
+  const settled = async () => {
+    await page.waitForSelector(`${view}[data-loading="false"]`, { timeout: 30000 });
+    await page.waitForTimeout(300);
+  };
+  const countText = async () => (await page.textContent(`${view} [data-testid="plot-count"]`))?.trim();
+
+  await step('every plot kind shows the file', async () => {
+    await page.evaluate(() => (window.__QUARIVENT_PAGE_STORES__.files.activeFileId = window.__QUARIVENT_PAGE_STORES__.files.files[0].id));
+    for (const kind of ['scatter', 'density', 'zebra', 'contour', 'histogram', 'overlay']) {
+      await page.selectOption('[data-testid="plot-type"]', kind);
+      await page.waitForSelector(`${view}[data-plot-type="${kind}"]`);
+      await settled();
+      assert.equal(await page.locator(`${view} [data-testid="plot-error"]`).count(), 0, `${kind} failed`);
+      await page.waitForSelector(`${view} [data-testid="plot-picture"] svg`, { timeout: 10000 });
+      const svg = await page.innerHTML(`${view} [data-testid="plot-picture"]`);
+      if (kind === 'scatter') assert.match(svg, /xlink:href="data:image\/png;base64,/);
+      if (kind === 'density' || kind === 'zebra') assert.match(svg, /image-rendering="optimizeQuality"/);
+      if (kind === 'contour') assert.match(svg, /<g id="contours"/);
+      if (kind === 'histogram' || kind === 'overlay') assert.match(svg, /<g id="histogram"/);
+      if (kind !== 'overlay') assert.match(await countText(), /5,000 events/);
+      if (['scatter', 'density', 'contour', 'histogram'].includes(kind)) await shot(page, kind);
+    }
+    await page.selectOption('[data-testid="plot-type"]', 'scatter');
+    await settled();
+  });
+
+  await step('a dot plot follows its population gate and the compensation', async () => {
+    await page.selectOption('[data-testid="x-param"]', '0');
+    await page.selectOption('[data-testid="y-param"]', '3');
+    await settled();
+    const id = await page.evaluate(() => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      s.addGate({ type: 'rectangle', x_param_index: 0, y_param_index: 3, x_min: 30000, x_max: 150000, y_min: 0, y_max: 262144 }, 'Cells', null);
+      return s.gates.at(-1).id;
+    });
+    await page.selectOption('[data-testid="population"]', id);
+    await settled();
+    const first = await countText();
+    assert.match(first, /^[\d,]+ events$/);
+    assert.notEqual(first, '5,000 events');
+    // The gate is edited elsewhere: the plot refetches.
+    await page.evaluate((gid) => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      s.updateGate(gid, { ...s.find(gid).gate, x_max: 120000 });
+    }, id);
+    await page.waitForFunction((before) => {
+      const el = document.querySelector('[data-testid="plot-panel"] [data-testid="plot-count"]');
+      return el && el.textContent.trim() !== before;
+    }, first, { timeout: 15000 }).catch(async (e) => {
+      const info = await page.evaluate((gid) => JSON.stringify(window.__QUARIVENT_PAGE_STORES__.gates.find(gid).gate), id);
+      throw new Error(`count stayed ${first} after the gate became ${info}: ${e.message}`);
+    });
+    await shot(page, 'gated');
+    const before = calls.length;
+    await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.toggleApplied());
+    await page.waitForFunction(() => true);
+    await settled();
+    await page.waitForTimeout(500);
+    const sent = calls.slice(before);
+    // Compensation was on (the file's own matrix); off, the plain command follows.
+    assert.ok(calls.slice(0, before).includes('get_compensated_scatter_data'), calls.join(','));
+    assert.ok(sent.includes('get_gated_scatter_data'), `after the compensation changed: ${sent.join(',')}`);
+    await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.toggleApplied());
+    await settled();
+    await page.selectOption('[data-testid="population"]', { index: 0 });
+    await settled();
+  });
+
+  await step('a plot exported as SVG, PNG and PDF', async () => {
+    for (const format of ['svg', 'png', 'pdf']) {
+      const out = join(work, `plot.${format}`);
+      await page.click(`[data-testid="plot-panel"][data-panel-index="0"] [data-testid="export-${format}"]`);
+      await page.waitForSelector('[data-testid="export-settings"]');
+      await page.fill('[data-testid="export-settings"] input[type="number"] >> nth=0', '400');
+      await page.fill('[data-testid="export-settings"] input[type="number"] >> nth=1', '300');
+      await page.selectOption('[data-testid="export-settings"] select >> nth=0', '300');
+      await page.fill('[data-testid="export-settings"] input[type="text"]', '');
+      await page.click('[data-testid="export-confirm"]');
+      await choosePaths(page, [out]);
+      for (let i = 0; i < 100 && !existsSync(out); i++) await page.waitForTimeout(100);
+      assert.ok(existsSync(out), `${out} not written`);
+      const bytes = readFileSync(out);
+      if (format === 'svg') {
+        assert.match(bytes.toString('utf8'), /width="400pt" height="300pt"/);
+        // 320 × 230 pt viewport at 300 DPI
+        const img = /xlink:href="data:image\/png;base64,([^"]+)"/.exec(bytes.toString('utf8'));
+        assert.ok(img, 'no points picture');
+        assert.deepEqual(pngSize(Buffer.from(img[1], 'base64')), [1333, 958]);
+      }
+      if (format === 'png') {
+        assert.deepEqual(pngSize(bytes), [1667, 1250]);
+        copyFileSync(out, join(shots, 'views-export.png'));
+        console.log(`screenshot: ${join(shots, 'views-export.png')}`);
+      }
+      if (format === 'pdf') {
+        assert.equal(bytes.subarray(0, 8).toString(), '%PDF-1.7');
+        const r = spawnSync('pdftoppm', ['-png', '-r', '72', '-singlefile', out, join(shots, 'views-export-pdf')]);
+        assert.equal(r.status, 0, String(r.stderr));
+        const png = join(shots, 'views-export-pdf.png');
+        assert.deepEqual(pngSize(readFileSync(png)), [400, 300]);
+        console.log(`screenshot: ${png}`);
+      }
+    }
+  });
+
+  await step('the 2 by 2 grid shows four panels and exports every plot', async () => {
+    await page.click('[data-testid="layout-2x2"]');
+    await page.waitForFunction(() => document.querySelectorAll('[data-testid="plot-panel"]').length === 4);
+    await page.waitForFunction(() => [...document.querySelectorAll('[data-testid="plot-view"]')].every((v) => v.dataset.loading === 'false'), null, { timeout: 30000 });
+    await page.selectOption('[data-testid="plot-panel"][data-panel-index="1"] [data-testid="plot-type"]', 'histogram');
+    await page.selectOption('[data-testid="plot-panel"][data-panel-index="3"] [data-testid="panel-file"]', fileB);
+    await page.waitForFunction(() => [...document.querySelectorAll('[data-testid="plot-view"]')].every((v) => v.dataset.loading === 'false'), null, { timeout: 30000 });
+    await page.waitForTimeout(800);
+    await shot(page, 'grid');
+    const folder = join(work, 'all');
+    mkdirSync(folder);
+    await page.click('[data-testid="export-all"]');
+    await page.click('[data-testid="export-all-confirm"]');
+    await choosePaths(page, [folder]);
+    for (let i = 0; i < 100 && readdirSync(folder).length < 4; i++) await page.waitForTimeout(100);
+    assert.deepEqual(readdirSync(folder).sort(), ['plot_1.svg', 'plot_2.svg', 'plot_3.svg', 'plot_4.svg']);
+    assert.match(readFileSync(join(folder, 'plot_4.svg'), 'utf8'), /<title>Compensation Controls_Blue B Stained Control_005\.fcs<\/title>/);
+    await page.click('[data-testid="layout-1x1"]');
+  });
+
+  assert.deepEqual(errors, [], `page errors: ${errors.join('; ')}`);
+} catch (e) {
+  failures.push(String(e?.stack ?? e));
+  console.log(`not ok - ${e?.stack ?? e}`);
+} finally {
+  await browser.close();
+  server.stop();
+  rmSync(work, { recursive: true, force: true });
+}
+if (failures.length) {
+  console.log(`${failures.length} failed`);
+  process.exit(1);
+}
+console.log('views: all passed');
