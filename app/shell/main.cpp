@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
   bool serve = false;
   unsigned port = 0;
   std::optional<std::string> probe_dir;
+  std::optional<std::string> probe_open;
   bool test_commands = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
       port = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     } else if (a == "--probe" && i + 1 < argc) {
       probe_dir = argv[++i];  // tests: report on the window and quit
+    } else if (a == "--probe-open" && i + 1 < argc) {
+      probe_open = argv[++i];  // tests, with --probe: open a file through the page, then close
     } else if (a == "--test-commands") {
       test_commands = true;  // end-to-end tests of the transports
     } else if (a == "--help" || a == "-h") {
@@ -139,6 +142,7 @@ int main(int argc, char** argv) {
   qv::shell::WindowOptions wopts;
   wopts.init_script = script;
   wopts.probe_dir = probe_dir;
+  wopts.probe_open = probe_open;
   wopts.test_mode = test_commands;
   wopts.argv = argv;
   int rc = qv::shell::run_window(qv::shell::page_assets(), config, wopts);

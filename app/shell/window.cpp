@@ -586,6 +586,79 @@ void run_probe(std::shared_ptr<Shell> shell) {
       ctx);
 }
 
+// Waits for the dropped file in the file list and reports what the page shows.
+constexpr const char* kOpenProbeScript = R"JS(
+const want = path;
+const stores = () => window.__QUARIVENT_PAGE_STORES__;
+const deadline = Date.now() + 30000;
+const row = () => [...document.querySelectorAll('[data-testid="file-item"]')].find((e) => e.dataset.path === want);
+while (!(row() && stores()?.files?.activeFile?.info) && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+const r = row();
+const f = stores()?.files?.activeFile;
+await new Promise((ok) => setTimeout(ok, 1500)); // let the plot area draw
+const plot = document.querySelector('[data-testid="plot-area"]');
+return JSON.stringify({ kind: window.__QUARIVENT_SHELL_API__?.shellKind(), listed: !!r,
+  events: r?.querySelector('[data-testid="file-events"]')?.textContent.trim() ?? null,
+  active: f?.path ?? null, total: f?.info?.total_events ?? null,
+  parameters: f?.info?.parameter_count ?? null,
+  plot: plot ? { canvases: plot.querySelectorAll('canvas').length, svgs: plot.querySelectorAll('svg').length,
+                 text: plot.innerText.slice(0, 300) } : null,
+  title: document.title });
+)JS";
+
+void run_open_probe(std::shared_ptr<Shell> shell) {
+  const std::string path = *shell->options.probe_open;
+  // As a drop from the file manager does it.
+  shell->emit_to_page(kDropEvent, Json{{"paths", Json::array({path})}});
+  GVariantDict args;
+  g_variant_dict_init(&args, nullptr);
+  g_variant_dict_insert(&args, "path", "s", path.c_str());
+  struct Ctx {
+    std::shared_ptr<Shell> shell;
+  };
+  webkit_web_view_call_async_javascript_function(
+      shell->view, kOpenProbeScript, -1, g_variant_dict_end(&args), nullptr, nullptr, nullptr,
+      +[](GObject* obj, GAsyncResult* res, gpointer data) {
+        std::unique_ptr<Ctx> c(static_cast<Ctx*>(data));
+        GError* err = nullptr;
+        JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(obj), res, &err);
+        Json report = Json::object();
+        if (v) {
+          char* s = jsc_value_to_string(v);
+          try {
+            report["page"] = parse_json(s);
+          } catch (...) {
+            report["page"] = s;
+          }
+          g_free(s);
+          g_object_unref(v);
+        } else {
+          report["page_error"] = err ? err->message : "unknown";
+          if (err) g_error_free(err);
+        }
+        auto* shot = new std::pair<std::shared_ptr<Shell>, Json>(c->shell, report);
+        webkit_web_view_get_snapshot(
+            c->shell->view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+            +[](GObject* o, GAsyncResult* r, gpointer d) {
+              std::unique_ptr<std::pair<std::shared_ptr<Shell>, Json>> p(
+                  static_cast<std::pair<std::shared_ptr<Shell>, Json>*>(d));
+              cairo_surface_t* surf = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(o), r, nullptr);
+              std::filesystem::path png = std::filesystem::path(*p->first->options.probe_dir) / "window-open.png";
+              if (surf) {
+                cairo_surface_write_to_png(surf, png.c_str());
+                cairo_surface_destroy(surf);
+                p->second["screenshot"] = png.string();
+              }
+              std::printf("probe: %s\n", dump_json(p->second).c_str());
+              std::fflush(stdout);
+              // The close button's way out: the page is asked and closes the window.
+              gtk_window_close(GTK_WINDOW(p->first->window));
+            },
+            shot);
+      },
+      new Ctx{shell});
+}
+
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
   if (event != WEBKIT_LOAD_FINISHED) return;
@@ -594,7 +667,11 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     auto s = shell->shared_from_this();
     g_timeout_add_once(800, +[](gpointer d) {
       auto* sp = static_cast<std::shared_ptr<Shell>*>(d);
-      run_probe(*sp);
+      if ((*sp)->options.probe_open) {
+        run_open_probe(*sp);
+      } else {
+        run_probe(*sp);
+      }
       delete sp;
     }, new std::shared_ptr<Shell>(s));
   }

@@ -17,6 +17,9 @@ inline constexpr const char* kIpcScheme = "ipc";
 struct WindowOptions {
   std::string init_script;
   std::optional<std::string> probe_dir;  // tests: report and quit once loaded
+  // tests, with probe_dir: the file is dropped on the page, shown, pictured,
+  // and the window is closed as by its close button.
+  std::optional<std::string> probe_open;
   char** argv = nullptr;                 // for restart
   bool test_mode = false;
 };

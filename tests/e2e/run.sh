@@ -46,5 +46,8 @@ done
 echo "e2e: desktop window"
 if bash tests/e2e/desktop.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "e2e: FAILED desktop window"; fi
 
+echo "e2e: desktop window journey"
+if bash tests/e2e/desktop_journey.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "e2e: FAILED desktop window journey"; fi
+
 echo "e2e: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

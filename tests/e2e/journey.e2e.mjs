@@ -1,0 +1,373 @@
+// An analyst's session from start to finish, in headless Chromium over the
+// loopback bridge, on three real files from different instruments: open them,
+// turn compensation on for the one with its own matrix, gate cells on
+// scatter, a polygon within them and a quadrant on a compensated
+// fluorescence pair, read the counts, export statistics, events, Gating-ML and
+// a figure, save the session, reload the page and find every count again.
+//
+// Counts are checked against a count made here from the event values the back
+// end hands out, and quadrants must share out their parent exactly. A step
+// the page cannot take yet prints "not yet possible - ..." and is done
+// through the same back-end commands the page would call, so its numbers are
+// still checked.
+//
+// QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
+// without it the test starts build/quarivent --serve itself with a fresh data
+// folder. Screenshots go to build/e2e-screenshots/.
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
+const shots = join(root, 'build', 'e2e-screenshots');
+mkdirSync(shots, { recursive: true });
+
+function sharedFcs() {
+  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
+    const candidate = join(dir, '..', 'shared', 'data', 'fcs');
+    if (existsSync(candidate)) return resolve(candidate);
+  }
+  return null;
+}
+const fcsDir = process.env.QUARIVENT_SHARED_FCS ?? sharedFcs();
+if (!fcsDir) {
+  console.log('skip - the shared real data (../shared/data/fcs) is not available');
+  process.exit(0);
+}
+// A single-stain control with its own SPILL matrix, and two instruments
+// without one.
+const stained = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
+const macsquant = join(fcsDir, 'instruments', 'Miltenyi Biotec - MACSQuant Analyzer.fcs');
+const attune = join(fcsDir, 'instruments', 'Applied Biosystems - Attune.fcs');
+const files = [stained, macsquant, attune];
+const work = mkdtempSync(join(tmpdir(), 'quarivent-journey-'));
+
+async function startServer() {
+  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
+  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-journey-e2e-'));
+  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
+    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
+    stdio: ['ignore', 'pipe', 'pipe']
+  });
+  const url = await new Promise((ok, fail) => {
+    let out = '';
+    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
+    const onData = (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
+      if (m) {
+        clearTimeout(timer);
+        ok(m[0]);
+      }
+    };
+    child.stdout.on('data', onData);
+    child.stderr.on('data', onData);
+    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
+  });
+  return {
+    url,
+    stop: () => {
+      child.kill('SIGTERM');
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  };
+}
+
+async function shot(page, name) {
+  const file = join(shots, `journey-${name}.png`);
+  await page.screenshot({ path: file });
+  console.log(`screenshot: ${file}`);
+}
+
+async function choosePaths(page, paths) {
+  await page.waitForSelector('[data-shell-dialog-input]');
+  await page.fill('[data-shell-dialog-input]', paths.join('\n'));
+  await page.click('[data-shell-dialog-ok]');
+}
+
+const notYet = (what, why) => console.log(`not yet possible - ${what}: ${why}`);
+const item = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
+
+// ---- counting here, from the values the back end hands out ----------------
+
+const quantile = (values, q) => {
+  const s = values.filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.floor(q * s.length))];
+};
+const inRect = (x, y, r) => x >= r.x_min && x <= r.x_max && y >= r.y_min && y <= r.y_max;
+function inPolygon(x, y, vs) {
+  let inside = false;
+  for (let i = 0, j = vs.length - 1; i < vs.length; j = i++) {
+    const [xi, yi] = vs[i];
+    const [xj, yj] = vs[j];
+    if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+const inQuadrant = (x, y, q) =>
+  [x >= q.center_x && y >= q.center_y, x < q.center_x && y >= q.center_y, x < q.center_x && y < q.center_y, x >= q.center_x && y < q.center_y][
+    q.quadrant_index
+  ];
+
+const server = await startServer();
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
+});
+const failures = [];
+let page = null;
+async function step(name, fn) {
+  try {
+    for (let i = 0; i < 3 && page && (await page.locator('[role="dialog"]').count()) > 0; i++) await page.keyboard.press('Escape');
+    await fn();
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failures.push(name);
+    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
+  }
+}
+
+try {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
+  await context.addInitScript(() => {
+    window.__QUARIVENT_TEST__ = true;
+  });
+  page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(server.url);
+  await page.waitForSelector('[data-testid="plot-area"]');
+
+  const invoke = (cmd, args) => page.evaluate(([c, a]) => window.__QUARIVENT_SHELL_API__.invoke(c, a), [cmd, args]);
+  const spilloverArgs = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs());
+  const openFiles = async (paths) => {
+    await page.click('[data-menu="file"]');
+    await page.click('[data-item="open-fcs-files"]');
+    await choosePaths(page, paths);
+    for (const p of paths) await page.waitForSelector(item(p));
+  };
+  const activate = async (path) => {
+    await page.click(item(path));
+    await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p, path);
+  };
+  /** name → count on a file once every gate has a result or an error there. */
+  const countsOn = async (path) => {
+    await page.waitForFunction(
+      (p) => {
+        const s = window.__QUARIVENT_PAGE_STORES__.gates;
+        return s.gates.length > 0 && s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]);
+      },
+      path,
+      { timeout: 60000 }
+    );
+    return page.evaluate((p) => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      return Object.fromEntries(s.gates.map((g) => [g.name, s.results[p]?.[g.id]?.count ?? `error: ${s.errors[p]?.[g.id]}`]));
+    }, path);
+  };
+
+  const info = {};
+  let fsc, ssc, fx, fy; // parameter indices on the stained file
+  const gates = {}; // name → gate as drawn
+  let expected = null; // name → count made here
+  let counted = null; // name → count the page shows
+
+  await step('three files from different instruments open with their event counts', async () => {
+    await openFiles(files);
+    assert.equal(await page.locator('[data-testid="file-item"]').count(), 3);
+    for (const p of files) info[p] = await invoke('get_fcs_info', { path: p });
+    assert.deepEqual(
+      files.map((p) => info[p].total_events),
+      [5000, 66165, 22188]
+    );
+    const shown = [];
+    for (const p of files) shown.push((await page.textContent(`${item(p)} [data-testid="file-events"]`)).trim());
+    assert.deepEqual(shown, ['5.0K events', '66.2K events', '22.2K events']);
+    assert.equal(new Set(files.map((p) => info[p].cytometer)).size, 3, 'three different instruments');
+    await shot(page, 'opened');
+  });
+
+  await step('compensation is on for the file that carries a matrix', async () => {
+    await activate(stained);
+    if (!(await page.isVisible('[data-testid="comp-panel"]'))) await page.click('[data-testid="toggle-comp-panel"]');
+    await page.waitForSelector('[data-testid="comp-toggle"]');
+    // off, then on again, as the analyst would check it
+    if ((await spilloverArgs()).spilloverChannels) await page.click('[data-testid="comp-toggle"]');
+    await page.waitForFunction(() => !window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs().spilloverChannels);
+    await page.click('[data-testid="comp-toggle"]');
+    await page.waitForFunction(() => !!window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs().spilloverChannels);
+    await page.waitForSelector(`${item(stained)} [data-testid="file-comp-on"]`);
+    for (const p of [macsquant, attune]) assert.equal(await page.locator(`${item(p)} [data-testid^="file-comp"]`).count(), 0);
+    const args = await spilloverArgs();
+    assert.deepEqual(args.spilloverChannels, info[stained].compensation_channels);
+    const names = info[stained].parameters.map((p) => p.short_name);
+    fsc = names.indexOf('FSC-A');
+    ssc = names.indexOf('SSC-A');
+    fx = names.indexOf(args.spilloverChannels[2]); // the stained channel
+    fy = names.indexOf(args.spilloverChannels[3]);
+    assert.ok(fsc >= 0 && ssc >= 0 && fx >= 0 && fy >= 0, names.join(', '));
+    // compensation changes the values of matrix channels, not of scatter
+    const raw = await invoke('get_parameter_data', { path: stained, parameterIndex: fy });
+    const comp = await invoke('get_compensated_parameter_data', { path: stained, parameterIndex: fy, ...args });
+    assert.equal(comp.values.length, 5000);
+    assert.notDeepEqual(comp.values, raw.values);
+    await shot(page, 'compensated');
+  });
+
+  await step('a scatter gate, a polygon within it and a quadrant on the compensated pair', async () => {
+    const args = await spilloverArgs();
+    const column = async (i) => (await invoke('get_compensated_parameter_data', { path: stained, parameterIndex: i, ...args })).values;
+    const [X, Y, FX, FY] = [await column(fsc), await column(ssc), await column(fx), await column(fy)];
+    // Bounds between data values, so no event sits on an edge.
+    const rect = { type: 'rectangle', x_param_index: fsc, y_param_index: ssc, x_min: quantile(X, 0.05) + 0.37, x_max: quantile(X, 0.95) + 0.37, y_min: quantile(Y, 0.05) + 0.37, y_max: quantile(Y, 0.9) + 0.37 };
+    const [mx, my] = [quantile(X, 0.5) + 0.21, quantile(Y, 0.5) + 0.21];
+    const [dx, dy] = [(rect.x_max - rect.x_min) / 3, (rect.y_max - rect.y_min) / 3];
+    const polygon = { type: 'polygon', x_param_index: fsc, y_param_index: ssc, vertices: [[mx - dx, my], [mx, my - dy], [mx + dx, my], [mx + dx / 2, my + dy], [mx - dx / 2, my + dy]] };
+    const center = [quantile(FX, 0.5) + 0.13, quantile(FY, 0.5) + 0.13];
+
+    const ids = await page.evaluate(
+      ({ rect, polygon, center, fx, fy }) => {
+        const s = window.__QUARIVENT_PAGE_STORES__.gates;
+        const cells = s.addGate(rect, 'Cells');
+        const inner = s.addGate(polygon, 'Inner', cells);
+        const quads = s.addQuadrantGates(fx, fy, center[0], center[1], inner);
+        return { cells, inner, quads, quadNames: quads.map((id) => s.find(id).name) };
+      },
+      { rect, polygon, center, fx, fy }
+    );
+    notYet('drawing on a plot', 'the plot has no drawing tools yet; the gates go in through the gate store the tools will call');
+    gates.Cells = rect;
+    gates.Inner = polygon;
+    ids.quadNames.forEach((n, q) => (gates[n] = { type: 'quadrant', center_x: center[0], center_y: center[1], quadrant_index: q }));
+
+    expected = Object.fromEntries(Object.keys(gates).map((n) => [n, 0]));
+    for (let i = 0; i < X.length; i++) {
+      if (!inRect(X[i], Y[i], rect)) continue;
+      expected.Cells++;
+      if (!inPolygon(X[i], Y[i], polygon.vertices)) continue;
+      expected.Inner++;
+      for (const n of ids.quadNames) if (inQuadrant(FX[i], FY[i], gates[n])) expected[n]++;
+    }
+    counted = await countsOn(stained);
+    assert.deepEqual(counted, expected);
+    assert.ok(expected.Inner > 100 && expected.Inner < expected.Cells, JSON.stringify(expected));
+    assert.equal(ids.quadNames.reduce((a, n) => a + counted[n], 0), counted.Inner, 'quadrants share out their parent');
+    console.log(`counts: ${JSON.stringify(counted)}`);
+    await shot(page, 'gates');
+  });
+
+  await step('the statistics panel shows every population', async () => {
+    const populationGate = (name) =>
+      page.evaluate(
+        ([n, p]) => {
+          const s = window.__QUARIVENT_PAGE_STORES__.gates;
+          return s.getPopulationGate(s.gates.find((g) => g.name === n).id, p);
+        },
+        [name, stained]
+      );
+    if ((await page.locator('[data-testid="stats-table"]').count()) > 0) {
+      const text = await page.textContent('[data-testid="stats-table"]');
+      for (const [n, c] of Object.entries(counted)) {
+        assert.ok(text.includes(n), `${n} in the table`);
+        assert.ok(text.includes(String(c)) || text.includes(c.toLocaleString('en-US')), `count of ${n} in the table`);
+      }
+    } else {
+      notYet('reading the statistics panel', 'the page has no statistics table yet; the batch statistics it would show are checked instead');
+    }
+    // The batch statistics of the whole tree count what the gate list counts.
+    const tree = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => ({ id: g.id, name: g.name })));
+    const requests = [];
+    for (const g of tree) requests.push({ id: g.id, gate: await populationGate(g.name), ancestor_ids: [], parameter_indices: [fsc, ssc, fx, fy] });
+    const batch = await invoke('get_batch_gate_statistics', { path: stained, requests, ...(await spilloverArgs()) });
+    const byName = Object.fromEntries(batch.results.map((r, i) => [tree[i].name, r.count ?? r.statistics?.count ?? r]));
+    assert.deepEqual(byName, counted);
+    await shot(page, 'statistics');
+  });
+
+  await step('statistics CSV, events CSV and Gating-ML are written', async () => {
+    const args = await spilloverArgs();
+    const inner = await page.evaluate((p) => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      return s.getPopulationGate(s.gates.find((g) => g.name === 'Inner').id, p);
+    }, stained);
+
+    const statsCsv = join(work, 'statistics.csv');
+    if ((await page.locator('[data-testid="stats-export"]').count()) > 0) {
+      await page.click('[data-testid="stats-export"]');
+      await choosePaths(page, [statsCsv]);
+    } else {
+      notYet('statistics CSV from the page', 'the page has no statistics table yet; written through export_statistics_csv');
+      const stats = await invoke('get_gate_statistics', { path: stained, gate: inner, parameterIndices: [fsc, ssc, fx, fy], ...args });
+      await invoke('export_statistics_csv', { path: stained, gateStats: [{ ...stats, gate_name: 'Inner' }], outputPath: statsCsv }).catch(async (e) => {
+        throw new Error(`export_statistics_csv: ${e?.message ?? e} (statistics ${JSON.stringify(stats).slice(0, 300)})`);
+      });
+    }
+    for (let i = 0; i < 50 && !existsSync(statsCsv); i++) await page.waitForTimeout(100);
+    const statsText = readFileSync(statsCsv, 'utf8');
+    assert.ok(statsText.includes(String(counted.Inner)), statsText.slice(0, 400));
+
+    const eventsCsv = join(work, 'inner-events.csv');
+    notYet('events CSV from the page', 'the page has no export menu yet; written through export_events_csv');
+    await invoke('export_events_csv', { path: stained, outputPath: eventsCsv, gate: inner, parameterIndices: [fsc, ssc, fx, fy], ...args });
+    const lines = readFileSync(eventsCsv, 'utf8').trim().split(/\r?\n/);
+    assert.equal(lines.length, counted.Inner + 1);
+    assert.ok(lines[0].includes(`Comp-${args.spilloverChannels[2]}`), lines[0]);
+
+    await page.click('[data-testid="export-gatingml"]');
+    await choosePaths(page, [join(work, 'gates.xml')]);
+    await page.waitForSelector('[data-testid="gate-message"] span:has-text("Wrote")');
+    assert.match(readFileSync(join(work, 'gates.xml'), 'utf8'), /<gating:Gating-ML/);
+    await shot(page, 'exported');
+  });
+
+  await step('a figure is exported as PNG', async () => {
+    if ((await page.locator('[data-testid="export-figure"]').count()) === 0) {
+      notYet('PNG figure', 'the page has no plot views or figure export yet');
+      return;
+    }
+    await page.click('[data-testid="export-figure"]');
+    await choosePaths(page, [join(work, 'figure.png')]);
+    for (let i = 0; i < 100 && !existsSync(join(work, 'figure.png')); i++) await page.waitForTimeout(100);
+    assert.deepEqual([...readFileSync(join(work, 'figure.png')).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+  });
+
+  await step('after a reload every count comes back', async () => {
+    const hasWorkspace = await page.evaluate(() => typeof window.__QUARIVENT_PAGE_STORES__.workspace?.save === 'function');
+    if (!hasWorkspace) notYet('saving and reopening the workspace', 'the page has no workspace store yet; the gates come back from the Gating-ML file instead');
+    await page.reload();
+    await page.waitForSelector('[data-testid="plot-area"]');
+    assert.equal(await page.locator('[data-testid="file-item"]').count(), 0);
+    await openFiles(files);
+    await activate(stained);
+    if (!(await page.isVisible('[data-testid="comp-panel"]'))) await page.click('[data-testid="toggle-comp-panel"]');
+    await page.waitForFunction(() => !!window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs().spilloverChannels);
+    await page.click('[data-testid="import-gatingml"]');
+    await choosePaths(page, [join(work, 'gates.xml')]);
+    const asked = page.locator('button', { hasText: 'Switch and import' });
+    await Promise.race([page.waitForSelector('[data-testid="gate-message"]'), asked.waitFor().catch(() => {})]);
+    if (await asked.count()) await asked.click();
+    await page.waitForSelector('[data-testid="gate-message"]');
+    const again = await countsOn(stained);
+    assert.deepEqual(again, counted);
+    await shot(page, 'reloaded');
+  });
+
+  assert.deepEqual(errors, []);
+} catch (e) {
+  failures.push(String(e?.stack ?? e));
+  console.log(`not ok - ${e?.stack ?? e}`);
+} finally {
+  await browser.close();
+  server.stop();
+  rmSync(work, { recursive: true, force: true });
+}
+
+if (failures.length) {
+  console.log(`${failures.length} journey check(s) failed`);
+  process.exit(1);
+}
