@@ -603,6 +603,7 @@ return JSON.stringify({ kind: window.__QUARIVENT_SHELL_API__?.shellKind(), liste
   parameters: f?.info?.parameter_count ?? null,
   plot: plot ? { canvases: plot.querySelectorAll('canvas').length, svgs: plot.querySelectorAll('svg').length,
                  text: plot.innerText.slice(0, 300) } : null,
+  sheets: [...document.styleSheets].map((s) => { let rules = -1; try { rules = s.cssRules.length; } catch {} return { href: s.href, rules }; }),
   title: document.title });
 )JS";
 

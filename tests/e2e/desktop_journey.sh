@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop window under Xvfb and a private D-Bus session, used as an
 # analyst would: it starts, a real file dropped on the page opens and is
-# listed with its event count, the plot area shows it (screenshot), and the
+# listed with its event count in the styled page, the plot area shows it
+# (screenshot), and the
 # window's close button ends the program with status 0.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -44,6 +45,8 @@ assert.equal(p.listed, true, "the dropped file is in the file list");
 assert.equal(p.active, process.env.FILE);
 assert.equal(p.total, 66165);
 assert.equal(p.events, "66.2K events");
+// Every style sheet of the page is read (a refused one shows an unstyled page).
+assert.ok(p.sheets.length > 0 && p.sheets.every((s) => s.rules > 0), JSON.stringify(p.sheets));
 assert.ok(r.screenshot, "no screenshot");
 console.log("ok - desktop window: a dropped real file opens and is listed with its event count");
 console.log(`screenshot: ${r.screenshot}`);

@@ -39,9 +39,10 @@ if (!fcsDir) {
   console.log('skip - the shared real data (../shared/data/fcs) is not available');
   process.exit(0);
 }
-// A single-stain control with its own SPILL matrix, and two instruments
+// A stained sample with its own SPILL matrix (with real spillover: the
+// compensation controls carry identity matrices), and two instruments
 // without one.
-const stained = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
+const stained = join(fcsDir, 'instruments', 'Saeys_11.fcs');
 const macsquant = join(fcsDir, 'instruments', 'Miltenyi Biotec - MACSQuant Analyzer.fcs');
 const attune = join(fcsDir, 'instruments', 'Applied Biosystems - Attune.fcs');
 const files = [stained, macsquant, attune];
@@ -183,11 +184,11 @@ try {
     for (const p of files) info[p] = await invoke('get_fcs_info', { path: p });
     assert.deepEqual(
       files.map((p) => info[p].total_events),
-      [5000, 66165, 22188]
+      [50000, 66165, 22188]
     );
     const shown = [];
     for (const p of files) shown.push((await page.textContent(`${item(p)} [data-testid="file-events"]`)).trim());
-    assert.deepEqual(shown, ['5.0K events', '66.2K events', '22.2K events']);
+    assert.deepEqual(shown, ['50.0K events', '66.2K events', '22.2K events']);
     assert.equal(new Set(files.map((p) => info[p].cytometer)).size, 3, 'three different instruments');
     await shot(page, 'opened');
   });
@@ -208,14 +209,22 @@ try {
     const names = info[stained].parameters.map((p) => p.short_name);
     fsc = names.indexOf('FSC-A');
     ssc = names.indexOf('SSC-A');
-    fx = names.indexOf(args.spilloverChannels[2]); // the stained channel
-    fy = names.indexOf(args.spilloverChannels[3]);
+    // The pair with the largest spillover: fy receives most from fx.
+    const n = args.spilloverChannels.length;
+    let best = [0, 1];
+    for (let i = 0; i < n; i++)
+      for (let j = 0; j < n; j++)
+        if (i !== j && Math.abs(args.spilloverValues[i * n + j]) > Math.abs(args.spilloverValues[best[0] * n + best[1]])) best = [i, j];
+    fx = names.indexOf(args.spilloverChannels[best[0]]);
+    fy = names.indexOf(args.spilloverChannels[best[1]]);
+    assert.ok(Math.abs(args.spilloverValues[best[0] * n + best[1]]) > 0.05, 'the matrix has real spillover');
     assert.ok(fsc >= 0 && ssc >= 0 && fx >= 0 && fy >= 0, names.join(', '));
     // compensation changes the values of matrix channels, not of scatter
     const raw = await invoke('get_parameter_data', { path: stained, parameterIndex: fy });
     const comp = await invoke('get_compensated_parameter_data', { path: stained, parameterIndex: fy, ...args });
-    assert.equal(comp.values.length, 5000);
-    assert.notDeepEqual(comp.values, raw.values);
+    assert.equal(comp.values.length, 50000);
+    const changed = comp.values.filter((v, i) => Math.abs(v - raw.values[i]) > 1e-6).length;
+    assert.ok(changed > 25000, `compensation changed ${changed} of 50000 values`);
     await shot(page, 'compensated');
   });
 
@@ -316,7 +325,7 @@ try {
     await invoke('export_events_csv', { path: stained, outputPath: eventsCsv, gate: inner, parameterIndices: [fsc, ssc, fx, fy], ...args });
     const lines = readFileSync(eventsCsv, 'utf8').trim().split(/\r?\n/);
     assert.equal(lines.length, counted.Inner + 1);
-    assert.ok(lines[0].includes(`Comp-${args.spilloverChannels[2]}`), lines[0]);
+    assert.ok(lines[0].includes(`Comp-${info[stained].parameters[fy].short_name}`), lines[0]);
 
     await page.click('[data-testid="export-gatingml"]');
     await choosePaths(page, [join(work, 'gates.xml')]);
