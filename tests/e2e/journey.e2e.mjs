@@ -125,8 +125,9 @@ let page = null;
 async function step(name, fn) {
   try {
     for (let i = 0; i < 3 && page && (await page.locator('[role="dialog"]').count()) > 0; i++) await page.keyboard.press('Escape');
-    await fn();
-    console.log(`ok - ${name}`);
+    // A step that could not be taken returns false and is not counted as passed.
+    if ((await fn()) === false) console.log(`skip - ${name}`);
+    else console.log(`ok - ${name}`);
   } catch (e) {
     failures.push(name);
     console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
@@ -305,25 +306,42 @@ try {
       return s.getPopulationGate(s.gates.find((g) => g.name === 'Inner').id, p);
     }, stained);
 
+    const readCsv = (path) => readFileSync(path, 'utf8').replace(/^\uFEFF/, '');
+    const waitFor = async (path) => {
+      for (let i = 0; i < 100 && !existsSync(path); i++) await page.waitForTimeout(100);
+    };
     const statsCsv = join(work, 'statistics.csv');
     if ((await page.locator('[data-testid="stats-export"]').count()) > 0) {
       await page.click('[data-testid="stats-export"]');
+      await page.click('[data-testid="stats-export-table"]');
       await choosePaths(page, [statsCsv]);
     } else {
       notYet('statistics CSV from the page', 'the page has no statistics table yet; written through export_statistics_csv');
       const stats = await invoke('get_gate_statistics', { path: stained, gate: inner, parameterIndices: [fsc, ssc, fx, fy], ...args });
-      await invoke('export_statistics_csv', { path: stained, gateStats: [{ ...stats, gate_name: 'Inner' }], outputPath: statsCsv }).catch(async (e) => {
-        throw new Error(`export_statistics_csv: ${e?.message ?? e} (statistics ${JSON.stringify(stats).slice(0, 300)})`);
-      });
+      await invoke('export_statistics_csv', { path: stained, gateStats: [{ ...stats, gate_name: 'Inner' }], outputPath: statsCsv });
     }
-    for (let i = 0; i < 50 && !existsSync(statsCsv); i++) await page.waitForTimeout(100);
-    const statsText = readFileSync(statsCsv, 'utf8');
-    assert.ok(statsText.includes(String(counted.Inner)), statsText.slice(0, 400));
+    await waitFor(statsCsv);
+    // One row per population of the active file, each with the count the gate list shows.
+    const rows = readCsv(statsCsv).trimEnd().split(/\r?\n/);
+    for (const [n, c] of Object.entries(counted)) {
+      const row = rows.find((l) => l.startsWith('Saeys_11.fcs,') && (l.includes(`,${n},`) || l.includes(`,"${n}",`)));
+      assert.ok(row, `a row for ${n} in\n${rows.join('\n')}`);
+      assert.ok(row.split(',').includes(String(c)), `count ${c} of ${n} in ${row}`);
+    }
 
     const eventsCsv = join(work, 'inner-events.csv');
-    notYet('events CSV from the page', 'the page has no export menu yet; written through export_events_csv');
-    await invoke('export_events_csv', { path: stained, outputPath: eventsCsv, gate: inner, parameterIndices: [fsc, ssc, fx, fy], ...args });
-    const lines = readFileSync(eventsCsv, 'utf8').trim().split(/\r?\n/);
+    const innerId = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.find((g) => g.name === 'Inner').id);
+    if ((await page.locator('[data-testid="toolbar-export"]').count()) > 0) {
+      await page.click('[data-testid="toolbar-export"]');
+      await page.click(`[data-export-gate="${innerId}"]`);
+      await choosePaths(page, [eventsCsv]);
+      await page.waitForFunction(() => document.querySelector('[data-testid="export-status"]')?.textContent.startsWith('Exported'), null, { timeout: 60000 });
+    } else {
+      notYet('events CSV from the page', 'the page has no export menu yet; written through export_events_csv');
+      await invoke('export_events_csv', { path: stained, outputPath: eventsCsv, gate: inner, parameterIndices: [fsc, ssc, fx, fy], ...args });
+    }
+    await waitFor(eventsCsv);
+    const lines = readCsv(eventsCsv).trim().split(/\r?\n/);
     assert.equal(lines.length, counted.Inner + 1);
     assert.ok(lines[0].includes(`Comp-${info[stained].parameters[fy].short_name}`), lines[0]);
 
@@ -337,7 +355,7 @@ try {
   await step('a figure is exported as PNG', async () => {
     if ((await page.locator('[data-testid="export-figure"]').count()) === 0) {
       notYet('PNG figure', 'the page has no plot views or figure export yet');
-      return;
+      return false;
     }
     await page.click('[data-testid="export-figure"]');
     await choosePaths(page, [join(work, 'figure.png')]);
