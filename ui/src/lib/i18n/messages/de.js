@@ -1,6 +1,7 @@
 import gating from '$lib/gates/messages/de.js';
 import plotTexts from '$lib/figures/messages/de.js';
 import statsTexts from '$lib/stats/messages/de.js';
+import workspaceFiles from '$lib/workspace/messages/de.js';
 
 export default {
   app: {
@@ -129,6 +130,7 @@ export default {
   },
   workspace: {
     toolbar: statsTexts.toolbar,
+    ...workspaceFiles,
     open: {
       menu: 'FCS-Dateien öffnen…',
       title: 'FCS-Dateien öffnen',

@@ -2,6 +2,7 @@
 import gating from '$lib/gates/messages/en.js';
 import plotTexts from '$lib/figures/messages/en.js';
 import statsTexts from '$lib/stats/messages/en.js';
+import workspaceFiles from '$lib/workspace/messages/en.js';
 
 export default {
   app: {
@@ -130,6 +131,7 @@ export default {
   },
   workspace: {
     toolbar: statsTexts.toolbar,
+    ...workspaceFiles,
     open: {
       menu: 'Open FCS Files…',
       title: 'Open FCS files',

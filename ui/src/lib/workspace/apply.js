@@ -1,0 +1,139 @@
+// Applying a workspace document to the page, step by step, through a target
+// that stands for the page's stores (files, gates, compensation, aliases,
+// views, statistics table, groups, label sets, annotations).
+import { t, localizedErrorText } from '$lib/i18n/index.svelte.js';
+import { groupLooseQuadrants, lastSegment, placeLabelSets, readCompensationSection, readGateNode } from './document.js';
+
+const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
+
+/**
+ * @typedef {object} ApplyTarget
+ * @property {() => void} clearAnnotations
+ * @property {() => Promise<void>} clearLabelSets
+ * @property {() => void} clearGates
+ * @property {() => void} clearCompensation
+ * @property {() => void} resetViews main view stack, plot panels and statistics table to their defaults
+ * @property {() => void} clearGroups
+ * @property {() => void} clearSelection
+ * @property {(path: string) => Promise<void>} openFile throws when the file cannot be opened
+ * @property {(path: string, name: string) => void} setDisplayName
+ * @property {(path: string) => void} setActive
+ * @property {() => string[]} openPaths
+ * @property {() => string | null} activePath
+ * @property {(path: string, snapshots: any[]) => Promise<any[]>} restoreLabelSets problems per snapshot
+ * @property {(gates: any[]) => void} restoreGates
+ * @property {() => void} clearHistory
+ * @property {(states: Record<string, any>) => Promise<void>} restoreCompensation
+ * @property {() => void} ensureCompensationDefaults
+ * @property {(path: string | null) => void} activateCompensation
+ * @property {(fileAliases: any, templates: any) => void} importAliases
+ * @property {(views: any, plotView: any) => void} restoreViews
+ * @property {(section: any) => void} restoreStatsTable
+ * @property {(name: string, paths: string[]) => void} createGroup
+ * @property {(path: string) => Promise<void>} evaluateAllGates
+ * @property {{error: Function}} [log]
+ */
+
+/**
+ * Applies a checked document. Returns the paths that could not be opened and
+ * the message for the error banner (null when everything was applied).
+ * @param {any} doc
+ * @param {ApplyTarget} target
+ * @returns {Promise<{missing: string[], error: string | null}>}
+ */
+export async function applyWorkspaceDocument(doc, target) {
+  const log = target.log ?? console;
+  const errors = [];
+
+  target.clearAnnotations();
+  try {
+    await target.clearLabelSets();
+  } catch (e) {
+    log.error('Could not clear label sets:', e);
+  }
+  target.clearGates();
+  target.clearCompensation();
+  target.resetViews();
+  target.clearGroups();
+  target.clearSelection();
+
+  const files = doc.files;
+  const missing = [];
+  for (const p of files.paths) {
+    try {
+      await target.openFile(p);
+    } catch {
+      missing.push(p);
+    }
+  }
+  const open = () => target.openPaths();
+
+  if (isObject(files.names)) {
+    for (const [p, name] of Object.entries(files.names)) {
+      if (typeof name === 'string' && open().includes(p)) target.setDisplayName(p, name);
+    }
+  }
+
+  const ai = files.activeIndex;
+  const activeFromDoc = typeof ai === 'number' && Number.isInteger(ai) && ai >= 0 && ai < files.paths.length ? files.paths[ai] : null;
+  if (activeFromDoc !== null && open().includes(activeFromDoc)) target.setActive(activeFromDoc);
+
+  if (Array.isArray(doc.labelSets) && doc.labelSets.length > 0) {
+    const fallback = target.activePath() ?? open()[0] ?? null;
+    const { byFile, unplaced } = placeLabelSets(doc.labelSets, open(), fallback);
+    const problems = unplaced.map(({ snapshot, path }) =>
+      t('workspace.persistence.labelFileNotOpen', {
+        source: String(snapshot?.source ?? ''),
+        path: path ?? t('workspace.persistence.unknownPath')
+      })
+    );
+    for (const [p, snaps] of byFile) {
+      try {
+        const found = await target.restoreLabelSets(p, snaps);
+        for (const problem of Array.isArray(found) ? found : []) problems.push(localizedErrorText(problem));
+      } catch (e) {
+        problems.push(`${p}: ${localizedErrorText(e)}`);
+      }
+    }
+    if (problems.length > 0) errors.push(t('workspace.persistence.labelsNotRestored', { problems: problems.join('; ') }));
+  }
+
+  const gates = doc.gates.filter(isObject).map(readGateNode);
+  if (gates.length > 0) target.restoreGates(groupLooseQuadrants(gates));
+  target.clearHistory();
+
+  await target.restoreCompensation(readCompensationSection(doc.compensation, files, open()));
+  target.ensureCompensationDefaults();
+  target.activateCompensation(target.activePath());
+
+  if (isObject(doc.parameterAliases)) target.importAliases(doc.parameterAliases.fileAliases, doc.parameterAliases.templates);
+
+  target.restoreViews(doc.views, doc.plotView);
+  target.restoreStatsTable(doc.statsTable);
+
+  for (const g of Array.isArray(doc.groups) ? doc.groups : []) {
+    if (!isObject(g) || typeof g.name !== 'string') continue;
+    const listed = Array.isArray(g.filePaths) ? g.filePaths : [];
+    target.createGroup(
+      g.name,
+      open().filter((p) => listed.includes(p))
+    );
+  }
+
+  if (gates.length > 0) {
+    for (const p of open()) {
+      try {
+        await target.evaluateAllGates(p);
+      } catch (e) {
+        log.error('Gate evaluation failed:', e);
+      }
+    }
+  }
+
+  if (missing.length > 0) {
+    errors.push(
+      t('workspace.persistence.filesNotOpened', { count: missing.length, names: missing.map(lastSegment).join(', ') })
+    );
+  }
+  return { missing, error: errors.length > 0 ? errors.join('\n') : null };
+}
