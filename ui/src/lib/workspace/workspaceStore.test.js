@@ -1,0 +1,342 @@
+import { describe, it, expect, vi, beforeEach, afterEach } from 'vitest';
+import { WorkspaceStore, isMissingFileError } from './workspaceStore.svelte.js';
+import { applyWorkspaceDocument } from './apply.js';
+import { RETIRED_SNAPSHOT } from './document.js';
+
+const t = (key, p = {}) => `${key}${Object.keys(p).length ? ' ' + JSON.stringify(p) : ''}`;
+const ORPHAN = '/data/unsaved-analysis.autosave';
+const doc = (extra = {}) => ({ version: 2, savedAt: '2026-01-01T10:00:00.000Z', files: { paths: ['/d/a.fcs'], activeIndex: 0 }, gates: [], ...extra });
+
+/** A page of open paths, a file system of texts, and a dialog that answers from a list. */
+function setup({ files = {}, answers = [], interval = 30, failWrites = [], failReads = {}, openPaths = [] } = {}) {
+  const fs = new Map(Object.entries(files));
+  const open = [...openPaths];
+  const invoke = vi.fn(async (cmd, a) => {
+    if (cmd === 'load_workspace') {
+      if (failReads[a.path]) throw new Error(failReads[a.path]);
+      if (!fs.has(a.path)) throw new Error('Failed to load workspace: No such file or directory (os error 2)');
+      return fs.get(a.path);
+    }
+    if (cmd === 'save_workspace') {
+      if (failWrites.some((p) => a.path.startsWith(p))) throw new Error('Failed to write temporary workspace file: Permission denied (os error 13)');
+      fs.set(a.path, a.data);
+      return null;
+    }
+    if (cmd === 'snapshot_label_sets') throw new Error('unknown command');
+    throw new Error(`unexpected ${cmd}`);
+  });
+  const asked = [];
+  const choose = vi.fn(async (text, opts) => {
+    asked.push({ text, ...opts });
+    return answers.shift() ?? null;
+  });
+  const target = {
+    clearAnnotations() {},
+    clearLabelSets: async () => {},
+    clearGates() {},
+    clearCompensation() {},
+    resetViews() {},
+    clearGroups() {},
+    clearSelection() {},
+    openFile: async (p) => {
+      if (p.includes('missing')) throw new Error('no such file');
+      open.push(p);
+    },
+    setDisplayName() {},
+    setActive() {},
+    openPaths: () => open,
+    activePath: () => open[0] ?? null,
+    restoreLabelSets: async () => [],
+    restoreGates() {},
+    clearHistory() {},
+    restoreCompensation: async () => {},
+    ensureCompensationDefaults() {},
+    activateCompensation() {},
+    importAliases() {},
+    restoreViews() {},
+    restoreStatsTable() {},
+    createGroup() {},
+    evaluateAllGates: async () => {}
+  };
+  const recent = { addWorkspace: vi.fn(), removeWorkspace: vi.fn() };
+  const log = { error: vi.fn() };
+  const store = new WorkspaceStore({
+    invoke,
+    page: {
+      collect: () => ({
+        files: open.map((p) => ({ path: p, name: p.split('/').pop() })),
+        activePath: open[0] ?? null,
+        groups: [],
+        gates: [],
+        compensation: {},
+        aliases: { fileAliases: '{}', templates: '{}' },
+        plotView: null,
+        views: {},
+        statsTable: {}
+      }),
+      target,
+      openFileCount: () => open.length,
+      closeAllFiles: () => open.splice(0),
+      relocate: async (from, to) => {
+        open.push(to);
+      },
+      hasGates: () => false,
+      evaluateAllGates: async () => {}
+    },
+    choose,
+    saveDialog: vi.fn(async () => '/w/new.qvws'),
+    openDialog: vi.fn(async () => null),
+    dataDir: async () => '/data',
+    join: async (a, b) => `${a}/${b}`,
+    recent,
+    autoSaveInterval: () => interval,
+    appVersion: () => '2.0.0',
+    updates: { available: () => false, updateNow: vi.fn() },
+    t,
+    localize: (e) => String(e?.message ?? e),
+    formatWhen: (iso) => `when(${iso})`,
+    settle: async () => {},
+    now: () => new Date('2026-02-01T12:00:00.000Z'),
+    log
+  });
+  return { store, fs, invoke, choose, asked, open, recent, log, target };
+}
+
+const flush = async () => {
+  for (let i = 0; i < 10; i++) await Promise.resolve();
+};
+
+describe('recovery snapshots', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  it('writes one snapshot an interval after the last edit, beside the workspace', async () => {
+    const { store, fs } = setup({ openPaths: ['/d/a.fcs'] });
+    store.currentPath = '/w/run.qvws';
+    store.markDirty();
+    await vi.advanceTimersByTimeAsync(20_000);
+    store.markDirty();
+    await vi.advanceTimersByTimeAsync(20_000);
+    expect(fs.has('/w/run.qvws.autosave')).toBe(false);
+    await vi.advanceTimersByTimeAsync(10_000);
+    const snap = JSON.parse(fs.get('/w/run.qvws.autosave'));
+    expect(snap.files.paths).toEqual(['/d/a.fcs']);
+    expect(store.isDirty).toBe(true);
+  });
+
+  it('writes nothing with the interval at 0, and none while opted out until the next edit', async () => {
+    const off = setup({ interval: 0 });
+    off.store.markDirty();
+    await vi.advanceTimersByTimeAsync(600_000);
+    expect(off.fs.size).toBe(0);
+
+    const { store, fs } = setup({ openPaths: ['/d/a.fcs'] });
+    store.markDirty();
+    await store.discardRecoverySnapshot();
+    expect(fs.get(ORPHAN)).toBe(RETIRED_SNAPSHOT);
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(fs.get(ORPHAN)).toBe(RETIRED_SNAPSHOT);
+    store.markDirty();
+    await vi.advanceTimersByTimeAsync(30_000);
+    expect(JSON.parse(fs.get(ORPHAN)).version).toBe(2);
+  });
+
+  it('a failed snapshot beside the workspace is told once and goes to the data folder', async () => {
+    const { store, fs } = setup({ openPaths: ['/d/a.fcs'], failWrites: ['/w/'] });
+    store.currentPath = '/w/run.qvws';
+    store.markDirty();
+    await vi.advanceTimersByTimeAsync(30_000);
+    expect(store.error).toContain('workspace.persistence.autoSaveFailed');
+    expect(store.error).toContain('Permission denied');
+    expect(JSON.parse(fs.get(ORPHAN)).files.paths).toEqual(['/d/a.fcs']);
+    store.error = null;
+    store.markDirty();
+    await vi.advanceTimersByTimeAsync(30_000);
+    expect(store.error).toBeNull();
+  });
+
+  it('a snapshot that cannot be written anywhere is told, not taken for success', async () => {
+    const { store } = setup({ openPaths: ['/d/a.fcs'], failWrites: ['/w/', '/data/'] });
+    store.currentPath = '/w/run.qvws';
+    store.markDirty();
+    await vi.advanceTimersByTimeAsync(30_000);
+    expect(store.error).toContain('workspace.persistence.autoSaveFailed');
+    expect(await store.writeRecoverySnapshot()).toBe(false);
+  });
+});
+
+describe('saving', () => {
+  it('asks for a path the first time, then retires the orphan snapshot', async () => {
+    const { store, fs, recent } = setup({ openPaths: ['/d/a.fcs'], files: { [ORPHAN]: JSON.stringify(doc()) } });
+    store.markDirty();
+    expect(await store.saveWorkspace()).toBe(true);
+    expect(store.currentPath).toBe('/w/new.qvws');
+    expect(store.isDirty).toBe(false);
+    expect(JSON.parse(fs.get('/w/new.qvws')).files.paths).toEqual(['/d/a.fcs']);
+    expect(fs.get(ORPHAN)).toBe(RETIRED_SNAPSHOT);
+    expect(recent.addWorkspace).toHaveBeenCalledWith('/w/new.qvws');
+    store.destroy();
+  });
+
+  it('asks before saving while files are missing; a failed save keeps the analysis dirty', async () => {
+    const { store, fs, asked } = setup({ openPaths: ['/d/a.fcs'], answers: [null], failWrites: ['/w/'] });
+    store.missingFiles = [{ originalPath: '/x/b.fcs', fileName: 'b.fcs' }];
+    expect(await store.saveWorkspace()).toBe(false);
+    expect(asked[0].title).toBe('workspace.persistence.missingOnSaveTitle');
+    expect(asked[0].text).toContain('"names":"b.fcs"');
+    store.missingFiles = [];
+    store.markDirty();
+    expect(await store.saveWorkspace()).toBe(false);
+    expect(store.error).toContain('Permission denied');
+    expect(store.isDirty).toBe(true);
+    expect(fs.size).toBe(0);
+    store.destroy();
+  });
+});
+
+describe('opening', () => {
+  const later = { ...doc(), savedAt: '2026-01-01T11:00:00.000Z', files: { paths: ['/d/b.fcs'], activeIndex: 0 } };
+
+  it.each([
+    ['a later snapshot taken', JSON.stringify(later), ['common.yes'], ['/d/b.fcs'], true],
+    ['a later snapshot declined', JSON.stringify(later), ['common.no'], ['/d/a.fcs'], false],
+    ['a snapshot of the same time is not offered', JSON.stringify(doc()), [], ['/d/a.fcs'], false],
+    ['a snapshot without savedAt is not offered', JSON.stringify({ ...later, savedAt: undefined }), [], ['/d/a.fcs'], false],
+    ['a retired snapshot is not offered', RETIRED_SNAPSHOT, [], ['/d/a.fcs'], false]
+  ])('%s', async (_, snapshot, answers, opened, dirty) => {
+    const { store, open, asked } = setup({ files: { '/w/run.qvws': JSON.stringify(doc()), '/w/run.qvws.autosave': snapshot }, answers: [...answers] });
+    expect(await store.loadWorkspaceFromPath('/w/run.qvws')).toBe(true);
+    expect(open).toEqual(opened);
+    expect(asked.length).toBe(answers.length);
+    expect(store.isDirty).toBe(dirty);
+    expect(store.currentPath).toBe('/w/run.qvws');
+    store.destroy();
+  });
+
+  it('asks before opening a newer version and keeps everything when declined', async () => {
+    const newer = JSON.stringify({ ...doc(), version: 3, savedBy: '3.0.0', extra: 1 });
+    const { store, open, asked } = setup({ files: { '/w/n.qvws': newer }, openPaths: ['/d/kept.fcs'], answers: ['Cancel'] });
+    expect(await store.loadWorkspaceFromPath('/w/n.qvws')).toBe(false);
+    expect(open).toEqual(['/d/kept.fcs']);
+    expect(asked[0].buttons).toEqual(['workspace.newerVersion.openAnyway', 'common.cancel']);
+  });
+
+  it('opens a newer version anyway and writes its version and unknown keys back', async () => {
+    const newer = JSON.stringify({ extra: { a: 1 }, ...doc(), version: 3, savedBy: '3.0.0' });
+    const { store, fs } = setup({ files: { '/w/n.qvws': newer }, answers: ['workspace.newerVersion.openAnyway'] });
+    expect(await store.loadWorkspaceFromPath('/w/n.qvws')).toBe(true);
+    expect(store.newerOrigin).toEqual({ version: 3, savedBy: '3.0.0' });
+    expect(await store.saveWorkspace()).toBe(true);
+    const saved = JSON.parse(fs.get('/w/n.qvws'));
+    expect(saved.version).toBe(3);
+    expect(saved.extra).toEqual({ a: 1 });
+    store.detachWorkspace();
+    expect(store.newerOrigin).toBeNull();
+    expect(store.detachedFrom).toBe('/w/n.qvws');
+  });
+
+  it.each([
+    ['not JSON', '{', /JSON/],
+    ['not a workspace', '{"version":2}', /^This is not a usable workspace file: it has no file list\.$/]
+  ])('an unusable file (%s) changes nothing', async (_, text, message) => {
+    const { store, open } = setup({ files: { '/w/bad.qvws': text }, openPaths: ['/d/kept.fcs'] });
+    expect(await store.loadWorkspaceFromPath('/w/bad.qvws')).toBe(false);
+    expect(store.error).toMatch(message);
+    expect(open).toEqual(['/d/kept.fcs']);
+  });
+
+  it('lists files that could not be opened and drops a vanished workspace from the recent list', async () => {
+    const withMissing = JSON.stringify(doc({ files: { paths: ['/d/a.fcs', '/old/missing.fcs'], activeIndex: 1 } }));
+    const { store, recent } = setup({ files: { '/w/m.qvws': withMissing } });
+    expect(await store.openWorkspacePath('/w/m.qvws')).toBe(true);
+    expect(store.missingFiles).toEqual([{ originalPath: '/old/missing.fcs', fileName: 'missing.fcs' }]);
+    expect(store.error).toBe('Could not open 1 file: missing.fcs');
+    expect(await store.relocateFile('/old/missing.fcs', '/new/found.fcs')).toBe(true);
+    expect(store.missingFiles).toEqual([]);
+    expect(await store.openWorkspacePath('/w/gone.qvws')).toBe(false);
+    expect(recent.removeWorkspace).toHaveBeenCalledWith('/w/gone.qvws');
+    store.destroy();
+  });
+
+  it.each([
+    ['Failed to load workspace: No such file or directory (os error 2)', true],
+    ['ENOENT: no such file', true],
+    ['The system cannot find the file specified.', true],
+    ['os error 21', false],
+    ['Permission denied (os error 13)', false]
+  ])('missing-file text %s', (text, want) => {
+    expect(isMissingFileError(text)).toBe(want);
+  });
+});
+
+describe('recovery at start', () => {
+  const orphan = JSON.stringify(doc({ gates: [{ id: 'g' }] }));
+
+  it.each([
+    ['restored on yes and kept until the next snapshot', { [ORPHAN]: orphan }, {}, ['common.yes'], true, orphan],
+    ['retired on no', { [ORPHAN]: orphan }, {}, ['common.no'], false, RETIRED_SNAPSHOT],
+    ['a passing read failure keeps it', { [ORPHAN]: orphan }, { [ORPHAN]: 'Failed to load workspace: Input/output error (os error 5)' }, [], false, orphan],
+    ['a snapshot without files is retired', { [ORPHAN]: JSON.stringify(doc({ files: { paths: [] } })) }, {}, [], false, RETIRED_SNAPSHOT],
+    ['nothing there', {}, {}, [], false, undefined]
+  ])('%s', async (_, files, failReads, answers, result, left) => {
+    const { store, fs, asked } = setup({ files, failReads, answers: [...answers] });
+    expect(await store.recoverUnsavedAnalysis()).toBe(result);
+    expect(fs.get(ORPHAN)).toBe(left);
+    expect(asked.length).toBe(answers.length);
+    if (failReads[ORPHAN]) expect(store.error).toContain('workspace.persistence.snapshotUnreadable');
+    if (result) {
+      expect(asked[0].text).toContain('"files":"workspace.persistence.files {\\"count\\":1}"');
+      expect(store.isDirty).toBe(true);
+    }
+    store.destroy();
+  });
+
+  it('sets an unreadable snapshot aside before retiring it', async () => {
+    const { store, fs } = setup({ files: { [ORPHAN]: '{"version":2,"files":' } });
+    expect(await store.recoverUnsavedAnalysis()).toBe(false);
+    const aside = [...fs.keys()].find((k) => k.startsWith(`${ORPHAN}.unreadable-`));
+    expect(fs.get(aside)).toBe('{"version":2,"files":');
+    expect(fs.get(ORPHAN)).toBe(RETIRED_SNAPSHOT);
+    expect(store.error).toContain('workspace.persistence.snapshotSetAside');
+  });
+
+  it('does nothing while files are open', async () => {
+    const { store, fs } = setup({ files: { [ORPHAN]: orphan }, openPaths: ['/d/a.fcs'] });
+    expect(await store.recoverUnsavedAnalysis()).toBe(false);
+    expect(fs.get(ORPHAN)).toBe(orphan);
+  });
+});
+
+describe('applying a document', () => {
+  it('opens, names, activates, groups and reports in order', async () => {
+    const { target } = setup();
+    const calls = [];
+    const spy = (name, fn = () => {}) => (...a) => {
+      calls.push([name, ...a]);
+      return fn(...a);
+    };
+    for (const k of ['setDisplayName', 'setActive', 'createGroup', 'restoreGates', 'restoreCompensation', 'restoreLabelSets']) target[k] = spy(k, target[k]);
+    target.restoreLabelSets = spy('restoreLabelSets', async () => ['Label set broken']);
+    const gate = (id, extra = {}) => ({ id, name: id, gate: { type: 'rectangle' }, color: '#fff', parentId: null, junk: 1, ...extra });
+    const out = await applyWorkspaceDocument(
+      {
+        version: 2,
+        files: { paths: ['/d/a.fcs', '/d/missing.fcs', '/d/b.fcs'], activeIndex: 1, names: { '/d/b.fcs': 'B', '/d/missing.fcs': 'M' } },
+        gates: [gate('g1'), 'junk'],
+        groups: [{ id: 'old', name: 'G', filePaths: ['/d/b.fcs', '/d/missing.fcs'] }],
+        compensation: { isApplied: true, matrix: { channels: ['A'], values: [1], size: 1 } },
+        labelSets: [{ source: 'labels.csv', sourceFile: { path: '/d/b.fcs' } }, { source: 'other.csv', sourceFile: { path: '/d/missing.fcs' } }]
+      },
+      target
+    );
+    expect(out.missing).toEqual(['/d/missing.fcs']);
+    expect(calls.find((c) => c[0] === 'setActive')).toBeUndefined();
+    expect(calls.filter((c) => c[0] === 'setDisplayName')).toEqual([['setDisplayName', '/d/b.fcs', 'B']]);
+    expect(calls.find((c) => c[0] === 'createGroup')).toEqual(['createGroup', 'G', ['/d/b.fcs']]);
+    expect(calls.find((c) => c[0] === 'restoreGates')[1]).toEqual([{ id: 'g1', name: 'g1', gate: { type: 'rectangle' }, color: '#fff', parentId: null }]);
+    expect(Object.keys(calls.find((c) => c[0] === 'restoreCompensation')[1])).toEqual(['/d/a.fcs', '/d/b.fcs']);
+    expect(out.error).toBe(
+      'Some imported label populations could not be restored: other.csv: its file (/d/missing.fcs) is not open; Label set broken\nCould not open 1 file: missing.fcs'
+    );
+  });
+});
