@@ -9,11 +9,18 @@ export const pageStores = $state({
   /** gate store: `gates`, `evaluateMissing` */
   gates: null,
   /** workspace store: `isDirty`, `isRestoring`, `saveWorkspace`, `discardRecoverySnapshot`, `settleUnsavedWork` */
-  workspace: null
+  workspace: null,
+  /**
+   * plot views: `revision`, `reset()`, `serializeSection({activePath, parametersOf})` → {views, plotView},
+   * `restoreSection(views, plotView, {activePath, parametersOf})`, `replaceFilePath(from, to)`
+   */
+  views: null,
+  /** statistics table: `revision`, `reset()`, `serializeSection(parameters)`, `restoreSection(section, parameters)` */
+  statsTable: null
 });
 
 /**
- * @param {"files" | "compensation" | "gates" | "workspace"} name
+ * @param {"files" | "compensation" | "gates" | "workspace" | "views" | "statsTable"} name
  * @param {object | null} store
  */
 export function registerPageStore(name, store) {
