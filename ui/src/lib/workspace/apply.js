@@ -2,7 +2,7 @@
 // that stands for the page's stores (files, gates, compensation, aliases,
 // views, statistics table, groups, label sets, annotations).
 import { t, localizedErrorText } from '$lib/i18n/index.svelte.js';
-import { groupLooseQuadrants, lastSegment, placeLabelSets, readCompensationSection, readGateNode } from './document.js';
+import { GATE_TYPES, groupLooseQuadrants, lastSegment, placeLabelSets, readCompensationSection, readGateNode } from './document.js';
 
 const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 
@@ -39,7 +39,9 @@ const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
  * the message for the error banner (null when everything was applied).
  * @param {any} doc
  * @param {ApplyTarget} target
- * @returns {Promise<{missing: string[], error: string | null}>}
+ * Gates of kinds this version does not have are held back (`heldGates`)
+ * for the next save instead of reaching the gate store.
+ * @returns {Promise<{missing: string[], error: string | null, heldGates: any[]}>}
  */
 export async function applyWorkspaceDocument(doc, target) {
   const log = target.log ?? console;
@@ -98,7 +100,10 @@ export async function applyWorkspaceDocument(doc, target) {
     if (problems.length > 0) errors.push(t('workspace.persistence.labelsNotRestored', { problems: problems.join('; ') }));
   }
 
-  const gates = doc.gates.filter(isObject).map(readGateNode);
+  const known = (g) => isObject(g.gate) && GATE_TYPES.includes(g.gate.type);
+  const records = doc.gates.filter(isObject);
+  const heldGates = records.filter((g) => !known(g));
+  const gates = records.filter(known).map(readGateNode);
   if (gates.length > 0) target.restoreGates(groupLooseQuadrants(gates));
   target.clearHistory();
 
@@ -135,5 +140,5 @@ export async function applyWorkspaceDocument(doc, target) {
       t('workspace.persistence.filesNotOpened', { count: missing.length, names: missing.map(lastSegment).join(', ') })
     );
   }
-  return { missing, error: errors.length > 0 ? errors.join('\n') : null };
+  return { missing, error: errors.length > 0 ? errors.join('\n') : null, heldGates };
 }

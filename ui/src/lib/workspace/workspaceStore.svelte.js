@@ -72,6 +72,8 @@ export class WorkspaceStore {
   autoSaveOptedOut = false;
   /** Snapshots go to the data folder after writing one beside the workspace failed. */
   autoSaveFallback = false;
+  /** Gates of kinds this version does not have, written back unchanged by the next save. */
+  heldGates = [];
   #autoSaveFailureTold = false;
 
   workspaceName = $derived(this.currentPath === null ? null : lastSegment(this.currentPath));
@@ -113,6 +115,7 @@ export class WorkspaceStore {
 
   serializeWorkspace() {
     const page = this.#d.page.collect(this.loadedState);
+    if (this.heldGates.length > 0) page.gates = [...page.gates, ...this.heldGates];
     return buildWorkspaceDocument(page, {
       savedAt: this.#now().toISOString(),
       savedBy: this.#d.appVersion(),
@@ -145,7 +148,9 @@ export class WorkspaceStore {
       this.missingFiles = [];
       this.missingFilesDismissed = false;
       this.#d.clearAnnotations?.();
-      const { missing, error } = await applyWorkspaceDocument(doc, { ...this.#d.page.target, clearAnnotations: () => {}, log: this.#log });
+      this.heldGates = [];
+      const { missing, error, heldGates } = await applyWorkspaceDocument(doc, { ...this.#d.page.target, clearAnnotations: () => {}, log: this.#log });
+      this.heldGates = heldGates;
       this.missingFiles = missing.map((p) => ({ originalPath: p, fileName: lastSegment(p) }));
       if (error !== null) this.error = error;
       await this.#d.settle();
@@ -557,5 +562,6 @@ export class WorkspaceStore {
     this.currentPath = null;
     this.unknownFields = null;
     this.newerOrigin = null;
+    this.heldGates = [];
   }
 }

@@ -222,7 +222,8 @@ describe('opening', () => {
   });
 
   it('opens a newer version anyway and writes its version and unknown keys back', async () => {
-    const newer = JSON.stringify({ extra: { a: 1 }, ...doc(), version: 3, savedBy: '3.0.0' });
+    const spline = { id: 's', name: 'Blob', gate: { type: 'spline', knots: [1, 2] }, color: '#fff', parentId: null };
+    const newer = JSON.stringify({ extra: { a: 1 }, ...doc(), version: 3, savedBy: '3.0.0', gates: [spline] });
     const { store, fs } = setup({ files: { '/w/n.qvws': newer }, answers: ['workspace.newerVersion.openAnyway'] });
     expect(await store.loadWorkspaceFromPath('/w/n.qvws')).toBe(true);
     expect(store.newerOrigin).toEqual({ version: 3, savedBy: '3.0.0' });
@@ -230,6 +231,7 @@ describe('opening', () => {
     const saved = JSON.parse(fs.get('/w/n.qvws'));
     expect(saved.version).toBe(3);
     expect(saved.extra).toEqual({ a: 1 });
+    expect(saved.gates).toEqual([spline]);
     store.detachWorkspace();
     expect(store.newerOrigin).toBeNull();
     expect(store.detachedFrom).toBe('/w/n.qvws');
