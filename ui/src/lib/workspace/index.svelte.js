@@ -71,7 +71,13 @@ const target = {
   },
   clearSelection: () => files()?.clearSelection?.(),
   openFile: async (p) => {
-    await files().openFile(p);
+    try {
+      await files().openFile(p);
+    } catch (e) {
+      // the workspace's own message names every file that could not be opened
+      files().error = null;
+      throw e;
+    }
   },
   setDisplayName: (p, name) => {
     const f = entryOf(p);
@@ -190,7 +196,7 @@ export function watchWorkspace() {
   const stop = $effect.root(() => {
     let first = true;
     $effect(() => {
-      void openList().length;
+      void openList().map((f) => `${f.path}\u0000${f.name}`).join('\n');
       const gates = pageStores.gates?.gates;
       void (gates ? $state.snapshot(gates) : null);
       void pageStores.compensation?.editRevision;

@@ -87,7 +87,7 @@ export class WorkspaceStore {
   }
 
   get #timers() {
-    return this.#d.timers ?? { setTimeout, clearTimeout };
+    return this.#d.timers ?? { setTimeout: (f, ms) => setTimeout(f, ms), clearTimeout: (id) => clearTimeout(id) };
   }
 
   get #log() {
