@@ -40,6 +40,8 @@ passed=0
 failed=0
 for t in tests/e2e/*.e2e.mjs; do
   echo "e2e: $t"
+  # each test starts without unsaved work of the one before, which the page would offer to restore
+  rm -f "$data/home/unsaved-analysis.autosave"
   if timeout 300 node "$t"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "e2e: FAILED $t"; fi
 done
 
