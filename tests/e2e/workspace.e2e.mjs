@@ -1,6 +1,6 @@
 // Workspaces in the page, in headless Chromium over the loopback bridge, on
 // real files of the shared data: an analysis of two files with compensation
-// and gates is saved, the page reloaded and the workspace opened with every
+// gates and statistics columns is saved, the page reloaded and the workspace opened with every
 // count unchanged; an edit is snapshotted after the preference's interval and
 // offered after a reload; a workspace of a newer version keeps its unknown
 // keys through a save; a workspace naming a moved file offers to locate it.
@@ -124,7 +124,9 @@ try {
         files: s.files.files.map((f) => ({ path: f.path, name: f.name })),
         active: s.files.activeFile?.path ?? null,
         comp: Object.fromEntries(Object.entries(comp).map(([p, c]) => [p, { isApplied: c.isApplied, channels: c.matrix?.channels ?? null }])),
-        gates: s.gates.gates.map((g) => g.name)
+        gates: s.gates.gates.map((g) => g.name),
+        statsColumns: s.statsTable.store.columns.map((c) => c.id),
+        statsSort: [s.statsTable.store.sortColumn, s.statsTable.store.sortDescending]
       };
     });
   const counts = async () => {
@@ -149,7 +151,7 @@ try {
   const saved = join(work, 'run.qvws');
   let before = null;
 
-  await step('an analysis of two real files with compensation and gates is saved', async () => {
+  await step('an analysis of two real files with compensation, gates and statistics columns is saved', async () => {
     await page.click('[data-menu="file"]');
     await page.click('[data-item="open-fcs-files"]');
     await choosePaths(page, [stained, other]);
@@ -160,6 +162,9 @@ try {
       s.files.renameFile(s.files.files[0].id, 'Blue B control');
       const cells = await s.gates.addGate({ type: 'rectangle', x_param_index: 0, y_param_index: 1, x_min: 20000, x_max: 200000, y_min: 5000, y_max: 200000 }, 'Cells', null);
       await s.gates.addGate({ type: 'range', param_index: 5, min: 1000, max: 1e6 }, 'Bright', cells);
+      const table = s.statsTable.store;
+      table.setColumns([...table.columns].reverse().slice(1));
+      table.setSort(table.columns[0].id, false);
     });
     before = { state: await state(), counts: await counts() };
     assert.equal(Object.keys(before.counts).length, 2);
@@ -173,6 +178,8 @@ try {
     assert.deepEqual(doc.files.names, { [stained]: 'Blue B control' });
     assert.deepEqual(doc.gates.map((g) => g.name), ['Cells', 'Bright']);
     assert.equal(doc.compensation.files[other].isApplied, true);
+    assert.equal(doc.statsTable.columns.length, before.state.statsColumns.length);
+    assert.ok(before.state.statsColumns.length > 0);
     await shot(page, 'saved');
   });
 
@@ -182,7 +189,7 @@ try {
     assert.equal(await page.locator('[data-testid="page-dialog"]').count(), 0, 'a saved analysis offers no recovery');
     await page.keyboard.press('Control+Shift+O');
     await choosePaths(page, [saved]);
-    await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.files.files.length === 2);
+    await page.waitForFunction(() => window.__QUARIVENT_WORKSPACE__.currentPath !== null && !window.__QUARIVENT_WORKSPACE__.isBusy);
     const after = { state: await state(), counts: await counts() };
     assert.deepEqual(after, before);
     assert.equal(await page.evaluate(() => window.__QUARIVENT_WORKSPACE__.isDirty), false);

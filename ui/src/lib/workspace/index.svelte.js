@@ -11,6 +11,8 @@ import { preferences } from '$lib/preferences/preferences.svelte.js';
 import { updates, appInfo } from '$lib/update/index.svelte.js';
 import { parameterNames } from '$lib/files/index.svelte.js';
 import { samePath } from '$lib/files/paths.js';
+import { statsTable } from '$lib/stats/index.svelte.js';
+import { readStatsTableSection, writeStatsTableSection } from '$lib/stats/columns.js';
 import { WorkspaceStore } from './workspaceStore.svelte.js';
 import { AnnotationStore, RecentList, RECENT_FILES_KEY, RECENT_WORKSPACES_KEY } from './recent.svelte.js';
 
@@ -171,6 +173,22 @@ export const workspaceStore = new WorkspaceStore({
   clearAnnotations: () => annotations.clearAll()
 });
 registerPageStore('workspace', workspaceStore);
+
+// The statistics table's layout travels with the workspace.
+if (!pageStores.statsTable) {
+  registerPageStore('statsTable', {
+    store: statsTable,
+    get revision() {
+      return statsTable.revision;
+    },
+    reset: () => statsTable.reset(),
+    serializeSection: (parameters) => writeStatsTableSection(statsTable, parameters),
+    restoreSection: (section, parameters) => {
+      const state = readStatsTableSection(section, parameters);
+      if (state) statsTable.restore(state);
+    }
+  });
+}
 
 addMenuItem('file', { id: 'workspace-save', label: () => t('workspace.persistence.saveMenu'), run: () => void workspaceStore.saveWorkspace(), enabled: () => !workspaceStore.isBusy, order: -90 });
 addMenuItem('file', { id: 'workspace-load', label: () => t('workspace.persistence.loadMenu'), run: () => void workspaceStore.loadWorkspace(), enabled: () => !workspaceStore.isBusy, order: -89 });
