@@ -130,7 +130,9 @@ try {
       if (kind === 'density' || kind === 'zebra') assert.match(svg, /image-rendering="optimizeQuality"/);
       if (kind === 'contour') assert.match(svg, /<g id="contours"/);
       if (kind === 'histogram' || kind === 'overlay') assert.match(svg, /<g id="histogram"/);
-      if (kind !== 'overlay') assert.match(await countText(), /5,000 events/);
+      if (kind !== 'overlay') {
+        await page.waitForFunction((sel) => /5,000 events/.test(document.querySelector(sel)?.textContent ?? ''), `${view} [data-testid="plot-count"]`, { timeout: 10000 });
+      }
       if (['scatter', 'density', 'contour', 'histogram'].includes(kind)) await shot(page, kind);
     }
     await page.selectOption('[data-testid="plot-type"]', 'scatter');

@@ -82,7 +82,6 @@ export default {
     svgExport: 'SVG-Export',
     pdfExport: 'PDF-Export',
     plotExport: 'Plot-Export',
-    failed: '{what} fehlgeschlagen.\n\n{detail}',
     renderFailed: 'Der Plot konnte nicht als Bild ausgegeben werden.',
     renderFailedN: 'Plot {n} konnte nicht als Bild ausgegeben werden.',
     selectFolder: 'Ausgabeordner für die Plots wählen'

@@ -82,7 +82,6 @@ export default {
     svgExport: 'SVG export',
     pdfExport: 'PDF export',
     plotExport: 'Plot export',
-    failed: '{what} failed.\n\n{detail}',
     renderFailed: 'The plot could not be rendered to an image.',
     renderFailedN: 'Plot {n} could not be rendered to an image.',
     selectFolder: 'Select output folder for plots'
