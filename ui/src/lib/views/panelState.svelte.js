@@ -80,3 +80,36 @@ export function exportTitle(fileName, gateNames) {
 export function shownFile(panelPath, openPaths, activePath) {
   return panelPath && openPaths.includes(panelPath) ? panelPath : activePath;
 }
+
+/** Axes a gate is drawn on: [x, y], or [x] for a range; null for other kinds. */
+export function gateAxes(gate) {
+  if (!gate) return null;
+  if (gate.type === 'range') return [gate.param_index];
+  if (Number.isInteger(gate.x_param_index) && Number.isInteger(gate.y_param_index)) return [gate.x_param_index, gate.y_param_index];
+  return null;
+}
+
+/**
+ * The plot moves to a gate chosen in the list: its parent population on the
+ * gate's own axes. A removed gate that was shown, or an ancestor of it, sends
+ * the panels showing it back to all events.
+ */
+export function connectGateHooks(gateStore, states = panelStates) {
+  if (!gateStore) return;
+  gateStore.viewGateHook = (id) => {
+    const node = gateStore.find(id);
+    if (!node) return;
+    const s = states.panel(0);
+    s.populationId = node.parentId ?? null;
+    const axes = gateAxes(node.gate);
+    if (axes?.length === 2) Object.assign(s, { xIndex: axes[0], yIndex: axes[1], xChosen: false, yChosen: false });
+    else if (axes?.length === 1) Object.assign(s, { xIndex: axes[0], xChosen: false, plotType: s.plotType === 'overlay' ? 'overlay' : 'histogram' });
+  };
+  gateStore.gateDeletedHook = (id) => {
+    for (const s of [states.main, ...states.grid]) {
+      if (!s.populationId) continue;
+      const chain = [s.populationId, ...gateStore.getAncestorIds(s.populationId)];
+      if (chain.includes(id)) s.populationId = null;
+    }
+  };
+}
