@@ -8,6 +8,7 @@
 
 #include "app/dispatcher.hpp"
 #include "app/paths.hpp"
+#include "core/ascii.hpp"
 #include "core/base64.hpp"
 
 namespace qv {
@@ -81,12 +82,7 @@ std::optional<std::string> three_letter_extension(std::string_view path) {
 bool has_extension(std::string_view path, std::string_view ext) {
   auto e = three_letter_extension(path);
   if (!e || e->size() != ext.size()) return false;
-  for (std::size_t i = 0; i < ext.size(); ++i) {
-    char c = (*e)[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != ext[i]) return false;
-  }
-  return true;
+  return ascii_iequals(*e, ext);
 }
 
 bool valid_utf8(std::string_view s, std::size_t* bad_offset) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/compensation/matrix.hpp"
+#include "core/ascii.hpp"
 #include "core/error.hpp"
 
 namespace qv {
@@ -57,14 +58,6 @@ Json number_or_null(double v) { return std::isfinite(v) ? Json(v) : Json(nullptr
 
 }  // namespace
 
-bool ascii_equal_ignore_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
-}
 
 double median_of(std::span<const double> values) {
   auto v = numbers_only(values);
@@ -112,7 +105,7 @@ AutoCompensationResult auto_compensate(const std::vector<std::string>& detectors
     const EventMatrix& ev = ctl.file->events;
     std::size_t s = n;
     for (std::size_t j = 0; j < n; ++j)
-      if (ascii_equal_ignore_case(detectors[j], ctl.channel)) {
+      if (ascii_iequals(detectors[j], ctl.channel)) {
         s = j;
         break;
       }
@@ -238,7 +231,7 @@ Json to_json(const AutoCompensationResult& r) {
 FmoThreshold fmo_threshold(const FcsFile& file, const std::string& missing_channel,
                            const std::vector<std::string>& detectors) {
   const bool listed = std::any_of(detectors.begin(), detectors.end(),
-                                  [&](const std::string& d) { return ascii_equal_ignore_case(d, missing_channel); });
+                                  [&](const std::string& d) { return ascii_iequals(d, missing_channel); });
   if (!listed)
     throw CoreError::compensation("FMO missing channel " + quoted(missing_channel) +
                                   " not found in detector channel list");

@@ -80,7 +80,5 @@ FmoThreshold fmo_threshold(const FcsFile& file, const std::string& missing_chann
 
 Json to_json(const FmoThreshold& t);
 
-// Same byte length and equal after folding A to Z only.
-bool ascii_equal_ignore_case(std::string_view a, std::string_view b);
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "core/compensation/matrix_file.hpp"
 
+#include "core/ascii.hpp"
+
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -78,16 +80,6 @@ std::vector<std::string> split_cells(std::string_view line) {
 
 bool is_blank(std::string_view s) { return trim(s).empty(); }
 
-bool equals_ascii_nocase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // The row index each data row belongs to when the rows carry the header's
 // channel names as labels in some order; nothing when they do not.
@@ -125,11 +117,11 @@ bool parse_matrix_number(std::string_view text, double& out) {
   if (s.empty() || s[0] == '+' || s[0] == '-') return false;
   // Only the plain words: from_chars would also take "nan(...)" and hex digits
   // after "0x" are excluded by the general format already.
-  if (equals_ascii_nocase(s, "inf") || equals_ascii_nocase(s, "infinity")) {
+  if (ascii_iequals(s, "inf") || ascii_iequals(s, "infinity")) {
     out = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     return true;
   }
-  if (equals_ascii_nocase(s, "nan")) {
+  if (ascii_iequals(s, "nan")) {
     out = std::numeric_limits<double>::quiet_NaN();
     return true;
   }

@@ -5,6 +5,8 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include "core/ascii.hpp"
+
 namespace qv::gatingml {
 
 std::string_view trim_unicode(std::string_view s) {
@@ -38,7 +40,7 @@ std::string normalise_name(std::string_view s) {
   if (ascii) {
     out.assign(t);
     for (char& c : out)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      c = ascii_lower(c);
     return out;
   }
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(t.data(), static_cast<int32_t>(t.size())));

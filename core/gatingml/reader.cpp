@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/ascii.hpp"
 #include "core/error.hpp"
 #include "core/gatingml/names.hpp"
 #include "core/gatingml/reader_state.hpp"
@@ -15,16 +16,6 @@ using detail::GateRecord;
 using detail::ReaderState;
 using K = ImportSkipReason::Kind;
 
-bool iequals_ascii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 struct Fail {
   ImportSkipReason reason;
@@ -160,7 +151,7 @@ GatingMlImport read_gating_ml(std::string_view text, const std::vector<ReaderPar
                               const std::optional<MatrixValues>& current_matrix) {
   XmlDocument doc = XmlDocument::parse(text);
   pugi::xml_node root = doc.root();
-  if (!iequals_ascii(local_name(root), "Gating-ML"))
+  if (!ascii_iequals(local_name(root), "Gating-ML"))
     throw CoreError::invalid_gate("expected a Gating-ML document; the root element is <" +
                                   std::string(local_name(root)) + ">");
 
