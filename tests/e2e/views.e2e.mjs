@@ -181,6 +181,27 @@ try {
     await settled();
   });
 
+  await step('a text annotation stays on its data point when the bounds change', async () => {
+    await page.click('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="add-text"]');
+    const layer = page.locator(`${view} [data-testid="annotation-layer"]`);
+    const box = await layer.boundingBox();
+    await layer.click({ position: { x: box.width / 2, y: box.height / 2 } });
+    await page.fill('[data-testid="page-dialog"] input', 'CD4 blasts');
+    await page.click('[data-testid="page-dialog"] button[type="submit"]');
+    const where = () => page.locator(`${view} [data-testid="annotation"] text`).getAttribute('x');
+    await page.waitForSelector(`${view} [data-testid="annotation"]`);
+    const before = Number(await where());
+    assert.ok(Math.abs(before - box.width / 2) < 2, `placed at ${before}, clicked ${box.width / 2}`);
+    // Other events: the x bounds change and the annotation moves with its data.
+    await page.selectOption('[data-testid="population"]', { index: 1 });
+    await settled();
+    await page.waitForFunction(([sel, x]) => Number(document.querySelector(sel)?.getAttribute('x')) !== x, [`${view} [data-testid="annotation"] text`, before], { timeout: 10000 });
+    await shot(page, 'annotation');
+    await page.selectOption('[data-testid="population"]', { index: 0 });
+    await settled();
+    assert.ok(Math.abs(Number(await where()) - before) < 0.5);
+  });
+
   await step('a plot exported as SVG, PNG and PDF', async () => {
     for (const format of ['svg', 'png', 'pdf']) {
       const out = join(work, `plot.${format}`);

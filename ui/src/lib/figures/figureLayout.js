@@ -101,6 +101,21 @@ export class FigureTransform {
     return this.viewport.top + (1 - this.#unitY(v)) * this.viewport.height * this.zoom.y + this.offset.y;
   }
 
+  /** Data value at a figure x (the inverse of toPixelX). */
+  fromPixelX(px) {
+    const u = (px - this.viewport.left - this.offset.x) / (this.viewport.width * this.zoom.x);
+    const a = this.x.forward(this.xAxis?.min ?? 0);
+    const b = this.x.forward(this.xAxis?.max ?? 1);
+    return this.x.inverse(a + u * (b - a));
+  }
+
+  fromPixelY(py) {
+    const u = 1 - (py - this.viewport.top - this.offset.y) / (this.viewport.height * this.zoom.y);
+    const a = this.y.forward(this.yAxis?.min ?? 0);
+    const b = this.y.forward(this.yAxis?.max ?? 1);
+    return this.y.inverse(a + u * (b - a));
+  }
+
   inside(px, py, pad = 0) {
     const { left, top, width, height } = this.viewport;
     return px >= left - pad && px <= left + width + pad && py >= top - pad && py <= top + height + pad;
