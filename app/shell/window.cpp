@@ -607,6 +607,11 @@ return JSON.stringify({ kind: window.__QUARIVENT_SHELL_API__?.shellKind(), liste
   title: document.title });
 )JS";
 
+constexpr const char* kDontSaveScript = R"JS(
+for (const b of document.querySelectorAll('[data-testid="page-dialog"] button'))
+  if (b.textContent.trim() === "Don't Save") b.click();
+)JS";
+
 void run_open_probe(std::shared_ptr<Shell> shell) {
   const std::string path = *shell->options.probe_open;
   // As a drop from the file manager does it.
@@ -653,7 +658,15 @@ void run_open_probe(std::shared_ptr<Shell> shell) {
               std::printf("probe: %s\n", dump_json(p->second).c_str());
               std::fflush(stdout);
               // The close button's way out: the page is asked and closes the window.
+              // The opened file is unsaved work, so the page asks first; the probe
+              // answers as an analyst leaving without saving would.
               gtk_window_close(GTK_WINDOW(p->first->window));
+              auto* held = new std::shared_ptr<Shell>(p->first);
+              g_timeout_add_once(500, +[](gpointer d) {
+                std::unique_ptr<std::shared_ptr<Shell>> sp(static_cast<std::shared_ptr<Shell>*>(d));
+                webkit_web_view_evaluate_javascript(
+                    (*sp)->view, kDontSaveScript, -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+              }, held);
             },
             shot);
       },

@@ -2,8 +2,8 @@
 # The desktop window under Xvfb and a private D-Bus session, used as an
 # analyst would: it starts, a real file dropped on the page opens and is
 # listed with its event count in the styled page, the plot area shows it
-# (screenshot), and the
-# window's close button ends the program with status 0.
+# (screenshot), and the window's close button, answered "Don't Save" for the
+# unsaved analysis, ends the program with status 0.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$here"
