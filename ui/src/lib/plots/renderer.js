@@ -1,0 +1,171 @@
+// One pixi application per plot: five layers, the plot-area mask and
+// rendering only when the scene changed.
+import { Application, Container, Graphics } from '$lib/platform/pixi.js';
+import { DARK_PLOT_THEME, PLOT_MARGINS, plotViewport } from './theme.js';
+
+export const RENDER_GROUP_WARNING = '[plots] Unrecognised Pixi render-group shape; rendering every frame.';
+let warned = false;
+
+/** Whether the stage's render group reports work; null when its shape is unknown. */
+export function renderGroupChanged(rg) {
+  if (!rg || typeof rg.structureDidChange !== 'boolean' || !rg.childrenRenderablesToUpdate || !rg.childrenToUpdate) return null;
+  if (rg.structureDidChange) return true;
+  if (rg.childrenRenderablesToUpdate.index > 0) return true;
+  for (const k in rg.childrenToUpdate) if (rg.childrenToUpdate[k].index > 0) return true;
+  if (Array.isArray(rg.renderGroupChildren) && rg.renderGroupChildren.length > 0) return true;
+  const onRender = rg._onRenderContainers;
+  return Array.isArray(onRender) && onRender.length > 0;
+}
+
+export class PlotRenderer {
+  app = null;
+  layers = null;
+  theme = DARK_PLOT_THEME;
+  margins = PLOT_MARGINS;
+  #element = null;
+  #mask = null;
+  #observer = null;
+  #onResize = null;
+  #force = true;
+  #last = { w: -1, h: -1, res: -1, bg: -1 };
+  #tick = null;
+  /** frames actually drawn (the benchmark reads it) */
+  frames = 0;
+
+  constructor(theme, margins) {
+    if (theme) this.theme = theme;
+    if (margins) this.margins = margins;
+  }
+
+  async init(element) {
+    if (this.app) this.destroy();
+    this.#element = element;
+    const app = new Application();
+    await app.init({
+      background: this.theme.backgroundColor,
+      resizeTo: element,
+      antialias: true,
+      resolution: globalThis.devicePixelRatio || 1,
+      autoDensity: true,
+      preference: 'webgl'
+    });
+    this.app = app;
+    this.#installRenderOnDemand();
+    app.canvas.style.display = 'block';
+    element.appendChild(app.canvas);
+    const layer = () => new Container();
+    this.layers = { axes: layer(), backgate: layer(), points: layer(), gates: layer(), ui: layer() };
+    for (const k of ['axes', 'backgate', 'points', 'gates', 'ui']) app.stage.addChild(this.layers[k]);
+    this.#mask = new Graphics();
+    app.stage.addChild(this.#mask);
+    this.layers.backgate.mask = this.#mask;
+    this.layers.points.mask = this.#mask;
+    this.layers.gates.mask = this.#mask;
+    this.updateViewportMask();
+    if (typeof ResizeObserver !== 'undefined') {
+      this.#observer = new ResizeObserver((entries) => {
+        for (const e of entries) {
+          const { width, height } = e.contentRect;
+          if (!(width > 0 && height > 0) || !this.app) continue;
+          this.app.renderer.resize(width, height);
+          this.updateViewportMask();
+          this.invalidate();
+          this.#onResize?.(width, height);
+        }
+      });
+      this.#observer.observe(element);
+    }
+    app.canvas.addEventListener?.('webglcontextrestored', () => this.invalidate());
+  }
+
+  #installRenderOnDemand() {
+    const app = this.app;
+    app.ticker.remove(app.render, app);
+    this.#tick = () => {
+      if (!this.app) return;
+      const r = app.renderer;
+      const bg = r.background?.color?.toNumber?.() ?? -1;
+      let draw = this.#force;
+      if (r.width !== this.#last.w || r.height !== this.#last.h || r.resolution !== this.#last.res || bg !== this.#last.bg) draw = true;
+      if (!draw) {
+        const changed = renderGroupChanged(app.stage.renderGroup);
+        if (changed === null) {
+          if (!warned) {
+            warned = true;
+            console.warn(RENDER_GROUP_WARNING);
+          }
+          draw = true;
+        } else draw = changed;
+      }
+      if (!draw) return;
+      this.#force = false;
+      this.#last = { w: r.width, h: r.height, res: r.resolution, bg };
+      app.render();
+      this.frames += 1;
+    };
+    app.ticker.add(this.#tick, null, -25);
+  }
+
+  /** Draw on the next frame even if pixi saw no change (canvas textures). */
+  invalidate() {
+    this.#force = true;
+  }
+
+  getLayers() {
+    return this.layers;
+  }
+  getCanvas() {
+    return this.app?.canvas ?? null;
+  }
+  getApp() {
+    return this.app;
+  }
+  getDimensions() {
+    const r = this.app?.renderer;
+    return { width: r?.width ?? 0, height: r?.height ?? 0 };
+  }
+  getViewport() {
+    const d = this.getDimensions();
+    return plotViewport(d.width, d.height, this.margins);
+  }
+  setTheme(theme) {
+    this.theme = theme;
+    if (this.app) this.app.renderer.background.color = theme.backgroundColor;
+    this.invalidate();
+  }
+  onResize(callback) {
+    this.#onResize = callback;
+  }
+  updateViewportMask() {
+    if (!this.#mask) return;
+    const v = this.getViewport();
+    this.#mask.clear();
+    this.#mask.rect(v.x, v.y, v.width, v.height).fill(0xffffff);
+  }
+  render() {
+    this.invalidate();
+  }
+  destroy() {
+    this.#observer?.disconnect();
+    this.#observer = null;
+    const app = this.app;
+    this.app = null;
+    if (app) {
+      const gl = app.renderer?.gl;
+      try {
+        app.canvas?.remove();
+        app.destroy({ removeView: true }, { children: true, texture: true });
+      } catch {
+        // a half-started application may fail to tear down; nothing to keep
+      }
+      try {
+        gl?.getExtension('WEBGL_lose_context')?.loseContext();
+      } catch {
+        // already lost
+      }
+    }
+    this.layers = null;
+    this.#mask = null;
+    this.#onResize = null;
+  }
+}

@@ -1,0 +1,46 @@
+// Plot colours (24-bit numbers) and the margins around the plot area.
+
+export const DARK_PLOT_THEME = Object.freeze({
+  backgroundColor: 0x1a1a2e,
+  plotBackgroundColor: 0x16213e,
+  axisColor: 0x888888,
+  gridColor: 0x2a2a4e,
+  textColor: 0xeeeeee,
+  pointColor: 0x4fc3f7,
+  pointAlpha: 0.5
+});
+
+export const LIGHT_PLOT_THEME = Object.freeze({
+  backgroundColor: 0xffffff,
+  plotBackgroundColor: 0xf5f5f5,
+  axisColor: 0x666666,
+  gridColor: 0xd0d0d0,
+  textColor: 0x1a1a2e,
+  pointColor: 0x1565c0,
+  pointAlpha: 0.5
+});
+
+export const PLOT_MARGINS = Object.freeze({ left: 60, right: 20, top: 20, bottom: 50 });
+
+export const LABEL_FONT = 'system-ui, -apple-system, sans-serif';
+
+export function plotThemeFor(mode) {
+  return mode === 'light' ? LIGHT_PLOT_THEME : DARK_PLOT_THEME;
+}
+
+/** The plot area inside a canvas of the given size. */
+export function plotViewport(width, height, margins = PLOT_MARGINS) {
+  return {
+    x: margins.left,
+    y: margins.top,
+    width: Math.max(0, width - margins.left - margins.right),
+    height: Math.max(0, height - margins.top - margins.bottom)
+  };
+}
+
+/** "#rrggbb" as a 24-bit number; anything unreadable gives the fallback. */
+export function colorNumber(text, fallback = 0x4fc3f7) {
+  if (typeof text === 'number') return text;
+  const m = /^#?([0-9a-f]{6})$/i.exec(String(text ?? '').trim());
+  return m ? parseInt(m[1], 16) : fallback;
+}
