@@ -1,5 +1,6 @@
 import gating from '$lib/gates/messages/de.js';
 import plotTexts from '$lib/figures/messages/de.js';
+import plotDrawingTexts from '$lib/plots/messages/de.js';
 import statsTexts from '$lib/stats/messages/de.js';
 import workspaceFiles from '$lib/workspace/messages/de.js';
 
@@ -48,7 +49,8 @@ export default {
   plots: {
     area: 'Diagramme',
     empty: 'Öffnen Sie eine FCS-Datei, um ihre Ereignisse darzustellen.',
-    ...plotTexts
+    ...plotTexts,
+    ...plotDrawingTexts
   },
   stats: {
     ...statsTexts.stats,

@@ -1,6 +1,7 @@
 // English, the base language: every other table carries the same keys.
 import gating from '$lib/gates/messages/en.js';
 import plotTexts from '$lib/figures/messages/en.js';
+import plotDrawingTexts from '$lib/plots/messages/en.js';
 import statsTexts from '$lib/stats/messages/en.js';
 import workspaceFiles from '$lib/workspace/messages/en.js';
 
@@ -49,7 +50,8 @@ export default {
   plots: {
     area: 'Plots',
     empty: 'Open an FCS file to plot its events.',
-    ...plotTexts
+    ...plotTexts,
+    ...plotDrawingTexts
   },
   stats: {
     ...statsTexts.stats,

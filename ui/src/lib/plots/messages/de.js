@@ -1,5 +1,21 @@
 // Texts of the plot drawing (German).
 export default {
   breadcrumb: { allEvents: 'Alle Ereignisse' },
-  axes: { count: 'Anzahl' }
+  axes: { count: 'Anzahl' },
+  tools: {
+    label: 'Gate-Werkzeuge',
+    navigate: 'Navigieren — auswählen, verschieben & zoomen (Zeiger)',
+    rectangle: 'Rechteck',
+    polygon: 'Polygon',
+    ellipse: 'Ellipse',
+    quadrant: 'Quadrant',
+    range: 'Bereich',
+    rectangleHint: 'ein Zug, achsenparallel. Falsch für eine diagonale Population wie FSC-A gegen FSC-H (Singuletts)',
+    polygonHint: 'folgt einer unregelmäßigen oder diagonalen Population — die übliche Wahl für Singuletts und Lymphozyten',
+    ellipseHint: 'kompakte, etwa runde Populationen',
+    quadrantHint: 'vier Populationen aus einem Fadenkreuz — +/+, +/-, -/+, -/- auf zwei Markern',
+    rangeHint: 'eine Spanne auf einem Parameter — für Histogramme',
+    title: '{label} — {hint}',
+    aria: '{label}-Gate — {hint}'
+  }
 };
