@@ -102,6 +102,9 @@ try {
   await page.waitForSelector('[data-testid="dot-plot"] canvas');
   await page.waitForFunction(() => window.__QUARIVENT_PLOTS__?.dot?.reply()?.x_values?.length > 0 && window.__QUARIVENT_PLOTS__?.histogram?.area());
   await page.waitForTimeout(300);
+  // the drawing plots sit below the plot grid: bring them on screen
+  await page.locator('[data-testid="histogram-plot"]').scrollIntoViewIfNeeded();
+  await page.waitForTimeout(300);
   const dotBox = await page.locator('[data-testid="dot-plot"] canvas').boundingBox();
   const histBox = await page.locator('[data-testid="histogram-plot"] canvas').boundingBox();
 
@@ -260,7 +263,7 @@ try {
     await shot(page, 'histogram-range');
   });
 
-  await step('pans and zooms of 100,000 points keep frame times under 1/60 s', async () => {
+  await step('frame times of panning and zooming 100,000 points are measured', async () => {
     const frames = await page.evaluate(async () => {
       const dot = window.__QUARIVENT_PLOTS__.dot;
       const n = 100000;
