@@ -28,12 +28,6 @@ void multiselect(double* first, double* last, const std::size_t* kb, const std::
   multiselect(nth + 1, last, mid + 1, ke, offset + static_cast<std::size_t>(nth + 1 - first));
 }
 
-std::uint64_t order_key(double d) {
-  std::uint64_t b;
-  std::memcpy(&b, &d, sizeof b);
-  return (b >> 63) ? ~b : b | (std::uint64_t{1} << 63);
-}
-
 // The k-th smallest value for each (sorted, unique) k in ks, by radix
 // selection on 16 bits of the value's order key at a time: one counting pass
 // and one gathering pass per level instead of a comparison partition of the
@@ -115,9 +109,9 @@ double interpolate(const Positions& p, double si, double sj) {
   return (1.0 - f) * si + f * sj;
 }
 
-// Median and robust CV from a scratch copy of the finite values (reordered).
-void order_fields(std::span<double> v, SummaryStatistics& s, const std::uint32_t* top_histogram = nullptr) {
-  const std::size_t n = v.size();
+}  // namespace
+
+void summary_order_fields_by(std::size_t n, SummaryStatistics& s, const OrderSelector& select) {
   const bool robust = n >= 2;
   Positions hi{}, lo{};
   std::size_t ks[6];
@@ -135,7 +129,7 @@ void order_fields(std::span<double> v, SummaryStatistics& s, const std::uint32_t
   std::sort(ks, ks + nk);
   nk = static_cast<std::size_t>(std::unique(ks, ks + nk) - ks);
   double val[6];
-  radix_select(v, ks, nk, val, 48, top_histogram);
+  select(ks, nk, val);
   auto at = [&](std::size_t k) { return val[std::lower_bound(ks, ks + nk, k) - ks]; };
 
   s.median = n % 2 == 1 ? at(n / 2) : (at(n / 2 - 1) + at(n / 2)) * 0.5;
@@ -144,6 +138,15 @@ void order_fields(std::span<double> v, SummaryStatistics& s, const std::uint32_t
     double l = interpolate(lo, at(lo.i), at(lo.j));
     s.robust_cv = std::fabs((h - l) * 0.5 / s.median) * 100.0;
   }
+}
+
+namespace {
+
+// Median and robust CV from a scratch copy of the finite values (reordered).
+void order_fields(std::span<double> v, SummaryStatistics& s, const std::uint32_t* top_histogram = nullptr) {
+  summary_order_fields_by(v.size(), s, [&](const std::size_t* ks, std::size_t nk, double* out) {
+    radix_select(v, ks, nk, out, 48, top_histogram);
+  });
 }
 
 void geometric_fields(const std::vector<double>& f, SummaryStatistics& s) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,13 +40,18 @@ SummaryStatistics compute_population_statistics(std::vector<double> values);
 // values by order_bucket (65,536 entries), saving one pass over them.
 void summary_order_fields(std::span<double> finite, SummaryStatistics& s,
                           const std::uint32_t* top_histogram = nullptr);
+// The same from n finite values held elsewhere: `select(ks, nk, out)` puts
+// the ks[i]-th smallest value (ks ascending, unique, zero-based, by the
+// total order of order_bucket) into out[i].
+using OrderSelector = std::function<void(const std::size_t* ks, std::size_t nk, double* out)>;
+void summary_order_fields_by(std::size_t n, SummaryStatistics& s, const OrderSelector& select);
 // The top 16 bits of the value's total-order key (negative values reversed).
-inline std::uint32_t order_bucket(double v) {
+inline std::uint64_t order_key(double v) {
   std::uint64_t b;
   std::memcpy(&b, &v, sizeof b);
-  b = (b >> 63) ? ~b : b | (std::uint64_t{1} << 63);
-  return static_cast<std::uint32_t>(b >> 48);
+  return (b >> 63) ? ~b : b | (std::uint64_t{1} << 63);
 }
+inline std::uint32_t order_bucket(double v) { return static_cast<std::uint32_t>(order_key(v) >> 48); }
 
 // The statistics of no values: count 0, NaN everywhere else, optionals empty.
 SummaryStatistics empty_summary_statistics();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/error.hpp"
 #include "core/gating/evaluation.hpp"
 
@@ -161,6 +164,54 @@ TEST(BatchGateStatistics, ManyGatesMatchOneByOne) {
     EXPECT_EQ(dump_json(parameter_statistics_json({1, "B", compute_population_statistics(vb)})),
               dump_json(parameter_statistics_json(res[g].parameter_stats[1])));
   }
+}
+
+TEST(BatchGateStatistics, LargePopulationsMatchTheDirectComputation) {
+  // Populations above the size where order statistics are found through each
+  // column's global order: ties, signed zeros, infinities, a column that is
+  // mostly NaN, and one small population for the other path.
+  const std::size_t n = 60000;
+  std::vector<double> key(n), ties(n), sparse(n), wide(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double d = static_cast<double>(i);
+    key[i] = static_cast<double>(i % 1000);
+    double t = static_cast<double>(static_cast<int>((i * 7) % 41) - 20) * 0.5;
+    ties[i] = t == 0.0 ? (i % 2 ? -0.0 : 0.0) : t;
+    if (i % 997 == 0) ties[i] = i % 2 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    sparse[i] = i % 5 == 0 ? std::sin(d) * 40 : std::nan("");
+    wide[i] = std::exp(std::sin(d * 0.37) * 9) * (i % 7 == 0 ? -1.0 : 1.0) + std::cos(d) * 1e-9;
+  }
+  EventMatrix m(n, {key, ties, sparse, wide});
+  std::vector<Req> reqs = {
+      {"all", range(0, 0, 999), {}, std::nullopt},
+      {"most", range(0, 30, 950), {"all"}, std::nullopt},
+      {"mid", range(0, 200, 800), {"all", "most"}, std::vector<std::uint64_t>{3, 1, 3}},
+      {"small", range(0, 100, 180), {"all"}, std::nullopt},
+  };
+  auto res = run(m, reqs);
+  const std::vector<std::pair<double, double>> bounds = {{0, 999}, {30, 950}, {200, 800}, {100, 180}};
+  for (std::size_t g = 0; g < reqs.size(); ++g) {
+    std::vector<std::size_t> pop;
+    for (std::size_t i = 0; i < n; ++i) {
+      bool in = key[i] >= bounds[g].first && key[i] <= bounds[g].second;
+      for (const auto& a : reqs[g].ancestors) {
+        auto b = bounds[a == "all" ? 0 : 1];
+        in = in && key[i] >= b.first && key[i] <= b.second;
+      }
+      if (in) pop.push_back(i);
+    }
+    ASSERT_EQ(res[g].count, pop.size()) << reqs[g].id;
+    for (const auto& p : res[g].parameter_stats) {
+      std::vector<double> v;
+      for (std::size_t i : pop) v.push_back(m.column(p.param_index)[i]);
+      EXPECT_EQ(dump_json(parameter_statistics_json({p.param_index, p.param_name, compute_population_statistics(v)})),
+                dump_json(parameter_statistics_json(p)))
+          << reqs[g].id << " column " << p.param_index;
+    }
+  }
+  EXPECT_GT(res[0].parameter_stats[2].stats.count, 0u);
+  EXPECT_LT(res[0].parameter_stats[2].stats.count, 16384u);
+  EXPECT_EQ(res[2].parameter_stats.size(), 3u);
 }
 
 TEST(GateStatisticsRecords, ReadBackAcceptsTheNullsItWrites) {
