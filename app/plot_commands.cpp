@@ -17,6 +17,7 @@
 #include "core/analysis/density.hpp"
 #include "core/analysis/histogram.hpp"
 #include "core/analysis/thinning.hpp"
+#include "core/parallel.hpp"
 #include "core/scaling.hpp"
 
 namespace qv {
@@ -33,12 +34,15 @@ Json range_json(AxisRange r) {
   return j;
 }
 
-// Non-finite numbers become null when the reply is written.
+// Non-finite numbers become null when the reply is written. Long lists are
+// filled on the helper threads (each element is its own value).
 Json numbers_json(const std::vector<double>& v) {
   Json a = Json::array();
   auto& arr = a.get_ref<Json::array_t&>();
-  arr.reserve(v.size());
-  for (double d : v) arr.emplace_back(d);
+  arr.resize(v.size());
+  parallel_for(v.size(), 16384, [&](std::size_t b, std::size_t e) {
+    for (std::size_t i = b; i < e; ++i) arr[i] = v[i];
+  });
   return a;
 }
 
@@ -378,18 +382,18 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
     if (codes) *codes = gather_codes(pos, *codes);
   }
   const std::size_t population = xs.size();
-  const AxisRange xr = robust_axis_range(xs), yr = robust_axis_range(ys);
+  // The two ranges side by side (each also spreads over the helper threads).
+  AxisRange xr, yr;
+  parallel_for(2, 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t k = b; k < e; ++k) (k == 0 ? xr : yr) = robust_axis_range(k == 0 ? xs : ys);
+  });
 
   // Points with both coordinates finite, then thinned among themselves.
-  auto kept = positions_where(population, [&](std::size_t i) {
-    return std::isfinite(xs[i]) && std::isfinite(ys[i]);
-  });
-  const std::size_t omitted = population - kept.size();
-  if (r.max_events && *r.max_events > 0 && kept.size() > *r.max_events) {
-    auto idx = evenly_spaced_indices(kept.size(), *r.max_events);
-    for (auto& i : idx) i = kept[i];
-    kept = std::move(idx);
-  }
+  ThinnedPositions thinned = thinned_positions_where(
+      population, [&](std::size_t i) { return std::isfinite(xs[i]) && std::isfinite(ys[i]); },
+      r.max_events.value_or(0));
+  const std::size_t omitted = population - thinned.kept;
+  const std::vector<std::uint64_t>& kept = thinned.positions;
   std::vector<double> out_x = gather_by_indices(kept, xs), out_y = gather_by_indices(kept, ys);
   if (codes) *codes = gather_codes(kept, *codes);
 

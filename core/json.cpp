@@ -135,6 +135,9 @@ void append_number_array(std::string& out, const Json& v) {
       s.resize(static_cast<std::size_t>(p - s.data()));
     }
   });
+  std::size_t size = out.size() + 2;
+  for (const auto& s : parts) size += s.size();
+  out.reserve(size);
   out += '[';
   for (const auto& s : parts) out += s;
   out += ']';

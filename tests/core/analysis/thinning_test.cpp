@@ -36,6 +36,42 @@ TEST(EvenlySpacedIndices, ExactForHugeCounts) {
   EXPECT_LT(idx.back(), count);
 }
 
+TEST(ThinnedPositionsWhere, EqualsEvenSpacingOverTheKeptPositions) {
+  // The straightforward form: every kept position, then evenly spaced
+  // indices among them. Patterns with whole chunks kept, whole chunks
+  // dropped and scattered drops, across chunk boundaries.
+  struct Case {
+    std::size_t n;
+    int pattern;
+    std::uint64_t max;
+  };
+  auto keep = [](int pattern, std::size_t i) {
+    switch (pattern) {
+      case 0: return true;
+      case 1: return i % 7 != 3;
+      case 2: return i < 70000 || i > 200000;  // a gap over whole chunks
+      case 3: return i % 100000 == 5;
+      default: return false;
+    }
+  };
+  const Case cases[] = {{0, 0, 5},       {10, 0, 3},        {10, 1, 0},      {10, 1, 100},   {300000, 0, 50000},
+                        {300000, 1, 50000}, {300000, 2, 50000}, {300000, 2, 1}, {300000, 3, 2}, {300000, 3, 3},
+                        {300000, 4, 10},  {300000, 1, 299999}, {131072, 1, 65536}};
+  for (const auto& c : cases) {
+    auto pred = [&](std::size_t i) { return keep(c.pattern, i); };
+    std::vector<std::uint64_t> all = positions_where(c.n, pred);
+    std::vector<std::uint64_t> want;
+    if (c.max > 0 && c.max < all.size()) {
+      for (std::uint64_t i : evenly_spaced_indices(all.size(), c.max)) want.push_back(all[i]);
+    } else {
+      want = all;
+    }
+    ThinnedPositions got = thinned_positions_where(c.n, pred, c.max);
+    EXPECT_EQ(got.kept, all.size()) << c.n << " " << c.pattern << " " << c.max;
+    EXPECT_EQ(got.positions, want) << c.n << " " << c.pattern << " " << c.max;
+  }
+}
+
 TEST(ColumnHelpers, StridedCopyGatherAndSubsample) {
   // Four events of three parameters stored row by row: the third column.
   const double rows[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
