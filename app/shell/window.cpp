@@ -589,22 +589,36 @@ void run_probe(std::shared_ptr<Shell> shell) {
 // Waits for the dropped file in the file list and reports what the page shows.
 constexpr const char* kOpenProbeScript = R"JS(
 const want = path;
+const failures = [];
+window.addEventListener('error', (e) => failures.push(String(e.message)));
+window.addEventListener('unhandledrejection', (e) => failures.push(String(e.reason?.stack ?? e.reason)));
+const origError = console.error;
+console.error = (...a) => { failures.push(a.map(String).join(' ')); origError(...a); };
+await new Promise((ok) => setTimeout(ok, 0));
 const stores = () => window.__QUARIVENT_PAGE_STORES__;
 const deadline = Date.now() + 30000;
 const row = () => [...document.querySelectorAll('[data-testid="file-item"]')].find((e) => e.dataset.path === want);
 while (!(row() && stores()?.files?.activeFile?.info) && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
 const r = row();
 const f = stores()?.files?.activeFile;
-await new Promise((ok) => setTimeout(ok, 1500)); // let the plot area draw
-const plot = document.querySelector('[data-testid="plot-area"]');
+// The plot of the file: drawn, or failed with its message.
+const view = () => document.querySelector('[data-testid="plot-view"]');
+const drawnPlot = () => view()?.dataset.loading === 'false' && (view().querySelector('[data-testid="plot-picture"] svg') || view().querySelector('[data-testid="plot-error"]'));
+while (!drawnPlot() && Date.now() < deadline + 20000) await new Promise((ok) => setTimeout(ok, 200));
+await new Promise((ok) => setTimeout(ok, 300));
+const v = view();
+const pic = v?.querySelector('[data-testid="plot-picture"] svg');
 return JSON.stringify({ kind: window.__QUARIVENT_SHELL_API__?.shellKind(), listed: !!r,
   events: r?.querySelector('[data-testid="file-events"]')?.textContent.trim() ?? null,
   active: f?.path ?? null, total: f?.info?.total_events ?? null,
   parameters: f?.info?.parameter_count ?? null,
-  plot: plot ? { canvases: plot.querySelectorAll('canvas').length, svgs: plot.querySelectorAll('svg').length,
-                 text: plot.innerText.slice(0, 300) } : null,
+  plot: v ? { type: v.dataset.plotType, loading: v.dataset.loading, svg: !!pic,
+              marks: pic ? pic.querySelectorAll('image, circle, rect, path').length : 0,
+              size: pic ? [pic.getBoundingClientRect().width, pic.getBoundingClientRect().height] : null,
+              error: v.querySelector('[data-testid="plot-error"]')?.textContent ?? null,
+              count: v.querySelector('[data-testid="plot-count"]')?.textContent.trim() ?? null } : null,
   sheets: [...document.styleSheets].map((s) => { let rules = -1; try { rules = s.cssRules.length; } catch {} return { href: s.href, rules }; }),
-  title: document.title });
+  failures, title: document.title });
 )JS";
 
 constexpr const char* kDontSaveScript = R"JS(
@@ -614,8 +628,6 @@ for (const b of document.querySelectorAll('[data-testid="page-dialog"] button'))
 
 void run_open_probe(std::shared_ptr<Shell> shell) {
   const std::string path = *shell->options.probe_open;
-  // As a drop from the file manager does it.
-  shell->emit_to_page(kDropEvent, Json{{"paths", Json::array({path})}});
   GVariantDict args;
   g_variant_dict_init(&args, nullptr);
   g_variant_dict_insert(&args, "path", "s", path.c_str());
@@ -671,6 +683,8 @@ void run_open_probe(std::shared_ptr<Shell> shell) {
             shot);
       },
       new Ctx{shell});
+  // As a drop from the file manager does it, once the script above listens.
+  shell->emit_to_page(kDropEvent, Json{{"paths", Json::array({path})}});
 }
 
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop window under Xvfb and a private D-Bus session, used as an
 # analyst would: it starts, a real file dropped on the page opens and is
-# listed with its event count in the styled page, the plot area shows it
+# listed with its event count in the styled page, its dot plot is drawn
 # (screenshot), and the window's close button, answered "Don't Save" for the
 # unsaved analysis, ends the program with status 0.
 set -euo pipefail
@@ -50,8 +50,13 @@ assert.ok(p.sheets.length > 0 && p.sheets.every((s) => s.rules > 0), JSON.string
 assert.ok(r.screenshot, "no screenshot");
 console.log("ok - desktop window: a dropped real file opens and is listed with its event count");
 console.log(`screenshot: ${r.screenshot}`);
-if (p.plot && p.plot.canvases + p.plot.svgs > 0) console.log("ok - desktop window: the plot area draws the file");
-else console.log("not yet possible - dot plot in the desktop window: the plot area has no renderer yet");
+// The dot plot of the file is drawn, with the count of the events it stands for.
+assert.equal(p.plot?.type, "scatter", JSON.stringify(p.plot));
+assert.equal(p.plot.error, null);
+assert.ok(p.plot.svg && p.plot.marks > 0, JSON.stringify(p.plot));
+assert.match(p.plot.count ?? "", /^66,165 events/);
+assert.deepEqual(p.failures, []);
+console.log("ok - desktop window: the dot plot of the file is drawn");
 assert.equal(process.env.RC_VALUE, "0", "the close button ends the program with status 0");
 console.log("ok - desktop window: closed from its close button with status 0");
 '

@@ -243,9 +243,10 @@ try {
     const ids = await page.evaluate(
       ({ rect, polygon, center, fx, fy }) => {
         const s = window.__QUARIVENT_PAGE_STORES__.gates;
-        const cells = s.addGate(rect, 'Cells');
-        const inner = s.addGate(polygon, 'Inner', cells);
-        const quads = s.addQuadrantGates(fx, fy, center[0], center[1], inner);
+        const drawn = (tool) => ({ kind: 'drawn', at: new Date().toISOString(), tool });
+        const cells = s.addGate(rect, 'Cells', null, undefined, undefined, undefined, drawn('rectangle'));
+        const inner = s.addGate(polygon, 'Inner', cells, undefined, undefined, undefined, drawn('polygon'));
+        const quads = s.addQuadrantGates(fx, fy, center[0], center[1], inner, undefined, { origin: drawn('quadrant') });
         return { cells, inner, quads, quadNames: quads.map((id) => s.find(id).name) };
       },
       { rect, polygon, center, fx, fy }
@@ -353,14 +354,22 @@ try {
   });
 
   await step('a figure is exported as PNG', async () => {
-    if ((await page.locator('[data-testid="export-figure"]').count()) === 0) {
+    const button = '[data-testid="plot-panel"][data-panel-index="0"] [data-testid="export-png"]';
+    if ((await page.locator(button).count()) === 0) {
       notYet('PNG figure', 'the page has no plot views or figure export yet');
       return false;
     }
-    await page.click('[data-testid="export-figure"]');
-    await choosePaths(page, [join(work, 'figure.png')]);
-    for (let i = 0; i < 100 && !existsSync(join(work, 'figure.png')); i++) await page.waitForTimeout(100);
-    assert.deepEqual([...readFileSync(join(work, 'figure.png')).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+    await shot(page, 'plot');
+    const out = join(work, 'figure.png');
+    await page.click(button);
+    await page.waitForSelector('[data-testid="export-settings"]');
+    await page.click('[data-testid="export-confirm"]');
+    await choosePaths(page, [out]);
+    for (let i = 0; i < 100 && !existsSync(out); i++) await page.waitForTimeout(100);
+    const bytes = readFileSync(out);
+    assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    const [w, h] = [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+    assert.ok(w >= 400 && h >= 300, `a ${w} × ${h} figure`);
   });
 
   await step('after a reload every count comes back', async () => {
