@@ -251,7 +251,7 @@ try {
       },
       { rect, polygon, center, fx, fy }
     );
-    notYet('drawing on a plot', 'the plot has no drawing tools yet; the gates go in through the gate store the tools will call');
+    notYet('drawing with the plot tools', 'this journey puts its gates in through the gate store the drawing tools call; drawing itself is checked by the plot end-to-end test');
     gates.Cells = rect;
     gates.Inner = polygon;
     ids.quadNames.forEach((n, q) => (gates[n] = { type: 'quadrant', center_x: center[0], center_y: center[1], quadrant_index: q }));
