@@ -181,6 +181,31 @@ try {
     await settled();
   });
 
+  await step('the axis picker finds a parameter and its suggested scale applies', async () => {
+    await page.click('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="y-axis-control"]');
+    await page.waitForSelector('[data-testid="axis-picker"]');
+    await page.keyboard.type('blue b');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('[data-testid="axis-picker"]'));
+    assert.equal(await page.inputValue('[data-testid="y-param"]'), '8');
+    // Blue B-A is suggested logicle; an axis the analyst did not set follows it.
+    await page.waitForFunction(() => document.querySelector('[data-testid="y-scale"]').value === 'logicle', null, { timeout: 10000 });
+    await settled();
+    // The picture is of the new axis on its new scale.
+    await page.waitForFunction((sel) => {
+      const titles = [...(document.querySelector(sel)?.querySelectorAll('#axis-titles text') ?? [])].map((e) => e.textContent);
+      return titles[1] === 'Blue B-A';
+    }, view, { timeout: 10000 });
+    await shot(page, 'logicle');
+    // A scale the analyst picks stays.
+    await page.click('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="y-axis-control"]');
+    await page.click('[data-testid="axis-picker"] .scales button:has-text("Linear")');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.inputValue('[data-testid="y-scale"]'), 'linear');
+    await page.selectOption('[data-testid="y-param"]', '3');
+    await settled();
+  });
+
   await step('a text annotation stays on its data point when the bounds change', async () => {
     await page.click('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="add-text"]');
     const layer = page.locator(`${view} [data-testid="annotation-layer"]`);

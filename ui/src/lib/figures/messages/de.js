@@ -31,6 +31,14 @@ export default {
   },
   overlay: { allEvents: 'Alle Ereignisse ({shown})', emptyHint: 'Gates zeichnen, um Überlagerungen zu sehen' },
   breadcrumb: { nav: 'Brotkrumen', allEvents: 'Alle Ereignisse' },
+  axisPicker: {
+    dialog: 'Achseneinstellungen',
+    scale: 'Skala',
+    suggested: 'Vorschlag für diese Daten: {scale}',
+    searchPlaceholder: 'Marker oder Detektor suchen…',
+    search: 'Parameter suchen',
+    noMatch: 'Kein Parameter passt zu „{query}“.'
+  },
   container: {
     addText: 'Text hinzufügen',
     addTextTip: 'Textanmerkung hinzufügen - zum Platzieren in den Plot klicken',
@@ -58,7 +66,12 @@ export default {
     exportPdf: 'Als PDF exportieren',
     compareFiles: 'Dateien vergleichen',
     compareFilesTip: 'Parameter über alle offenen Dateien vergleichen',
-    goUp: 'Eine Ebene hoch'
+    goUp: 'Eine Ebene hoch',
+    xAxisControl: 'X-Achse: {name} — Parameter oder Skala ändern',
+    xAxisTip: 'X-Parameter oder -Skala ändern',
+    yAxisControl: 'Y-Achse: {name} — Parameter oder Skala ändern',
+    yAxisTip: 'Y-Parameter oder -Skala ändern',
+    parameterFallback: 'Parameter'
   },
   scales: { linear: 'Linear', log: 'Log', logicle: 'Logicle', asinh: 'Asinh', hyperlog: 'Hyperlog' },
   exportSettings: {

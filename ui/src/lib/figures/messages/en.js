@@ -31,6 +31,14 @@ export default {
   },
   overlay: { allEvents: 'All events ({shown})', emptyHint: 'Draw gates to see overlays' },
   breadcrumb: { nav: 'Breadcrumb', allEvents: 'All Events' },
+  axisPicker: {
+    dialog: 'Axis settings',
+    scale: 'Scale',
+    suggested: 'Suggested for this data: {scale}',
+    searchPlaceholder: 'Search marker or detector…',
+    search: 'Search parameters',
+    noMatch: 'No parameter matches “{query}”.'
+  },
   container: {
     addText: 'Add Text',
     addTextTip: 'Add text annotation - click on plot to place',
@@ -58,7 +66,12 @@ export default {
     exportPdf: 'Export as PDF',
     compareFiles: 'Compare Files',
     compareFilesTip: 'Compare parameter across all open files',
-    goUp: 'Go up'
+    goUp: 'Go up',
+    xAxisControl: 'X axis: {name} — change parameter or scale',
+    xAxisTip: 'Change X parameter or scale',
+    yAxisControl: 'Y axis: {name} — change parameter or scale',
+    yAxisTip: 'Change Y parameter or scale',
+    parameterFallback: 'parameter'
   },
   scales: { linear: 'Linear', log: 'Log', logicle: 'Logicle', asinh: 'Asinh', hyperlog: 'Hyperlog' },
   exportSettings: {
