@@ -3,7 +3,7 @@
 // turn compensation on for the one with its own matrix, gate cells on
 // scatter, a polygon within them and a quadrant on a compensated
 // fluorescence pair, read the counts, export statistics, events, Gating-ML and
-// a figure, save the session, reload the page and find every count again.
+// a figure, save the workspace, reload the page, open it and find every count again.
 //
 // Counts are checked against a count made here from the event values the back
 // end hands out, and quadrants must share out their parent exactly. A step
@@ -372,22 +372,23 @@ try {
     assert.ok(w >= 400 && h >= 300, `a ${w} × ${h} figure`);
   });
 
-  await step('after a reload every count comes back', async () => {
-    const hasWorkspace = await page.evaluate(() => typeof window.__QUARIVENT_PAGE_STORES__.workspace?.save === 'function');
-    if (!hasWorkspace) notYet('saving and reopening the workspace', 'the page has no workspace store yet; the gates come back from the Gating-ML file instead');
+  await step('the workspace is saved, the page reloaded, and every count comes back', async () => {
+    const saved = join(work, 'journey.qvws');
+    await page.click('[data-testid="workspace-save"]');
+    await choosePaths(page, [saved]);
+    await page.waitForFunction(() => window.__QUARIVENT_WORKSPACE__?.currentPath && !window.__QUARIVENT_WORKSPACE__.isDirty, null, { timeout: 60000 });
+    const doc = JSON.parse(readFileSync(saved, 'utf8'));
+    assert.equal(doc.version, 2);
+    assert.deepEqual([...doc.files.paths].sort(), [...files].sort());
     await page.reload();
     await page.waitForSelector('[data-testid="plot-area"]');
     assert.equal(await page.locator('[data-testid="file-item"]').count(), 0);
-    await openFiles(files);
+    await page.click('[data-testid="workspace-load"]');
+    await choosePaths(page, [saved]);
+    await page.waitForFunction(() => window.__QUARIVENT_WORKSPACE__?.currentPath && !window.__QUARIVENT_WORKSPACE__.isBusy, null, { timeout: 60000 });
+    assert.equal(await page.locator('[data-testid="file-item"]').count(), files.length);
     await activate(stained);
-    if (!(await page.isVisible('[data-testid="comp-panel"]'))) await page.click('[data-testid="toggle-comp-panel"]');
     await page.waitForFunction(() => !!window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs().spilloverChannels);
-    await page.click('[data-testid="import-gatingml"]');
-    await choosePaths(page, [join(work, 'gates.xml')]);
-    const asked = page.locator('button', { hasText: 'Switch and import' });
-    await Promise.race([page.waitForSelector('[data-testid="gate-message"]'), asked.waitFor().catch(() => {})]);
-    if (await asked.count()) await asked.click();
-    await page.waitForSelector('[data-testid="gate-message"]');
     const again = await countsOn(stained);
     assert.deepEqual(again, counted);
     await shot(page, 'reloaded');
