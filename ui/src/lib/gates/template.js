@@ -43,16 +43,12 @@ export function parseGateTemplate(text) {
   return checkGateRecords(value);
 }
 
-/** A gate node in its saved key order; optional keys only when present. */
+/** A gate node in its saved key order; optional keys only when present (null counts as absent). */
 export function writeGateNode(node, { template = false } = {}) {
   const out = { id: node.id, name: node.name, gate: node.gate, color: node.color, parentId: node.parentId ?? null };
   if (node.visible === false) out.visible = false;
-  if (node.quadrant_group_id !== undefined) out.quadrant_group_id = node.quadrant_group_id;
-  if (!template) {
-    if (node.provenance !== undefined) out.provenance = node.provenance;
-    if (node.dataProvenance !== undefined) out.dataProvenance = node.dataProvenance;
-    if (node.origin !== undefined) out.origin = node.origin;
-  }
+  const keys = template ? ['quadrant_group_id'] : ['quadrant_group_id', 'provenance', 'dataProvenance', 'origin'];
+  for (const k of keys) if (node[k] !== undefined && node[k] !== null) out[k] = node[k];
   return out;
 }
 
@@ -63,14 +59,14 @@ export function writeGateNode(node, { template = false } = {}) {
 export function groupLooseQuadrants(records, existingGroupIds = new Set()) {
   const groups = new Map();
   for (const r of records) {
-    const g = r.gate;
-    if (g?.type !== 'quadrant' || r.quadrant_group_id !== undefined) continue;
+    const g = r?.gate;
+    if (g?.type !== 'quadrant' || (r.quadrant_group_id !== undefined && r.quadrant_group_id !== null)) continue;
     const key = JSON.stringify([r.parentId ?? null, g.x_param_index, g.y_param_index, g.center_x, g.center_y]);
     if (!groups.has(key)) groups.set(key, []);
     groups.get(key).push(r);
   }
   const taken = new Set(existingGroupIds);
-  for (const r of records) if (r.quadrant_group_id !== undefined) taken.add(r.quadrant_group_id);
+  for (const r of records) if (r?.quadrant_group_id !== undefined && r?.quadrant_group_id !== null) taken.add(r.quadrant_group_id);
   const assigned = new Map();
   for (const members of groups.values()) {
     if (members.length !== 4) continue;

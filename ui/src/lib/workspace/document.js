@@ -1,6 +1,7 @@
 // The workspace file: the analysis written as one JSON document, its shape
 // check, the keys of newer versions carried through a save, and the section
 // readers and writers. Pure functions; the workspace store drives them.
+import { groupLooseQuadrants, writeGateNode } from '$lib/gates/template.js';
 import { t } from '$lib/i18n/index.svelte.js';
 
 export const WORKSPACE_VERSION = 2;
@@ -209,46 +210,12 @@ export function describeNewerWorkspace(doc, appVersion) {
 
 // ---- gates
 
-/** A gate record in its saved form and key order; other keys of the page's record are dropped. */
-export function writeGateNode(node) {
-  const out = { id: node.id, name: node.name, gate: node.gate, color: node.color, parentId: node.parentId ?? null };
-  if (node.visible === false) out.visible = false;
-  for (const k of ['quadrant_group_id', 'provenance', 'dataProvenance', 'origin']) {
-    if (node[k] !== undefined && node[k] !== null) out[k] = node[k];
-  }
-  return out;
-}
+// One saved form for gate records, shared with gate templates.
+export { groupLooseQuadrants, writeGateNode };
 
 /** The page's gate record of a saved gate node (the same keys, copied by the same rules). */
 export function readGateNode(node) {
   return writeGateNode(node);
-}
-
-/**
- * Quadrant gates saved without a group id: four with one parent, axes and
- * centre and quadrant indices 0..3 once each become "quadrants-{id of quadrant 0}".
- */
-export function groupLooseQuadrants(gates) {
-  const groups = new Map();
-  for (const r of gates) {
-    const g = r?.gate;
-    if (g?.type !== 'quadrant' || (r.quadrant_group_id !== undefined && r.quadrant_group_id !== null)) continue;
-    const key = JSON.stringify([r.parentId ?? null, g.x_param_index, g.y_param_index, g.center_x, g.center_y]);
-    if (!groups.has(key)) groups.set(key, []);
-    groups.get(key).push(r);
-  }
-  const taken = new Set(gates.map((r) => r?.quadrant_group_id).filter((x) => x !== undefined && x !== null));
-  const assigned = new Map();
-  for (const members of groups.values()) {
-    if (members.length !== 4) continue;
-    const indices = members.map((m) => m.gate.quadrant_index).sort();
-    if (indices.join(',') !== '0,1,2,3') continue;
-    const id = `quadrants-${members.find((m) => m.gate.quadrant_index === 0).id}`;
-    if (taken.has(id)) continue;
-    taken.add(id);
-    for (const m of members) assigned.set(m, id);
-  }
-  return gates.map((r) => (assigned.has(r) ? { ...r, quadrant_group_id: assigned.get(r) } : r));
 }
 
 // ---- compensation
