@@ -166,6 +166,16 @@ try {
       throw new Error(`count stayed ${first} after the gate became ${info}: ${e.message}`);
     });
     await shot(page, 'gated');
+    // Escape goes up to all events and back, not while a drawing mode has it.
+    await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.setDrawingMode('rectangle'));
+    await page.locator('body').press('Escape');
+    await page.waitForTimeout(200);
+    assert.equal(await page.inputValue('[data-testid="population"]'), id);
+    await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.setDrawingMode(null));
+    await page.locator('body').press('Escape');
+    await page.waitForFunction(() => !document.querySelector('[data-testid="go-up"]'));
+    await page.selectOption('[data-testid="population"]', id);
+    await settled();
     const before = calls.length;
     await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.toggleApplied());
     await page.waitForFunction(() => true);

@@ -40,6 +40,7 @@ export default {
     noMatch: 'Kein Parameter passt zu „{query}“.'
   },
   container: {
+    goUpEsc: 'Eine Ebene hoch (Esc)',
     addText: 'Text hinzufügen',
     addTextTip: 'Textanmerkung hinzufügen - zum Platzieren in den Plot klicken',
     addArrow: 'Pfeil hinzufügen',

@@ -40,6 +40,7 @@ export default {
     noMatch: 'No parameter matches “{query}”.'
   },
   container: {
+    goUpEsc: 'Go up (Esc)',
     addText: 'Add Text',
     addTextTip: 'Add text annotation - click on plot to place',
     addArrow: 'Add Arrow',
