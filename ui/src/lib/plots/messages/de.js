@@ -4,6 +4,8 @@ export default {
   axes: { count: 'Anzahl' },
   tools: {
     label: 'Gate-Werkzeuge',
+    section: 'Gates zeichnen',
+    sectionHint: 'Gates mit dem Zeiger auf der aktiven Datei zeichnen; die Ansichten darüber zeigen jede Population und Achse.',
     navigate: 'Navigieren — auswählen, verschieben & zoomen (Zeiger)',
     rectangle: 'Rechteck',
     polygon: 'Polygon',

@@ -4,6 +4,8 @@ export default {
   axes: { count: 'Count' },
   tools: {
     label: 'Gate tools',
+    section: 'Gate drawing',
+    sectionHint: 'Draw gates with the pointer on the active file; the plot views above show any population and axes.',
     navigate: 'Navigate — select, pan & zoom (cursor)',
     rectangle: 'Rectangle',
     polygon: 'Polygon',
