@@ -5,7 +5,7 @@ export default {
   tools: {
     label: 'Gate-Werkzeuge',
     section: 'Gates zeichnen',
-    sectionHint: 'Gates mit dem Zeiger auf der aktiven Datei zeichnen; die Ansichten darüber zeigen jede Population und Achse.',
+    sectionHint: 'Gates mit dem Zeiger zeichnen, auf den Achsen, Skalen und der Population des Hauptplots darüber.',
     navigate: 'Navigieren — auswählen, verschieben & zoomen (Zeiger)',
     rectangle: 'Rechteck',
     polygon: 'Polygon',

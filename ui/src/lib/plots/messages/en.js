@@ -5,7 +5,7 @@ export default {
   tools: {
     label: 'Gate tools',
     section: 'Gate drawing',
-    sectionHint: 'Draw gates with the pointer on the active file; the plot views above show any population and axes.',
+    sectionHint: 'Draw gates with the pointer, on the axes, scales and population of the main plot above.',
     navigate: 'Navigate — select, pan & zoom (cursor)',
     rectangle: 'Rectangle',
     polygon: 'Polygon',
