@@ -6,7 +6,7 @@
 #include "app/export_files.hpp"
 #include "app/file_cache.hpp"
 #include "core/error.hpp"
-#include "core/gating/gate_spec.hpp"
+#include "core/gating/gate_description.hpp"
 #include "core/gatingml/names.hpp"
 #include "core/gatingml/reader.hpp"
 #include "core/gatingml/writer.hpp"

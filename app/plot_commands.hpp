@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gating/gate_spec.hpp"
+#include "core/gating/gate_description.hpp"
 
 namespace qv {
 

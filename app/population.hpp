@@ -14,7 +14,7 @@
 #include "app/label_store.hpp"
 #include "core/fcs/fcs_file.hpp"
 #include "core/gating/evaluation.hpp"
-#include "core/gating/gate_spec.hpp"
+#include "core/gating/gate_description.hpp"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/fcs/event_matrix.hpp"
-#include "core/gating/gate_spec.hpp"
+#include "core/gating/gate_description.hpp"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gating/gate_spec.hpp"
+#include "core/gating/gate_description.hpp"
 #include "core/json.hpp"
 
 namespace qv::gatingml {

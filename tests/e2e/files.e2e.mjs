@@ -14,6 +14,7 @@ import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
+import { startServer, choosePaths } from './harness.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
@@ -39,53 +40,15 @@ const stained = controls[2]; // carries its own SPILL matrix
 const plain = join(fcsDir, 'instruments', 'Cytek xP5.fcs'); // no spillover keywords
 const unreadable = join(fcsDir, 'instruments', 'Accuri - C6.fcs'); // its $SPILLOVER names a channel "3"
 
-async function startServer() {
-  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
-  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-files-e2e-'));
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
-    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
-    stdio: ['ignore', 'pipe', 'pipe']
-  });
-  const url = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
-    const onData = (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-      if (m) {
-        clearTimeout(timer);
-        ok(m[0]);
-      }
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', onData);
-    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
-  });
-  return {
-    url,
-    stop: () => {
-      child.kill('SIGTERM');
-      rmSync(dataDir, { recursive: true, force: true });
-    }
-  };
-}
-
 async function shot(page, name) {
   const file = join(shots, `files-${name}.png`);
   await page.screenshot({ path: file });
   console.log(`screenshot: ${file}`);
 }
 
-/** Answers the bridge's in-page file dialog with these paths. */
-async function choosePaths(page, paths) {
-  await page.waitForSelector('[data-shell-dialog-input]');
-  await page.fill('[data-shell-dialog-input]', paths.join('\n'));
-  await page.click('[data-shell-dialog-ok]');
-}
-
 const item = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
 
-const server = await startServer();
+const server = await startServer('files');
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']

@@ -15,6 +15,7 @@ import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
+import { startServer, choosePaths } from './harness.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
@@ -41,48 +42,10 @@ const expectedMask = (id) => {
   return existsSync(f) ? readFileSync(f, 'utf8').split(/\s+/).filter(Boolean).map(Number) : null;
 };
 
-async function startServer() {
-  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
-  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-gates-e2e-'));
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
-    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
-    stdio: ['ignore', 'pipe', 'pipe']
-  });
-  const url = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
-    const onData = (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-      if (m) {
-        clearTimeout(timer);
-        ok(m[0]);
-      }
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', onData);
-    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
-  });
-  return {
-    url,
-    stop: () => {
-      child.kill('SIGTERM');
-      rmSync(dataDir, { recursive: true, force: true });
-    }
-  };
-}
-
 async function shot(page, name) {
   const file = join(shots, `gates-${name}.png`);
   await page.screenshot({ path: file });
   console.log(`screenshot: ${file}`);
-}
-
-/** Answers the bridge's in-page file dialog with these paths. */
-async function choosePaths(page, paths) {
-  await page.waitForSelector('[data-shell-dialog-input]');
-  await page.fill('[data-shell-dialog-input]', paths.join('\n'));
-  await page.click('[data-shell-dialog-ok]');
 }
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-gates-files-'));
@@ -90,7 +53,7 @@ const work = mkdtempSync(join(tmpdir(), 'quarivent-gates-files-'));
 const other = join(work, 'other.fcs');
 copyFileSync(data1, other);
 
-const server = await startServer();
+const server = await startServer('gates');
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']

@@ -21,6 +21,7 @@ import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
+import { startServer, choosePaths } from './harness.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
@@ -48,47 +49,10 @@ const attune = join(fcsDir, 'instruments', 'Applied Biosystems - Attune.fcs');
 const files = [stained, macsquant, attune];
 const work = mkdtempSync(join(tmpdir(), 'quarivent-journey-'));
 
-async function startServer() {
-  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
-  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-journey-e2e-'));
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
-    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
-    stdio: ['ignore', 'pipe', 'pipe']
-  });
-  const url = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
-    const onData = (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-      if (m) {
-        clearTimeout(timer);
-        ok(m[0]);
-      }
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', onData);
-    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
-  });
-  return {
-    url,
-    stop: () => {
-      child.kill('SIGTERM');
-      rmSync(dataDir, { recursive: true, force: true });
-    }
-  };
-}
-
 async function shot(page, name) {
   const file = join(shots, `journey-${name}.png`);
   await page.screenshot({ path: file });
   console.log(`screenshot: ${file}`);
-}
-
-async function choosePaths(page, paths) {
-  await page.waitForSelector('[data-shell-dialog-input]');
-  await page.fill('[data-shell-dialog-input]', paths.join('\n'));
-  await page.click('[data-shell-dialog-ok]');
 }
 
 const notYet = (what, why) => console.log(`not yet possible - ${what}: ${why}`);
@@ -115,7 +79,7 @@ const inQuadrant = (x, y, q) =>
     q.quadrant_index
   ];
 
-const server = await startServer();
+const server = await startServer('journey');
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']

@@ -12,43 +12,13 @@ import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
+import { startServer } from './harness.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 // playwright-core is a package of the page (ui/package.json)
 const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
 const shots = join(root, 'build', 'e2e-screenshots');
 mkdirSync(shots, { recursive: true });
-
-async function startServer() {
-  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
-  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-page-e2e-'));
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
-    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
-    stdio: ['ignore', 'pipe', 'pipe']
-  });
-  const url = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
-    const onData = (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-      if (m) {
-        clearTimeout(timer);
-        ok(m[0]);
-      }
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', onData);
-    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
-  });
-  return {
-    url,
-    stop: () => {
-      child.kill('SIGTERM');
-      rmSync(dataDir, { recursive: true, force: true });
-    }
-  };
-}
 
 async function shot(page, name) {
   const file = join(shots, `page-${name}.png`);
@@ -61,7 +31,7 @@ const menu = async (page, id, item) => {
   await page.click(`[data-item="${item}"]`);
 };
 
-const server = await startServer();
+const server = await startServer('page');
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']

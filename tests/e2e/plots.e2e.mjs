@@ -11,6 +11,7 @@ import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
+import { startServer } from './harness.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
@@ -31,44 +32,13 @@ if (!fcsDir) {
 }
 const file = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
 
-async function startServer() {
-  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
-  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-gates-e2e-'));
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
-    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
-    stdio: ['ignore', 'pipe', 'pipe']
-  });
-  const url = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
-    const onData = (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-      if (m) {
-        clearTimeout(timer);
-        ok(m[0]);
-      }
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', onData);
-    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
-  });
-  return {
-    url,
-    stop: () => {
-      child.kill('SIGTERM');
-      rmSync(dataDir, { recursive: true, force: true });
-    }
-  };
-}
-
 async function shot(page, name) {
   const f = join(shots, `plots-${name}.png`);
   await page.screenshot({ path: f });
   console.log(`screenshot: ${f}`);
 }
 
-const server = await startServer();
+const server = await startServer('gates');
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   args: ['--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']

@@ -1,4 +1,4 @@
-#include "core/gating/gate_spec.hpp"
+#include "core/gating/gate_description.hpp"
 
 #include <array>
 #include <string_view>
