@@ -204,21 +204,83 @@ try {
     const polygon = { type: 'polygon', x_param_index: fsc, y_param_index: ssc, vertices: [[mx - dx, my], [mx, my - dy], [mx + dx, my], [mx + dx / 2, my + dy], [mx - dx / 2, my + dy]] };
     const center = [quantile(FX, 0.5) + 0.13, quantile(FY, 0.5) + 0.13];
 
-    const ids = await page.evaluate(
-      ({ rect, polygon, center, fx, fy }) => {
+    // Drawn with the pointer on the gate drawing plots, which show the main
+    // plot panel's axes and population.
+    const names = info[stained].parameters.map((p) => p.short_name);
+    const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
+    const canvas = page.locator('[data-testid="dot-plot"] canvas');
+    const show = async (x, y, population) => {
+      await page.selectOption(`${panel} [data-testid="x-param"]`, String(x));
+      await page.selectOption(`${panel} [data-testid="y-param"]`, String(y));
+      if (population) await page.selectOption(`${panel} [data-testid="population"]`, { label: population });
+      await page.waitForFunction(([xn, yn]) => {
+        const r = window.__QUARIVENT_PLOTS__?.dot?.reply();
+        return r && r.x_name === xn && r.y_name === yn;
+      }, [names[x], names[y]]);
+      await canvas.scrollIntoViewIfNeeded();
+      await page.waitForTimeout(800);
+    };
+    const pixel = async ([x, y]) => {
+      const box = await canvas.boundingBox();
+      const p = await page.evaluate(([x, y]) => window.__QUARIVENT_PLOTS__.dot.transform.dataToPixel(x, y), [x, y]);
+      return { x: box.x + p.x, y: box.y + p.y };
+    };
+    const gateCount = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
+    const lastGate = async (name) =>
+      page.evaluate((name) => {
         const s = window.__QUARIVENT_PAGE_STORES__.gates;
-        const drawn = (tool) => ({ kind: 'drawn', at: new Date().toISOString(), tool });
-        const cells = s.addGate(rect, 'Cells', null, undefined, undefined, undefined, drawn('rectangle'));
-        const inner = s.addGate(polygon, 'Inner', cells, undefined, undefined, undefined, drawn('polygon'));
-        const quads = s.addQuadrantGates(fx, fy, center[0], center[1], inner, undefined, { origin: drawn('quadrant') });
-        return { cells, inner, quads, quadNames: quads.map((id) => s.find(id).name) };
-      },
-      { rect, polygon, center, fx, fy }
+        const g = s.gates.at(-1);
+        if (name) s.renameGate(g.id, name);
+        return { id: g.id, gate: JSON.parse(JSON.stringify(g.gate)) };
+      }, name);
+
+    // Room for the drawing plots: the matrix table folds away.
+    if (await page.isVisible('[data-testid="comp-panel"]')) await page.click('[data-testid="toggle-comp-panel"]');
+    await show(fsc, ssc, null);
+    await page.click('[data-tool="rectangle"]');
+    const [r0, r1] = [await pixel([rect.x_min, rect.y_min]), await pixel([rect.x_max, rect.y_max])];
+    await page.mouse.move(r0.x, r0.y);
+    await page.mouse.down();
+    await page.mouse.move((r0.x + r1.x) / 2, (r0.y + r1.y) / 2, { steps: 4 });
+    await page.mouse.move(r1.x, r1.y, { steps: 4 });
+    await page.mouse.up();
+    await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n, 1);
+    const cells = await lastGate('Cells');
+
+    await show(fsc, ssc, 'Cells');
+    await page.click('[data-tool="polygon"]');
+    const vs = polygon.vertices;
+    for (const v of vs.slice(0, -1)) {
+      const p = await pixel(v);
+      await page.mouse.click(p.x, p.y);
+      await page.waitForTimeout(400);
+    }
+    const last = await pixel(vs.at(-1));
+    await page.mouse.dblclick(last.x, last.y);
+    await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n, 2);
+    const inner = await lastGate('Inner');
+
+    await show(fx, fy, 'Inner');
+    await page.click('[data-tool="quadrant"]');
+    const c = await pixel(center);
+    const before = await gateCount();
+    await page.mouse.click(c.x, c.y);
+    await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 4, before);
+    const quads = await page.evaluate(() =>
+      window.__QUARIVENT_PAGE_STORES__.gates.gates.filter((g) => g.gate.type === 'quadrant').map((g) => ({ name: g.name, gate: JSON.parse(JSON.stringify(g.gate)), parentId: g.parentId }))
     );
-    notYet('drawing with the plot tools', 'this journey puts its gates in through the gate store the drawing tools call; drawing itself is checked by the plot end-to-end test');
+    assert.ok(quads.every((q) => q.parentId === inner.id));
+    assert.equal(inner.gate.type, 'polygon');
+    assert.equal(cells.gate.type, 'rectangle');
+    // Counts follow the geometry the pointer made.
+    Object.assign(rect, cells.gate);
+    polygon.vertices = inner.gate.vertices;
+    center[0] = quads[0].gate.center_x;
+    center[1] = quads[0].gate.center_y;
+    const ids = { quadNames: quads.map((q) => q.name) };
     gates.Cells = rect;
     gates.Inner = polygon;
-    ids.quadNames.forEach((n, q) => (gates[n] = { type: 'quadrant', center_x: center[0], center_y: center[1], quadrant_index: q }));
+    quads.forEach((q) => (gates[q.name] = q.gate));
 
     expected = Object.fromEntries(Object.keys(gates).map((n) => [n, 0]));
     for (let i = 0; i < X.length; i++) {
