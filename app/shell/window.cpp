@@ -533,6 +533,52 @@ return JSON.stringify({ kind: api.shellKind(), answer, version, items, events, r
   sheets: [...document.styleSheets].filter((x) => x.href && x.cssRules.length > 0).length });
 )JS";
 
+// The page's answer to a probe script, or the error that stopped it.
+void add_page_result(Json& report, JSCValue* v, GError* err) {
+  if (v) {
+    char* s = jsc_value_to_string(v);
+    try {
+      report["page"] = parse_json(s);
+    } catch (...) {
+      report["page"] = s;
+    }
+    g_free(s);
+    g_object_unref(v);
+  } else {
+    report["page_error"] = err ? err->message : "unknown";
+    if (err) g_error_free(err);
+  }
+}
+
+// Writes a picture of the window's page beside the report, prints the
+// report as one "probe:" line, then runs `after` (if any).
+void snapshot_and_report(std::shared_ptr<Shell> shell, Json report, const char* file_name,
+                         void (*after)(const std::shared_ptr<Shell>&)) {
+  struct Shot {
+    std::shared_ptr<Shell> shell;
+    Json report;
+    std::string file_name;
+    void (*after)(const std::shared_ptr<Shell>&);
+  };
+  auto* shot = new Shot{shell, std::move(report), file_name, after};
+  webkit_web_view_get_snapshot(
+      shell->view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+      +[](GObject* o, GAsyncResult* r, gpointer d) {
+        std::unique_ptr<Shot> p(static_cast<Shot*>(d));
+        cairo_surface_t* surf = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(o), r, nullptr);
+        std::filesystem::path png = std::filesystem::path(*p->shell->options.probe_dir) / p->file_name;
+        if (surf) {
+          cairo_surface_write_to_png(surf, png.c_str());
+          cairo_surface_destroy(surf);
+          p->report["screenshot"] = png.string();
+        }
+        std::printf("probe: %s\n", dump_json(p->report).c_str());
+        std::fflush(stdout);
+        if (p->after) p->after(p->shell);
+      },
+      shot);
+}
+
 void run_probe(std::shared_ptr<Shell> shell) {
   struct Ctx {
     std::shared_ptr<Shell> shell;
@@ -550,38 +596,10 @@ void run_probe(std::shared_ptr<Shell> shell) {
         report["title"] = gtk_window_get_title(GTK_WINDOW(c->shell->window));
         report["width"] = w;
         report["height"] = h;
-        if (v) {
-          char* s = jsc_value_to_string(v);
-          try {
-            report["page"] = parse_json(s);
-          } catch (...) {
-            report["page"] = s;
-          }
-          g_free(s);
-          g_object_unref(v);
-        } else {
-          report["page_error"] = err ? err->message : "unknown";
-          if (err) g_error_free(err);
-        }
-        // A picture of the window's page for the test log.
-        auto* shot = new std::pair<std::shared_ptr<Shell>, Json>(c->shell, report);
-        webkit_web_view_get_snapshot(
-            c->shell->view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-            +[](GObject* o, GAsyncResult* r, gpointer d) {
-              std::unique_ptr<std::pair<std::shared_ptr<Shell>, Json>> p(
-                  static_cast<std::pair<std::shared_ptr<Shell>, Json>*>(d));
-              cairo_surface_t* surf = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(o), r, nullptr);
-              std::filesystem::path png = std::filesystem::path(*p->first->options.probe_dir) / "window.png";
-              if (surf) {
-                cairo_surface_write_to_png(surf, png.c_str());
-                cairo_surface_destroy(surf);
-                p->second["screenshot"] = png.string();
-              }
-              std::printf("probe: %s\n", dump_json(p->second).c_str());
-              std::fflush(stdout);
-              // Left open for an outside look (xwininfo) until the test ends it.
-            },
-            shot);
+        add_page_result(report, v, err);
+        // A picture of the window's page for the test log; the window is left
+        // open for an outside look (xwininfo) until the test ends it.
+        snapshot_and_report(c->shell, std::move(report), "window.png", nullptr);
       },
       ctx);
 }
@@ -626,6 +644,19 @@ for (const b of document.querySelectorAll('[data-testid="page-dialog"] button'))
   if (b.textContent.trim() === "Don't Save") b.click();
 )JS";
 
+void close_without_saving(const std::shared_ptr<Shell>& shell) {
+  // The close button's way out: the page is asked and closes the window.
+  // The opened file is unsaved work, so the page asks first; the probe
+  // answers as an analyst leaving without saving would.
+  gtk_window_close(GTK_WINDOW(shell->window));
+  auto* held = new std::shared_ptr<Shell>(shell);
+  g_timeout_add_once(500, +[](gpointer d) {
+    std::unique_ptr<std::shared_ptr<Shell>> sp(static_cast<std::shared_ptr<Shell>*>(d));
+    webkit_web_view_evaluate_javascript(
+        (*sp)->view, kDontSaveScript, -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  }, held);
+}
+
 void run_open_probe(std::shared_ptr<Shell> shell) {
   const std::string path = *shell->options.probe_open;
   GVariantDict args;
@@ -641,46 +672,8 @@ void run_open_probe(std::shared_ptr<Shell> shell) {
         GError* err = nullptr;
         JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(obj), res, &err);
         Json report = Json::object();
-        if (v) {
-          char* s = jsc_value_to_string(v);
-          try {
-            report["page"] = parse_json(s);
-          } catch (...) {
-            report["page"] = s;
-          }
-          g_free(s);
-          g_object_unref(v);
-        } else {
-          report["page_error"] = err ? err->message : "unknown";
-          if (err) g_error_free(err);
-        }
-        auto* shot = new std::pair<std::shared_ptr<Shell>, Json>(c->shell, report);
-        webkit_web_view_get_snapshot(
-            c->shell->view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-            +[](GObject* o, GAsyncResult* r, gpointer d) {
-              std::unique_ptr<std::pair<std::shared_ptr<Shell>, Json>> p(
-                  static_cast<std::pair<std::shared_ptr<Shell>, Json>*>(d));
-              cairo_surface_t* surf = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(o), r, nullptr);
-              std::filesystem::path png = std::filesystem::path(*p->first->options.probe_dir) / "window-open.png";
-              if (surf) {
-                cairo_surface_write_to_png(surf, png.c_str());
-                cairo_surface_destroy(surf);
-                p->second["screenshot"] = png.string();
-              }
-              std::printf("probe: %s\n", dump_json(p->second).c_str());
-              std::fflush(stdout);
-              // The close button's way out: the page is asked and closes the window.
-              // The opened file is unsaved work, so the page asks first; the probe
-              // answers as an analyst leaving without saving would.
-              gtk_window_close(GTK_WINDOW(p->first->window));
-              auto* held = new std::shared_ptr<Shell>(p->first);
-              g_timeout_add_once(500, +[](gpointer d) {
-                std::unique_ptr<std::shared_ptr<Shell>> sp(static_cast<std::shared_ptr<Shell>*>(d));
-                webkit_web_view_evaluate_javascript(
-                    (*sp)->view, kDontSaveScript, -1, nullptr, nullptr, nullptr, nullptr, nullptr);
-              }, held);
-            },
-            shot);
+        add_page_result(report, v, err);
+        snapshot_and_report(c->shell, std::move(report), "window-open.png", close_without_saving);
       },
       new Ctx{shell});
   // As a drop from the file manager does it, once the script above listens.
