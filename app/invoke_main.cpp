@@ -6,7 +6,7 @@
 #include <iostream>
 #include <mutex>
 
-#include "app/dispatcher.hpp"
+#include "app/dispatch/dispatcher.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/file_cache.hpp"
+#include "app/session/file_cache.hpp"
 #include "core/fcs/reader.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <random>
 
-#include "app/export_commands.hpp"
+#include "app/commands/export/export_commands.hpp"
 #include "core/analysis/gate_stats.hpp"
 #include "core/gating/evaluation.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <sys/resource.h>
 
-#include "app/compensated_cache.hpp"
+#include "app/session/compensated_cache.hpp"
 #include "core/compensation/matrix.hpp"
 #include "core/gating/evaluation.hpp"
 

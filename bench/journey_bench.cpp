@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/compensated_cache.hpp"
-#include "app/file_cache.hpp"
+#include "app/session/compensated_cache.hpp"
+#include "app/session/file_cache.hpp"
 #include "core/json.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"

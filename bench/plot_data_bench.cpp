@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dispatcher.hpp"
-#include "app/file_cache.hpp"
+#include "app/dispatch/dispatcher.hpp"
+#include "app/session/file_cache.hpp"
 #include "core/analysis/density.hpp"
 #include "core/analysis/histogram.hpp"
 #include "core/json.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/svg_export.hpp"
+#include "app/export/svg_export.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace {

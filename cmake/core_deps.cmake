@@ -16,3 +16,6 @@ qv_embed_files(quarivent_core qv_marker_vocab_files ${CMAKE_SOURCE_DIR}/core/dat
 # XML reading (Gating-ML import).
 pkg_check_modules(QV_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 target_link_libraries(quarivent_core PUBLIC PkgConfig::QV_PUGIXML)
+
+# Worked values are bit-exact: no fused multiply-add contraction in the core.
+target_compile_options(quarivent_core PRIVATE -ffp-contract=off)

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dispatcher.hpp"
+#include "app/dispatch/dispatcher.hpp"
 #include "app/shell/assets.hpp"
 #include "app/shell/config.hpp"
 

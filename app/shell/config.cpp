@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "app/paths.hpp"
+#include "app/session/paths.hpp"
 
 namespace qv::shell {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "app/lifecycle.hpp"
-#include "app/paths.hpp"
+#include "app/session/lifecycle.hpp"
+#include "app/session/paths.hpp"
 #include "app/shell/assets.hpp"
 #include "app/shell/bridge.hpp"
 #include "app/shell/config.hpp"

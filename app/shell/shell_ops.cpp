@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/paths.hpp"
+#include "app/session/paths.hpp"
 #include "app/shell/config.hpp"
 
 namespace qv::shell {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/dispatcher.hpp"
+#include "app/dispatch/dispatcher.hpp"
 #include "app/shell/permissions.hpp"
 
 namespace qv::shell {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/language_state.hpp"
+#include "app/session/language_state.hpp"
 
 namespace qv::shell {
 

@@ -1,6 +1,6 @@
 #include "app/shell/test_commands.hpp"
 
-#include "app/dispatcher.hpp"
+#include "app/dispatch/dispatcher.hpp"
 
 namespace qv::shell {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/lifecycle.hpp"
-#include "app/paths.hpp"
+#include "app/session/lifecycle.hpp"
+#include "app/session/paths.hpp"
 #include "app/shell/shell_ops.hpp"
 
 namespace qv::shell {

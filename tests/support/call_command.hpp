@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dispatcher.hpp"
+#include "app/dispatch/dispatcher.hpp"
 
 namespace qv::test {
 

@@ -1,0 +1,179 @@
+// import_gating_ml and export_gating_ml: the file system and the file cache
+// around the Gating-ML reader and writer of the core.
+#include <cmath>
+
+#include "app/dispatch/dispatcher.hpp"
+#include "app/export/export_files.hpp"
+#include "app/session/file_cache.hpp"
+#include "core/error.hpp"
+#include "core/gating/gate_description.hpp"
+#include "core/gatingml/names.hpp"
+#include "core/gatingml/reader.hpp"
+#include "core/gatingml/writer.hpp"
+
+namespace qv {
+namespace gatingml {
+
+struct GateForExport {
+  std::string id;
+  std::string name;
+  GateSpec gate;
+  std::optional<std::string> parent_id;
+};
+
+struct ExportSpace {
+  enum class Kind { Uncompensated, Acquisition, Matrix } kind = Kind::Uncompensated;
+  MatrixValues matrix;
+};
+
+}  // namespace gatingml
+
+namespace json {
+
+template <>
+struct Reader<gatingml::MatrixValues> {
+  static gatingml::MatrixValues read(const Json& v) {
+    ObjectReader r(v, "struct MatrixJson", {"channels", "values"});
+    gatingml::MatrixValues m;
+    m.channels = r.req<std::vector<std::string>>("channels");
+    m.values = r.req<std::vector<double>>("values");
+    return m;
+  }
+};
+
+template <>
+struct Reader<gatingml::GateForExport> {
+  static gatingml::GateForExport read(const Json& v) {
+    ObjectReader r(v, "struct GateForExport", {"id", "name", "gate", "parentId"});
+    auto id = r.req<std::string>("id");
+    auto name = r.req<std::string>("name");
+    auto gate = r.req<GateSpec>("gate");
+    auto parent = r.opt<std::string>("parentId");
+    return gatingml::GateForExport{std::move(id), std::move(name), std::move(gate), std::move(parent)};
+  }
+};
+
+template <>
+struct Reader<gatingml::ExportSpace> {
+  static gatingml::ExportSpace read(const Json& v) {
+    if (!v.is_object()) invalid_type(v, "internally tagged enum ExportSpace");
+    auto k = v.find("kind");
+    if (k == v.end()) missing_field("kind");
+    std::string kind = Reader<std::string>::read(*k);
+    gatingml::ExportSpace s;
+    if (kind == "uncompensated") {
+      s.kind = gatingml::ExportSpace::Kind::Uncompensated;
+    } else if (kind == "acquisition") {
+      s.kind = gatingml::ExportSpace::Kind::Acquisition;
+    } else if (kind == "matrix") {
+      s.kind = gatingml::ExportSpace::Kind::Matrix;
+      s.matrix = Reader<gatingml::MatrixValues>::read(v);
+    } else {
+      unknown_variant(kind, {"uncompensated", "acquisition", "matrix"});
+    }
+    return s;
+  }
+};
+
+}  // namespace json
+
+namespace {
+
+using gatingml::ExportSpace;
+using gatingml::GateForExport;
+using gatingml::MatrixValues;
+
+Json import_gating_ml(Args& a) {
+  const auto fcs_path = a.req<std::string>("fcsPath");
+  const auto xml_path = a.req<std::string>("xmlPath");
+  const auto current = a.opt<MatrixValues>("currentMatrix");
+
+  auto file = get_or_load_fcs_file(fcs_path);
+  std::string text;
+  try {
+    text = read_regular_text_file(xml_path);
+  } catch (const FileReadError& e) {
+    throw CommandError("Could not read " + xml_path + ": " + e.what());
+  }
+
+  std::vector<gatingml::ReaderParameter> params;
+  params.reserve(file->parameters.size());
+  for (const auto& p : file->parameters) {
+    gatingml::ReaderParameter rp{p.short_name, std::nullopt};
+    if (p.long_name && !gatingml::trim_unicode(*p.long_name).empty()) rp.label = *p.long_name;
+    params.push_back(std::move(rp));
+  }
+  std::optional<MatrixValues> file_matrix;
+  if (file->spillover) file_matrix = MatrixValues{file->spillover->channels, file->spillover->values};
+
+  try {
+    return gatingml::to_json(gatingml::read_gating_ml(text, params, file_matrix, current));
+  } catch (const CoreError& e) {
+    throw CommandError(e.display());
+  }
+}
+
+// The file's short name for each matrix channel, in matrix order.
+std::vector<std::string> export_matrix_channels(const std::vector<std::string>& channels, const FcsFile& file) {
+  std::vector<std::string> out;
+  for (const auto& c : channels) {
+    const FcsParameter* p = find_parameter(file, c);
+    if (!p) throw CommandError("Channel '" + c + "' not found in FCS file");
+    out.push_back(file.parameters[p->index].short_name);
+  }
+  return out;
+}
+
+Json export_gating_ml(Args& a) {
+  const auto fcs_path = a.req<std::string>("fcsPath");
+  const auto out_path = a.req<std::string>("outPath");
+  const auto gates = a.req<std::vector<GateForExport>>("gates");
+  const auto space = a.req<ExportSpace>("compensation");
+
+  check_parent_directory(out_path);
+  auto file = get_or_load_fcs_file(fcs_path);
+  std::vector<std::string> channels;
+  channels.reserve(file->parameters.size());
+  for (const auto& p : file->parameters) channels.push_back(p.short_name);
+
+  std::string body, reference;
+  try {
+    switch (space.kind) {
+      case ExportSpace::Kind::Uncompensated: reference = "uncompensated"; break;
+      case ExportSpace::Kind::Acquisition: reference = "FCS"; break;
+      case ExportSpace::Kind::Matrix: {
+        reference = gatingml::kExportMatrixId;
+        auto resolved = export_matrix_channels(space.matrix.channels, *file);
+        const std::size_t n = resolved.size();
+        if (n == 0 || space.matrix.values.size() != n * n)
+          throw CoreError::invalid_gate("the compensation matrix has " + std::to_string(n) + " channels and " +
+                                        std::to_string(space.matrix.values.size()) + " coefficients");
+        gatingml::write_spectrum_matrix(body, resolved, space.matrix.values);
+        break;
+      }
+    }
+    std::uint64_t counter = 0, written = 0;
+    Json omitted = Json::array();
+    for (const auto& g : gates) {
+      auto r = gatingml::write_gating_ml_gate(body, g.id, g.name, g.parent_id, g.gate, channels, reference, counter);
+      if (r.written)
+        ++written;
+      else
+        omitted.push_back(g.name + ": " + r.omitted_reason);
+    }
+    // Through a temporary file and a rename: a failed export leaves an earlier document intact.
+    write_output_file(out_path, gatingml::gating_ml_document(body));
+    Json reply = Json::object();
+    reply["written"] = written;
+    reply["omitted"] = std::move(omitted);
+    return reply;
+  } catch (const CoreError& e) {
+    throw CommandError(e.display());
+  }
+}
+
+const CommandRegistration import_reg{"import_gating_ml", Completion::Task, import_gating_ml};
+const CommandRegistration export_reg{"export_gating_ml", Completion::Task, export_gating_ml};
+
+}  // namespace
+}  // namespace qv

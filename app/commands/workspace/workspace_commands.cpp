@@ -1,0 +1,67 @@
+// Workspace and gate template files. The back end never looks inside them:
+// the page builds and interprets the text; here it is only moved in and out.
+#include <cstdint>
+#include <string>
+
+#include "app/dispatch/dispatcher.hpp"
+#include "app/export/export_files.hpp"
+#include "app/session/paths.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr std::uint64_t kTemplateMaxBytes = 16ull * 1024 * 1024;
+
+Json load_workspace(Args& a) {
+  auto path = a.req<std::string>("path");
+  try {
+    return read_regular_text_file(path);
+  } catch (const FileReadError& e) {
+    throw CommandError(std::string("Failed to load workspace: ") + e.what());
+  }
+}
+
+Json save_workspace(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto data = a.req<std::string>("data");
+  if (auto err = write_file_atomic(path, data)) {
+    // write_file_atomic names the target only when the final rename failed.
+    if (err->path == std::filesystem::path(path)) {
+      throw CommandError("Failed to finalize workspace save: " + os_error_text(err->error));
+    }
+    throw CommandError("Failed to write temporary workspace file: " + os_error_text(err->error));
+  }
+  return nullptr;
+}
+
+void check_template_extension(const std::string& path) {
+  if (!has_extension(path, "qvr")) throw CommandError("Gate templates use the .qvr extension: " + path);
+}
+
+Json read_gate_template(Args& a) {
+  auto path = a.req<std::string>("path");
+  check_template_extension(path);
+  try {
+    return read_regular_text_file(path, kTemplateMaxBytes);
+  } catch (const FileReadError& e) {
+    if (e.kind == FileReadError::Kind::TooLarge) throw CommandError(path + " is too large to be a gate template.");
+    throw CommandError("Could not read " + path + ": " + e.what());
+  }
+}
+
+Json write_gate_template(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto contents = a.req<std::string>("contents");
+  check_template_extension(path);
+  write_output_file(path, contents);
+  return nullptr;
+}
+
+const CommandRegistration reg_load{"load_workspace", Completion::Task, load_workspace};
+const CommandRegistration reg_save{"save_workspace", Completion::Task, save_workspace};
+const CommandRegistration reg_read_t{"read_gate_template", Completion::Task, read_gate_template};
+const CommandRegistration reg_write_t{"write_gate_template", Completion::Task, write_gate_template};
+
+}  // namespace
+}  // namespace qv

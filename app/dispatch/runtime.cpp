@@ -1,0 +1,88 @@
+#include "app/dispatch/runtime.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace qv {
+
+namespace {
+
+void run_contained(const std::function<void()>& task) {
+  try {
+    task();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "[quarivent] task failed: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "[quarivent] task failed\n");
+  }
+}
+
+class Pool {
+ public:
+  Pool(std::size_t fixed, std::size_t max, bool grow) : fixed_(fixed), max_(max), grow_(grow) {
+    for (std::size_t i = 0; i < fixed_; ++i) start_thread(false);
+  }
+  void post(std::function<void()> task) {
+    std::unique_lock<std::mutex> l(m_);
+    jobs_.push_back(std::move(task));
+    if (grow_ && idle_ == 0 && threads_ < max_) start_thread(true);
+    l.unlock();
+    cv_.notify_one();
+  }
+  std::size_t fixed() const { return fixed_; }
+
+ private:
+  void start_thread(bool transient) {
+    ++threads_;
+    std::thread([this, transient] { loop(transient); }).detach();
+  }
+  void loop(bool transient) {
+    std::unique_lock<std::mutex> l(m_);
+    for (;;) {
+      ++idle_;
+      bool got = transient ? cv_.wait_for(l, std::chrono::seconds(10), [this] { return !jobs_.empty(); })
+                           : (cv_.wait(l, [this] { return !jobs_.empty(); }), true);
+      --idle_;
+      if (!got) {
+        --threads_;
+        return;
+      }
+      auto job = std::move(jobs_.front());
+      jobs_.pop_front();
+      l.unlock();
+      run_contained(job);
+      l.lock();
+    }
+  }
+  std::size_t fixed_, max_;
+  bool grow_;
+  std::size_t threads_ = 0, idle_ = 0;
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_;
+};
+
+}  // namespace
+
+struct Runtime::Impl {
+  Pool workers{std::max(2u, std::thread::hardware_concurrency()), 0, false};
+  Pool blocking{0, 512, true};
+};
+
+Runtime::Runtime() : impl_(new Impl) {}
+
+Runtime& Runtime::instance() {
+  static Runtime* r = new Runtime();  // process lifetime; detached threads outlive statics
+  return *r;
+}
+
+void Runtime::spawn(std::function<void()> task) { impl_->workers.post(std::move(task)); }
+void Runtime::spawn_blocking(std::function<void()> task) { impl_->blocking.post(std::move(task)); }
+std::size_t Runtime::worker_count() const { return impl_->workers.fixed(); }
+
+}  // namespace qv

@@ -1,0 +1,260 @@
+#include "app/export/export_files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/dispatch/dispatcher.hpp"
+#include "app/session/paths.hpp"
+#include "core/ascii.hpp"
+#include "core/base64.hpp"
+
+namespace qv {
+
+namespace {
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+// The last component of a path by its components: trailing "/" and "."
+// components are ignored. Empty for "/" and for a path ending in "..".
+std::string_view last_component(std::string_view path) {
+  for (;;) {
+    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+    std::size_t slash = path.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (name == "." && slash != std::string_view::npos) {
+      path = path.substr(0, slash);
+      continue;
+    }
+    if (name == "." || name == "..") return {};
+    return name;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> parent_directory_problem(const std::string& path) {
+  if (path.empty() || path[0] != '/') return "Output path must be absolute: " + path;
+  std::string_view p = path;
+  while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
+  std::size_t slash = p.rfind('/');
+  if (p == "/" || slash == std::string_view::npos) return std::nullopt;
+  std::string_view parent = p.substr(0, slash);
+  while (parent.size() > 1 && parent.back() == '/') parent.remove_suffix(1);
+  if (parent.empty()) parent = "/";
+  struct stat st {};
+  if (::stat(std::string(parent).c_str(), &st) == 0) return std::nullopt;
+  return "Parent directory does not exist: " + std::string(parent);
+}
+
+void check_parent_directory(const std::string& path) {
+  if (auto problem = parent_directory_problem(path)) throw CommandError(*problem);
+}
+
+void write_output_file(const std::string& path, std::string_view bytes) {
+  check_parent_directory(path);
+  if (auto err = write_file_atomic(path, bytes)) {
+    throw CommandError("Could not write " + path + ": " + os_error_text(err->error));
+  }
+}
+
+std::string add_csv_bom(std::string_view text) {
+  if (text.size() > 2 && text.substr(0, 3) == kUtf8Bom) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 3);
+  out += kUtf8Bom;
+  out += text;
+  return out;
+}
+
+std::optional<std::string> three_letter_extension(std::string_view path) {
+  std::string_view name = last_component(path);
+  if (name.empty()) return std::nullopt;
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  std::string_view ext = name.substr(dot + 1);
+  if (ext.size() != 3 || !valid_utf8(ext)) return std::nullopt;
+  return std::string(ext);
+}
+
+bool has_extension(std::string_view path, std::string_view ext) {
+  auto e = three_letter_extension(path);
+  if (!e || e->size() != ext.size()) return false;
+  return ascii_iequals(*e, ext);
+}
+
+bool valid_utf8(std::string_view s, std::size_t* bad_offset) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (i < n) {
+    unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t len;
+    unsigned lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      if (c == 0xE0) lo = 0xA0;  // overlong
+      if (c == 0xED) hi = 0x9F;  // surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;  // above U+10FFFF
+    } else {
+      if (bad_offset) *bad_offset = i;
+      return false;
+    }
+    if (i + len > n || p[i + 1] < lo || p[i + 1] > hi) {
+      if (bad_offset) *bad_offset = i;
+      return false;
+    }
+    for (std::size_t k = 2; k < len; ++k) {
+      if (p[i + k] < 0x80 || p[i + k] > 0xBF) {
+        if (bad_offset) *bad_offset = i;
+        return false;
+      }
+    }
+    i += len;
+  }
+  return true;
+}
+
+std::string read_regular_text_file(const std::string& path, std::optional<std::uint64_t> max_size) {
+  using Kind = FileReadError::Kind;
+  // O_NONBLOCK so that opening a FIFO without a writer returns at once; the
+  // type check below then refuses it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw FileReadError(Kind::Io, os_error_text(last_error()));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw FileReadError(Kind::Io, os_error_text(last_error()));
+  if (S_ISDIR(st.st_mode)) throw FileReadError(Kind::Io, os_error_text({EISDIR, std::generic_category()}));
+  if (!S_ISREG(st.st_mode)) {
+    throw FileReadError(Kind::Io, "not a regular file (a pipe, device or socket cannot be opened here)");
+  }
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (max_size && size > *max_size) throw FileReadError(Kind::TooLarge, "file too large");
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+
+  std::string data;
+  data.reserve(static_cast<std::size_t>(size));
+  char buf[65536];
+  for (;;) {
+    ssize_t r = ::read(fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      throw FileReadError(Kind::Io, os_error_text(last_error()));
+    }
+    if (r == 0) break;
+    data.append(buf, static_cast<std::size_t>(r));
+    // A file that grows while being read is held to the same limit.
+    if (max_size && data.size() > *max_size) throw FileReadError(Kind::TooLarge, "file too large");
+  }
+  std::size_t bad = 0;
+  if (!valid_utf8(data, &bad)) {
+    throw FileReadError(Kind::NotText,
+                        "stream did not contain valid UTF-8 (invalid byte at offset " + std::to_string(bad) + ")");
+  }
+  return data;
+}
+
+AtomicOutputFile::~AtomicOutputFile() { discard(); }
+
+void AtomicOutputFile::discard() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!tmp_.empty()) {
+    ::unlink(tmp_.c_str());
+    tmp_.clear();
+  }
+}
+
+std::error_code AtomicOutputFile::open(const std::string& path) {
+  discard();
+  target_ = path;
+  std::string tmp = path + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return last_error();
+  fd_ = fd;
+  tmp_ = std::move(tmp);
+  return {};
+}
+
+std::error_code AtomicOutputFile::write(std::string_view bytes) {
+  if (fd_ < 0) return {EBADF, std::generic_category()};
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t w = ::write(fd_, p, left);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return last_error();
+    }
+    p += w;
+    left -= static_cast<std::size_t>(w);
+  }
+  return {};
+}
+
+std::error_code AtomicOutputFile::commit() {
+  if (fd_ < 0) return {EBADF, std::generic_category()};
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    auto ec = last_error();
+    discard();
+    return ec;
+  }
+  if (::rename(tmp_.c_str(), target_.c_str()) != 0) {
+    auto ec = last_error();
+    discard();
+    return ec;
+  }
+  tmp_.clear();
+  return {};
+}
+
+namespace {
+
+Json write_export_text(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto contents = a.req<std::string>("contents");
+  if (has_extension(path, "csv") || has_extension(path, "tsv")) {
+    write_output_file(path, add_csv_bom(contents));
+  } else {
+    write_output_file(path, contents);
+  }
+  return nullptr;
+}
+
+Json write_export_bytes(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto data = a.req<std::string>("dataBase64");
+  std::string bytes;
+  try {
+    bytes = decode_base64(data);
+  } catch (const Base64Error& e) {
+    throw CommandError(std::string("Export data was malformed: ") + e.what());
+  }
+  write_output_file(path, bytes);
+  return nullptr;
+}
+
+const CommandRegistration reg_text{"write_export_text", Completion::Task, write_export_text};
+const CommandRegistration reg_bytes{"write_export_bytes", Completion::Task, write_export_bytes};
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,319 @@
+#include "app/session/compensated_cache.hpp"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <mutex>
+
+#include "app/dispatch/dispatcher.hpp"
+#include "app/session/file_cache.hpp"
+#include "core/compensation/matrix.hpp"
+#include "core/parallel.hpp"
+#include "core/sync.hpp"
+
+namespace qv {
+
+std::optional<SpilloverArgs> spillover_from_args(const std::optional<std::vector<std::string>>& channels,
+                                                 const std::optional<std::vector<double>>& values) {
+  if (!channels || !values || channels->empty()) return std::nullopt;
+  return SpilloverArgs{*channels, *values};
+}
+
+std::optional<SpilloverArgs> spillover_from_args(Args& a) {
+  auto channels = a.opt<std::vector<std::string>>("spilloverChannels");
+  auto values = a.opt<std::vector<double>>("spilloverValues");
+  return spillover_from_args(channels, values);
+}
+
+namespace {
+
+void append_quoted(std::string& out, const std::string& s) {
+  static const char* hex = "0123456789abcdef";
+  out += '"';
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\0': out += "\\0"; break;
+      default:
+        if (c < 0x20 || c == 0x7F) {
+          out += "\\u{";
+          if (c >= 16) out += hex[c >> 4];
+          out += hex[c & 15];
+          out += '}';
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+}
+
+void append_value(std::string& out, double v) {
+  if (std::isnan(v)) {
+    out += "NaN";
+    return;
+  }
+  if (std::isinf(v)) {
+    out += v > 0 ? "inf" : "-inf";
+    return;
+  }
+  char buf[64];
+  double mag = std::fabs(v);
+  if (mag != 0.0 && (mag >= 1e16 || mag < 1e-4)) {
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string s(buf, r.ptr);  // "1.5e-07", "1e+16"
+    auto e = s.find('e');
+    std::string mant = s.substr(0, e), ex = s.substr(e + 1);
+    bool neg = !ex.empty() && ex[0] == '-';
+    if (!ex.empty() && (ex[0] == '+' || ex[0] == '-')) ex.erase(0, 1);
+    while (ex.size() > 1 && ex[0] == '0') ex.erase(0, 1);
+    out += mant + "e" + (neg ? "-" : "") + ex;
+    return;
+  }
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  std::string s(buf, r.ptr);
+  if (s.find('.') == std::string::npos) s += ".0";
+  out += s;
+}
+
+struct LockTable {
+  std::unordered_map<std::string, std::shared_ptr<std::mutex>> locks;
+};
+
+Guarded<CompensatedLru>& cache() {
+  static Guarded<CompensatedLru> c;
+  return c;
+}
+Guarded<LockTable>& lock_table() {
+  static Guarded<LockTable> t;
+  return t;
+}
+std::atomic<std::size_t> g_runs{0};
+
+[[noreturn]] void cache_lock_error(const PoisonError& e) {
+  throw CommandError(std::string("Cache lock error: ") + e.what());
+}
+
+bool same_load(const std::weak_ptr<const FcsFile>& a, const std::shared_ptr<const FcsFile>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// Dropping or re-reading a file in the file cache takes its compensated
+// entries with it, so columns of an old load never meet a new one.
+const bool g_listening = [] {
+  add_file_drop_listener([](const std::string& path) { remove_compensated_events_for_path(path); });
+  return true;
+}();
+
+CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const SpilloverArgs& args) {
+  // The n*n value count is checked here, whatever the caller did.
+  std::size_t n = args.channels.size();
+  std::size_t want = 0;
+  if (__builtin_mul_overflow(n, n, &want) || want != args.values.size()) {
+    throw CommandError("Failed to create compensation matrix: " +
+                       CoreError::dimension_mismatch(n * n, args.values.size()).display());
+  }
+  SpilloverMatrix m;
+  try {
+    m = spillover_matrix_from_values(args.channels, args.values);
+  } catch (const CoreError& e) {
+    throw CommandError("Failed to create compensation matrix: " + e.display());
+  }
+  std::vector<std::size_t> columns;
+  columns.reserve(n);
+  for (const auto& name : m.channels) {
+    const FcsParameter* p = find_parameter(file->parameters, name);
+    if (!p) throw CommandError("Channel '" + name + "' not found in FCS file");
+    columns.push_back(p->index);
+  }
+  ++g_runs;
+  try {
+    // Only the matrix channels are computed; the rest is copied once.
+    auto comp = compensate_columns(file->events, m, columns);
+    const EventMatrix& raw = file->events;
+    std::vector<std::vector<double>> cols(raw.cols());
+    std::vector<bool> replaced(raw.cols(), false);
+    for (std::size_t j = 0; j < n; ++j) replaced[columns[j]] = true;
+    parallel_for(raw.cols(), 1, [&](std::size_t b, std::size_t e) {
+      for (std::size_t c = b; c < e; ++c) {
+        if (replaced[c]) continue;
+        auto src = raw.column(c);
+        cols[c].assign(src.begin(), src.end());
+      }
+    });
+    // In matrix order, so of two channels on one column the later one wins.
+    for (std::size_t j = 0; j < n; ++j) cols[columns[j]] = std::move(comp[j]);
+    return std::make_shared<const EventMatrix>(raw.rows(), std::move(cols));
+  } catch (const CoreError& e) {
+    throw CommandError("Failed to apply compensation: " + e.display());
+  }
+}
+
+}  // namespace
+
+std::string compensated_cache_key(const std::string& path, const SpilloverArgs& args) {
+  std::string k = path;
+  k += "|[";
+  for (std::size_t i = 0; i < args.channels.size(); ++i) {
+    if (i) k += ", ";
+    append_quoted(k, args.channels[i]);
+  }
+  k += "]|[";
+  for (std::size_t i = 0; i < args.values.size(); ++i) {
+    if (i) k += ", ";
+    append_value(k, args.values[i]);
+  }
+  k += "]";
+  return k;
+}
+
+std::uint64_t compensated_entry_bytes(const EventMatrix& m) {
+  std::uint64_t cells = 0, bytes = 0;
+  if (__builtin_mul_overflow(static_cast<std::uint64_t>(m.rows()), static_cast<std::uint64_t>(m.cols()), &cells) ||
+      __builtin_mul_overflow(cells, std::uint64_t{8}, &bytes))
+    return UINT64_MAX;
+  return bytes;
+}
+
+const CompensatedLru::Entry* CompensatedLru::find(const std::string& key) {
+  auto it = index_.find(key);
+  if (it == index_.end()) return nullptr;
+  order_.splice(order_.end(), order_, it->second);
+  return &it->second->second;
+}
+
+void CompensatedLru::insert(const std::string& key, Entry entry) {
+  auto it = index_.find(key);
+  if (it != index_.end()) {
+    it->second->second = std::move(entry);
+  } else {
+    order_.emplace_back(key, std::move(entry));
+    index_.emplace(key, std::prev(order_.end()));
+  }
+  std::uint64_t total = total_bytes();
+  while (total > limit_ && order_.size() >= 2) {
+    total -= order_.front().second.bytes;
+    index_.erase(order_.front().first);
+    order_.pop_front();
+  }
+}
+
+void CompensatedLru::remove_path(const std::string& path) {
+  std::string prefix = path + "|";
+  for (auto it = order_.begin(); it != order_.end();) {
+    if (it->first.compare(0, prefix.size(), prefix) == 0) {
+      index_.erase(it->first);
+      it = order_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::vector<std::string> CompensatedLru::keys() const {
+  std::vector<std::string> out;
+  for (const auto& e : order_) out.push_back(e.first);
+  return out;
+}
+
+std::uint64_t CompensatedLru::total_bytes() const {
+  std::uint64_t total = 0;
+  for (const auto& e : order_) total = e.second.bytes > UINT64_MAX - total ? UINT64_MAX : total + e.second.bytes;
+  return total;
+}
+
+std::optional<CompensatedEvents> lookup_compensated_events(const std::string& key,
+                                                           const std::shared_ptr<const FcsFile>& file) {
+  try {
+    return cache().with([&](CompensatedLru& c) -> std::optional<CompensatedEvents> {
+      const auto* e = c.find(key);
+      if (!e) return std::nullopt;
+      if (file && !same_load(e->source, file)) return std::nullopt;
+      return e->events;
+    });
+  } catch (const PoisonError& e) {
+    cache_lock_error(e);
+  }
+}
+
+void remove_compensated_events_for_path(const std::string& path) {
+  try {
+    cache().with([&](CompensatedLru& c) { c.remove_path(path); });
+  } catch (const PoisonError&) {
+    // Skipped: the entries stay until the lock is usable again.
+  }
+}
+
+CompensatedEvents get_or_compute_compensated_events(const std::string& path,
+                                                    const std::shared_ptr<const FcsFile>& file,
+                                                    const SpilloverArgs& args) {
+  const std::string key = compensated_cache_key(path, args);
+  if (auto hit = lookup_compensated_events(key, file)) return *hit;
+
+  std::shared_ptr<std::mutex> key_lock;
+  try {
+    key_lock = lock_table().with([&](LockTable& t) {
+      auto& slot = t.locks[key];
+      if (!slot) slot = std::make_shared<std::mutex>();
+      return slot;
+    });
+  } catch (const PoisonError& e) {
+    cache_lock_error(e);
+  }
+
+  // Whatever happens below, the key's entry leaves the lock table, so a
+  // failed computation never leaves a lock behind. A waiter still holding
+  // this lock object finishes with it; a newer entry for the key is kept.
+  struct Release {
+    const std::string& key;
+    const std::shared_ptr<std::mutex>& lock;
+    ~Release() {
+      try {
+        lock_table().with([&](LockTable& t) {
+          auto it = t.locks.find(key);
+          if (it != t.locks.end() && it->second == lock) t.locks.erase(it);
+        });
+      } catch (...) {
+        // A poisoned table: the computation's result still stands.
+      }
+    }
+  };
+
+  std::unique_lock<std::mutex> held(*key_lock);
+  Release release{key, key_lock};
+  if (auto hit = lookup_compensated_events(key, file)) return *hit;
+
+  CompensatedEvents events = compute(file, args);
+  try {
+    cache().with([&](CompensatedLru& c) {
+      c.insert(key, CompensatedLru::Entry{events, file, compensated_entry_bytes(*events)});
+    });
+  } catch (const PoisonError& e) {
+    cache_lock_error(e);
+  }
+  return events;
+}
+
+std::vector<std::string> compensated_cache_keys() {
+  try {
+    return cache().with([](CompensatedLru& c) { return c.keys(); });
+  } catch (const PoisonError& e) {
+    cache_lock_error(e);
+  }
+}
+
+std::size_t compensation_lock_count() {
+  try {
+    return lock_table().with([](LockTable& t) { return t.locks.size(); });
+  } catch (const PoisonError& e) {
+    cache_lock_error(e);
+  }
+}
+
+std::size_t compensation_run_count() { return g_runs.load(); }
+
+}  // namespace qv

@@ -1,0 +1,104 @@
+#include "app/session/label_store.hpp"
+
+#include <atomic>
+#include <unordered_map>
+
+#include "app/dispatch/dispatcher.hpp"
+#include "core/sync.hpp"
+
+namespace qv {
+
+namespace {
+
+using Store = Guarded<std::unordered_map<std::string, LabelSetEntry>>;
+
+// Swapped only by the test hooks; an old store is left alive for any task
+// still using it.
+std::atomic<Store*>& store_ptr() {
+  static std::atomic<Store*> p{new Store()};
+  return p;
+}
+Store& store() { return *store_ptr().load(); }
+
+template <class F>
+decltype(auto) with_store(F&& f) {
+  try {
+    return store().with(std::forward<F>(f));
+  } catch (const PoisonError& e) {
+    throw CommandError(std::string("Label store lock error: ") + e.what());
+  }
+}
+
+}  // namespace
+
+void insert_label_set(const std::string& id, SourceFile source_file, std::shared_ptr<const LabelSet> labels) {
+  LabelSetEntry entry{id, std::move(source_file), std::move(labels)};
+  with_store([&](auto& m) { m.insert_or_assign(id, std::move(entry)); });
+}
+
+std::optional<LabelSetEntry> find_label_set(const std::string& id) {
+  return with_store([&](auto& m) -> std::optional<LabelSetEntry> {
+    auto it = m.find(id);
+    if (it == m.end()) return std::nullopt;
+    return it->second;
+  });
+}
+
+void drop_label_set(const std::string& id) {
+  with_store([&](auto& m) { m.erase(id); });
+}
+
+void clear_label_sets() {
+  try {
+    store().with([](auto& m) { m.clear(); });
+  } catch (const PoisonError&) {
+    throw CommandError("label sets are unavailable");
+  }
+}
+
+std::vector<LabelSetEntry> list_label_sets() {
+  try {
+    return store().with([](auto& m) {
+      std::vector<LabelSetEntry> out;
+      out.reserve(m.size());
+      for (const auto& [id, e] : m) out.push_back(e);
+      return out;
+    });
+  } catch (const PoisonError&) {
+    return {};
+  }
+}
+
+Json label_set_info(const std::string& id, const LabelSet& labels) {
+  const std::size_t n = labels.names.size();
+  std::vector<std::uint64_t> counts(n, 0);
+  std::uint64_t unlabelled = 0;
+  for (std::uint32_t c : labels.codes) {
+    if (c < n) {
+      ++counts[c];
+    } else {
+      ++unlabelled;
+    }
+  }
+  Json pops = Json::array();
+  for (std::size_t i = 0; i < n; ++i) {
+    Json p = Json::object();
+    p["code"] = static_cast<std::uint32_t>(i);
+    p["name"] = labels.names[i];
+    p["count"] = counts[i];
+    pops.push_back(std::move(p));
+  }
+  Json o = Json::object();
+  o["setId"] = id;
+  o["source"] = labels.source;
+  o["populations"] = std::move(pops);
+  o["unlabelled"] = unlabelled;
+  return o;
+}
+
+namespace testing {
+void poison_label_store() { store().lock().poison(); }
+void reset_label_store() { store_ptr().store(new Store()); }
+}  // namespace testing
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// The events of a population: the file from the file cache, compensated when
+// the command received a spillover matrix, cut down by the gate and its
+// ancestors (one GateSpec). Every data command that takes a population comes
+// through here or through population_mask_for_file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/session/compensated_cache.hpp"
+#include "app/session/label_store.hpp"
+#include "core/fcs/fcs_file.hpp"
+#include "core/gating/evaluation.hpp"
+#include "core/gating/gate_description.hpp"
+
+namespace qv {
+
+struct PopulationColumns {
+  std::vector<std::string> names;            // $PnN of each requested parameter, request order
+  std::vector<std::vector<double>> columns;  // the population's values, event order
+  std::uint32_t total_events = 0;            // the file's $TOT, whatever the gate
+};
+
+// Throws CommandError with the first failure, in this order: loading, index
+// range, gates on computed parameters, the spillover value count,
+// compensation, label sets and evaluation, the column checks. Changes no cache
+// on failure.
+PopulationColumns load_population_columns(const std::string& path, const std::vector<std::uint64_t>& indices,
+                                          const std::optional<GateSpec>& gate,
+                                          const std::optional<SpilloverArgs>& spillover);
+
+// The gate's mask over `events` (the file's own or its compensated events),
+// with the label sets the gate names. Throws CommandError with the label-set
+// refusal or the evaluation's message.
+EventMask population_mask_for_file(const FcsFile& file, const EventMatrix& events, const GateSpec& gate);
+
+// Throws CommandError "Gating on {} is not available yet. ..." when the gate
+// uses a derived (computed) parameter.
+void refuse_gate_on_computed_parameters(const std::vector<FcsParameter>& parameters, const GateSpec& gate);
+
+// x then y for two-parameter gates, the one index of a range, operands in
+// order for booleans, none for labels; repeats kept.
+std::vector<std::uint64_t> collect_gate_parameter_indices(const GateSpec& gate);
+
+// The set when it is registered and was made for this very file; nullptr when
+// no set has the identifier. Throws CommandError with the store's lock error
+// or "Label set '{}' ({}) was made for {}, not this file. ...".
+std::shared_ptr<const LabelSet> label_set_for_file(const std::string& id, const FcsFile& file);
+
+// SHA-256 (64 lower-case hex digits) over the event and measured-parameter
+// counts, the sorted keywords and up to ~2,048 sampled events of the measured
+// parameters; independent of the path and of appended derived columns.
+std::string file_fingerprint(const FcsFile& file);
+
+// Parameters before the first derived one.
+std::size_t measured_parameter_count(const FcsFile& file);
+
+}  // namespace qv

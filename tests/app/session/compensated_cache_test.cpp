@@ -1,0 +1,249 @@
+#include "app/session/compensated_cache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <thread>
+
+#include "app/dispatch/dispatcher.hpp"
+#include "app/session/file_cache.hpp"
+#include "tests/support/call_command.hpp"
+#include "tests/support/fcs_writer.hpp"
+#include "tests/support/test_env.hpp"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Three channels with double data: FSC-A, FL1-A (CD3), FL2-A (CD8).
+std::string small_file(const test::TempDir& tmp, const std::string& name) {
+  test::FcsSpec s;
+  s.datatype = 'D';
+  s.params = {{"FSC-A"}, {"FL1-A", "CD3"}, {"FL2-A", "CD8"}};
+  s.events = {{1000, 100, 30}, {2000, 50, 10}, {3000, 0, 0}, {4000, -5, 7}};
+  return test::write_fcs(tmp / name, s).string();
+}
+
+std::string error_of(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(CompensatedCache, KeyText) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    SpilloverArgs args;
+    const char* key;
+  } cases[] = {
+      {{{"FL1-A", "FL2-A"}, {1, 0.1, 0, 1}}, R"(/d/a.fcs|["FL1-A", "FL2-A"]|[1.0, 0.1, 0.0, 1.0])"},
+      {{{"a\"b", "c\\d", "e\nf\x01"}, {-0.0, 1e-5, 1e16, 0.0001, 123.456, 1.5e-7, -2.5e20, 9999999999999998.0, nan}},
+       R"(/d/a.fcs|["a\"b", "c\\d", "e\nf\u{1}"]|[-0.0, 1e-5, 1e16, 0.0001, 123.456, 1.5e-7, -2.5e20, 9999999999999998.0, NaN])"},
+      {{{}, {}}, "/d/a.fcs|[]|[]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(compensated_cache_key("/d/a.fcs", c.args), c.key);
+}
+
+TEST(CompensatedCache, ArgumentsMeanCompensationOnlyWhenBothListsAreGiven) {
+  using Ch = std::optional<std::vector<std::string>>;
+  using Va = std::optional<std::vector<double>>;
+  EXPECT_EQ(spillover_from_args(Ch{{"A"}}, Va{{1.0}}), (SpilloverArgs{{"A"}, {1.0}}));
+  EXPECT_EQ(spillover_from_args(Ch{{"A"}}, Va{{1.0, 2.0}}), (SpilloverArgs{{"A"}, {1.0, 2.0}}));  // checked later
+  EXPECT_EQ(spillover_from_args(Ch{std::vector<std::string>{}}, Va{{1.0}}), std::nullopt);
+  EXPECT_EQ(spillover_from_args(std::nullopt, Va{{1.0}}), std::nullopt);
+  EXPECT_EQ(spillover_from_args(Ch{{"A"}}, std::nullopt), std::nullopt);
+}
+
+TEST(CompensatedCache, LeastRecentlyUsedEviction) {
+  auto entry = [](std::uint64_t bytes) { return CompensatedLru::Entry{nullptr, {}, bytes}; };
+  CompensatedLru c;
+  c.insert("a|x", entry(400'000'000));
+  c.insert("b|x", entry(800'000'000));  // 1.2e9 > 1 GiB: the older goes
+  EXPECT_EQ(c.keys(), (std::vector<std::string>{"b|x"}));
+  c.insert("c|x", entry(1'500'000'000));  // alone above the limit, it stays
+  EXPECT_EQ(c.keys(), (std::vector<std::string>{"c|x"}));
+
+  CompensatedLru d;
+  d.insert("a|1", entry(300'000'000));
+  d.insert("b|1", entry(300'000'000));
+  d.insert("c|1", entry(300'000'000));
+  ASSERT_NE(d.find("a|1"), nullptr);  // a hit becomes the most recent
+  EXPECT_EQ(d.keys(), (std::vector<std::string>{"b|1", "c|1", "a|1"}));
+  d.insert("c|1", entry(300'000'000));  // a present key keeps its place
+  EXPECT_EQ(d.keys(), (std::vector<std::string>{"b|1", "c|1", "a|1"}));
+  d.insert("d|1", entry(300'000'000));  // 1.2e9: the least recent goes
+  EXPECT_EQ(d.keys(), (std::vector<std::string>{"c|1", "a|1", "d|1"}));
+  d.remove_path("a");
+  EXPECT_EQ(d.keys(), (std::vector<std::string>{"c|1", "d|1"}));
+  EXPECT_EQ(d.total_bytes(), 600'000'000u);
+}
+
+TEST(CompensatedCache, ComputesOnceAndSharesTheMatrix) {
+  test::TempDir tmp;
+  std::string path = small_file(tmp, "a.fcs");
+  auto file = get_or_load_fcs_file(path);
+  SpilloverArgs args{{"FL1-A", "FL2-A"}, {1, 0.1, 0, 1}};
+  std::size_t runs = compensation_run_count();
+  auto m1 = get_or_compute_compensated_events(path, file, args);
+  auto m2 = get_or_compute_compensated_events(path, file, args);
+  EXPECT_EQ(m1.get(), m2.get());
+  EXPECT_EQ(compensation_run_count(), runs + 1);
+  // (100, 30) observed through rows (1, 0.1) and (0, 1) is (100, 20).
+  EXPECT_EQ(m1->at(0, 0), 1000);
+  EXPECT_DOUBLE_EQ(m1->at(0, 1), 100);
+  EXPECT_DOUBLE_EQ(m1->at(0, 2), 20);
+  EXPECT_EQ(file->events.at(0, 2), 30);  // the file's own events are untouched
+
+  // Another zero sign, another channel order, other letter case of a name:
+  // each is an entry of its own.
+  get_or_compute_compensated_events(path, file, {{"FL1-A", "FL2-A"}, {1, 0.1, -0.0, 1}});
+  get_or_compute_compensated_events(path, file, {{"FL2-A", "FL1-A"}, {1, 0, 0.1, 1}});
+  auto by_long = get_or_compute_compensated_events(path, file, {{"fl1-a", "cd8"}, {1, 0.1, 0, 1}});
+  EXPECT_DOUBLE_EQ(by_long->at(0, 2), 20);  // "cd8" matches only the $PnS of FL2-A
+  EXPECT_EQ(compensation_run_count(), runs + 4);
+  EXPECT_EQ(compensated_cache_keys().size(), 4u);
+  EXPECT_EQ(compensated_cache_keys().front(), compensated_cache_key(path, args));
+  EXPECT_EQ(get_or_compute_compensated_events(path, file, args).get(), m1.get());  // a hit: most recent now
+  EXPECT_EQ(compensated_cache_keys().back(), compensated_cache_key(path, args));
+  EXPECT_EQ(compensation_lock_count(), 0u);
+  evict_fcs_file(path);
+}
+
+TEST(CompensatedCache, FailuresLeaveNoLockAndComputeAgain) {
+  test::TempDir tmp;
+  std::string path = small_file(tmp, "a.fcs");
+  auto file = get_or_load_fcs_file(path);
+  struct Case {
+    SpilloverArgs args;
+    const char* message;
+  } cases[] = {
+      {{{"FL1-A", "FL9-A"}, {1, 0, 0, 1}}, "Channel 'FL9-A' not found in FCS file"},
+      {{{"FL1-A", "FL2-A", "FSC-A"}, {1, 0, 0, 1, 0, 0, 0, 1}},
+       "Failed to create compensation matrix: Dimension mismatch: expected 9, got 8"},
+      {{{"FL1-A", "FL2-A"}, {1, 1, 1, 1}}, "Failed to create compensation matrix: Matrix is singular and cannot be inverted"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_EQ(error_of([&] { get_or_compute_compensated_events(path, file, c.args); }), c.message);
+      EXPECT_EQ(compensation_lock_count(), 0u);
+    }
+  }
+  EXPECT_TRUE(compensated_cache_keys().empty());
+  evict_fcs_file(path);
+}
+
+TEST(CompensatedCache, ConcurrentRequestsComputeOnce) {
+  test::TempDir tmp;
+  std::string path = small_file(tmp, "a.fcs");
+  auto file = get_or_load_fcs_file(path);
+  SpilloverArgs args{{"FL1-A", "FL2-A"}, {1, 0.2, 0.05, 1}};
+  std::size_t runs = compensation_run_count();
+  std::vector<CompensatedEvents> got(8);
+  std::vector<std::thread> threads;
+  for (auto& g : got) threads.emplace_back([&] { g = get_or_compute_compensated_events(path, file, args); });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(compensation_run_count(), runs + 1);
+  for (const auto& g : got) EXPECT_EQ(g.get(), got[0].get());
+  EXPECT_EQ(compensation_lock_count(), 0u);
+  evict_fcs_file(path);
+}
+
+TEST(CompensatedCache, DroppedOrReplacedFilesTakeTheirEntries) {
+  test::TempDir tmp;
+  std::string a = small_file(tmp, "a.fcs"), longer = small_file(tmp, "a.fcs.copy");
+  SpilloverArgs args{{"FL1-A", "FL2-A"}, {1, 0.1, 0, 1}};
+  auto fa = get_or_load_fcs_file(a);
+  auto fl = get_or_load_fcs_file(longer);
+  get_or_compute_compensated_events(a, fa, args);
+  get_or_compute_compensated_events(longer, fl, args);
+
+  // Closing a file removes its entries and none of a path that merely
+  // begins with it.
+  test::call_command("evict_fcs_file", Json{{"path", a}});
+  EXPECT_EQ(compensated_cache_keys(), (std::vector<std::string>{compensated_cache_key(longer, args)}));
+
+  // A file replaced in the file cache (derived columns appended) drops them too.
+  replace_cached_fcs_file(longer, [](std::shared_ptr<const FcsFile> f) {
+    auto copy = std::make_shared<FcsFile>(*f);
+    append_derived_parameter(*copy, "UMAP1", "UMAP 1", std::vector<double>(copy->events.rows(), 0.0));
+    return std::shared_ptr<const FcsFile>(copy);
+  });
+  EXPECT_TRUE(compensated_cache_keys().empty());
+
+  // A request that still carries an old load never gets its columns mixed
+  // with a new one: the entry of another load is a miss.
+  auto fresh = get_or_load_fcs_file(longer);
+  auto m_old = get_or_compute_compensated_events(longer, fl, args);
+  auto m_new = get_or_compute_compensated_events(longer, fresh, args);
+  EXPECT_NE(m_old.get(), m_new.get());
+  EXPECT_EQ(m_new->cols(), 4u);
+  EXPECT_EQ(lookup_compensated_events(compensated_cache_key(longer, args), fresh)->get(), m_new.get());
+  evict_fcs_file(longer);
+  EXPECT_TRUE(compensated_cache_keys().empty());
+}
+
+// A real file with its 14-channel matrix: every compensated event, multiplied
+// back by the spillover matrix, gives the observed event again; the columns
+// outside the matrix are the raw ones. (The .npy beside the file holds the
+// raw events, which the reader must reproduce.)
+TEST(CompensatedCache, RealFileCompensatesConsistently) {
+  QV_REQUIRE_SHARED_DATA(data);
+  fs::path dir = data / "fcs" / "compensation";
+  std::ifstream csv(dir / "comp_complete_example.csv");
+  std::string line;
+  SpilloverArgs args;
+  std::getline(csv, line);
+  for (std::stringstream ss(line); std::getline(ss, line, ',');) args.channels.push_back(line);
+  while (std::getline(csv, line)) {
+    if (line.empty() || line == "\r") continue;
+    for (std::stringstream ss(line); std::getline(ss, line, ',');) args.values.push_back(std::stod(line));
+  }
+  const std::size_t n = args.channels.size();
+  ASSERT_EQ(args.values.size(), n * n);
+
+  std::string path = (dir / "test_comp_example.fcs").string();
+  auto file = get_or_load_fcs_file(path);
+  auto comp = get_or_compute_compensated_events(path, file, args);
+  std::string raw = test::read_file(dir / "test_comp_example.npy");
+  ASSERT_EQ(raw.size(), comp->rows() * comp->cols() * 8);
+  ASSERT_EQ(comp->rows(), 10703u);
+
+  std::vector<std::size_t> col(n);
+  std::vector<bool> in_matrix(comp->cols(), false);
+  for (std::size_t k = 0; k < n; ++k) {
+    col[k] = find_parameter(file->parameters, args.channels[k])->index;
+    in_matrix[col[k]] = true;
+  }
+  double worst = 0;
+  std::size_t changed = 0;
+  for (std::size_t e = 0; e < comp->rows(); ++e) {
+    for (std::size_t p = 0; p < comp->cols(); ++p) {
+      double observed;
+      std::memcpy(&observed, raw.data() + (e * comp->cols() + p) * 8, 8);
+      ASSERT_EQ(file->events.at(e, p), observed);
+      if (!in_matrix[p]) ASSERT_EQ(comp->at(e, p), observed);
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+      double back = 0;
+      for (std::size_t k = 0; k < n; ++k) back += comp->at(e, col[k]) * args.values[k * n + j];
+      double observed = file->events.at(e, col[j]);
+      worst = std::max(worst, std::fabs(back - observed) / std::max(1.0, std::fabs(observed)));
+      changed += comp->at(e, col[j]) != observed;
+    }
+  }
+  EXPECT_LT(worst, 1e-9);
+  EXPECT_GT(changed, comp->rows());  // the matrix does change the data
+  evict_fcs_file(path);
+}
+
+}  // namespace
+}  // namespace qv
