@@ -6,3 +6,7 @@ target_link_libraries(quarivent_app PUBLIC OpenSSL::Crypto)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QV_FIGURE REQUIRED IMPORTED_TARGET librsvg-2.0 cairo cairo-pdf fontconfig zlib)
 target_link_libraries(quarivent_app PUBLIC PkgConfig::QV_FIGURE)
+
+# Provider credentials: the desktop session's Secret Service.
+pkg_check_modules(QV_SECRET REQUIRED IMPORTED_TARGET libsecret-1)
+target_link_libraries(quarivent_app PUBLIC PkgConfig::QV_SECRET)

@@ -1,6 +1,7 @@
 #include "app/session/paths.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -36,11 +37,19 @@ std::string os_error_text(const std::error_code& ec) {
   return ec.message() + " (os error " + std::to_string(ec.value()) + ")";
 }
 
-std::optional<AtomicWriteError> write_file_atomic(const fs::path& target, std::string_view contents) {
+std::optional<AtomicWriteError> write_file_atomic(const fs::path& target, std::string_view contents,
+                                                  AtomicWriteMode mode) {
   fs::path tmp = target;
   tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const bool owner_only = mode == AtomicWriteMode::OwnerOnly;
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, owner_only ? 0600 : 0666);
   if (fd < 0) return AtomicWriteError{tmp, std::error_code(errno, std::generic_category())};
+  if (owner_only && ::fchmod(fd, 0600) != 0) {
+    auto ec = std::error_code(errno, std::generic_category());
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return AtomicWriteError{tmp, ec};
+  }
   const char* p = contents.data();
   std::size_t left = contents.size();
   while (left > 0) {

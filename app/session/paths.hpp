@@ -29,8 +29,11 @@ struct AtomicWriteError {
   std::filesystem::path path;  // the file whose write or rename failed
   std::error_code error;
 };
+// OwnerOnly: the file is 0600 from its first byte on, also over a wider one.
+enum class AtomicWriteMode { Default, OwnerOnly };
 std::optional<AtomicWriteError> write_file_atomic(const std::filesystem::path& target,
-                                                  std::string_view contents);
+                                                  std::string_view contents,
+                                                  AtomicWriteMode mode = AtomicWriteMode::Default);
 
 // The system error text as shown to the analyst: "{message} (os error {n})".
 std::string os_error_text(const std::error_code& ec);
