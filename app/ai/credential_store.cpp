@@ -301,10 +301,16 @@ std::shared_ptr<CredentialBackend> open_credentials_file(const fs::path& path) {
 
 }  // namespace detail
 
-const CredentialStoreInstall& credential_store() {
-  static const CredentialStoreInstall install = install_store();
+namespace {
+CredentialStoreInstall& installed_store() {
+  static CredentialStoreInstall install = install_store();
   return install;
 }
+}  // namespace
+
+const CredentialStoreInstall& credential_store() { return installed_store(); }
+
+void detail::replace_credential_store(CredentialStoreInstall install) { installed_store() = std::move(install); }
 
 std::string credential_store_name() {
   const auto& s = credential_store();

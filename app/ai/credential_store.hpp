@@ -5,6 +5,7 @@
 // store is chosen once per process and the choice is kept.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,8 @@ namespace detail {
 std::shared_ptr<CredentialBackend> open_secret_service(std::string& why_not);
 // The owner-only file backend at that path.
 std::shared_ptr<CredentialBackend> open_credentials_file(const std::filesystem::path& path);
+// Puts another store in place of the installed one (tests only).
+void replace_credential_store(CredentialStoreInstall install);
 }  // namespace detail
 
 }  // namespace qv::ai

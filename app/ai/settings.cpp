@@ -1,5 +1,6 @@
 #include "app/ai/settings.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace qv::ai {
@@ -210,9 +211,9 @@ AiSettings read_ai_settings(const Json& v) {
     s.providers = json::read<std::vector<ProviderConfig>>(*f);
   }
   if (const Json* f = non_null(r, "session_only_keys", "a boolean")) s.session_only_keys = json::read<bool>(*f);
-  if (const Json* f = non_null(r, "total_input_tokens", "u64")) s.total_input_tokens = json::read<std::uint64_t>(*f);
+  if (const Json* f = non_null(r, "total_input_tokens", "u64")) s.total_input_tokens = json::read_unsigned(*f, UINT64_MAX, "u64");
   if (const Json* f = non_null(r, "total_output_tokens", "u64")) {
-    s.total_output_tokens = json::read<std::uint64_t>(*f);
+    s.total_output_tokens = json::read_unsigned(*f, UINT64_MAX, "u64");
   }
   return s;
 }
