@@ -10,3 +10,7 @@ target_link_libraries(quarivent_app PUBLIC PkgConfig::QV_FIGURE)
 # Provider credentials: the desktop session's Secret Service.
 pkg_check_modules(QV_SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 target_link_libraries(quarivent_app PUBLIC PkgConfig::QV_SECRET)
+
+# HTTP for the AI provider clients.
+find_package(CURL REQUIRED)
+target_link_libraries(quarivent_app PUBLIC CURL::libcurl)

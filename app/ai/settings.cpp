@@ -196,6 +196,16 @@ bool active_provider_ready(const AiSettings& s) {
   return false;
 }
 
+std::optional<std::string> check_privacy_mode(ProviderType t) {
+  PrivacyMode mode = ai_settings_state().with([](AiSettings& s) { return s.privacy_mode; });
+  bool permitted = mode == PrivacyMode::Standard ||
+                   (mode == PrivacyMode::Enhanced && t != ProviderType::Claude && t != ProviderType::OpenAi) ||
+                   (mode == PrivacyMode::Strict && t == ProviderType::Local);
+  if (permitted) return std::nullopt;
+  return std::string("Privacy mode is set to ") + privacy_mode_display_name(mode) + ", which does not permit " +
+         provider_display_name(t) + ". Choose a local model, or change the privacy mode in AI settings.";
+}
+
 std::string settings_file_text(const AiSettings& s) { return settings_object(s).dump(2); }
 
 Json settings_reply(const AiSettings& s) { return settings_object(s); }

@@ -98,6 +98,11 @@ void clear_settings_credentials(AiSettings& s);
 // complete credential.
 bool active_provider_ready(const AiSettings& s);
 
+// Reads the live privacy mode under the settings lock; the refusal text when
+// the mode does not permit the provider ("Privacy mode is set to {}, which
+// does not permit {}. ..."). A poisoned lock throws PoisonError.
+std::optional<std::string> check_privacy_mode(ProviderType t);
+
 // The settings file: two-space indent, no final newline, never a secret.
 std::string settings_file_text(const AiSettings& s);
 // The same members, compact: what the settings commands answer.

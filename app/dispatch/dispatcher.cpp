@@ -116,6 +116,8 @@ bool dispatch_command(std::shared_ptr<Invocation> inv) {
   if (!def) return false;
   if (def->completion == Completion::AtOnce) {
     run_command(*def, *inv);
+  } else if (def->completion == Completion::Blocking) {
+    Runtime::instance().spawn_blocking([def, inv] { run_command(*def, *inv); });
   } else {
     Runtime::instance().spawn([def, inv] { run_command(*def, *inv); });
   }

@@ -176,6 +176,24 @@ TEST(AiSettingsState, ReadinessFollowsTheFirstConfigurationOfTheActiveType) {
   EXPECT_FALSE(active_provider_ready(missing));
 }
 
+TEST_F(AiSettingsCommands, PrivacyModePermitsProvidersByTheTable) {
+  using T = ProviderType;
+  const char* refused_enhanced =
+      "Privacy mode is set to Enhanced, which does not permit Anthropic Claude. Choose a local model, or change the "
+      "privacy mode in AI settings.";
+  for (T t : kProviderTypes) EXPECT_FALSE(check_privacy_mode(t).has_value());
+  ai_settings_state().with([](AiSettings& s) { s.privacy_mode = PrivacyMode::Enhanced; });
+  EXPECT_EQ(check_privacy_mode(T::Claude), refused_enhanced);
+  EXPECT_TRUE(check_privacy_mode(T::OpenAi).has_value());
+  EXPECT_FALSE(check_privacy_mode(T::Bedrock).has_value());
+  EXPECT_FALSE(check_privacy_mode(T::Managed).has_value());
+  ai_settings_state().with([](AiSettings& s) { s.privacy_mode = PrivacyMode::Strict; });
+  EXPECT_EQ(check_privacy_mode(T::Managed),
+            "Privacy mode is set to Strict / Air-Gapped, which does not permit Quarivent AI. Choose a local model, or "
+            "change the privacy mode in AI settings.");
+  EXPECT_FALSE(check_privacy_mode(T::Local).has_value());
+}
+
 TEST_F(AiSettingsCommands, StatusReportsProviderModelAndTotals) {
   EXPECT_EQ(dump_json(ok("ai_get_status", Json::object())),
             R"({"is_ready":false,"active_provider":null,"active_model":null,"privacy_mode":"standard",)"

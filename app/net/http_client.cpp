@@ -1,0 +1,270 @@
+#include "app/net/http_client.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+
+namespace qv::net {
+
+namespace {
+
+void global_init() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::optional<long> env_ms(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v || !*v) return std::nullopt;
+  char* end = nullptr;
+  long n = std::strtol(v, &end, 10);
+  if (*end != '\0' || n < 0) return std::nullopt;
+  return n;
+}
+
+// Loopback never goes through a proxy; the environment's own exceptions stay.
+std::string no_proxy_list() {
+  std::string list;
+  for (const char* name : {"no_proxy", "NO_PROXY"}) {
+    if (const char* v = std::getenv(name); v && *v) {
+      list = v;
+      break;
+    }
+  }
+  if (list == "*") return list;
+  if (!list.empty()) list += ",";
+  return list + "localhost,127.0.0.0/8,::1";
+}
+
+struct Transfer {
+  HttpResponse response;
+  const std::function<void(const HttpResponse&)>* on_head = nullptr;
+  const std::function<bool(std::string_view)>* on_piece = nullptr;
+  bool head_sent = false;
+};
+
+std::size_t on_header(char* data, std::size_t size, std::size_t n, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  std::string_view line(data, size * n);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new status line: a later block (after 100 Continue) replaces the first.
+    t->response.headers.clear();
+    auto sp = line.find(' ');
+    if (sp != std::string_view::npos) t->response.status = std::strtol(std::string(line.substr(sp + 1, 3)).c_str(), nullptr, 10);
+    return size * n;
+  }
+  auto colon = line.find(':');
+  if (colon == std::string_view::npos) return size * n;
+  std::string name(line.substr(0, colon));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string_view value = line.substr(colon + 1);
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  t->response.headers.emplace_back(std::move(name), std::string(value));
+  return size * n;
+}
+
+std::size_t on_body(char* data, std::size_t size, std::size_t n, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  std::size_t len = size * n;
+  if (!t->on_piece) {
+    t->response.body.append(data, len);
+    return len;
+  }
+  if (!t->head_sent) {
+    t->head_sent = true;
+    if (t->on_head && *t->on_head) (*t->on_head)(t->response);
+  }
+  return (*t->on_piece)(std::string_view(data, len)) ? len : 0;
+}
+
+HttpResult perform(const HttpRequest& req, Transfer& t) {
+  global_init();
+  CURL* h = curl_easy_init();
+  if (!h) return HttpFailure{"could not start an HTTP transfer", false};
+  char error[CURL_ERROR_SIZE] = {0};
+  curl_slist* headers = nullptr;
+  for (const auto& [k, v] : req.headers) headers = curl_slist_append(headers, (k + ": " + v).c_str());
+  // libcurl would otherwise add "Expect: 100-continue" to large bodies.
+  headers = curl_slist_append(headers, "Expect:");
+  std::string noproxy = no_proxy_list();
+
+  curl_easy_setopt(h, CURLOPT_URL, req.url.c_str());
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(h, CURLOPT_NOPROXY, noproxy.c_str());
+  curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+  if (req.method == "GET") {
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  } else {
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, req.method.c_str());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, req.body.data());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
+  }
+  if (const char* ca = std::getenv("QUARIVENT_CA_BUNDLE"); ca && *ca) curl_easy_setopt(h, CURLOPT_CAINFO, ca);
+  if (req.timeouts.connect.count() > 0) {
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(req.timeouts.connect.count()));
+  }
+  if (req.timeouts.whole.count() > 0) {
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeouts.whole.count()));
+  }
+  if (req.timeouts.idle.count() > 0) {
+    // Below one byte a second for the idle span counts as stalled.
+    long secs = std::max<long>(1, static_cast<long>((req.timeouts.idle.count() + 999) / 1000));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, secs);
+  }
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+
+  CURLcode rc = curl_easy_perform(h);
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &t.response.status);
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(h);
+  if (rc == CURLE_WRITE_ERROR && t.on_piece) {
+    // The receiver stopped the transfer on purpose.
+    return std::move(t.response);
+  }
+  if (rc != CURLE_OK) {
+    std::string text = error[0] ? error : curl_easy_strerror(rc);
+    return HttpFailure{std::move(text), rc == CURLE_OPERATION_TIMEDOUT};
+  }
+  if (t.on_piece && !t.head_sent && t.on_head && *t.on_head) (*t.on_head)(t.response);
+  return std::move(t.response);
+}
+
+}  // namespace
+
+HttpTimeouts default_timeouts(bool streamed) {
+  HttpTimeouts t;
+  if (streamed) {
+    t.whole = std::chrono::milliseconds(0);
+    t.idle = std::chrono::milliseconds(300'000);
+  }
+  if (auto v = env_ms("QUARIVENT_HTTP_CONNECT_TIMEOUT_MS")) t.connect = std::chrono::milliseconds(*v);
+  if (!streamed) {
+    if (auto v = env_ms("QUARIVENT_HTTP_TIMEOUT_MS")) t.whole = std::chrono::milliseconds(*v);
+  } else if (auto v = env_ms("QUARIVENT_HTTP_IDLE_TIMEOUT_MS")) {
+    t.idle = std::chrono::milliseconds(*v);
+  }
+  return t;
+}
+
+std::optional<std::string> HttpResponse::header(std::string_view name) const {
+  for (const auto& [k, v] : headers) {
+    if (k.size() == name.size() && std::equal(k.begin(), k.end(), name.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        })) {
+      return v;
+    }
+  }
+  return std::nullopt;
+}
+
+HttpResult send(const HttpRequest& req) {
+  Transfer t;
+  return perform(req, t);
+}
+
+HttpResult send_streamed(const HttpRequest& req, const std::function<void(const HttpResponse&)>& on_head,
+                         const std::function<bool(std::string_view)>& on_piece) {
+  Transfer t;
+  t.on_head = &on_head;
+  t.on_piece = &on_piece;
+  return perform(req, t);
+}
+
+std::string_view reason_phrase(long status) {
+  switch (status) {
+    case 100: return "Continue";
+    case 101: return "Switching Protocols";
+    case 102: return "Processing";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 203: return "Non Authoritative Information";
+    case 204: return "No Content";
+    case 205: return "Reset Content";
+    case 206: return "Partial Content";
+    case 207: return "Multi-Status";
+    case 208: return "Already Reported";
+    case 226: return "IM Used";
+    case 300: return "Multiple Choices";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 304: return "Not Modified";
+    case 305: return "Use Proxy";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 402: return "Payment Required";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 406: return "Not Acceptable";
+    case 407: return "Proxy Authentication Required";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 410: return "Gone";
+    case 411: return "Length Required";
+    case 412: return "Precondition Failed";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 415: return "Unsupported Media Type";
+    case 416: return "Range Not Satisfiable";
+    case 417: return "Expectation Failed";
+    case 418: return "I'm a teapot";
+    case 421: return "Misdirected Request";
+    case 422: return "Unprocessable Entity";
+    case 423: return "Locked";
+    case 424: return "Failed Dependency";
+    case 426: return "Upgrade Required";
+    case 428: return "Precondition Required";
+    case 429: return "Too Many Requests";
+    case 431: return "Request Header Fields Too Large";
+    case 451: return "Unavailable For Legal Reasons";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    case 505: return "HTTP Version Not Supported";
+    case 506: return "Variant Also Negotiates";
+    case 507: return "Insufficient Storage";
+    case 508: return "Loop Detected";
+    case 510: return "Not Extended";
+    case 511: return "Network Authentication Required";
+    default: return "<unknown status code>";
+  }
+}
+
+bool header_value_safe(std::string_view value) {
+  for (unsigned char c : value) {
+    if ((c < 0x20 && c != '\t') || c == 0x7f) return false;
+  }
+  return true;
+}
+
+std::string provider_url(std::string_view public_url) {
+  const char* o = std::getenv("QUARIVENT_AI_ORIGIN_OVERRIDE");
+  if (!o || !*o) return std::string(public_url);
+  auto scheme = public_url.find("://");
+  if (scheme == std::string_view::npos) return std::string(public_url);
+  auto path = public_url.find('/', scheme + 3);
+  std::string out = o;
+  while (!out.empty() && out.back() == '/') out.pop_back();
+  if (path != std::string_view::npos) out += public_url.substr(path);
+  return out;
+}
+
+}  // namespace qv::net

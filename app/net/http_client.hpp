@@ -1,0 +1,77 @@
+// HTTP for the provider clients: one fresh libcurl handle per call, TLS through
+// OpenSSL, proxies from the environment (never for loopback), a CA-bundle
+// setting, bounded connect, whole-call and idle times, and the body read whole
+// or handed over in pieces as it arrives.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace qv::net {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpTimeouts {
+  std::chrono::milliseconds connect{15'000};
+  // Whole call, body included; 0 = none (streamed reads use `idle` instead).
+  std::chrono::milliseconds whole{600'000};
+  // Longest wait without a byte; 0 = none.
+  std::chrono::milliseconds idle{0};
+};
+
+// The time-outs of the settings: QUARIVENT_HTTP_CONNECT_TIMEOUT_MS,
+// QUARIVENT_HTTP_TIMEOUT_MS and QUARIVENT_HTTP_IDLE_TIMEOUT_MS override the
+// defaults (connect 15 s, whole non-streamed call 10 min, 300 s idle when
+// streaming).
+HttpTimeouts default_timeouts(bool streamed);
+
+struct HttpRequest {
+  std::string method = "POST";
+  std::string url;
+  Headers headers;
+  std::string body;
+  HttpTimeouts timeouts = default_timeouts(false);
+};
+
+struct HttpResponse {
+  long status = 0;
+  Headers headers;  // names lower-cased, in arrival order
+  std::string body;  // empty when the body was streamed to a callback
+  std::optional<std::string> header(std::string_view name) const;
+};
+
+struct HttpFailure {
+  std::string text;  // libcurl's description, never a header value
+  bool timed_out = false;
+};
+
+using HttpResult = std::variant<HttpResponse, HttpFailure>;
+
+// Sends the request and reads the whole body.
+HttpResult send(const HttpRequest& req);
+
+// Sends the request and hands each body piece to `on_piece` as it arrives
+// (returning false stops the transfer). `on_head` sees the status and headers
+// before the first piece.
+HttpResult send_streamed(const HttpRequest& req, const std::function<void(const HttpResponse&)>& on_head,
+                         const std::function<bool(std::string_view)>& on_piece);
+
+// The standard reason phrase, "<unknown status code>" for codes without one.
+std::string_view reason_phrase(long status);
+
+// A header value that would not split or end the header: no control
+// characters but tab.
+bool header_value_safe(std::string_view value);
+
+// The origin that replaces a provider's public one when
+// QUARIVENT_AI_ORIGIN_OVERRIDE is set (tests aim the real clients at loopback
+// servers with it): "https://api.example.com/v1" becomes "{override}/v1".
+std::string provider_url(std::string_view public_url);
+
+}  // namespace qv::net

@@ -1,0 +1,168 @@
+#include "app/net/http_client.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "tests/support/loopback_server.hpp"
+#include "tests/support/test_env.hpp"
+
+namespace qv::net {
+namespace {
+
+using test::LoopbackServer;
+using test::ScriptedReply;
+
+HttpResponse expect_response(const HttpResult& r) {
+  if (const auto* f = std::get_if<HttpFailure>(&r)) {
+    ADD_FAILURE() << "failed: " << f->text;
+    return {};
+  }
+  return std::get<HttpResponse>(r);
+}
+
+TEST(HttpClient, SendsTheRequestAsGivenAndReadsStatusHeadersAndBody) {
+  LoopbackServer server;
+  server.queue({201, {{"X-Reply", " spaced "}}, {"{\"a\":", "1}"}});
+  HttpRequest req;
+  req.url = server.origin() + "/v1/messages?x=1";
+  req.headers = {{"x-api-key", "k"}, {"content-type", "application/json"}};
+  req.body = std::string(200'000, 'b');
+  HttpResponse res = expect_response(send(req));
+  EXPECT_EQ(res.status, 201);
+  EXPECT_EQ(res.body, "{\"a\":1}");
+  EXPECT_EQ(res.header("X-REPLY"), "spaced");
+  auto got = server.requests();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].method, "POST");
+  EXPECT_EQ(got[0].target, "/v1/messages?x=1");
+  EXPECT_EQ(got[0].header("x-api-key"), "k");
+  EXPECT_EQ(got[0].header("expect"), "");
+  EXPECT_EQ(got[0].body.size(), 200'000u);
+}
+
+TEST(HttpClient, StreamsPiecesAsTheyArriveAndStopsWhenAsked) {
+  LoopbackServer server;
+  server.queue({200, {{"content-type", "text/event-stream"}}, {"one\n", "two\n", "three\n"}, {}, std::chrono::milliseconds(30)});
+  server.queue({200, {{"content-type", "text/event-stream"}}, {"a", "b", "c"}, {}, std::chrono::milliseconds(30)});
+  HttpRequest req;
+  req.method = "GET";
+  req.url = server.origin() + "/s";
+  req.timeouts = default_timeouts(true);
+  long head_status = 0;
+  std::string got;
+  int pieces = 0;
+  auto r = send_streamed(
+      req, [&](const HttpResponse& h) { head_status = h.status; },
+      [&](std::string_view p) {
+        got += p;
+        ++pieces;
+        return true;
+      });
+  expect_response(r);
+  EXPECT_EQ(head_status, 200);
+  EXPECT_EQ(got, "one\ntwo\nthree\n");
+  EXPECT_GE(pieces, 2);
+  std::string first;
+  auto stopped = send_streamed(req, {}, [&](std::string_view p) {
+    first += p;
+    return false;
+  });
+  EXPECT_TRUE(std::holds_alternative<HttpResponse>(stopped));
+  EXPECT_EQ(first, "a");
+}
+
+TEST(HttpClient, TimeOutsEndStalledCallsWithTheLibrarysWords) {
+  LoopbackServer server;
+  server.queue({200, {}, {"late"}, std::chrono::milliseconds(2500)});
+  HttpRequest req;
+  req.method = "GET";
+  req.url = server.origin() + "/slow";
+  req.timeouts.whole = std::chrono::milliseconds(300);
+  auto r = send(req);
+  ASSERT_TRUE(std::holds_alternative<HttpFailure>(r));
+  EXPECT_TRUE(std::get<HttpFailure>(r).timed_out);
+  EXPECT_NE(std::get<HttpFailure>(r).text.find("imed out"), std::string::npos) << std::get<HttpFailure>(r).text;
+
+  server.queue({200, {}, {"x", "y"}, {}, std::chrono::milliseconds(2500)});
+  req.timeouts = {std::chrono::milliseconds(1000), std::chrono::milliseconds(0), std::chrono::milliseconds(1000)};
+  auto s = send_streamed(req, {}, [](std::string_view) { return true; });
+  ASSERT_TRUE(std::holds_alternative<HttpFailure>(s));
+  EXPECT_TRUE(std::get<HttpFailure>(s).timed_out);
+}
+
+TEST(HttpClient, RefusedConnectionIsAFailureNotAStatus) {
+  int port;
+  {
+    LoopbackServer gone;
+    port = gone.port();
+  }
+  HttpRequest req;
+  req.url = "http://127.0.0.1:" + std::to_string(port) + "/";
+  auto r = send(req);
+  ASSERT_TRUE(std::holds_alternative<HttpFailure>(r));
+  EXPECT_FALSE(std::get<HttpFailure>(r).text.empty());
+}
+
+TEST(HttpClient, LoopbackIgnoresTheEnvironmentsProxy) {
+  LoopbackServer server;
+  server.queue({200, {}, {"direct"}});
+  ::setenv("http_proxy", "http://127.0.0.1:9", 1);
+  ::setenv("no_proxy", "example.org", 1);
+  HttpRequest req;
+  req.method = "GET";
+  req.url = server.origin() + "/";
+  auto r = send(req);
+  ::unsetenv("http_proxy");
+  ::unsetenv("no_proxy");
+  EXPECT_EQ(expect_response(r).body, "direct");
+}
+
+TEST(HttpClient, TlsTrustsOnlyTheConfiguredAuthority) {
+  ASSERT_EQ(std::system("command -v openssl >/dev/null"), 0) << "openssl is missing: run tools/setup.sh";
+  test::TempDir dir;
+  auto p = [&](const char* n) { return (dir / n).string(); };
+  std::string cmd =
+      "cd '" + dir.path().string() + "' && "
+      "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 -subj /CN=test-ca 2>/dev/null && "
+      "openssl req -newkey rsa:2048 -nodes -keyout srv.key -out srv.csr -subj /CN=127.0.0.1 2>/dev/null && "
+      "printf 'subjectAltName=IP:127.0.0.1\\n' > ext && "
+      "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext "
+      "2>/dev/null && "
+      "openssl req -x509 -newkey rsa:2048 -nodes -keyout other.key -out other.pem -days 2 -subj /CN=other 2>/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  LoopbackServer server(p("srv.pem"), p("srv.key"));
+  server.queue({200, {}, {"secure"}});
+  HttpRequest req;
+  req.method = "GET";
+  req.url = server.origin() + "/";
+
+  ::setenv("QUARIVENT_CA_BUNDLE", p("ca.pem").c_str(), 1);
+  auto trusted = send(req);
+  ::setenv("QUARIVENT_CA_BUNDLE", p("other.pem").c_str(), 1);
+  auto untrusted = send(req);
+  ::unsetenv("QUARIVENT_CA_BUNDLE");
+  EXPECT_EQ(expect_response(trusted).body, "secure");
+  ASSERT_TRUE(std::holds_alternative<HttpFailure>(untrusted));
+  EXPECT_NE(std::get<HttpFailure>(untrusted).text.find("certificate"), std::string::npos)
+      << std::get<HttpFailure>(untrusted).text;
+}
+
+TEST(HttpClient, ReasonPhrasesHeaderSafetyAndOriginOverride) {
+  EXPECT_EQ(reason_phrase(429), "Too Many Requests");
+  EXPECT_EQ(reason_phrase(401), "Unauthorized");
+  EXPECT_EQ(reason_phrase(529), "<unknown status code>");
+  EXPECT_TRUE(header_value_safe("Bearer abc\tdef"));
+  EXPECT_FALSE(header_value_safe("abc\r\nX-Evil: 1"));
+  EXPECT_FALSE(header_value_safe(std::string("a\0b", 3)));
+  EXPECT_EQ(provider_url("https://api.example.com/v1/messages"), "https://api.example.com/v1/messages");
+  ::setenv("QUARIVENT_AI_ORIGIN_OVERRIDE", "http://127.0.0.1:5/", 1);
+  EXPECT_EQ(provider_url("https://api.example.com/v1/messages"), "http://127.0.0.1:5/v1/messages");
+  EXPECT_EQ(provider_url("https://bedrock-runtime.us-east-1.amazonaws.com/model/x/converse"),
+            "http://127.0.0.1:5/model/x/converse");
+  ::unsetenv("QUARIVENT_AI_ORIGIN_OVERRIDE");
+}
+
+}  // namespace
+}  // namespace qv::net
