@@ -5,18 +5,11 @@
 //
 // QUARIVENT_E2E_URL names a running `quarivent --serve --test-commands`
 // (tests/e2e/run.sh starts one).
-import { join, resolve, dirname } from 'node:path';
-import { mkdirSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
-import { createRequire } from 'node:module';
 import assert from 'node:assert/strict';
 import http from 'node:http';
+import { launchBrowser, screenshots, steps } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
+const shot = screenshots('bridge');
 const url = process.env.QUARIVENT_E2E_URL;
 if (!url) {
   console.log('QUARIVENT_E2E_URL is not set: run tests/e2e/run.sh');
@@ -25,21 +18,8 @@ if (!url) {
 const origin = new URL(url).origin;
 const token = new URL(url).hash.replace(/^#token=/, '');
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync']
-});
-const failures = [];
-async function step(name, fn) {
-  try {
-    await fn();
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const browser = await launchBrowser();
+const { step, finish } = steps('bridge');
 
 try {
   const context = await browser.newContext();
@@ -63,9 +43,7 @@ try {
     }));
     assert.deepEqual(g, { prior: false, lang: null, kind: 'bridge' });
     assert.deepEqual(errors.filter((e) => /Content Security Policy|Refused/.test(e)), []);
-    const file = join(shots, 'bridge-page.png');
-    await page.screenshot({ path: file });
-    console.log(`screenshot: ${file}`);
+    await shot(page, 'page');
   });
 
   await step('a command, its channel and an event round-trip through the shell module', async () => {
@@ -194,6 +172,4 @@ try {
 } finally {
   await browser.close();
 }
-
-console.log(`${failures.length ? 'FAILED' : 'passed'}: bridge`);
-process.exit(failures.length ? 1 : 0);
+finish();

@@ -13,8 +13,8 @@ for d in "$here/../shared/data/fcs" "$here/../../shared/data/fcs"; do
 done
 file="$shared/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs"
 if [ ! -f "$file" ]; then
-  echo "skip - the shared real data is not available"
-  exit 0
+  echo "not ok - the shared real data file $file is missing"
+  exit 1
 fi
 file="$(cd "$(dirname "$file")" && pwd)/$(basename "$file")"
 shots="$here/build/e2e-screenshots"

@@ -7,32 +7,11 @@
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
-import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, mkdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { startServer, choosePaths } from './harness.mjs';
+import { join } from 'node:path';
+import { choosePaths, launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
-function sharedFcs() {
-  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
-    const candidate = join(dir, '..', 'shared', 'data', 'fcs');
-    if (existsSync(candidate)) return resolve(candidate);
-  }
-  return null;
-}
-const fcsDir = process.env.QUARIVENT_SHARED_FCS ?? sharedFcs();
-if (!fcsDir) {
-  console.log('skip - the shared real data (../shared/data/fcs) is not available');
-  process.exit(0);
-}
+const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const controls = ['Red B Stained Control_003', 'Red A Stained Control_004', 'Blue B Stained Control_005', 'Green A Stained Control_006'].map((n) =>
   join(fcsDir, 'compensation', `Compensation Controls_${n}.fcs`)
 );
@@ -40,34 +19,14 @@ const stained = controls[2]; // carries its own SPILL matrix
 const plain = join(fcsDir, 'instruments', 'Cytek xP5.fcs'); // no spillover keywords
 const unreadable = join(fcsDir, 'instruments', 'Accuri - C6.fcs'); // its $SPILLOVER names a channel "3"
 
-async function shot(page, name) {
-  const file = join(shots, `files-${name}.png`);
-  await page.screenshot({ path: file });
-  console.log(`screenshot: ${file}`);
-}
+const shot = screenshots('files');
 
 const item = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
 
 const server = await startServer('files');
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
-});
-const failures = [];
+const browser = await launchBrowser();
 let currentPage = null;
-async function step(name, fn) {
-  try {
-    // a dialog left open by an earlier failure must not hide this check
-    for (let i = 0; i < 3 && currentPage && (await currentPage.locator('[role="dialog"]').count()) > 0; i++) {
-      await currentPage.keyboard.press('Escape');
-    }
-    await fn();
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const { step, finish } = steps('files', () => currentPage);
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
@@ -256,8 +215,4 @@ try {
   await browser.close();
   server.stop();
 }
-
-if (failures.length) {
-  console.log(`${failures.length} files end-to-end check(s) failed`);
-  process.exit(1);
-}
+finish();

@@ -8,32 +8,13 @@
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
-import { spawn } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { startServer, choosePaths } from './harness.mjs';
+import { choosePaths, launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
-function sharedGatingMl() {
-  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
-    const candidate = join(dir, '..', 'shared', 'data', 'gatingml');
-    if (existsSync(candidate)) return resolve(candidate);
-  }
-  return null;
-}
-const gmlDir = process.env.QUARIVENT_SHARED_GATINGML ?? sharedGatingMl();
-if (!gmlDir) {
-  console.log('skip - the shared real data (../shared/data/gatingml) is not available');
-  process.exit(0);
-}
+const gmlDir = sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML');
 const data1 = join(gmlDir, 'data1.fcs');
 const gates1 = join(gmlDir, 'gates1.xml');
 /** Events in a published result, one 0 or 1 per line. */
@@ -42,11 +23,7 @@ const expectedMask = (id) => {
   return existsSync(f) ? readFileSync(f, 'utf8').split(/\s+/).filter(Boolean).map(Number) : null;
 };
 
-async function shot(page, name) {
-  const file = join(shots, `gates-${name}.png`);
-  await page.screenshot({ path: file });
-  console.log(`screenshot: ${file}`);
-}
+const shot = screenshots('gates');
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-gates-files-'));
 // The same events under another name: a second file whose counts must match.
@@ -54,20 +31,8 @@ const other = join(work, 'other.fcs');
 copyFileSync(data1, other);
 
 const server = await startServer('gates');
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
-});
-const failures = [];
-async function step(name, fn) {
-  try {
-    await fn();
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const browser = await launchBrowser();
+const { step, fault, finish } = steps('gates');
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
@@ -259,12 +224,10 @@ try {
 
   assert.deepEqual(errors, []);
 } catch (e) {
-  failures.push(String(e?.stack ?? e));
-  console.log(`not ok - ${e?.stack ?? e}`);
+  fault(e);
 } finally {
   await browser.close();
   server.stop();
   rmSync(work, { recursive: true, force: true });
 }
-console.log(failures.length === 0 ? 'gates e2e: all passed' : `gates e2e: ${failures.length} failed`);
-process.exit(failures.length === 0 ? 0 : 1);
+finish();

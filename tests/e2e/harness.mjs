@@ -1,17 +1,48 @@
-// Shared pieces of the end-to-end tests: the served application and the
-// bridge's in-page file dialog.
+// Shared pieces of the end-to-end tests: the shared real data (missing data
+// fails the script), the served application, the headless browser, the step
+// runner with its summary, screenshots and the bridge's in-page file dialog.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const shotsDir = join(root, 'build', 'e2e-screenshots');
+const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
 
-/** The running `quarivent --serve` of tests/e2e/run.sh, or one started here with a fresh data folder. */
-export async function startServer(name) {
-  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
-  const dataDir = mkdtempSync(join(tmpdir(), `quarivent-${name}-e2e-`));
+/**
+ * A folder of ../shared/data (beside the project or one of its ancestors;
+ * `envName` may name a variable that overrides it). Without it the script
+ * fails at once, naming the folder it needs.
+ */
+export function sharedData(sub, envName) {
+  const override = envName ? process.env[envName] : undefined;
+  if (override) {
+    if (existsSync(override)) return resolve(override);
+    fail(`${envName}=${override} does not exist`);
+  }
+  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
+    const candidate = join(dir, '..', 'shared', 'data', sub);
+    if (existsSync(candidate)) return resolve(candidate);
+  }
+  fail(`the shared real data ../shared/data/${sub} is missing (looked beside ${root} and its ancestors)`);
+}
+
+function fail(why) {
+  console.log(`not ok - ${why}`);
+  process.exit(1);
+}
+
+/**
+ * The running `quarivent --serve` of tests/e2e/run.sh, or one started here
+ * with a fresh data folder. A test that must see the data folder names its
+ * own `dataDir` (kept when the server stops) and always gets its own server.
+ */
+export async function startServer(name, { dataDir: ownDir } = {}) {
+  if (process.env.QUARIVENT_E2E_URL && !ownDir) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
+  const dataDir = ownDir ?? mkdtempSync(join(tmpdir(), `quarivent-${name}-e2e-`));
   const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
     env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
     stdio: ['ignore', 'pipe', 'pipe']
@@ -35,9 +66,62 @@ export async function startServer(name) {
     url,
     stop: () => {
       child.kill('SIGTERM');
-      rmSync(dataDir, { recursive: true, force: true });
+      if (!ownDir) rmSync(dataDir, { recursive: true, force: true });
     }
   };
+}
+
+/**
+ * Headless Chromium (CHROMIUM overrides the executable) kept off the network;
+ * `webgl` draws with the software rasteriser instead of having no GPU at all.
+ */
+export function launchBrowser({ webgl = false } = {}) {
+  const gpu = webgl ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] : ['--disable-gpu'];
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--headless', ...gpu, '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
+  });
+}
+
+/** Saves screenshots as build/e2e-screenshots/<prefix>-<name>.png and prints their paths. */
+export function screenshots(prefix) {
+  mkdirSync(shotsDir, { recursive: true });
+  return async (page, name) => {
+    const file = join(shotsDir, `${prefix}-${name}.png`);
+    await page.screenshot({ path: file });
+    console.log(`screenshot: ${file}`);
+  };
+}
+
+/**
+ * The step runner: each step prints "ok - name" or "not ok - name" with its
+ * error; `finish` prints the summary and ends the script, failing when any
+ * step failed. `pageOf` gives the page whose dialogs an earlier failure may
+ * have left open, closed before each step so that they hide no check.
+ */
+export function steps(label, pageOf = () => null) {
+  const failures = [];
+  async function step(name, fn) {
+    try {
+      const page = pageOf();
+      for (let i = 0; i < 3 && page && (await page.locator('[role="dialog"]').count()) > 0; i++) await page.keyboard.press('Escape');
+      await fn();
+      console.log(`ok - ${name}`);
+    } catch (e) {
+      failures.push(name);
+      console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
+    }
+  }
+  /** Counts an error outside any step (the set-up, the page's own errors) as a failure. */
+  function fault(e) {
+    failures.push(String(e?.message ?? e));
+    console.log(`not ok - ${e?.stack ?? e}`);
+  }
+  function finish() {
+    console.log(failures.length ? `${label}: ${failures.length} failed: ${failures.join(', ')}` : `${label}: all passed`);
+    process.exit(failures.length ? 1 : 0);
+  }
+  return { step, fault, finish, failures };
 }
 
 /** Answers the bridge's in-page file dialog with these paths. */

@@ -6,40 +6,20 @@
 // a figure, save the workspace, reload the page, open it and find every count again.
 //
 // Counts are checked against a count made here from the event values the back
-// end hands out, and quadrants must share out their parent exactly. A step
-// the page cannot take yet prints "not yet possible - ..." and is done
-// through the same back-end commands the page would call, so its numbers are
-// still checked.
+// end hands out, and quadrants must share out their parent exactly. Every
+// step goes through the page's own controls: one that is missing fails the
+// step with its selector.
 //
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
-import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { startServer, choosePaths } from './harness.mjs';
+import { choosePaths, launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
-function sharedFcs() {
-  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
-    const candidate = join(dir, '..', 'shared', 'data', 'fcs');
-    if (existsSync(candidate)) return resolve(candidate);
-  }
-  return null;
-}
-const fcsDir = process.env.QUARIVENT_SHARED_FCS ?? sharedFcs();
-if (!fcsDir) {
-  console.log('skip - the shared real data (../shared/data/fcs) is not available');
-  process.exit(0);
-}
+const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 // A stained sample with its own SPILL matrix (with real spillover: the
 // compensation controls carry identity matrices), and two instruments
 // without one.
@@ -49,13 +29,8 @@ const attune = join(fcsDir, 'instruments', 'Applied Biosystems - Attune.fcs');
 const files = [stained, macsquant, attune];
 const work = mkdtempSync(join(tmpdir(), 'quarivent-journey-'));
 
-async function shot(page, name) {
-  const file = join(shots, `journey-${name}.png`);
-  await page.screenshot({ path: file });
-  console.log(`screenshot: ${file}`);
-}
+const shot = screenshots('journey');
 
-const notYet = (what, why) => console.log(`not yet possible - ${what}: ${why}`);
 const item = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
 
 // ---- counting here, from the values the back end hands out ----------------
@@ -80,23 +55,9 @@ const inQuadrant = (x, y, q) =>
   ];
 
 const server = await startServer('journey');
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
-});
-const failures = [];
+const browser = await launchBrowser();
 let page = null;
-async function step(name, fn) {
-  try {
-    for (let i = 0; i < 3 && page && (await page.locator('[role="dialog"]').count()) > 0; i++) await page.keyboard.press('Escape');
-    // A step that could not be taken returns false and is not counted as passed.
-    if ((await fn()) === false) console.log(`skip - ${name}`);
-    else console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const { step, fault, finish } = steps('journey', () => page);
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
@@ -307,14 +268,10 @@ try {
         },
         [name, stained]
       );
-    if ((await page.locator('[data-testid="stats-table"]').count()) > 0) {
-      const text = await page.textContent('[data-testid="stats-table"]');
-      for (const [n, c] of Object.entries(counted)) {
-        assert.ok(text.includes(n), `${n} in the table`);
-        assert.ok(text.includes(String(c)) || text.includes(c.toLocaleString('en-US')), `count of ${n} in the table`);
-      }
-    } else {
-      notYet('reading the statistics panel', 'the page has no statistics table yet; the batch statistics it would show are checked instead');
+    const text = await page.textContent('[data-testid="stats-table"]');
+    for (const [n, c] of Object.entries(counted)) {
+      assert.ok(text.includes(n), `${n} in the table`);
+      assert.ok(text.includes(String(c)) || text.includes(c.toLocaleString('en-US')), `count of ${n} in the table`);
     }
     // The batch statistics of the whole tree count what the gate list counts.
     const tree = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => ({ id: g.id, name: g.name })));
@@ -327,26 +284,14 @@ try {
   });
 
   await step('statistics CSV, events CSV and Gating-ML are written', async () => {
-    const args = await spilloverArgs();
-    const inner = await page.evaluate((p) => {
-      const s = window.__QUARIVENT_PAGE_STORES__.gates;
-      return s.getPopulationGate(s.gates.find((g) => g.name === 'Inner').id, p);
-    }, stained);
-
     const readCsv = (path) => readFileSync(path, 'utf8').replace(/^\uFEFF/, '');
     const waitFor = async (path) => {
       for (let i = 0; i < 100 && !existsSync(path); i++) await page.waitForTimeout(100);
     };
     const statsCsv = join(work, 'statistics.csv');
-    if ((await page.locator('[data-testid="stats-export"]').count()) > 0) {
-      await page.click('[data-testid="stats-export"]');
-      await page.click('[data-testid="stats-export-table"]');
-      await choosePaths(page, [statsCsv]);
-    } else {
-      notYet('statistics CSV from the page', 'the page has no statistics table yet; written through export_statistics_csv');
-      const stats = await invoke('get_gate_statistics', { path: stained, gate: inner, parameterIndices: [fsc, ssc, fx, fy], ...args });
-      await invoke('export_statistics_csv', { path: stained, gateStats: [{ ...stats, gate_name: 'Inner' }], outputPath: statsCsv });
-    }
+    await page.click('[data-testid="stats-export"]');
+    await page.click('[data-testid="stats-export-table"]');
+    await choosePaths(page, [statsCsv]);
     await waitFor(statsCsv);
     // One row per population of the active file, each with the count the gate list shows.
     const rows = readCsv(statsCsv).trimEnd().split(/\r?\n/);
@@ -358,15 +303,10 @@ try {
 
     const eventsCsv = join(work, 'inner-events.csv');
     const innerId = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.find((g) => g.name === 'Inner').id);
-    if ((await page.locator('[data-testid="toolbar-export"]').count()) > 0) {
-      await page.click('[data-testid="toolbar-export"]');
-      await page.click(`[data-export-gate="${innerId}"]`);
-      await choosePaths(page, [eventsCsv]);
-      await page.waitForFunction(() => document.querySelector('[data-testid="export-status"]')?.textContent.startsWith('Exported'), null, { timeout: 60000 });
-    } else {
-      notYet('events CSV from the page', 'the page has no export menu yet; written through export_events_csv');
-      await invoke('export_events_csv', { path: stained, outputPath: eventsCsv, gate: inner, parameterIndices: [fsc, ssc, fx, fy], ...args });
-    }
+    await page.click('[data-testid="toolbar-export"]');
+    await page.click(`[data-export-gate="${innerId}"]`);
+    await choosePaths(page, [eventsCsv]);
+    await page.waitForFunction(() => document.querySelector('[data-testid="export-status"]')?.textContent.startsWith('Exported'), null, { timeout: 60000 });
     await waitFor(eventsCsv);
     const lines = readCsv(eventsCsv).trim().split(/\r?\n/);
     assert.equal(lines.length, counted.Inner + 1);
@@ -381,10 +321,6 @@ try {
 
   await step('a figure is exported as PNG', async () => {
     const button = '[data-testid="plot-panel"][data-panel-index="0"] [data-testid="export-png"]';
-    if ((await page.locator(button).count()) === 0) {
-      notYet('PNG figure', 'the page has no plot views or figure export yet');
-      return false;
-    }
     await shot(page, 'plot');
     const out = join(work, 'figure.png');
     await page.click(button);
@@ -422,15 +358,10 @@ try {
 
   assert.deepEqual(errors, []);
 } catch (e) {
-  failures.push(String(e?.stack ?? e));
-  console.log(`not ok - ${e?.stack ?? e}`);
+  fault(e);
 } finally {
   await browser.close();
   server.stop();
   rmSync(work, { recursive: true, force: true });
 }
-
-if (failures.length) {
-  console.log(`${failures.length} journey check(s) failed`);
-  process.exit(1);
-}
+finish();

@@ -5,26 +5,10 @@
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
-import { spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { startServer } from './harness.mjs';
+import { launchBrowser, screenshots, startServer, steps } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-// playwright-core is a package of the page (ui/package.json)
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
-async function shot(page, name) {
-  const file = join(shots, `page-${name}.png`);
-  await page.screenshot({ path: file });
-  console.log(`screenshot: ${file}`);
-}
+const shot = screenshots('page');
 
 const menu = async (page, id, item) => {
   await page.click(`[data-menu="${id}"]`);
@@ -32,20 +16,8 @@ const menu = async (page, id, item) => {
 };
 
 const server = await startServer('page');
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
-});
-const failures = [];
-async function step(name, fn) {
-  try {
-    await fn();
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const browser = await launchBrowser();
+const { step, finish } = steps('page');
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
@@ -156,8 +128,4 @@ try {
   await browser.close();
   server.stop();
 }
-
-if (failures.length) {
-  console.log(`${failures.length} page end-to-end check(s) failed`);
-  process.exit(1);
-}
+finish();

@@ -4,55 +4,18 @@
 // drawn points fall inside it), a histogram range drag changes the gate
 // once, and the frame times of panning and zooming 100,000 points are
 // printed. Screenshots go to build/e2e-screenshots/.
-import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, mkdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { startServer } from './harness.mjs';
+import { launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
-function sharedFcs() {
-  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
-    const candidate = join(dir, '..', 'shared', 'data', 'fcs');
-    if (existsSync(candidate)) return resolve(candidate);
-  }
-  return null;
-}
-const fcsDir = process.env.QUARIVENT_SHARED_FCS ?? sharedFcs();
-if (!fcsDir) {
-  console.log('skip - the shared real data (../shared/data/fcs) is not available');
-  process.exit(0);
-}
+const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const file = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
 
-async function shot(page, name) {
-  const f = join(shots, `plots-${name}.png`);
-  await page.screenshot({ path: f });
-  console.log(`screenshot: ${f}`);
-}
+const shot = screenshots('plots');
 
-const server = await startServer('gates');
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
-});
-const failures = [];
-async function step(name, fn) {
-  try {
-    await fn();
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const server = await startServer('plots');
+const browser = await launchBrowser({ webgl: true });
+const { step, finish } = steps('plots');
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
@@ -277,5 +240,4 @@ try {
   await browser.close();
   server.stop();
 }
-console.log(`${failures.length ? 'FAILED' : 'passed'}: plots end-to-end`);
-process.exit(failures.length ? 1 : 0);
+finish();

@@ -4,6 +4,10 @@
 # against it in headless Chromium (QUARIVENT_E2E_URL), then opens the desktop
 # window under Xvfb and a private D-Bus session. Screenshots go to
 # build/e2e-screenshots/ and their paths are printed.
+#
+# Names given (`run.sh stats journey desktop desktop_journey`) run only those
+# tests. A test that prints a line starting "skip" has not shown the feature
+# works and counts as failed.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$here"
@@ -38,18 +42,37 @@ export QUARIVENT_E2E_URL="$url"
 
 passed=0
 failed=0
+wanted=("$@")
+chosen() {
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  local w
+  for w in "${wanted[@]}"; do [ "$w" = "$1" ] && return 0; done
+  return 1
+}
+# runs one test, its output shown and kept, and counts it
+run_one() {
+  local name="$1"
+  shift
+  echo "e2e: $name"
+  local out="$data/out.txt" rc=0
+  timeout 300 "$@" 2>&1 | tee "$out" || rc=$?
+  if [ "$rc" -eq 0 ] && grep -q '^skip' "$out"; then
+    echo "e2e: $name skipped a check, which counts as a failure"
+    rc=1
+  fi
+  if [ "$rc" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "e2e: FAILED $name"; fi
+}
+
 for t in tests/e2e/*.e2e.mjs; do
-  echo "e2e: $t"
+  name="$(basename "$t" .e2e.mjs)"
+  chosen "$name" || continue
   # each test starts without unsaved work of the one before, which the page would offer to restore
   rm -f "$data/home/unsaved-analysis.autosave"
-  if timeout 300 node "$t"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "e2e: FAILED $t"; fi
+  run_one "$t" node "$t"
 done
 
-echo "e2e: desktop window"
-if bash tests/e2e/desktop.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "e2e: FAILED desktop window"; fi
-
-echo "e2e: desktop window journey"
-if bash tests/e2e/desktop_journey.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "e2e: FAILED desktop window journey"; fi
+chosen desktop && run_one "desktop window" bash tests/e2e/desktop.sh
+chosen desktop_journey && run_one "desktop window journey" bash tests/e2e/desktop_journey.sh
 
 echo "e2e: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

@@ -7,77 +7,18 @@
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
-import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
+import { choosePaths, launchBrowser, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
-function sharedFcs() {
-  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
-    const candidate = join(dir, '..', 'shared', 'data', 'fcs', 'compensation');
-    if (existsSync(candidate)) return resolve(candidate);
-  }
-  return null;
-}
-const dataDir = sharedFcs();
-if (!dataDir) {
-  console.log('skip - the shared real data (../shared/data/fcs) is not available');
-  process.exit(0);
-}
+const dataDir = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'compensation');
 const fileA = join(dataDir, 'Compensation Controls_Blue B Stained Control_005.fcs');
 const fileB = join(dataDir, 'Compensation Controls_Green A Stained Control_006.fcs');
 
-async function startServer() {
-  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
-  const home = mkdtempSync(join(tmpdir(), 'quarivent-stats-e2e-'));
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
-    env: { ...process.env, QUARIVENT_DATA_DIR: home },
-    stdio: ['ignore', 'pipe', 'pipe']
-  });
-  const url = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
-    const onData = (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-      if (m) {
-        clearTimeout(timer);
-        ok(m[0]);
-      }
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', onData);
-    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
-  });
-  return {
-    url,
-    stop: () => {
-      child.kill('SIGTERM');
-      rmSync(home, { recursive: true, force: true });
-    }
-  };
-}
-
-async function shot(page, name) {
-  const file = join(shots, `stats-${name}.png`);
-  await page.screenshot({ path: file });
-  console.log(`screenshot: ${file}`);
-}
-
-/** Answers the bridge's in-page file dialog. */
-async function answerDialog(page, text) {
-  await page.waitForSelector('[data-shell-dialog-input]');
-  await page.fill('[data-shell-dialog-input]', text);
-  await page.click('[data-shell-dialog-ok]');
-}
+const shot = screenshots('stats');
 
 /** What the back end answers, asked as a user would from the command line. */
 function backEnd(command, args) {
@@ -106,21 +47,9 @@ function fields(line) {
 }
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-stats-files-'));
-const server = await startServer();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
-});
-const failures = [];
-async function step(name, fn) {
-  try {
-    await fn();
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const server = await startServer('stats');
+const browser = await launchBrowser();
+const { step, fault, finish } = steps('stats');
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
@@ -135,15 +64,9 @@ try {
   await page.waitForSelector('[data-testid="plot-area"]');
   await page.waitForTimeout(300);
 
-  const hasGates = await page.evaluate(() => !!window.__QUARIVENT_PAGE_STORES__?.gates?.addGate);
-  if (!hasGates) {
-    console.log('skip - the page has no gate store yet');
-    process.exit(0);
-  }
-
   await page.click('[data-menu="file"]');
   await page.click('[data-item="open-fcs-files"]');
-  await answerDialog(page, `${fileA}\n${fileB}`);
+  await choosePaths(page, [fileA, fileB]);
   await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.files.files.length === 2);
 
   // a scatter gate on FSC-A × SSC-A and, inside it, a range on Blue B-A
@@ -231,7 +154,7 @@ try {
     const tablePath = join(work, 'table.csv');
     await page.click('[data-testid="stats-export"]');
     await page.click('[data-testid="stats-export-table"]');
-    await answerDialog(page, tablePath);
+    await choosePaths(page, [tablePath]);
     await page.waitForFunction(() => true);
     for (let i = 0; i < 50 && !existsSync(tablePath); i++) await page.waitForTimeout(100);
     const lines = readCsv(tablePath).trimEnd().split('\n').map(fields);
@@ -251,7 +174,7 @@ try {
     const allPath = join(work, 'all.csv');
     await page.click('[data-testid="stats-export"]');
     await page.click('[data-testid="stats-export-all"]');
-    await answerDialog(page, allPath);
+    await choosePaths(page, [allPath]);
     for (let i = 0; i < 50 && !existsSync(allPath); i++) await page.waitForTimeout(100);
     const all = readCsv(allPath).trimEnd().split('\n').map(fields);
     assert.equal(all.length, 1 + 2 * 3 * 11);
@@ -274,7 +197,7 @@ try {
     await shot(page, 'batch');
     const matrixPath = join(work, 'batch.csv');
     await page.click('[data-testid="batch-export-matrix"]');
-    await answerDialog(page, matrixPath);
+    await choosePaths(page, [matrixPath]);
     for (let i = 0; i < 50 && !existsSync(matrixPath); i++) await page.waitForTimeout(100);
     const lines = readCsv(matrixPath).split('\n');
     assert.equal(lines[0], 'Batch Analysis - Count');
@@ -288,7 +211,7 @@ try {
   await step('batch event export writes one CSV per file', async () => {
     await page.click('[data-testid="toolbar-export"]');
     await page.click('[data-testid="export-batch"]');
-    await answerDialog(page, work);
+    await choosePaths(page, [work]);
     await page.waitForFunction(() => document.querySelector('[data-testid="export-status"]')?.textContent.startsWith('Exported'));
     for (const f of [fileA, fileB]) {
       const out = join(work, `${f.split('/').pop().replace(/\.fcs$/, '')}_events.csv`);
@@ -297,13 +220,11 @@ try {
     }
     assert.deepEqual(errors, []);
   });
+} catch (e) {
+  fault(e);
 } finally {
   await browser.close();
   server.stop();
   rmSync(work, { recursive: true, force: true });
 }
-
-if (failures.length > 0) {
-  console.log(`${failures.length} failed: ${failures.join(', ')}`);
-  process.exit(1);
-}
+finish();

@@ -6,89 +6,25 @@
 //
 // QUARIVENT_E2E_URL names a running `quarivent --serve`; without it the test
 // starts build/quarivent --serve itself. Screenshots go to build/e2e-screenshots/.
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
+import { choosePaths, launchBrowser, screenshots, sharedData, shotsDir as shots, startServer, steps } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
-function sharedFcs() {
-  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
-    const candidate = join(dir, '..', 'shared', 'data', 'fcs');
-    if (existsSync(candidate)) return resolve(candidate);
-  }
-  return null;
-}
-const fcsDir = sharedFcs();
-if (!fcsDir) {
-  console.log('skip - the shared real data (../shared/data/fcs) is not available');
-  process.exit(0);
-}
+const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const fileA = join(fcsDir, 'compensation', 'Compensation Controls_Red A Stained Control_004.fcs');
 const fileB = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
 
-async function startServer() {
-  if (process.env.QUARIVENT_E2E_URL) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
-  const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-views-e2e-'));
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
-    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
-    stdio: ['ignore', 'pipe', 'pipe']
-  });
-  const url = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
-    const onData = (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-      if (m) {
-        clearTimeout(timer);
-        ok(m[0]);
-      }
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', onData);
-    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
-  });
-  return { url, stop: () => { child.kill('SIGTERM'); rmSync(dataDir, { recursive: true, force: true }); } };
-}
-
-async function shot(page, name) {
-  const file = join(shots, `views-${name}.png`);
-  await page.screenshot({ path: file });
-  console.log(`screenshot: ${file}`);
-}
-
-async function choosePaths(page, paths) {
-  await page.waitForSelector('[data-shell-dialog-input]');
-  await page.fill('[data-shell-dialog-input]', paths.join('\n'));
-  await page.click('[data-shell-dialog-ok]');
-}
+const shot = screenshots('views');
 
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-views-files-'));
-const server = await startServer();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
-});
-const failures = [];
-async function step(name, fn) {
-  try {
-    await fn();
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const server = await startServer('views');
+const browser = await launchBrowser();
+const { step, fault, finish } = steps('views');
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
@@ -296,15 +232,10 @@ try {
 
   assert.deepEqual(errors, [], `page errors: ${errors.join('; ')}`);
 } catch (e) {
-  failures.push(String(e?.stack ?? e));
-  console.log(`not ok - ${e?.stack ?? e}`);
+  fault(e);
 } finally {
   await browser.close();
   server.stop();
   rmSync(work, { recursive: true, force: true });
 }
-if (failures.length) {
-  console.log(`${failures.length} failed`);
-  process.exit(1);
-}
-console.log('views: all passed');
+finish();

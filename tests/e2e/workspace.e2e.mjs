@@ -7,31 +7,13 @@
 //
 // The test starts its own `quarivent --serve` with a fresh data folder, since
 // recovery snapshots live there. Screenshots go to build/e2e-screenshots/.
-import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
+import { choosePaths, launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
-function sharedFcs() {
-  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
-    const candidate = join(dir, '..', 'shared', 'data', 'fcs');
-    if (existsSync(candidate)) return resolve(candidate);
-  }
-  return null;
-}
-const fcsDir = process.env.QUARIVENT_SHARED_FCS ?? sharedFcs();
-if (!fcsDir) {
-  console.log('skip - the shared real data (../shared/data/fcs) is not available');
-  process.exit(0);
-}
+const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const stained = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs'); // carries SPILL
 const other = join(fcsDir, 'compensation', 'Compensation Controls_Red A Stained Control_004.fcs');
 
@@ -39,40 +21,7 @@ const work = mkdtempSync(join(tmpdir(), 'quarivent-ws-e2e-'));
 const dataDir = join(work, 'data');
 mkdirSync(dataDir);
 
-async function startServer() {
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
-    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
-    stdio: ['ignore', 'pipe', 'pipe']
-  });
-  const url = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
-    const onData = (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-      if (m) {
-        clearTimeout(timer);
-        ok(m[0]);
-      }
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', onData);
-    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
-  });
-  return { url, stop: () => child.kill('SIGTERM') };
-}
-
-async function shot(page, name) {
-  const file = join(shots, `workspace-${name}.png`);
-  await page.screenshot({ path: file });
-  console.log(`screenshot: ${file}`);
-}
-
-async function choosePaths(page, paths) {
-  await page.waitForSelector('[data-shell-dialog-input]');
-  await page.fill('[data-shell-dialog-input]', paths.join('\n'));
-  await page.click('[data-shell-dialog-ok]');
-}
+const shot = screenshots('workspace');
 
 async function answer(page, label) {
   const button = page.locator('[data-testid="page-dialog"] button', { hasText: label });
@@ -82,21 +31,9 @@ async function answer(page, label) {
   return text;
 }
 
-const server = await startServer();
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
-});
-const failures = [];
-async function step(name, fn) {
-  try {
-    await fn();
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const server = await startServer('workspace', { dataDir });
+const browser = await launchBrowser();
+const { step, finish } = steps('workspace');
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
@@ -318,6 +255,4 @@ try {
   server.stop();
   rmSync(work, { recursive: true, force: true });
 }
-
-console.log(`${failures.length === 0 ? 'all passed' : `${failures.length} failed: ${failures.join(', ')}`}`);
-process.exit(failures.length === 0 ? 0 : 1);
+finish();

@@ -28,6 +28,11 @@ std::optional<fs::path> shared_data_dir() {
   return std::nullopt;
 }
 
+std::string shared_data_searched() {
+  if (const char* e = std::getenv("QUARIVENT_SHARED_DATA"); e && *e) return std::string("QUARIVENT_SHARED_DATA=") + e;
+  return (fs::path(QV_SOURCE_DIR).parent_path() / "shared" / "data").string() + " (with an fcs folder), or the same beside an ancestor";
+}
+
 fs::path fixture(const std::string& name) { return fs::path(QV_TEST_DATA_DIR) / name; }
 
 TempDir::TempDir() {

@@ -10,8 +10,11 @@ namespace qv::test {
 
 // ../shared/data beside the project, or beside one of its ancestors
 // (QUARIVENT_SHARED_DATA overrides);
-// nothing when it is not there, and tests that need it skip.
+// nothing when it is not there, and tests that need it fail.
 std::optional<std::filesystem::path> shared_data_dir();
+
+// Where shared_data_dir() looked, for the failure message when it is missing.
+std::string shared_data_searched();
 
 // Small fixtures kept in tests/data.
 std::filesystem::path fixture(const std::string& name);
@@ -45,8 +48,10 @@ std::string read_file(const std::filesystem::path& p);
 
 }  // namespace qv::test
 
-// Skips the current test when the shared data folder is missing.
-#define QV_REQUIRE_SHARED_DATA(var)                                   \
-  auto var##_opt = ::qv::test::shared_data_dir();                     \
-  if (!var##_opt) GTEST_SKIP() << "shared data folder not present";   \
+// Fails the current test, naming where it looked, when the shared data
+// folder is missing: a test that cannot read its data has shown nothing.
+#define QV_REQUIRE_SHARED_DATA(var)                                                              \
+  auto var##_opt = ::qv::test::shared_data_dir();                                                \
+  if (!var##_opt)                                                                                \
+    GTEST_FAIL() << "the shared data folder is missing: " << ::qv::test::shared_data_searched(); \
   const std::filesystem::path var = *var##_opt

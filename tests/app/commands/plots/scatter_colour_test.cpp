@@ -7,27 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/json.hpp"
-#include "tests/support/call_command.hpp"
-#include "tests/support/fcs_writer.hpp"
-#include "tests/support/test_env.hpp"
+#include "tests/app/commands/plots/plot_test_support.hpp"
 
 namespace qv {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-Json ok(const std::string& cmd, const Json& args) {
-  CallResult r = test::call_command(cmd, parse_json(dump_json(args)));
-  EXPECT_TRUE(r.ok) << cmd << ": " << r.error;
-  return r.ok ? parse_json(dump_json(r.value)) : Json();
-}
-
-std::vector<double> numbers(const Json& a) {
-  std::vector<double> v;
-  for (const auto& e : a) v.push_back(e.is_null() ? kNaN : e.get<double>());
-  return v;
-}
+using namespace plot_test;
 
 TEST(ScatterColours, FollowThePointsOfTheSameReply) {
   // Event i: A = i, B = 2 i, C = 1000 + i; event 3 has B NaN (dropped as a
