@@ -1,5 +1,6 @@
 // DATA segment: integer, float, double and ASCII list-mode data, decoded
 // straight into the event matrix's columns.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -75,6 +76,27 @@ void decode_fixed(const DataFetch& fetch, std::size_t rows, std::size_t cols, bo
   }
 }
 
+// Integer values keep only the bits their range needs: instruments may use
+// the bits above the range for flags, which are not part of the value. The
+// mask is the smallest power of two at or above $PnR, minus 1; a range that
+// is missing, unreadable, not above 1 or not below 2^$PnB gives none. A
+// declared width below the stored word's width masks to that width too.
+std::uint64_t value_mask(const KeywordMap& keywords, const FcsParameter& p, std::size_t n, unsigned stored_bits) {
+  std::uint64_t mask = stored_bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << stored_bits) - 1;
+  const unsigned declared = p.bit_width;
+  if (declared > 0 && declared < stored_bits) mask &= (std::uint64_t{1} << declared) - 1;
+  auto it = keywords.find("$P" + std::to_string(n) + "R");
+  if (it == keywords.end()) return mask;
+  auto r = ft::parse_float(it->second);
+  if (!r || !std::isfinite(*r) || *r <= 1.0) return mask;
+  const unsigned bits = std::min(declared > 0 ? declared : stored_bits, stored_bits);
+  if (bits < 64 && *r >= std::ldexp(1.0, static_cast<int>(bits))) return mask;
+  unsigned k = 0;
+  while (k < 64 && std::ldexp(1.0, static_cast<int>(k)) < *r) ++k;
+  const std::uint64_t range_mask = k >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << k) - 1;
+  return mask & range_mask;
+}
+
 [[noreturn]] void too_small(std::size_t have, std::uint64_t expected, std::uint64_t events, std::size_t params) {
   throw CoreError::fcs_parse("DATA segment too small: " + std::to_string(have) + " bytes (expected " +
                              std::to_string(expected) + " for " + std::to_string(events) + " events x " +
@@ -136,6 +158,7 @@ EventMatrix decode_integer(std::uint64_t segment_size, const DataFetch& fetch, c
   struct Col {
     std::size_t offset;
     unsigned width;
+    std::uint64_t mask;
     bool log;
     double scale, offs;
   };
@@ -143,7 +166,7 @@ EventMatrix decode_integer(std::uint64_t segment_size, const DataFetch& fetch, c
   std::size_t off = 0;
   for (std::size_t j = 0; j < cols; ++j) {
     const auto& p = t.parameters[j];
-    Col c{off, bits[j] / 8u, false, 0.0, 0.0};
+    Col c{off, bits[j] / 8u, value_mask(t.keywords, p, j + 1, bits[j]), false, 0.0, 0.0};
     if (p.amplification) {
       if (!(p.range > 0.0) || !std::isfinite(p.range)) {
         if (warnings) {
@@ -189,6 +212,7 @@ EventMatrix decode_integer(std::uint64_t segment_size, const DataFetch& fetch, c
             case 4: x = load<std::uint32_t>(p, swap); break;
             default: x = load<std::uint64_t>(p, swap); break;
           }
+          x &= c.mask;
           double v = static_cast<double>(x);
           if (c.log) v = x == 0 ? c.offs : c.offs * std::pow(10.0, v * c.scale);
           dst[r] = v;

@@ -98,6 +98,7 @@ const char* fcs_warning_kind_name(FcsWarning::Kind k) {
     case FcsWarning::Kind::LegacyCompUnsupported: return "legacy_comp_unsupported";
     case FcsWarning::Kind::DataOffsetsDisagree: return "data_offsets_disagree";
     case FcsWarning::Kind::LogRangeInvalid: return "log_range_invalid";
+    case FcsWarning::Kind::ParameterKeywordsDefaulted: return "parameter_keywords_defaulted";
   }
   return "spillover_unreadable";
 }
@@ -121,6 +122,16 @@ std::string fcs_warning_message(const FcsWarning& w) {
     case FcsWarning::Kind::LogRangeInvalid:
       return "Parameter " + w.parameter + " is logarithmic ($PnE) but its range ($PnR) is " +
              format_double(w.range) + "; its values are read as linear";
+    case FcsWarning::Kind::ParameterKeywordsDefaulted: {
+      std::string s = "Parameter keywords missing or unreadable, defaults used: ";
+      for (std::size_t i = 0; i < w.defaulted.size(); ++i) {
+        const auto& d = w.defaulted[i];
+        if (i) s += "; ";
+        s += "parameter " + std::to_string(d.parameter) + " (" + d.name + "): " + d.keyword +
+             (d.value ? " '" + *d.value + "' unreadable" : " missing") + ", " + d.used + " used";
+      }
+      return s;
+    }
   }
   return {};
 }
@@ -147,6 +158,20 @@ Json fcs_warning_json(const FcsWarning& w) {
       j["parameter"] = w.parameter;
       j["range"] = w.range;
       break;
+    case FcsWarning::Kind::ParameterKeywordsDefaulted: {
+      Json list = Json::array();
+      for (const auto& d : w.defaulted) {
+        Json e = Json::object();
+        e["parameter"] = d.parameter;
+        e["name"] = d.name;
+        e["keyword"] = d.keyword;
+        e["value"] = d.value ? Json(*d.value) : Json(nullptr);
+        e["used"] = d.used;
+        list.push_back(std::move(e));
+      }
+      j["defaulted"] = std::move(list);
+      break;
+    }
   }
   j["message"] = fcs_warning_message(w);
   return j;

@@ -86,6 +86,16 @@ std::string display_spillover_problem(const SpilloverProblem& p);
 // {kind, then that kind's fields}
 Json spillover_problem_json(const SpilloverProblem& p);
 
+// A required parameter keyword that was missing or could not be read, and
+// the default that took its place.
+struct DefaultedKeyword {
+  std::size_t parameter = 0;         // from 1
+  std::string name;                  // the parameter's short name as read
+  std::string keyword;               // "$P3R"
+  std::optional<std::string> value;  // as written; absent when missing
+  std::string used;                  // the default, as text
+};
+
 // A problem found while reading a file that did not stop it.
 struct FcsWarning {
   enum class Kind : std::uint8_t {
@@ -93,6 +103,7 @@ struct FcsWarning {
     LegacyCompUnsupported,  // (no fields)
     DataOffsetsDisagree,    // header_data, text_data, used_header
     LogRangeInvalid,        // parameter, range
+    ParameterKeywordsDefaulted,  // defaulted
   };
   Kind kind = Kind::SpilloverUnreadable;
   // SpilloverUnreadable
@@ -106,6 +117,8 @@ struct FcsWarning {
   // LogRangeInvalid
   std::string parameter;
   double range = 0.0;
+  // ParameterKeywordsDefaulted, in parameter order
+  std::vector<DefaultedKeyword> defaulted;
 };
 
 const char* fcs_warning_kind_name(FcsWarning::Kind k);

@@ -263,6 +263,44 @@ std::optional<std::pair<double, double>> two_numbers(const std::string& v) {
   return std::pair{*a, *b};
 }
 
+// The required parameter keywords that build_parameters had to replace by
+// their defaults, so the analyst learns that a channel's name, width, range
+// or scale is not the file's own. $PnN and $PnE became required with FCS
+// 3.0: an FCS 2.0 file may leave them out without a word.
+std::optional<FcsWarning> defaulted_parameter_keywords(const KeywordMap& m, const std::vector<FcsParameter>& params,
+                                                       FcsVersion version) {
+  const bool v3 = version != FcsVersion::Fcs2_0;
+  FcsWarning w;
+  w.kind = FcsWarning::Kind::ParameterKeywordsDefaulted;
+  for (const auto& p : params) {
+    const std::size_t n = p.index + 1;
+    const std::string pre = "$P" + std::to_string(n);
+    auto add = [&](const char* letter, const std::string* value, std::string used) {
+      w.defaulted.push_back(DefaultedKeyword{n, p.short_name, pre + letter,
+                                             value ? std::optional<std::string>(*value) : std::nullopt,
+                                             std::move(used)});
+    };
+    const std::string* name = find(m, pre + "N");
+    if (!name && v3) add("N", nullptr, p.short_name);
+    const std::string* b = find(m, pre + "B");
+    if (!b) {
+      add("B", nullptr, "16");
+    } else if (auto v = ft::parse_whole(*b); (!v || *v > 65535) && ft::trim(*b) != "*") {  // "*": delimited ASCII
+      add("B", b, "16");
+    }
+    const std::string* e = find(m, pre + "E");
+    if (!e) {
+      if (v3) add("E", nullptr, "0,0");
+    } else if (!two_numbers(*e)) {
+      add("E", e, "0,0");
+    }
+    const std::string* r = find(m, pre + "R");
+    if (!r || !ft::parse_float(*r)) add("R", r, "262144");
+  }
+  if (w.defaulted.empty()) return std::nullopt;
+  return w;
+}
+
 }  // namespace
 
 std::vector<FcsParameter> build_parameters(const KeywordMap& m, std::size_t count) {
@@ -315,6 +353,7 @@ FcsTextResult parse_text_segment(std::span<const std::uint8_t> text, FcsVersion 
   auto spill = read_spillover_keywords(m, r.parameters);
   r.spillover = std::move(spill.spillover);
   r.warnings = std::move(spill.warnings);
+  if (auto w = defaulted_parameter_keywords(m, r.parameters, version)) r.warnings.push_back(std::move(*w));
   return r;
 }
 

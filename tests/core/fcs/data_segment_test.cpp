@@ -126,6 +126,49 @@ TEST(FcsData, LogAmplificationOfIntegerData) {
   EXPECT_EQ(read_spec(dir, s).events.at(0, 0), 1023.0);
 }
 
+// Bits above the range are flags of the instrument, not part of the value.
+TEST(FcsData, IntegerValuesKeepOnlyTheBitsTheirRangeNeeds) {
+  struct Case {
+    int bits;
+    const char* range;
+    double stored, expected;
+  };
+  const std::vector<Case> cases = {
+      {16, "1024", 0xFC00 + 513, 513},                        // flags in D10-D15
+      {16, "1000", 1500, 1500 & 1023},                        // the power of two at or above the range
+      {16, "1024.5", 2047, 2047},                             // ... 2048 here
+      {16, "65536", 65535, 65535},                            // not below 2^16: no mask
+      {16, "1e9", 65535, 65535},
+      {16, "1O24", 40000, 40000},                             // unreadable: no mask
+      {16, "1", 7, 7},                                        // a range of 1 or less masks nothing
+      {8, "100", 255, 127},
+      {24, "4096", 0xFFFFFF, 4095},
+      {32, "262144", 2147483648.0 + 5, 5},                    // a 32-bit Time word with an 18-bit range
+      {32, "16777216", 16777216.0 + 9, 9},
+      {32, "4294967296", 4294967295.0, 4294967295.0},
+  };
+  TempDir dir;
+  for (bool big : {false, true})
+    for (const auto& c : cases) {
+      FcsSpec s;
+      s.datatype = 'I';
+      s.big_endian = big;
+      s.params = {{"A"}};
+      s.params[0].bits = c.bits;
+      s.params[0].range = c.range;
+      s.events = {{c.stored}, {0}};
+      EXPECT_EQ(read_spec(dir, s).events.at(0, 0), c.expected) << c.bits << " bits, $PnR " << c.range;
+    }
+  // Masked before the log decoding, so the value stays within its decades.
+  FcsSpec s;
+  s.datatype = 'I';
+  s.params = {{"L"}};
+  s.params[0].amp = "4,1";
+  s.params[0].range = "1024";
+  s.events = {{0xFC00 + 1023}};
+  EXPECT_DOUBLE_EQ(read_spec(dir, s).events.at(0, 0), std::pow(10.0, 1023.0 * 4 / 1024));
+}
+
 TEST(FcsData, AsciiSeparatorsAndBadTokens) {
   TempDir dir;
   FcsSpec s;

@@ -7,6 +7,9 @@ namespace qv {
 namespace {
 
 using test::bytes_of;
+using test::FcsSpec;
+using test::read_spec;
+using test::TempDir;
 
 std::string header_with(const std::string& version, const std::string& text_start) {
   std::string h = version;
@@ -213,6 +216,62 @@ TEST(FcsParameters, DefaultsAndOptionalKeywords) {
   EXPECT_EQ(ps[4].range, 1000.0);
   EXPECT_FALSE(ps[4].gain);
   for (std::size_t i = 0; i < ps.size(); ++i) EXPECT_EQ(ps[i].index, i);
+}
+
+// A required parameter keyword replaced by its default is named, with the
+// value used, in one warning per file.
+TEST(FcsParameters, DefaultedRequiredKeywordsAreNamedInOneWarning) {
+  struct Case {
+    std::string name, version;
+    std::vector<std::pair<std::string, std::string>> keywords;
+    std::vector<std::string> omit;
+    bool second_unnamed = false;
+    std::string message;  // empty: no such warning
+  };
+  const std::string pre = "Parameter keywords missing or unreadable, defaults used: ";
+  const std::vector<Case> cases = {
+      {"clean", "FCS3.1", {}, {}, false, ""},
+      {"flipped byte in a range", "FCS3.1", {{"$P2R", "1O24"}}, {}, false,
+       pre + "parameter 2 (FL1-A): $P2R '1O24' unreadable, 262144 used"},
+      {"missing name", "FCS3.0", {}, {}, true, pre + "parameter 2 (P2): $P2N missing, P2 used"},
+      {"FCS 2.0 may leave out $PnN and $PnE", "FCS2.0", {}, {"$P1E"}, true, ""},
+      {"missing $PnE", "FCS3.1", {}, {"$P1E"}, false, pre + "parameter 1 (FSC-A): $P1E missing, 0,0 used"},
+      {"several in one warning", "FCS2.0", {{"$P1B", "16x"}, {"$P1E", "4"}}, {"$P2R", "$P2B"}, false,
+       pre + "parameter 1 (FSC-A): $P1B '16x' unreadable, 16 used; parameter 1 (FSC-A): $P1E '4' unreadable, 0,0 "
+             "used; parameter 2 (FL1-A): $P2B missing, 16 used; parameter 2 (FL1-A): $P2R missing, 262144 used"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    FcsSpec s = test::two_param_spec('I');
+    s.version = c.version;
+    s.keywords = c.keywords;
+    s.omit = c.omit;
+    if (c.second_unnamed) s.params[1].name.clear();
+    auto f = read_spec(dir, s);
+    std::vector<const FcsWarning*> found;
+    for (const auto& w : f.warnings)
+      if (w.kind == FcsWarning::Kind::ParameterKeywordsDefaulted) found.push_back(&w);
+    if (c.message.empty()) {
+      EXPECT_TRUE(found.empty()) << c.name << ": " << fcs_warning_message(*found[0]);
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << c.name;
+    EXPECT_EQ(fcs_warning_message(*found[0]), c.message) << c.name;
+  }
+  // Delimited ASCII writes $PnB as "*": that is no unreadable width.
+  EXPECT_TRUE(read_spec(dir, test::two_param_spec('A')).warnings.empty());
+  // The JSON form the page words itself.
+  FcsSpec s = test::two_param_spec('I');
+  s.keywords = {{"$P2R", "1O24"}};
+  s.omit = {"$P1N"};
+  s.params[0].name.clear();
+  auto f = read_spec(dir, s);
+  ASSERT_EQ(f.warnings.size(), 1u);
+  EXPECT_EQ(fcs_warning_json(f.warnings[0]).dump(),
+            R"({"kind":"parameter_keywords_defaulted","defaulted":[)"
+            R"({"parameter":1,"name":"P1","keyword":"$P1N","value":null,"used":"P1"},)"
+            R"({"parameter":2,"name":"FL1-A","keyword":"$P2R","value":"1O24","used":"262144"}],)"
+            R"("message":")" + pre + R"(parameter 1 (P1): $P1N missing, P1 used; parameter 2 (FL1-A): $P2R '1O24' unreadable, 262144 used"})");
 }
 
 TEST(FcsParameters, FindParameterTriesBothNamesOfEachParameterInTurn) {

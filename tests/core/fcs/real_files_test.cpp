@@ -2,6 +2,8 @@
 // not FCS at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -139,6 +141,29 @@ TEST(RealFcsFiles, OffsetsThatDisagreeAreResolvedAsTheBytesShow) {
   // 10-bit values stored in 16-bit words.
   auto fc500 = read_fcs_file((data / "fcs" / "instruments/Beckman Coulter - Cytomics FC500.LMD").string());
   EXPECT_EQ(fc500.events.rows(), 27072u);
+}
+
+// Instruments that keep flags in the bits above a parameter's range: every
+// value read lies within its range, and log channels within their decades.
+TEST(RealFcsFiles, IntegerValuesStayWithinTheirRange) {
+  QV_REQUIRE_SHARED_DATA(data);
+  for (const char* name : {"instruments/System II listmode with extra info in bits D10-D15.LMD",
+                           "instruments/Accuri - C6.fcs"}) {
+    SCOPED_TRACE(name);
+    auto f = read_fcs_file((data / "fcs" / name).string());
+    ASSERT_GT(f.events.rows(), 0u);
+    for (const auto& p : f.parameters) {
+      double lo = 0, hi = p.range - 1;
+      if (p.amplification) {
+        lo = p.amplification->offset;
+        hi = p.amplification->offset * std::pow(10.0, p.amplification->decades);
+      }
+      auto col = f.events.column(p.index);
+      const auto [mn, mx] = std::minmax_element(col.begin(), col.end());
+      EXPECT_GE(*mn, lo) << p.short_name;
+      EXPECT_LE(*mx, hi) << p.short_name;
+    }
+  }
 }
 
 }  // namespace
