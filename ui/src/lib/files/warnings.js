@@ -26,6 +26,12 @@ export function warningText(tr, w) {
       : tr('workspace.fileWarnings.spilloverUnreadable', { keyword: w.keyword, reason });
   }
   if (w.kind === 'legacy_comp_unsupported') return tr('workspace.fileWarnings.legacyComp');
+  if (w.kind === 'parameter_keywords_defaulted' && Array.isArray(w.defaulted)) {
+    const entries = w.defaulted
+      .map((d) => tr(d.value === null || d.value === undefined ? 'workspace.fileWarnings.keywordMissing' : 'workspace.fileWarnings.keywordUnreadable', d))
+      .join('; ');
+    return tr('workspace.fileWarnings.keywordsDefaulted', { entries });
+  }
   return w.message ?? '';
 }
 

@@ -16,7 +16,17 @@ describe('warning texts', () => {
     [unreadable({ kind: 'something_new' }), 'raw message'],
     [{ kind: 'legacy_comp_unsupported', message: 'm' }, 'This file stores its compensation only in the legacy $COMP keyword, which is not supported. Compensation was not applied.'],
     [{ kind: 'data_offsets_disagree', message: 'offsets differ' }, 'offsets differ'],
-    [{ kind: 'log_range_invalid' }, '']
+    [{ kind: 'log_range_invalid' }, ''],
+    [
+      {
+        kind: 'parameter_keywords_defaulted',
+        defaulted: [
+          { parameter: 3, name: 'FL1 LOG', keyword: '$P3R', value: '1O24', used: '262144' },
+          { parameter: 5, name: 'P5', keyword: '$P5N', value: null, used: 'P5' }
+        ]
+      },
+      'Some parameter keywords of this file are missing or cannot be read, so defaults were used: parameter 3 (FL1 LOG): $P3R “1O24” cannot be read, 262144 is used; parameter 5 (P5): $P5N is missing, P5 is used.'
+    ]
   ])('%j', (w, text) => expect(warningText(en, w)).toBe(text));
 
   it('is translated with its reason', () => {

@@ -196,7 +196,10 @@ export default {
       spilloverUnreadableFallback: 'Die Spillover-Matrix dieser Datei ({keyword}) konnte nicht gelesen werden: {reason}. Stattdessen wird {other} verwendet.',
       spilloverUnreadable: 'Die Spillover-Matrix dieser Datei ({keyword}) konnte nicht gelesen werden: {reason}. Es wurde nicht kompensiert.',
       legacyComp:
-        'Diese Datei speichert ihre Kompensation nur im veralteten Schlüsselwort $COMP, das nicht unterstützt wird. Es wurde nicht kompensiert.'
+        'Diese Datei speichert ihre Kompensation nur im veralteten Schlüsselwort $COMP, das nicht unterstützt wird. Es wurde nicht kompensiert.',
+      keywordsDefaulted: 'Einige Parameter-Schlüsselwörter dieser Datei fehlen oder sind unlesbar; es wurden Standardwerte verwendet: {entries}.',
+      keywordMissing: 'Parameter {parameter} ({name}): {keyword} fehlt, {used} wird verwendet',
+      keywordUnreadable: 'Parameter {parameter} ({name}): {keyword} „{value}“ ist unlesbar, {used} wird verwendet'
     },
     fileInfo: {
       file: 'Datei:',
@@ -338,6 +341,9 @@ export default {
       noDetectors: 'Keine Detektorkanäle angegeben',
       noFmo: 'Keine FMO-Kontrollen angegeben',
       fmoFailed: 'Berechnung der FMO-Schwellen fehlgeschlagen: {reason}'
+    },
+    gatingml: {
+      version15: 'Dies ist ein Gating-ML-1.5-Dokument; gelesen wird nur Gating-ML 2.0, nicht 1.5.'
     }
   },
   gating

@@ -197,7 +197,10 @@ export default {
       spilloverUnreadableFallback: 'The spillover matrix in this file ({keyword}) could not be read: {reason}. {other} is used instead.',
       spilloverUnreadable: 'The spillover matrix in this file ({keyword}) could not be read: {reason}. Compensation was not applied.',
       legacyComp:
-        'This file stores its compensation only in the legacy $COMP keyword, which is not supported. Compensation was not applied.'
+        'This file stores its compensation only in the legacy $COMP keyword, which is not supported. Compensation was not applied.',
+      keywordsDefaulted: 'Some parameter keywords of this file are missing or cannot be read, so defaults were used: {entries}.',
+      keywordMissing: 'parameter {parameter} ({name}): {keyword} is missing, {used} is used',
+      keywordUnreadable: 'parameter {parameter} ({name}): {keyword} “{value}” cannot be read, {used} is used'
     },
     fileInfo: {
       file: 'File:',
@@ -339,6 +342,9 @@ export default {
       noDetectors: 'No detector channels specified',
       noFmo: 'No FMO controls provided',
       fmoFailed: 'FMO threshold calculation failed: {reason}'
+    },
+    gatingml: {
+      version15: 'This is a Gating-ML 1.5 document, which is not read; only Gating-ML 2.0 documents are.'
     }
   },
   gating
