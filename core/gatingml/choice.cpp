@@ -11,6 +11,7 @@ struct GateState {
   enum class Kind : std::uint8_t { Unvisited, Importable, OtherSpace, Reason } kind = Kind::Unvisited;
   CompensationRef declared;  // OtherSpace
   ImportSkipReason reason;   // Reason
+  std::optional<std::size_t> skipped_parent;  // Reason ParentSkipped: the parent's position
 };
 
 struct Candidate {
@@ -24,6 +25,10 @@ class StateResolver {
   StateResolver(const ReaderState& st, const std::vector<GateRecord>& gates, std::optional<std::size_t> space)
       : st_(st), gates_(gates), space_(space), states_(gates.size()), on_chain_(gates.size(), false) {
     for (std::size_t i = 0; i < gates.size(); ++i) index_.emplace(gates[i].id, i);  // the first one wins
+    // A child of a quadrant names the quadrant, not its QuadrantGate.
+    for (std::size_t i = 0; i < gates.size(); ++i)
+      for (const auto& q : gates[i].quadrant_ids)
+        if (!index_.count(q)) quadrant_of_.emplace(q, i);
   }
 
   std::vector<GateState> run() {
@@ -79,9 +84,15 @@ class StateResolver {
     }
 
     std::optional<ImportSkipReason> parent_verdict;
+    std::optional<std::size_t> skipped_parent;
     if (rec.parent) {
       auto p = parent_of(g);
-      if (!p) {
+      auto quadrant = p ? quadrant_of_.end() : quadrant_of_.find(*rec.parent);
+      if (quadrant != quadrant_of_.end()) {
+        parent_verdict = ImportSkipReason::of(K::ParentSkipped);
+        parent_verdict->parent = *rec.parent;
+        skipped_parent = quadrant->second;
+      } else if (!p) {
         parent_verdict = ImportSkipReason::of(K::ParentMissing);
         parent_verdict->parent = *rec.parent;
       } else if (on_chain_[*p]) {
@@ -89,6 +100,7 @@ class StateResolver {
       } else if (states_[*p].kind != GateState::Kind::Importable) {
         parent_verdict = ImportSkipReason::of(K::ParentSkipped);
         parent_verdict->parent = gates_[*p].name;
+        skipped_parent = *p;
       }
     }
     on_chain_[g] = false;
@@ -100,6 +112,7 @@ class StateResolver {
     } else {
       states_[g].kind = GateState::Kind::Reason;
       states_[g].reason = std::move(*parent_verdict);
+      states_[g].skipped_parent = skipped_parent;
     }
   }
 
@@ -109,6 +122,7 @@ class StateResolver {
   std::vector<GateState> states_;
   std::vector<bool> on_chain_;
   std::unordered_map<std::string, std::size_t> index_;
+  std::unordered_map<std::string, std::size_t> quadrant_of_;
 };
 
 }  // namespace
@@ -158,6 +172,22 @@ GatingMlImport choose_and_assemble(const ReaderState& st, std::vector<GateRecord
 
   GatingMlImport out;
   auto states = StateResolver(st, gates, chosen.space).run();
+  // Why a skipped parent was skipped, one level deep: its own reason as listed.
+  auto parent_reason = [&](std::size_t p) -> std::shared_ptr<const ImportSkipReason> {
+    const GateState& s = states[p];
+    if (s.kind == GateState::Kind::OtherSpace) {
+      ImportSkipReason r = ImportSkipReason::of(K::OtherSpace);
+      r.declared = s.declared;
+      r.chosen = chosen_key;
+      return std::make_shared<const ImportSkipReason>(std::move(r));
+    }
+    if (s.kind != GateState::Kind::Reason) return nullptr;
+    ImportSkipReason r = s.reason;
+    r.because.reset();
+    return std::make_shared<const ImportSkipReason>(std::move(r));
+  };
+  for (auto& s : states)
+    if (s.kind == GateState::Kind::Reason && s.skipped_parent) s.reason.because = parent_reason(*s.skipped_parent);
   for (std::size_t i = 0; i < gates.size(); ++i) {
     GateRecord& g = gates[i];
     switch (states[i].kind) {

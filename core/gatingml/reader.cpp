@@ -34,12 +34,17 @@ std::size_t resolve(ReaderState& st, pugi::xml_node dim, GateRecord& rec) {
 // finite number (an unreadable or infinite bound would silently change the gate).
 // A document's maximum is exclusive while ours is inclusive: the largest
 // double below it counts exactly the same events.
-double bound(pugi::xml_node dim, std::string_view attr, double open) {
+// Coordinates are in scale units; `gain` turns them into file values first.
+double bound(pugi::xml_node dim, std::string_view attr, double open, double gain) {
   if (!find_attribute(dim, attr)) return open;
   auto v = attribute_number(dim, attr);
   if (!v || !std::isfinite(*v)) fail(K::MalformedGeometry);
-  return open > 0 ? std::nextafter(*v, -INFINITY) : *v;
+  double x = *v * gain;
+  if (!std::isfinite(x)) x = std::copysign(DBL_MAX, x);
+  return open > 0 ? std::nextafter(x, -INFINITY) : x;
 }
+
+double gain_of(const ReaderState& st, std::size_t p) { return p < st.params.size() ? st.params[p].gain : 1.0; }
 
 GateSpec read_rectangle(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
   auto dims = children_named(el, "dimension");
@@ -47,8 +52,8 @@ GateSpec read_rectangle(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
     std::size_t p = resolve(st, dims[0], rec);
     GateSpec::Range r;
     r.param_index = p;
-    r.min = bound(dims[0], "min", -DBL_MAX);
-    r.max = bound(dims[0], "max", DBL_MAX);
+    r.min = bound(dims[0], "min", -DBL_MAX, gain_of(st, p));
+    r.max = bound(dims[0], "max", DBL_MAX, gain_of(st, p));
     return r;
   }
   if (dims.size() == 2) {
@@ -57,10 +62,10 @@ GateSpec read_rectangle(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
     GateSpec::Rectangle r;
     r.x_param_index = x;
     r.y_param_index = y;
-    r.x_min = bound(dims[0], "min", -DBL_MAX);
-    r.x_max = bound(dims[0], "max", DBL_MAX);
-    r.y_min = bound(dims[1], "min", -DBL_MAX);
-    r.y_max = bound(dims[1], "max", DBL_MAX);
+    r.x_min = bound(dims[0], "min", -DBL_MAX, gain_of(st, x));
+    r.x_max = bound(dims[0], "max", DBL_MAX, gain_of(st, x));
+    r.y_min = bound(dims[1], "min", -DBL_MAX, gain_of(st, y));
+    r.y_max = bound(dims[1], "max", DBL_MAX, gain_of(st, y));
     return r;
   }
   ImportSkipReason r = ImportSkipReason::of(K::DimensionCount);
@@ -86,7 +91,14 @@ GateSpec read_polygon(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
   GateSpec::Polygon g;
   g.x_param_index = resolve(st, dims[0], rec);
   g.y_param_index = resolve(st, dims[1], rec);
-  for (auto v : children_named(el, "vertex")) g.vertices.push_back(finite_pair(read_coordinates(v)));
+  const double gx = gain_of(st, g.x_param_index), gy = gain_of(st, g.y_param_index);
+  for (auto v : children_named(el, "vertex")) {
+    auto [x, y] = finite_pair(read_coordinates(v));
+    x *= gx;
+    y *= gy;
+    if (!std::isfinite(x) || !std::isfinite(y)) fail(K::MalformedGeometry);
+    g.vertices.emplace_back(x, y);
+  }
   if (g.vertices.size() < 3) fail(K::MalformedGeometry);
   return g;
 }
@@ -112,8 +124,14 @@ GateSpec read_ellipsoid(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
       if (auto v = attribute_number(e, "value")) entries[r].push_back(*v);
     if (entries[r].size() != 2) fail(K::MalformedGeometry);
   }
-  const double a = entries[0][0], b = entries[0][1], d = entries[1][1];
-  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(entries[1][0]) || !std::isfinite(d))
+  // Scale units to file values: the centre by the gains, the covariance by
+  // their products (S·C·S with S the diagonal of the gains).
+  const double gx = gain_of(st, g.x_param_index), gy = gain_of(st, g.y_param_index);
+  cx *= gx;
+  cy *= gy;
+  const double a = entries[0][0] * gx * gx, b = entries[0][1] * gx * gy, d = entries[1][1] * gy * gy;
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(entries[1][0]) || !std::isfinite(d) ||
+      !std::isfinite(cx) || !std::isfinite(cy))
     fail(K::MalformedGeometry);
 
   std::optional<double> dist;
@@ -144,6 +162,76 @@ GateSpec read_ellipsoid(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
   return g;
 }
 
+bool is_gate_kind(std::string_view kind) {
+  return kind == "RectangleGate" || kind == "PolygonGate" || kind == "EllipsoidGate" || kind == "QuadrantGate" ||
+         kind == "BooleanGate";
+}
+
+// The namespace URI of the root's own prefix (or the default namespace).
+std::string_view root_namespace(pugi::xml_node root) {
+  std::string_view qualified = root.name();
+  const auto colon = qualified.find(':');
+  const std::string attr =
+      colon == std::string_view::npos ? std::string("xmlns") : "xmlns:" + std::string(qualified.substr(0, colon));
+  return root.attribute(attr.c_str()).value();
+}
+
+// Gating-ML 1.5 has its own namespace and gate kinds that 2.0 dropped;
+// reading it as 2.0 would skip every gate for the wrong reason.
+bool is_gating_ml_1_5(pugi::xml_node root) {
+  if (root_namespace(root).find("Gating-ML/v1.5") != std::string_view::npos) return true;
+  for (auto el = root.first_child(); el; el = el.next_sibling()) {
+    if (el.type() != pugi::node_element) continue;
+    std::string_view kind = local_name(el);
+    if (kind == "PolytopeGate" || kind == "DecisionTreeGate") return true;
+  }
+  return false;
+}
+
+// Where gate elements sit: children of the root, and children of a <sample>
+// at the root, which some writers wrap around a sample's gates, are read as
+// top-level gates. A gate element deeper in any other element (outside a
+// gate and custom information) is listed as skipped rather than passed over
+// in silence.
+struct GateElement {
+  pugi::xml_node el;
+  std::string_view within;  // empty: read as a gate
+};
+
+std::vector<GateElement> gate_elements(pugi::xml_node root) {
+  std::vector<GateElement> out;
+  for (auto el = root.first_child(); el; el = el.next_sibling()) {
+    if (el.type() != pugi::node_element) continue;
+    std::string_view kind = local_name(el);
+    if (is_gate_kind(kind)) {
+      out.push_back({el, {}});
+      continue;
+    }
+    if (kind == "custom_info") continue;  // free-form content of the writer's own
+    if (kind == "sample") {
+      for (auto c = el.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && is_gate_kind(local_name(c))) out.push_back({c, {}});
+      continue;
+    }
+    // Other elements: any gate below them, found without recursion and
+    // without entering a gate (whose insides are its own business).
+    std::vector<pugi::xml_node> stack;
+    for (auto c = el.last_child(); c; c = c.previous_sibling())
+      if (c.type() == pugi::node_element) stack.push_back(c);
+    while (!stack.empty()) {
+      pugi::xml_node n = stack.back();
+      stack.pop_back();
+      if (is_gate_kind(local_name(n))) {
+        out.push_back({n, local_name(n.parent())});
+        continue;
+      }
+      for (auto c = n.last_child(); c; c = c.previous_sibling())
+        if (c.type() == pugi::node_element) stack.push_back(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 GatingMlImport read_gating_ml(std::string_view text, const std::vector<ReaderParameter>& parameters,
@@ -154,18 +242,20 @@ GatingMlImport read_gating_ml(std::string_view text, const std::vector<ReaderPar
   if (!ascii_iequals(local_name(root), "Gating-ML"))
     throw CoreError::invalid_gate("expected a Gating-ML document; the root element is <" +
                                   std::string(local_name(root)) + ">");
+  if (is_gating_ml_1_5(root))
+    throw CoreError::invalid_gate(
+        "this is a Gating-ML 1.5 document, which is not read; only Gating-ML 2.0 documents are");
 
   ReaderState st(parameters, file_matrix, current_matrix);
   for (auto m : children_named(root, "spectrumMatrix")) st.read_spectrum_matrix(m);
+  for (auto s : children_named(root, "sample"))
+    for (auto m : children_named(s, "spectrumMatrix")) st.read_spectrum_matrix(m);
 
   std::vector<GateRecord> gates;
   std::size_t n = 0;
-  for (auto el = root.first_child(); el; el = el.next_sibling()) {
-    if (el.type() != pugi::node_element) continue;
+  for (const GateElement& found : gate_elements(root)) {
+    pugi::xml_node el = found.el;
     std::string_view kind = local_name(el);
-    const bool known = kind == "RectangleGate" || kind == "PolygonGate" || kind == "EllipsoidGate" ||
-                       kind == "QuadrantGate" || kind == "BooleanGate";
-    if (!known) continue;
     ++n;
     GateRecord rec;
     auto id = find_attribute(el, "id");
@@ -178,7 +268,15 @@ GatingMlImport read_gating_ml(std::string_view text, const std::vector<ReaderPar
       }
     }
     rec.parent = find_attribute(el, "parent_id");
+    if (kind == "QuadrantGate")
+      for (auto q : children_named(el, "quadrant"))
+        if (auto qid = find_attribute(q, "id")) rec.quadrant_ids.push_back(*qid);
     try {
+      if (!found.within.empty()) {
+        ImportSkipReason r = ImportSkipReason::of(K::Nested);
+        r.within = std::string(found.within);
+        throw Fail{std::move(r)};
+      }
       if (kind == "RectangleGate")
         rec.spec = read_rectangle(st, el, rec);
       else if (kind == "PolygonGate")

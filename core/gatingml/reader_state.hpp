@@ -46,6 +46,8 @@ struct GateRecord {
   std::vector<DimensionBinding> bindings;
   std::vector<MarkerBinding> markers;  // `gate` filled at assembly
   std::optional<std::size_t> space;
+  // QuadrantGate: the identifiers of its quadrants, which children name as parents
+  std::vector<std::string> quadrant_ids;
 };
 
 enum class Acquisition { Absent, Unusable, Usable };

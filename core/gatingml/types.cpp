@@ -22,6 +22,7 @@ const char* skip_reason_code(ImportSkipReason::Kind k) {
     case K::ParentSkipped: return "parentSkipped";
     case K::ParentMissing: return "parentMissing";
     case K::ParentCycle: return "parentCycle";
+    case K::Nested: return "nested";
   }
   return "";
 }
@@ -61,7 +62,11 @@ Json to_json(const ImportSkipReason& r) {
       o["chosen"] = to_json(r.chosen);
       break;
     case K::ParentSkipped:
+      o["parent"] = r.parent;
+      o["because"] = r.because ? to_json(*r.because) : Json(nullptr);
+      break;
     case K::ParentMissing: o["parent"] = r.parent; break;
+    case K::Nested: o["within"] = r.within; break;
     default: break;
   }
   return o;

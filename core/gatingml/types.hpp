@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@
 namespace qv::gatingml {
 
 // One parameter of the file as the reader sees it: `$PnN` and, when present
-// and not blank, `$PnS`.
+// and not blank, `$PnS`; `gain` turns the document's coordinates on this
+// parameter into file values (see scale_units.hpp).
 struct ReaderParameter {
   std::string name;
   std::optional<std::string> label;
+  double gain = 1.0;
 };
 
 // Channel names and row-major values of a matrix (the file's own, the one the
@@ -59,6 +62,7 @@ struct ImportSkipReason {
     ParentSkipped,
     ParentMissing,
     ParentCycle,
+    Nested,
   };
   Kind kind = Kind::MalformedGeometry;
   std::string channel;                // UnknownChannel, AmbiguousMarker, MatrixChannelMissing
@@ -67,6 +71,9 @@ struct ImportSkipReason {
   std::string matrix;                 // UnknownMatrix, MatrixNotApplicable, MatrixChannelMissing
   CompensationRef declared, chosen;   // OtherSpace
   std::string parent;                 // ParentSkipped, ParentMissing
+  // ParentSkipped: why the parent was not imported (its own reason, one level deep)
+  std::shared_ptr<const ImportSkipReason> because;
+  std::string within;                 // Nested: the element the gate sits in
 
   static ImportSkipReason of(Kind k) {
     ImportSkipReason r;

@@ -1,5 +1,6 @@
 #include "core/gatingml/writer.hpp"
 
+#include <cfloat>
 #include <cmath>
 
 #include "core/error.hpp"
@@ -58,10 +59,13 @@ void write_gating_ml_dimension(std::string& body, const std::vector<std::string>
 GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, const std::optional<std::string>& name,
                                      const std::optional<std::string>& parent, const GateSpec& gate,
                                      const std::vector<std::string>& channels, const std::string& reference,
-                                     std::uint64_t& counter) {
+                                     std::uint64_t& counter, const std::vector<double>& gains) {
   auto dim = [&](std::uint64_t i, bool has_min, double mn, double mx, bool has_max) {
     write_gating_ml_dimension(body, channels, i, has_min, mn, mx, has_max, reference);
   };
+  auto gain = [&](std::uint64_t i) { return i < gains.size() ? gains[i] : 1.0; };
+  // File value to scale units; an open bound (the largest double) stays open.
+  auto scaled = [&](std::uint64_t i, double v) { return std::fabs(v) == DBL_MAX ? v : v / gain(i); };
   if (gate.is<GateSpec::Label>()) return {false, kLabelReason};
 
   if (gate.is<GateSpec::Boolean>()) {
@@ -75,7 +79,7 @@ GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, c
       ++counter;
       std::string op_id = id + "_op" + std::to_string(counter);
       GateWriteResult r = write_gating_ml_gate(body, op_id, std::nullopt, parent, b.operands[i], channels, reference,
-                                               counter);
+                                               counter, gains);
       if (!r.written) {
         body.resize(start);  // no orphan operands of a gate that is not written
         return r;
@@ -96,14 +100,16 @@ GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, c
     const auto& g = gate.as<GateSpec::Rectangle>();
     write_gate_open_tag(body, "RectangleGate", id, parent);
     custom_info(body, name);
-    dim(g.x_param_index, true, g.x_min, exclusive_max(g.x_max), true);
-    dim(g.y_param_index, true, g.y_min, exclusive_max(g.y_max), true);
+    dim(g.x_param_index, true, scaled(g.x_param_index, g.x_min), exclusive_max(scaled(g.x_param_index, g.x_max)),
+        true);
+    dim(g.y_param_index, true, scaled(g.y_param_index, g.y_min), exclusive_max(scaled(g.y_param_index, g.y_max)),
+        true);
     close_tag(body, "RectangleGate");
   } else if (gate.is<GateSpec::Range>()) {
     const auto& g = gate.as<GateSpec::Range>();
     write_gate_open_tag(body, "RectangleGate", id, parent);
     custom_info(body, name);
-    dim(g.param_index, true, g.min, exclusive_max(g.max), true);
+    dim(g.param_index, true, scaled(g.param_index, g.min), exclusive_max(scaled(g.param_index, g.max)), true);
     close_tag(body, "RectangleGate");
   } else if (gate.is<GateSpec::Quadrant>()) {
     const auto& g = gate.as<GateSpec::Quadrant>();
@@ -112,8 +118,9 @@ GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, c
     // A quadrant's lower side is already exclusive of the centre, as a document's maximum is.
     write_gate_open_tag(body, "RectangleGate", id, parent);
     custom_info(body, name);
-    dim(g.x_param_index, x_min, g.center_x, g.center_x, !x_min);
-    dim(g.y_param_index, y_min, g.center_y, g.center_y, !y_min);
+    const double cx = scaled(g.x_param_index, g.center_x), cy = scaled(g.y_param_index, g.center_y);
+    dim(g.x_param_index, x_min, cx, cx, !x_min);
+    dim(g.y_param_index, y_min, cy, cy, !y_min);
     close_tag(body, "RectangleGate");
   } else if (gate.is<GateSpec::Polygon>()) {
     const auto& g = gate.as<GateSpec::Polygon>();
@@ -123,8 +130,8 @@ GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, c
     dim(g.y_param_index, false, 0, 0, false);
     for (const auto& [x, y] : g.vertices) {
       line(body, 4, "<gating:vertex>");
-      line(body, 6, coordinate(x));
-      line(body, 6, coordinate(y));
+      line(body, 6, coordinate(scaled(g.x_param_index, x)));
+      line(body, 6, coordinate(scaled(g.y_param_index, y)));
       line(body, 4, "</gating:vertex>");
     }
     close_tag(body, "PolygonGate");
@@ -136,13 +143,14 @@ GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, c
     dim(g.y_param_index, false, 0, 0, false);
     const double c = std::cos(g.rotation), s = std::sin(g.rotation);
     const double rx2 = g.radius_x * g.radius_x, ry2 = g.radius_y * g.radius_y;
-    const double a = rx2 * c * c + ry2 * s * s;
-    const double b = (rx2 - ry2) * s * c;
-    const double d = rx2 * s * s + ry2 * c * c;
+    const double gx = gain(g.x_param_index), gy = gain(g.y_param_index);
+    const double a = (rx2 * c * c + ry2 * s * s) / (gx * gx);
+    const double b = (rx2 - ry2) * s * c / (gx * gy);
+    const double d = (rx2 * s * s + ry2 * c * c) / (gy * gy);
     auto entry = [](double v) { return "<gating:entry data-type:value=\"" + format_f64(v) + "\"/>"; };
     line(body, 4, "<gating:mean>");
-    line(body, 6, coordinate(g.center_x));
-    line(body, 6, coordinate(g.center_y));
+    line(body, 6, coordinate(g.center_x / gx));
+    line(body, 6, coordinate(g.center_y / gy));
     line(body, 4, "</gating:mean>");
     line(body, 4, "<gating:covarianceMatrix>");
     line(body, 6, "<gating:row>" + entry(a) + entry(b) + "</gating:row>");

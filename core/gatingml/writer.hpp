@@ -32,10 +32,12 @@ void write_gating_ml_dimension(std::string& body, const std::vector<std::string>
 
 // Appends the gate's element and, for a boolean gate, its operands' elements
 // first. `counter` numbers boolean operands across the whole document.
+// `gains` (by parameter index, 1 where absent) turn file values into the
+// document's scale units: coordinates are divided by them.
 GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, const std::optional<std::string>& name,
                                      const std::optional<std::string>& parent, const GateSpec& gate,
                                      const std::vector<std::string>& channels, const std::string& reference,
-                                     std::uint64_t& counter);
+                                     std::uint64_t& counter, const std::vector<double>& gains = {});
 
 // The spectrum matrix over resolved channel names; values are n·n row-major.
 void write_spectrum_matrix(std::string& body, const std::vector<std::string>& channels,

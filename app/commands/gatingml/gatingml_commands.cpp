@@ -9,6 +9,7 @@
 #include "core/gating/gate_description.hpp"
 #include "core/gatingml/names.hpp"
 #include "core/gatingml/reader.hpp"
+#include "core/gatingml/scale_units.hpp"
 #include "core/gatingml/writer.hpp"
 
 namespace qv {
@@ -99,7 +100,7 @@ Json import_gating_ml(Args& a) {
   std::vector<gatingml::ReaderParameter> params;
   params.reserve(file->parameters.size());
   for (const auto& p : file->parameters) {
-    gatingml::ReaderParameter rp{p.short_name, std::nullopt};
+    gatingml::ReaderParameter rp{p.short_name, std::nullopt, gatingml::coordinate_gain(p)};
     if (p.long_name && !gatingml::trim_unicode(*p.long_name).empty()) rp.label = *p.long_name;
     params.push_back(std::move(rp));
   }
@@ -135,6 +136,7 @@ Json export_gating_ml(Args& a) {
   std::vector<std::string> channels;
   channels.reserve(file->parameters.size());
   for (const auto& p : file->parameters) channels.push_back(p.short_name);
+  const std::vector<double> gains = gatingml::coordinate_gains(file->parameters);
 
   std::string body, reference;
   try {
@@ -155,7 +157,8 @@ Json export_gating_ml(Args& a) {
     std::uint64_t counter = 0, written = 0;
     Json omitted = Json::array();
     for (const auto& g : gates) {
-      auto r = gatingml::write_gating_ml_gate(body, g.id, g.name, g.parent_id, g.gate, channels, reference, counter);
+      auto r = gatingml::write_gating_ml_gate(body, g.id, g.name, g.parent_id, g.gate, channels, reference, counter,
+                                              gains);
       if (r.written)
         ++written;
       else

@@ -15,6 +15,7 @@
 #include "core/fcs/reader.hpp"
 #include "core/gating/evaluation.hpp"
 #include "core/gatingml/reader.hpp"
+#include "core/gatingml/scale_units.hpp"
 #include "core/gatingml/writer.hpp"
 #include "core/gatingml/xml.hpp"
 #include "tests/support/test_env.hpp"
@@ -62,19 +63,17 @@ std::vector<std::uint8_t> read_expected(const fs::path& p) {
   return out;
 }
 
-// The events as the reference counts them: linear channels divided by $PnG.
-EventMatrix reference_events(const FcsFile& f) {
-  std::vector<std::vector<double>> cols;
-  for (std::size_t c = 0; c < f.events.cols(); ++c) {
-    auto col = f.events.column(c);
-    std::vector<double> v(col.begin(), col.end());
-    const auto& p = f.parameters[c];
-    const bool linear = !p.amplification || p.amplification->decades == 0;
-    if (linear && p.gain && *p.gain != 0 && *p.gain != 1)
-      for (double& x : v) x /= *p.gain;
-    cols.push_back(std::move(v));
-  }
-  return EventMatrix(f.events.rows(), std::move(cols));
+// Gates of set 1 on linear channels with a gain ($PnG): the document's
+// coordinates are in scale units, and the events are counted as the file
+// holds them, so these agree only when the import converts at the boundary.
+const std::set<std::string> kGained = {"Range1", "Rectangle1", "Rectangle2", "Polygon3NS", "Polygon4", "Rectangle4"};
+
+bool uses_gain(const GateSpec& g, const std::vector<double>& gains) {
+  Json j = gate_spec_json(g);
+  bool any = false;
+  for (const char* k : {"param_index", "x_param_index", "y_param_index"})
+    if (j.contains(k) && gains.at(j[k].get<std::size_t>()) != 1.0) any = true;
+  return any;
 }
 
 EventMatrix compensated(const EventMatrix& ev, const FcsFile& f, const MatrixValues& m) {
@@ -144,11 +143,14 @@ TEST(GatingMlCompliance, EveryGateOfBothSets) {
   QV_REQUIRE_SHARED_DATA(data);
   const fs::path dir = data / "gatingml";
   std::vector<std::string> rows;
+  std::size_t gained_compared = 0;
   for (auto [set, fcs_name, xml_name] : {std::tuple{1, "data1.fcs", "gates1.xml"}, std::tuple{2, "data2.fcs", "gates2.xml"}}) {
     FcsFile f = read_fcs_file((dir / fcs_name).string());
-    const EventMatrix raw = reference_events(f);
+    // Counted on the file's own values, as the application counts them.
+    const EventMatrix& raw = f.events;
+    const std::vector<double> gains = coordinate_gains(f.parameters);
     std::vector<ReaderParameter> params;
-    for (const auto& p : f.parameters) params.push_back({p.short_name, p.long_name});
+    for (const auto& p : f.parameters) params.push_back({p.short_name, p.long_name, coordinate_gain(p)});
     std::optional<MatrixValues> file_matrix;
     if (f.spillover) file_matrix = MatrixValues{f.spillover->channels, f.spillover->values};
 
@@ -200,7 +202,8 @@ TEST(GatingMlCompliance, EveryGateOfBothSets) {
       }
       std::uint64_t counter = 0;
       for (const auto& g : r.gates)
-        ASSERT_TRUE(write_gating_ml_gate(body, g.id, g.name, g.parent_id, g.gate, channels, reference, counter).written);
+        ASSERT_TRUE(
+            write_gating_ml_gate(body, g.id, g.name, g.parent_id, g.gate, channels, reference, counter, gains).written);
       GatingMlImport back = read_gating_ml(gating_ml_document(body), params, file_matrix, current);
       ASSERT_EQ(back.gates.size(), r.gates.size()) << id;
       EXPECT_FALSE(back.switch_to) << id;
@@ -210,12 +213,19 @@ TEST(GatingMlCompliance, EveryGateOfBothSets) {
       Counted again = count_against(as_counted, i, f, raw, expected);
       EXPECT_EQ(again.differing, c.differing) << id << " after our export";
 
+      const bool gained = uses_gain(r.gates[i].gate, gains);
+      if (set == 1 && kGained.count(id)) {
+        EXPECT_TRUE(gained) << id;
+        ++gained_compared;
+      }
+      if (gained) row += "[$PnG] ";
       rows.push_back(row + (c.differing == 0 ? "imported, equal" : "imported, " + std::to_string(c.differing) +
                                                                          " events differ") +
                      " (" + c.space + "; re-import " +
                      (again.differing == 0 ? "equal" : std::to_string(again.differing) + " differ") + ")");
     }
   }
+  EXPECT_EQ(gained_compared, kGained.size());
   std::cout << "Gating-ML compliance gates:\n";
   for (const auto& r : rows) std::cout << "  " << r << "\n";
 }

@@ -439,5 +439,84 @@ TEST(GatingMlReader, ParentResolution) {
   EXPECT_EQ(read(doc(chain)).gates.size(), 20000u);
 }
 
+TEST(GatingMlReader, QuadrantParentsSamplesAndNestedGatesAreExplained) {
+  const std::string quadrant =
+      "<gating:QuadrantGate gating:id=\"Q\"><gating:divider gating:id=\"d\"/>"
+      "<gating:quadrant gating:id=\"Q++\"/><gating:quadrant gating:id=\"Q--\"/></gating:QuadrantGate>";
+  auto r = read(doc(quadrant + rect("inQ", dim("FSC-A"), "gating:parent_id=\"Q--\"") +
+                    rect("under", dim("SSC-A"), "gating:parent_id=\"inQ\"") +
+                    "<gating:sample>" + rect("S", dim("FSC-A", "gating:min=\"1\"")) + "</gating:sample>" +
+                    "<gating:group>" + rect("deep", dim("FSC-A")) + "</gating:group>"));
+  std::map<std::string, ImportSkipReason> skipped;
+  for (const auto& s : r.skipped) skipped.emplace(s.id, s.reason);
+  // A child of a quadrant names the quadrant: its parent was skipped, as a quadrant.
+  ASSERT_TRUE(skipped.count("inQ"));
+  EXPECT_EQ(skipped.at("inQ").kind, K::ParentSkipped);
+  EXPECT_EQ(skipped.at("inQ").parent, "Q--");
+  ASSERT_TRUE(skipped.at("inQ").because);
+  EXPECT_EQ(skipped.at("inQ").because->kind, K::Quadrant);
+  EXPECT_EQ(to_json(skipped.at("inQ")).dump(),
+            R"({"code":"parentSkipped","parent":"Q--","because":{"code":"quadrant"}})");
+  // One level deep: the grandchild says its parent was skipped for its parent.
+  ASSERT_TRUE(skipped.at("under").because);
+  EXPECT_EQ(skipped.at("under").because->kind, K::ParentSkipped);
+  EXPECT_EQ(skipped.at("under").because->because, nullptr);
+  // A gate inside <sample> is read as a top-level gate; one deeper elsewhere is listed.
+  ASSERT_EQ(r.gates.size(), 1u);
+  EXPECT_EQ(r.gates[0].id, "S");
+  ASSERT_TRUE(skipped.count("deep"));
+  EXPECT_EQ(to_json(skipped.at("deep")).dump(), R"({"code":"nested","within":"group"})");
+  // An ordinary skipped parent carries its reason too.
+  auto plain = read(doc(rect("A", dim("nope")) + rect("B", dim("FSC-A"), "gating:parent_id=\"A\"")));
+  ASSERT_EQ(plain.skipped.size(), 2u);
+  ASSERT_TRUE(plain.skipped[1].reason.because);
+  EXPECT_EQ(plain.skipped[1].reason.because->kind, K::UnknownChannel);
+  EXPECT_EQ(plain.skipped[1].reason.because->channel, "nope");
+}
+
+TEST(GatingMlReader, Version15DocumentsAreRefusedWithOneMessage) {
+  const std::string msg =
+      "Invalid gate: this is a Gating-ML 1.5 document, which is not read; only Gating-ML 2.0 documents are";
+  for (const std::string text : {
+           std::string("<gating:Gating-ML xmlns:gating=\"http://www.isac-net.org/std/Gating-ML/v1.5/gating\">") +
+               "<gating:RectangleGate gating:id=\"R\"/></gating:Gating-ML>",
+           std::string("<Gating-ML xmlns=\"http://www.isac-net.org/std/Gating-ML/v1.5/gating\"/>"),
+           doc("<gating:PolytopeGate gating:id=\"P\"/>"),
+           doc("<gating:DecisionTreeGate gating:id=\"T\"/>"),
+       })
+    EXPECT_EQ(failure(text), msg) << text;
+}
+
+// Coordinates on a parameter with a gain are in scale units: file value / gain.
+TEST(GatingMlReader, GainsTurnScaleUnitsIntoFileValues) {
+  std::vector<ReaderParameter> params = {{"X", std::nullopt, 2.0}, {"Y", std::nullopt, 3.0}};
+  auto d2 = [](const std::string& c, const std::string& a = "") { return dim(c, a); };
+  const std::string text = doc(
+      rect("R", d2("X", "gating:min=\"10\" gating:max=\"20\"") + d2("Y", "gating:min=\"-1\"")) +
+      "<gating:PolygonGate gating:id=\"P\">" + d2("X") + d2("Y") +
+      "<gating:vertex><gating:coordinate data-type:value=\"1\"/><gating:coordinate data-type:value=\"1\"/></gating:vertex>"
+      "<gating:vertex><gating:coordinate data-type:value=\"2\"/><gating:coordinate data-type:value=\"1\"/></gating:vertex>"
+      "<gating:vertex><gating:coordinate data-type:value=\"2\"/><gating:coordinate data-type:value=\"2\"/></gating:vertex>"
+      "</gating:PolygonGate>"
+      "<gating:EllipsoidGate gating:id=\"E\">" + d2("X") + d2("Y") +
+      "<gating:mean><gating:coordinate data-type:value=\"1\"/><gating:coordinate data-type:value=\"1\"/></gating:mean>" +
+      cov("1,0", "0,1") + "</gating:EllipsoidGate>");
+  auto r = read_gating_ml(text, params, std::nullopt, std::nullopt);
+  ASSERT_EQ(r.gates.size(), 3u);
+  const auto& rc = r.gates[0].gate.as<GateSpec::Rectangle>();
+  EXPECT_EQ(rc.x_min, 20.0);
+  EXPECT_EQ(rc.x_max, std::nextafter(40.0, -INFINITY));
+  EXPECT_EQ(rc.y_min, -3.0);
+  EXPECT_EQ(rc.y_max, DBL_MAX);  // an open side stays open
+  EXPECT_EQ(r.gates[1].gate.as<GateSpec::Polygon>().vertices,
+            (std::vector<std::pair<double, double>>{{2, 3}, {4, 3}, {4, 6}}));
+  const auto& e = r.gates[2].gate.as<GateSpec::Ellipse>();
+  EXPECT_EQ(e.center_x, 2.0);
+  EXPECT_EQ(e.center_y, 3.0);
+  EXPECT_DOUBLE_EQ(e.radius_x, 3.0);  // the y axis, stretched by 3, is now the longer one
+  EXPECT_DOUBLE_EQ(e.radius_y, 2.0);
+  EXPECT_DOUBLE_EQ(e.rotation, 1.5707963267948966);
+}
+
 }  // namespace
 }  // namespace qv::gatingml

@@ -275,5 +275,41 @@ TEST(GatingMlWriter, ReadsBackThroughOurReader) {
             GateSpec(GateSpec::Rectangle{0, 1, -DBL_MAX, std::nextafter(5.0, 0.0), -DBL_MAX, std::nextafter(6.0, 0.0)}));
 }
 
+// Written in scale units (divided by the gains) and read back (multiplied):
+// the same gates in file values, to the last few bits.
+TEST(GatingMlWriter, GainsRoundTripThroughScaleUnits) {
+  const std::vector<double> gains = {2.5, 1.0, 7.0};
+  std::vector<ReaderParameter> params = {{"FSC-A", {}, 2.5}, {"SSC-A", {}, 1.0}, {"FITC-A", {}, 7.0}};
+  const std::vector<GateSpec> gates = {
+      GateSpec::Rectangle{0, 2, 1.5, 2.5, -3, 4e5},
+      GateSpec::Range{2, 0.1, INFINITY},
+      GateSpec::Polygon{0, 2, {{0, 0}, {1.1, 0}, {0.5, 1.3}}},
+      GateSpec::Ellipse{0, 2, 3, 4, 2, 1, 0.3},
+  };
+  std::string body;
+  std::uint64_t counter = 0;
+  for (std::size_t i = 0; i < gates.size(); ++i)
+    ASSERT_TRUE(write_gating_ml_gate(body, "g" + std::to_string(i), "n", std::nullopt, gates[i], kChannels,
+                                     "uncompensated", counter, gains)
+                    .written);
+  // The document holds scale units: 1.5 / 2.5 on FSC-A.
+  EXPECT_NE(body.find("gating:min=\"0.6\""), std::string::npos) << body;
+  auto r = read_gating_ml(gating_ml_document(body), params, std::nullopt, std::nullopt);
+  ASSERT_EQ(r.gates.size(), gates.size());
+  auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)}); };
+  const auto& rc = r.gates[0].gate.as<GateSpec::Rectangle>();
+  EXPECT_TRUE(near(rc.x_min, 1.5) && near(rc.x_max, 2.5) && near(rc.y_min, -3) && near(rc.y_max, 4e5));
+  const auto& rg = r.gates[1].gate.as<GateSpec::Range>();
+  EXPECT_TRUE(near(rg.min, 0.1));
+  EXPECT_EQ(rg.max, DBL_MAX);
+  const auto& p = r.gates[2].gate.as<GateSpec::Polygon>();
+  const auto& p0 = gates[2].as<GateSpec::Polygon>();
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_TRUE(near(p.vertices[i].first, p0.vertices[i].first) && near(p.vertices[i].second, p0.vertices[i].second));
+  const auto& e = r.gates[3].gate.as<GateSpec::Ellipse>();
+  EXPECT_TRUE(near(e.center_x, 3) && near(e.center_y, 4) && near(e.radius_x, 2) && near(e.radius_y, 1) &&
+              near(e.rotation, 0.3));
+}
+
 }  // namespace
 }  // namespace qv::gatingml

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/fcs/reader.hpp"
 #include "core/json.hpp"
 #include "tests/support/test_env.hpp"
 
@@ -43,6 +44,43 @@ TEST(GatingMlCommands, ExportThenImportThroughInvoke) {
   EXPECT_EQ(reply["gates"][0]["gate"]["max"], 20);
   // The range is on FSC-A, outside the file's matrix: no switch is needed.
   EXPECT_EQ(reply["switchTo"], nullptr);
+}
+
+// A document's coordinates on a linear channel with a gain are scale units:
+// the import multiplies them by $PnG, the export divides.
+TEST(GatingMlCommands, CoordinatesOnGainedChannelsAreScaleUnits) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string fcs = (data / "gatingml" / "data1.fcs").string();
+  const FcsFile f = read_fcs_file(fcs);
+  const FcsParameter* fsc = find_parameter(f, "FSC-H");
+  ASSERT_TRUE(fsc && fsc->gain && *fsc->gain != 1.0 && !fsc->amplification);
+  const double g = *fsc->gain;
+
+  const std::string published = (data / "gatingml" / "gates1.xml").string();
+  auto r = test::run_invoke("import_gating_ml", dump_json(Json{{"fcsPath", fcs}, {"xmlPath", published}}));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Json reply = parse_json(r.out);
+  const Json* range1 = nullptr;
+  for (const auto& gate : reply["gates"])
+    if (gate["id"] == "Range1") range1 = &gate;
+  ASSERT_TRUE(range1);
+  EXPECT_EQ((*range1)["gate"]["param_index"], fsc->index);
+  EXPECT_EQ((*range1)["gate"]["min"].get<double>(), 100 * g);  // FSC-H from 100 in the document
+
+  test::TempDir tmp;
+  const std::string out = (tmp / "gates.xml").string();
+  Json gates = Json::array();
+  gates.push_back({{"id", "r"}, {"name", "R"}, {"gate", {{"type", "range"}, {"param_index", fsc->index}, {"min", 100 * g}, {"max", 300 * g}}}});
+  r = test::run_invoke("export_gating_ml", dump_json(Json{{"fcsPath", fcs}, {"outPath", out}, {"gates", gates},
+                                                          {"compensation", {{"kind", "uncompensated"}}}}));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(test::read_file(out).find("gating:min=\"100\""), std::string::npos) << test::read_file(out);
+  r = test::run_invoke("import_gating_ml", dump_json(Json{{"fcsPath", fcs}, {"xmlPath", out}}));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  reply = parse_json(r.out);
+  ASSERT_EQ(reply["gates"].size(), 1u);
+  EXPECT_NEAR(reply["gates"][0]["gate"]["min"].get<double>(), 100 * g, 1e-12 * 100 * g);
+  EXPECT_NEAR(reply["gates"][0]["gate"]["max"].get<double>(), 300 * g, 1e-12 * 300 * g);
 }
 
 TEST(GatingMlCommands, Failures) {
