@@ -41,7 +41,10 @@ export function reasonText(reason) {
     params.declared = spaceText(reason.declared);
     params.chosen = spaceText(reason.chosen);
   }
-  const key = `gating.gml.reason.${code}`;
+  // Why the parent was skipped, when the reader says so (one level deep).
+  const because = code === 'parentSkipped' && reason.because && typeof reason.because === 'object';
+  if (because) params.because = reasonText(reason.because);
+  const key = `gating.gml.reason.${because ? 'parentSkippedBecause' : code}`;
   const text = t(key, params);
   return text === key ? String(code ?? '') : text;
 }
@@ -81,14 +84,15 @@ export function importMessage({ imported, skipped, switchedTo, markerBindings })
   const parts = [];
   if (skipped.length === 0) parts.push(t('gating.gml.imported', { count }));
   else {
-    const list = skipped.map((s) => t('gating.gml.skippedItem', { name: s.name, reason: reasonText(s.reason) })).join('; ');
+    // One skipped gate per line: the result is read in a dialog.
+    const list = skipped.map((s) => t('gating.gml.skippedItem', { name: s.name, reason: reasonText(s.reason) })).join('\n');
     parts.push(t('gating.gml.importedSome', { imported, count, skipped: list }));
   }
   if (switchedTo) parts.push(t('gating.gml.switched', { space: spaceText(switchedTo) }));
   if (markerBindings?.length > 0) {
     parts.push(t('gating.gml.markerBindings', { bindings: markerBindings.map((b) => t('gating.gml.binding', b)).join('; ') }));
   }
-  return parts.join(' ');
+  return parts.join(skipped.length === 0 ? ' ' : '\n');
 }
 
 const templateFilters = () => [{ name: t('gating.list.templateFilter'), extensions: ['qvr'] }];

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { GateStore } from './gateStore.svelte.js';
-import { exportGatingMl, exportSpaceFor, exportTemplate, filterParentChains, importGatingMl, importTemplate } from './gateFiles.js';
+import { exportGatingMl, exportSpaceFor, exportTemplate, filterParentChains, importGatingMl, importTemplate, reasonText } from './gateFiles.js';
 
 const params = [
   { index: 0, short_name: 'FSC-A', long_name: null },
@@ -87,6 +87,13 @@ describe('Gating-ML import', () => {
     ]);
   });
 
+  it.each([
+    [{ code: 'parentSkipped', parent: 'FL2P', because: { code: 'quadrant' } },
+      'its parent gate, FL2P, was not imported: a Gating-ML quadrant gate (four quadrants around one divider) does not map onto a single gate here'],
+    [{ code: 'parentSkipped', parent: 'A', because: null }, 'its parent gate, A, was not imported'],
+    [{ code: 'nested', within: 'group' }, 'it sits inside <group> instead of at the top level of the document, where Gating-ML gates are read']
+  ])('words the reader\'s reason %j', (reason, text) => expect(reasonText(reason)).toBe(text));
+
   it('adds kept gates under new ids with mapped parents and reports what was skipped', async () => {
     const reply = {
       gates: [g('A', 'Cells'), g('B', 'CD4', 'A'), g('C', 'Lost', 'Q')],
@@ -103,8 +110,9 @@ describe('Gating-ML import', () => {
     expect(gates.gates[2].parentId).toBe(gates.gates[1].id);
     expect(gates.gates[1].id).not.toBe('A');
     expect(gates.gates[1].origin).toMatchObject({ kind: 'imported', format: 'Gating-ML' });
+    // Read in the import's result dialog: one skipped gate per line.
     expect(text).toBe(
-      'Imported 2 of 4 gates. Skipped: Q: this file has no channel named FL7-A; Lost: its parent gate, Q, is not in the Gating-ML file ' +
+      'Imported 2 of 4 gates. Skipped:\nQ: this file has no channel named FL7-A\nLost: its parent gate, Q, is not in the Gating-ML file\n' +
         'Matched by marker ($PnS), because no channel name ($PnN) matched: CD4 → FL1-A (CD4)'
     );
     expect(gates.undoStack.length).toBe(3);

@@ -33,5 +33,10 @@ export const errorPatterns = [
   { pattern: 'FMO threshold calculation failed: {reason}', key: 'errors.compensation.fmoFailed', localize: ['reason'] },
   { pattern: 'No single-stain controls provided', key: 'errors.compensation.noSingleStain' },
   { pattern: 'No detector channels specified', key: 'errors.compensation.noDetectors' },
-  { pattern: 'No FMO controls provided', key: 'errors.compensation.noFmo' }
+  { pattern: 'No FMO controls provided', key: 'errors.compensation.noFmo' },
+
+  {
+    pattern: 'Invalid gate: this is a Gating-ML 1.5 document, which is not read; only Gating-ML 2.0 documents are',
+    key: 'errors.gatingml.version15'
+  }
 ];

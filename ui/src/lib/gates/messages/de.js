@@ -112,9 +112,10 @@ export default {
     },
     imported: { one: '{count} Gate importiert.', other: '{count} Gates importiert.' },
     importedSome: {
-      one: '{imported} von {count} Gate importiert. Übersprungen: {skipped}',
-      other: '{imported} von {count} Gates importiert. Übersprungen: {skipped}'
+      one: '{imported} von {count} Gate importiert. Übersprungen:\n{skipped}',
+      other: '{imported} von {count} Gates importiert. Übersprungen:\n{skipped}'
     },
+    importTitle: 'Gating-ML-Import',
     switched: 'Diese Datei wird jetzt in {space} gezählt, der Kompensation, in der die Gates gezeichnet wurden.',
     markerBindings: 'Nach Marker ($PnS) zugeordnet, weil kein Kanalname ($PnN) passte: {bindings}',
     binding: '{marker} → {channel} ({gate})',
@@ -149,6 +150,8 @@ export default {
       mixedCompensation: 'seine Dimensionen nennen verschiedene Kompensationen, daher kann keine einzelne Kompensation es wie gezeichnet zählen',
       otherSpace: 'es wurde in {declared} gezeichnet, diese Gates werden aber in {chosen} gezählt; eine Datei wird immer in einer Kompensation gezählt',
       parentSkipped: 'sein Eltern-Gate {parent} wurde nicht importiert',
+      parentSkippedBecause: 'sein Eltern-Gate {parent} wurde nicht importiert: {because}',
+      nested: 'es steht in <{within}> statt auf der obersten Ebene des Dokuments, wo Gating-ML-Gates gelesen werden',
       parentMissing: 'sein Eltern-Gate {parent} ist nicht in der Gating-ML-Datei',
       parentCycle: 'seine Eltern-Gates bilden eine Schleife'
     }

@@ -112,9 +112,10 @@ export default {
     },
     imported: { one: 'Imported {count} gate.', other: 'Imported {count} gates.' },
     importedSome: {
-      one: 'Imported {imported} of {count} gate. Skipped: {skipped}',
-      other: 'Imported {imported} of {count} gates. Skipped: {skipped}'
+      one: 'Imported {imported} of {count} gate. Skipped:\n{skipped}',
+      other: 'Imported {imported} of {count} gates. Skipped:\n{skipped}'
     },
+    importTitle: 'Gating-ML import',
     switched: 'This file is now counted in {space}, the compensation the gates were drawn in.',
     markerBindings: 'Matched by marker ($PnS), because no channel name ($PnN) matched: {bindings}',
     binding: '{marker} → {channel} ({gate})',
@@ -149,6 +150,8 @@ export default {
       mixedCompensation: 'its dimensions declare different compensations, so no single compensation can count it as drawn',
       otherSpace: 'it was drawn in {declared}, but these gates are counted in {chosen}; a file is counted in one compensation at a time',
       parentSkipped: 'its parent gate, {parent}, was not imported',
+      parentSkippedBecause: 'its parent gate, {parent}, was not imported: {because}',
+      nested: 'it sits inside <{within}> instead of at the top level of the document, where Gating-ML gates are read',
       parentMissing: 'its parent gate, {parent}, is not in the Gating-ML file',
       parentCycle: 'its parent gates form a loop'
     }
