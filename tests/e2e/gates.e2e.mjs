@@ -1,6 +1,8 @@
 // The gate tree in the page, in headless Chromium over the loopback bridge, on
 // the Gating-ML compliance file and its events: gates read from Gating-ML are
-// counted per file exactly as the published results say, a boolean gate made
+// counted per file exactly as the published results say (gates on channels
+// with a gain included), the import's outcome is its dialog's result, a file
+// whose $PnR is damaged says so in its warnings, a boolean gate made
 // in the list counts the events both operands hold, renames and additions
 // undo and redo, and the tree goes out as a gate template and as Gating-ML and
 // comes back into another file with the same counts.
@@ -8,7 +10,7 @@
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
-import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
@@ -29,6 +31,15 @@ const work = mkdtempSync(join(tmpdir(), 'quarivent-gates-files-'));
 // The same events under another name: a second file whose counts must match.
 const other = join(work, 'other.fcs');
 copyFileSync(data1, other);
+// One flipped byte in a log channel's range: "1024" becomes "1O24".
+const damaged = join(work, 'damaged-range.fcs');
+{
+  const bytes = readFileSync(data1);
+  const at = bytes.indexOf('$P3R\\1024\\', 0, 'latin1');
+  assert.ok(at > 0, 'data1.fcs has no $P3R of 1024');
+  bytes[at + 6] = 'O'.charCodeAt(0);
+  writeFileSync(damaged, bytes);
+}
 
 const server = await startServer('gates');
 const browser = await launchBrowser();
@@ -69,15 +80,26 @@ try {
       return Object.fromEntries(s.gates.map((g) => [g.name, s.results[p]?.[g.id]?.count ?? `error: ${s.errors[p]?.[g.id]}`]));
     }, path);
   };
-  const importGatingMl = async (xml) => {
+  /** The import's result dialog: its text, after a screenshot; then closed with OK. */
+  const importGatingMl = async (xml, shotName = null) => {
     await page.click('[data-testid="import-gatingml"]');
     await choosePaths(page, [xml]);
+    const dialog = page.locator('[data-testid="page-dialog"]');
+    await dialog.waitFor({ timeout: 30000 });
     // Gates drawn in another compensation ask first.
-    const asked = page.locator('button', { hasText: 'Switch and import' });
-    await Promise.race([page.waitForSelector('[data-testid="gate-message"]'), asked.waitFor().catch(() => {})]);
-    if (await asked.count()) await asked.click();
-    await page.waitForSelector('[data-testid="gate-message"]');
-    return page.textContent('[data-testid="gate-message"] span');
+    const asked = dialog.locator('button', { hasText: 'Switch and import' });
+    if (await asked.count()) {
+      await asked.click();
+      await page.locator('[data-testid="page-dialog"] h2', { hasText: 'Gating-ML import' }).waitFor({ timeout: 30000 });
+    }
+    assert.equal(await dialog.locator('h2').textContent(), 'Gating-ML import');
+    const text = await dialog.locator('.text').textContent();
+    // The outcome is where the analyst is looking, not at the bottom of the sidebar.
+    assert.equal(await page.locator('[data-testid="gate-message"]').count(), 0, 'the import also left a sidebar notice');
+    if (shotName) await shot(page, shotName);
+    await dialog.locator('button', { hasText: 'OK' }).click();
+    await dialog.waitFor({ state: 'detached' });
+    return text;
   };
   let firstCounts = null;
   let firstShapeNames = [];
@@ -87,13 +109,14 @@ try {
     await page.click('[data-item="open-fcs-files"]');
     await choosePaths(page, [data1]);
     await page.waitForSelector('[data-testid="import-gatingml"]');
-    const message = await importGatingMl(gates1);
-    assert.match(message, /^Imported \d+ of \d+ gates\. Skipped: /);
+    const message = await importGatingMl(gates1, 'import-result');
+    assert.match(message, /^Imported \d+ of \d+ gates\. Skipped:\n/);
+    assert.match(message, /\nQuadrant1, Quadrant2: a Gating-ML quadrant gate/);
     const counts = await countsOn(data1);
     const gates = await gatesIn();
     assert.ok(gates.length >= 5, `only ${gates.length} gates imported: ${message}`);
-    // The published counts divide linear channels by their $PnG; the program's
-    // events are the values as stored, so gates on such channels are left out.
+    // The published counts divide linear channels by their $PnG; the import
+    // converts the document's coordinates, so those gates count alike.
     const keywords = await page.evaluate((p) => window.__QUARIVENT_SHELL_API__.invoke('get_fcs_keywords', { path: p }), data1);
     const kw = new Map((Array.isArray(keywords) ? keywords : keywords.keywords).map((k) => (Array.isArray(k) ? k : [k.key, k.value])));
     const scaled = new Set();
@@ -103,13 +126,16 @@ try {
     }
     assert.ok(scaled.size > 0);
     let compared = 0;
+    let gained = 0;
     for (const g of gates) {
       const mask = expectedMask(g.name);
-      if (!mask || g.channels.some((c) => scaled.has(c))) continue;
+      if (!mask) continue;
       assert.equal(counts[g.name], mask.reduce((a, b) => a + b, 0), `count of ${g.name}`);
       compared += 1;
+      if (g.channels.some((c) => scaled.has(c))) gained += 1;
     }
     assert.ok(compared >= 4, `only ${compared} gates compared`);
+    assert.ok(gained >= 4, `only ${gained} gates on channels with a gain compared`);
     const share = await page.textContent('[data-testid="gate-row"] [data-testid="gate-share"]');
     assert.match(share.trim(), /^\d+\.\d%/);
     await shot(page, 'imported');
@@ -220,6 +246,17 @@ try {
     assert.ok(shapes.length >= 5);
     for (const n of shapes) assert.equal(fromGml[n], firstCounts[n], `count of ${n} after Gating-ML`);
     assert.equal(await parentOf(), 'Range2');
+  });
+
+  await step('a file whose $PnR is damaged names it in its warnings', async () => {
+    await page.click('[data-menu="file"]');
+    await page.click('[data-item="open-fcs-files"]');
+    await choosePaths(page, [damaged]);
+    const notice = page.locator('[data-testid="file-warning"]', { hasText: 'damaged-range.fcs' });
+    await notice.waitFor({ timeout: 30000 });
+    const text = await notice.textContent();
+    assert.match(text, /Some parameter keywords of this file are missing or cannot be read, so defaults were used: parameter 3 \(FL1-H\): \$P3R “1O24” cannot be read, 262144 is used\./);
+    await shot(page, 'damaged-range-warning');
   });
 
   assert.deepEqual(errors, []);

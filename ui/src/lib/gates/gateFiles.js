@@ -84,8 +84,13 @@ export function importMessage({ imported, skipped, switchedTo, markerBindings })
   const parts = [];
   if (skipped.length === 0) parts.push(t('gating.gml.imported', { count }));
   else {
-    // One skipped gate per line: the result is read in a dialog.
-    const list = skipped.map((s) => t('gating.gml.skippedItem', { name: s.name, reason: reasonText(s.reason) })).join('\n');
+    // Read in a dialog: one line per reason, naming every gate skipped for it.
+    const byReason = new Map();
+    for (const s of skipped) {
+      const reason = reasonText(s.reason);
+      byReason.set(reason, [...(byReason.get(reason) ?? []), s.name]);
+    }
+    const list = [...byReason].map(([reason, names]) => t('gating.gml.skippedItem', { name: names.join(', '), reason })).join('\n');
     parts.push(t('gating.gml.importedSome', { imported, count, skipped: list }));
   }
   if (switchedTo) parts.push(t('gating.gml.switched', { space: spaceText(switchedTo) }));

@@ -87,6 +87,24 @@ describe('Gating-ML import', () => {
     ]);
   });
 
+  it('lists the skipped gates once per reason', async () => {
+    const skip = (name, reason) => ({ id: name, name, reason });
+    const reply = {
+      gates: [g('A', 'Cells')],
+      skipped: [skip('S1', { code: 'transformed' }), skip('Q', { code: 'quadrant' }), skip('S2', { code: 'transformed' }), skip('U', { code: 'unknownChannel', channel: 'X' })],
+      markerBindings: [],
+      switchTo: null,
+      switchMatrix: null
+    };
+    const { d } = setup({ reply });
+    expect(await importGatingMl(d)).toBe(
+      'Imported 1 of 5 gates. Skipped:\n' +
+        'S1, S2: its coordinates are on a transformed scale, which cannot yet be converted to channel values; imported as they are, the gate would be in the wrong place\n' +
+        'Q: a Gating-ML quadrant gate (four quadrants around one divider) does not map onto a single gate here\n' +
+        'U: this file has no channel named X'
+    );
+  });
+
   it.each([
     [{ code: 'parentSkipped', parent: 'FL2P', because: { code: 'quadrant' } },
       'its parent gate, FL2P, was not imported: a Gating-ML quadrant gate (four quadrants around one divider) does not map onto a single gate here'],
