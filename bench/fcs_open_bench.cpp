@@ -1,5 +1,7 @@
 // Opening a 1,000,000-event, 30-parameter float32 file: DATA throughput and
-// peak memory against the event matrix plus the DATA segment.
+// peak memory against the event matrix plus the DATA segment; and a 16-bit
+// integer file whose values are masked to their range (or not), a third of
+// its channels log-amplified.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -69,6 +71,41 @@ void BM_OpenFloat32(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.data_bytes));
 }
 BENCHMARK(BM_OpenFloat32)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// Range 1024 (values masked to 10 bits) or 65536 (no mask).
+struct IntFile {
+  qv::test::TempDir dir;
+  std::filesystem::path path;
+  explicit IntFile(bool masked) {
+    qv::test::FcsSpec s;
+    s.datatype = 'I';
+    for (std::size_t p = 0; p < kParams; ++p) {
+      s.params.emplace_back("P" + std::to_string(p + 1) + "-A");
+      s.params.back().range = masked ? "1024" : "65536";
+      if (p % 3 == 2) s.params.back().amp = "4,1";
+    }
+    std::string raw(kEvents * kParams * 2, '\0');
+    for (std::size_t i = 0; i < kEvents * kParams; ++i) {
+      const auto v = static_cast<std::uint16_t>((i * 2654435761u) % 65536);
+      std::memcpy(raw.data() + 2 * i, &v, 2);
+    }
+    s.events.assign(kEvents, {});
+    s.raw_data = std::move(raw);
+    path = qv::test::write_fcs(dir / "int.fcs", s);
+  }
+};
+
+void BM_OpenInt16(benchmark::State& state) {
+  static IntFile unmasked(false), masked(true);
+  const IntFile& f = state.range(0) ? masked : unmasked;
+  for (auto _ : state) {
+    auto file = qv::read_fcs_file(f.path.string());
+    benchmark::DoNotOptimize(file.events.rows());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kEvents * kParams * 2));
+  state.SetLabel(state.range(0) ? "masked to $PnR 1024" : "$PnR 65536, no mask");
+}
+BENCHMARK(BM_OpenInt16)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // Peak memory of one load, measured in a fresh process that does nothing
 // else (this binary run again with --peak-child PATH): forking a process
