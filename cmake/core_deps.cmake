@@ -19,3 +19,7 @@ target_link_libraries(quarivent_core PUBLIC PkgConfig::QV_PUGIXML)
 
 # Worked values are bit-exact: no fused multiply-add contraction in the core.
 target_compile_options(quarivent_core PRIVATE -ffp-contract=off)
+
+# Label-set snapshots: zlib streams.
+find_package(ZLIB REQUIRED)
+target_link_libraries(quarivent_core PUBLIC ZLIB::ZLIB)

@@ -1,5 +1,7 @@
 #include "app/session/label_store.hpp"
 
+#include "core/gating/label_import.hpp"
+
 #include <atomic>
 #include <unordered_map>
 
@@ -70,29 +72,20 @@ std::vector<LabelSetEntry> list_label_sets() {
 }
 
 Json label_set_info(const std::string& id, const LabelSet& labels) {
-  const std::size_t n = labels.names.size();
-  std::vector<std::uint64_t> counts(n, 0);
-  std::uint64_t unlabelled = 0;
-  for (std::uint32_t c : labels.codes) {
-    if (c < n) {
-      ++counts[c];
-    } else {
-      ++unlabelled;
-    }
-  }
+  const LabelCodeCounts counts = count_label_codes(labels);
   Json pops = Json::array();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (const auto& [code, name] : number_label_names(labels.names)) {
     Json p = Json::object();
-    p["code"] = static_cast<std::uint32_t>(i);
-    p["name"] = labels.names[i];
-    p["count"] = counts[i];
+    p["code"] = code;
+    p["name"] = name;
+    p["count"] = counts.counts[code];
     pops.push_back(std::move(p));
   }
   Json o = Json::object();
   o["setId"] = id;
   o["source"] = labels.source;
   o["populations"] = std::move(pops);
-  o["unlabelled"] = unlabelled;
+  o["unlabelled"] = counts.unlabelled;
   return o;
 }
 
