@@ -349,37 +349,42 @@ ProliferationResult analyze_proliferation(std::span<const double> values, std::o
     }
   }
 
-  std::vector<Candidate> candidates;
-  for (const auto& start : starts) {
-    unsigned shift = 0;
-    if (!(top < generation_position(start, -1))) {
-      shift = top < generation_position(start, -2) ? 1 : top < generation_position(start, -3) ? 2 : 3;
-    }
-    GenerationModel working = start;
-    working.cv = cv0;
-    if (shift > 0) {
-      // Events brighter than the supposed parent: fit with room above it and
-      // let the brightest surviving generation become generation 0.
-      GenerationModel wide = start;
-      double rs = 1;
-      for (unsigned i = 0; i < shift; ++i) rs *= start.ratio;
-      wide.parent_intensity = (start.parent_intensity - start.background) / rs + start.background;
-      wide.cv = cv0;
-      const unsigned nw = generation_count(wide, shift + limit);
-      const auto comps = fit_generation_mixture(wide, h, nw, peaks, kFitIterations, false);
-      working = wide;
-      if (!comps.empty()) {
-        double re = 1;
-        for (unsigned i = 0; i < comps.front().number; ++i) re *= wide.ratio;
-        working.parent_intensity = wide.background + re * (wide.parent_intensity - wide.background);
+  // The candidates are independent fits over the same histogram: one task
+  // each, results kept by index.
+  std::vector<Candidate> candidates(starts.size());
+  parallel_for(starts.size(), 1, [&](std::size_t from, std::size_t to) {
+    for (std::size_t si = from; si < to; ++si) {
+      const GenerationModel& start = starts[si];
+      unsigned shift = 0;
+      if (!(top < generation_position(start, -1))) {
+        shift = top < generation_position(start, -2) ? 1 : top < generation_position(start, -3) ? 2 : 3;
       }
+      GenerationModel working = start;
+      working.cv = cv0;
+      if (shift > 0) {
+        // Events brighter than the supposed parent: fit with room above it and
+        // let the brightest surviving generation become generation 0.
+        GenerationModel wide = start;
+        double rs = 1;
+        for (unsigned i = 0; i < shift; ++i) rs *= start.ratio;
+        wide.parent_intensity = (start.parent_intensity - start.background) / rs + start.background;
+        wide.cv = cv0;
+        const unsigned nw = generation_count(wide, shift + limit);
+        const auto comps = fit_generation_mixture(wide, h, nw, peaks, kFitIterations, false);
+        working = wide;
+        if (!comps.empty()) {
+          double re = 1;
+          for (unsigned i = 0; i < comps.front().number; ++i) re *= wide.ratio;
+          working.parent_intensity = wide.background + re * (wide.parent_intensity - wide.background);
+        }
+      }
+      Candidate cand;
+      cand.n = generation_count(working, limit);
+      cand.model = working;
+      cand.components = fit_generation_mixture(cand.model, h, cand.n, peaks, kFitIterations, true);
+      candidates[si] = std::move(cand);
     }
-    Candidate cand;
-    cand.n = generation_count(working, limit);
-    cand.model = working;
-    cand.components = fit_generation_mixture(cand.model, h, cand.n, peaks, kFitIterations, true);
-    candidates.push_back(std::move(cand));
-  }
+  });
 
   double d = -kInf;
   for (const auto& cand : candidates) d = std::max(d, lower_boundary(cand));
