@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qv {
 
@@ -79,15 +80,14 @@ struct WidthTerm {
   double v = 0;    // weight mass
 };
 
-double width_from(double noise, double cv, double inv) {
-  return std::max(std::sqrt(noise * noise * inv + cv * cv), 0.02);
-}
-
+// S/(2w²) + V·ln w, with ln w taken as ½·ln w² (no square root in the
+// searches' inner loop).
 double width_objective(const std::vector<WidthTerm>& terms, double cv, double noise) {
+  const double n2 = noise * noise, c2 = cv * cv;
   double f = 0;
   for (const auto& t : terms) {
-    const double w = width_from(noise, cv, t.inv);
-    f += t.s / (2 * w * w) + t.v * std::log(w);
+    const double w2 = std::max(n2 * t.inv + c2, 0.0004);
+    f += t.s / (2 * w2) + 0.5 * t.v * std::log(w2);
   }
   return f;
 }
@@ -132,7 +132,12 @@ EmState run_em(GenerationModel& model, std::vector<GenerationComponent>& comps, 
   EmState st;
   st.v.assign(comps.size(), 0.0);
   const std::size_t k = comps.size();
-  std::vector<double> u(k), q(k), s(k), mu(k);
+  std::vector<double> u(k), q(k), s(k), mu(k), inv_width(k);
+  // The bins that can take part: centre and count of every non-empty bin.
+  std::vector<std::pair<double, double>> filled;
+  for (std::size_t b = 0; b < h.counts.size(); ++b) {
+    if (h.counts[b] != 0) filled.emplace_back(h.centre(b), h.counts[b]);
+  }
   double prev_ll = -kInf;
   for (unsigned it = 0; it < iteration_limit; ++it) {
     const double lower = has_number(comps, n - 1) ? generation_boundary(model, n) : -kInf;
@@ -144,16 +149,14 @@ EmState run_em(GenerationModel& model, std::vector<GenerationComponent>& comps, 
     for (std::size_t j = 0; j < k; ++j) {
       lnw[j] = safe_log(comps[j].weight);
       lnwidth[j] = std::log(comps[j].width);
+      inv_width[j] = 1.0 / comps[j].width;
     }
     double ll = 0, total = 0;
-    for (std::size_t b = 0; b < h.counts.size(); ++b) {
-      const double cnt = h.counts[b];
-      if (cnt == 0) continue;
-      const double x = h.centre(b);
+    for (const auto& [x, cnt] : filled) {
       if (!(x >= lower)) continue;
       double best = -kInf;
       for (std::size_t j = 0; j < k; ++j) {
-        const double z = (x - mu[j]) / comps[j].width;
+        const double z = (x - mu[j]) * inv_width[j];
         s[j] = lnw[j] - lnwidth[j] - 0.5 * z * z;
         best = std::max(best, s[j]);
       }
