@@ -6,28 +6,15 @@
 // channel of a real instrument file runs cleanly. Screenshots go to
 // build/e2e-screenshots/.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { startServer, choosePaths, writeFcsFloat, seededNormal } from './harness.mjs';
+import { root, sharedData, startServer, launchBrowser, screenshots, steps, choosePaths, writeFcsFloat, seededNormal } from './harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const shots = join(root, 'build', 'e2e-screenshots');
-mkdirSync(shots, { recursive: true });
-
-function sharedFile(...parts) {
-  for (let dir = root; dir !== dirname(dir); dir = dirname(dir)) {
-    const candidate = join(dir, '..', 'shared', 'data', ...parts);
-    if (existsSync(candidate)) return resolve(candidate);
-  }
-  return null;
-}
-// A missing real file fails its step; it is never skipped.
-const accuri = sharedFile('fcs', 'instruments', 'Accuri - C6.fcs');
+// Missing real data fails the script; it is never skipped.
+const accuri = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Accuri - C6.fcs');
+const shot = screenshots('proliferation');
 
 /** Six generations halving from 80,000 over a background of 200; FSC-A is the event's place in the file. */
 function dyeRows() {
@@ -92,36 +79,19 @@ async function shown(page) {
   return { metrics, table };
 }
 
-async function shot(page, name) {
-  const f = join(shots, `proliferation-${name}.png`);
-  await page.screenshot({ path: f });
-  console.log(`screenshot: ${f}`);
-}
-
 const work = mkdtempSync(join(tmpdir(), 'quarivent-prolif-files-'));
 const dyeFile = writeFcsFloat(join(work, 'dye-dilution.fcs'), ['FSC-A', 'FL1-A'], dyeRows());
 const server = await startServer('proliferation');
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync']
-});
-const failures = [];
-async function step(name, fn) {
-  try {
-    await fn();
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
-  }
-}
+const browser = await launchBrowser();
+let page = null;
+const { step, fault, finish } = steps('proliferation', () => page);
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US', deviceScaleFactor: 1 });
   await context.addInitScript(() => {
     window.__QUARIVENT_TEST__ = true;
   });
-  const page = await context.newPage();
+  page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   const sent = [];
@@ -238,7 +208,7 @@ try {
   });
 
   await step('an FL channel of a real instrument file runs cleanly', async () => {
-    assert.ok(accuri, 'the shared file fcs/instruments/Accuri - C6.fcs is missing');
+    assert.ok(existsSync(accuri), `${accuri} is missing`);
     await openFile(accuri);
     await page.click('[data-testid="toolbar-proliferation"]');
     await page.waitForSelector('[data-testid="proliferation-dialog"]');
@@ -255,16 +225,13 @@ try {
     await shot(page, 'accuri');
   });
 
-  await step('no page errors', async () => {
-    assert.deepEqual(errors, []);
-  });
+  for (const e of errors) fault(new Error(`page error: ${e}`));
+} catch (e) {
+  fault(e);
 } finally {
   await browser.close();
   server.stop();
   rmSync(work, { recursive: true, force: true });
 }
 
-if (failures.length) {
-  console.log(`${failures.length} step(s) failed: ${failures.join(', ')}`);
-  process.exit(1);
-}
+finish();

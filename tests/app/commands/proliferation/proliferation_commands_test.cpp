@@ -125,9 +125,8 @@ TEST_F(ProliferationCommand, AnswersThroughInvoke) {
 }
 
 TEST(ProliferationCommandRealFile, AccuriFluorescenceChannel) {
-  const auto data = test::shared_data_dir();
-  ASSERT_TRUE(data) << "shared data folder missing";
-  const std::string path = (*data / "fcs" / "instruments" / "Accuri - C6.fcs").string();
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string path = (data / "fcs" / "instruments" / "Accuri - C6.fcs").string();
   auto r = call_command("analyze_proliferation_cmd", {{"path", path}, {"paramIndex", 2}, {"maxGenerations", 8}});
   ASSERT_TRUE(r.ok) << r.error;
   const Json& j = r.value;
