@@ -26,11 +26,9 @@ function dyeRows() {
     for (let i = 0; i < n; i++) rows.push([0, 200 + scale * Math.exp(0.1 * normal()) + 15 * normal()]);
     scale *= 0.5;
   }
-  // interleave the generations so a gate on FSC-A cuts across all of them
-  for (let i = rows.length - 1; i > 0; i--) {
-    const j = (i * 7919) % (i + 1);
-    [rows[i], rows[j]] = [rows[j], rows[i]];
-  }
+  // shuffle (by seeded random keys) so a gate on FSC-A cuts across every generation
+  const keyed = rows.map((r) => [normal(), r]).sort((a, b) => a[0] - b[0]);
+  rows.splice(0, rows.length, ...keyed.map(([, r]) => r));
   rows.forEach((r, i) => (r[0] = i));
   return rows;
 }

@@ -286,21 +286,33 @@ TEST(Proliferation, FirstDaughterAtAQuarterStartsAtRatioOneHalf) {
   EXPECT_LT(by_number[1], 400u);
 }
 
-TEST(Proliferation, ResultDoesNotDependOnChunking) {
-  // Above one event chunk, the per-chunk moments are merged in chunk order;
-  // running twice gives bit-equal output.
+TEST(Proliferation, ChunkedMomentsMatchTheGenerations) {
+  // 180,000 events span three event chunks, whose moments are merged in
+  // chunk order: repeated runs are bit-equal, and each generation's count,
+  // mean and deviation agree with a two-pass computation over its true events.
   DyeDilutionSpec spec;
   spec.counts = {60000, 70000, 50000};
   spec.seed = 11;
   const auto data = make_dye_dilution(spec);
-  const Json a = proliferation_result_json(analyze_proliferation(data.values, 4));
-  const Json b = proliferation_result_json(analyze_proliferation(data.values, 4));
-  EXPECT_EQ(a.dump(), b.dump());
-  // The moments agree with a plain two-pass computation.
   const ProliferationResult r = analyze_proliferation(data.values, 4);
+  EXPECT_EQ(proliferation_result_json(r).dump(), proliferation_result_json(analyze_proliferation(data.values, 4)).dump());
+  ASSERT_EQ(r.generations.size(), 3u);
+  // Well apart, so the assignment is the truth but for a handful of events:
+  // compare with the true generations' moments at that precision.
   for (const auto& g : r.generations) {
-    EXPECT_GT(g.event_count, 0u);
+    double sum = 0, n = 0;
+    for (std::size_t i = 0; i < data.values.size(); ++i) {
+      if (data.generation[i] == g.number) sum += data.values[i], n += 1;
+    }
+    const double mean = sum / n;
+    double ss = 0;
+    for (std::size_t i = 0; i < data.values.size(); ++i) {
+      if (data.generation[i] == g.number) ss += (data.values[i] - mean) * (data.values[i] - mean);
+    }
+    EXPECT_NEAR(static_cast<double>(g.event_count), n, 0.002 * n);
+    EXPECT_NEAR(g.mean_intensity, mean, 0.002 * mean);
     ASSERT_TRUE(g.std_dev);
+    EXPECT_NEAR(*g.std_dev, std::sqrt(ss / (n - 1)), 0.02 * std::sqrt(ss / (n - 1)));
   }
 }
 
