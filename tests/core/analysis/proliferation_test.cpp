@@ -316,6 +316,32 @@ TEST(Proliferation, ChunkedMomentsMatchTheGenerations) {
   }
 }
 
+TEST(Proliferation, ExtremeValuesStillAnswer) {
+  // Intensities whose transformed positions overflow back to infinity, and
+  // populations below zero: the analysis never fails and its counts add up.
+  const double big = std::numeric_limits<double>::max();
+  std::vector<std::vector<double>> cases{
+      {big, -big, 0.0, 1e-310, 1.0},
+      std::vector<double>(500, -4000.0),
+      {},
+  };
+  std::vector<double> negative;
+  test::SplitMix64 rng(4);
+  for (int i = 0; i < 5000; ++i) negative.push_back(-20000 * std::exp(0.1 * rng.normal()) * (i % 2 ? 1 : 0.5));
+  cases.push_back(negative);
+  for (const auto& values : cases) {
+    for (std::optional<std::uint64_t> limit : {std::optional<std::uint64_t>{}, std::optional<std::uint64_t>{20}}) {
+      const ProliferationResult r = analyze_proliferation(values, limit);
+      EXPECT_EQ(r.total_events, values.size());
+      std::uint64_t assigned = 0;
+      for (const auto& g : r.generations) assigned += g.event_count;
+      EXPECT_EQ(assigned + r.unassigned_events, r.total_events);
+      const std::string text = proliferation_result_json(r).dump();
+      EXPECT_FALSE(text.empty());
+    }
+  }
+}
+
 TEST(Proliferation, JsonWritesNullsAndIntegers) {
   ProliferationResult r;
   r.total_events = 4;
