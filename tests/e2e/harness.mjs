@@ -2,7 +2,7 @@
 // fails the script), the served application, the headless browser, the step
 // runner with its summary, screenshots and the bridge's in-page file dialog.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -129,4 +129,50 @@ export async function choosePaths(page, paths) {
   await page.waitForSelector('[data-shell-dialog-input]');
   await page.fill('[data-shell-dialog-input]', paths.join('\n'));
   await page.click('[data-shell-dialog-ok]');
+}
+
+/**
+ * Writes an FCS 3.1 file of little-endian 32-bit floats: `names` are the
+ * $PnN of the columns, `rows` one array of values per event.
+ */
+export function writeFcsFloat(path, names, rows) {
+  const data = Buffer.alloc(rows.length * names.length * 4);
+  let o = 0;
+  for (const row of rows) for (const v of row) (data.writeFloatLE(v, o), (o += 4));
+  const text = (dataStart) => {
+    const kw = [
+      ['$BEGINANALYSIS', '0'], ['$ENDANALYSIS', '0'], ['$BEGINSTEXT', '0'], ['$ENDSTEXT', '0'],
+      ['$BEGINDATA', String(dataStart)], ['$ENDDATA', String(dataStart + data.length - 1)],
+      ['$BYTEORD', '1,2,3,4'], ['$DATATYPE', 'F'], ['$MODE', 'L'], ['$NEXTDATA', '0'],
+      ['$PAR', String(names.length)], ['$TOT', String(rows.length)]
+    ];
+    names.forEach((n, i) => kw.push([`$P${i + 1}B`, '32'], [`$P${i + 1}E`, '0,0'], [`$P${i + 1}N`, n], [`$P${i + 1}R`, '262144']));
+    return '/' + kw.map(([k, v]) => `${k}/${v}/`).join('');
+  };
+  // The data offset is written inside the text: settle it by iterating.
+  let start = 58;
+  let body = text(0);
+  for (let i = 0; i < 5; i++) {
+    start = 58 + Buffer.byteLength(body);
+    body = text(start);
+  }
+  const pad = (n) => String(n).padStart(8, ' ');
+  const header = 'FCS3.1    ' + pad(58) + pad(58 + Buffer.byteLength(body) - 1) + pad(start) + pad(start + data.length - 1) + pad(0) + pad(0);
+  writeFileSync(path, Buffer.concat([Buffer.from(header + body, 'latin1'), data]));
+  return path;
+}
+
+/** SplitMix64 with Box-Muller: the same numbers on every run. */
+export function seededNormal(seed) {
+  let state = BigInt.asUintN(64, BigInt(seed));
+  const mask = (1n << 64n) - 1n;
+  const next = () => {
+    state = (state + 0x9e3779b97f4a7c15n) & mask;
+    let z = state;
+    z = ((z ^ (z >> 30n)) * 0xbf58476d1ce4e5b9n) & mask;
+    z = ((z ^ (z >> 27n)) * 0x94d049bb133111ebn) & mask;
+    return z ^ (z >> 31n);
+  };
+  const uniform = () => (Number(next() >> 11n) + 0.5) / 2 ** 53;
+  return () => Math.sqrt(-2 * Math.log(uniform())) * Math.cos(2 * Math.PI * uniform());
 }

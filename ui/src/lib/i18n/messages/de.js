@@ -1,6 +1,7 @@
 import gating from '$lib/gates/messages/de.js';
 import plotTexts from '$lib/figures/messages/de.js';
 import plotDrawingTexts from '$lib/plots/messages/de.js';
+import proliferationTexts from '$lib/proliferation/messages/de.js';
 import statsTexts from '$lib/stats/messages/de.js';
 import workspaceFiles from '$lib/workspace/messages/de.js';
 
@@ -346,5 +347,6 @@ export default {
       version15: 'Dies ist ein Gating-ML-1.5-Dokument; gelesen wird nur Gating-ML 2.0, nicht 1.5.'
     }
   },
+  proliferation: proliferationTexts,
   gating
 };

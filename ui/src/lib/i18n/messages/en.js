@@ -2,6 +2,7 @@
 import gating from '$lib/gates/messages/en.js';
 import plotTexts from '$lib/figures/messages/en.js';
 import plotDrawingTexts from '$lib/plots/messages/en.js';
+import proliferationTexts from '$lib/proliferation/messages/en.js';
 import statsTexts from '$lib/stats/messages/en.js';
 import workspaceFiles from '$lib/workspace/messages/en.js';
 
@@ -347,5 +348,6 @@ export default {
       version15: 'This is a Gating-ML 1.5 document, which is not read; only Gating-ML 2.0 documents are.'
     }
   },
+  proliferation: proliferationTexts,
   gating
 };
