@@ -488,6 +488,46 @@ export class GateStore {
     return nodes.map((n) => n.id);
   }
 
+  /**
+   * One root gate per population of a label set, in code order, replacing the
+   * set's earlier label gates; names kept unique against the other gates. One
+   * undo step.
+   */
+  replaceLabelGates(setId, populations, originExtra = {}) {
+    const stale = this.gates.filter((g) => g.gate?.type === 'label' && g.gate.set_id === setId).map((g) => g.id);
+    const staleSet = new Set(stale);
+    const keep = this.gates.filter((g) => !staleSet.has(g.id));
+    const names = dedupeImportedNames(
+      populations.map((p) => String(p.name)),
+      keep.map((g) => g.name)
+    );
+    const origin = makeOrigin(originExtra.kind ?? 'imported', this.#deps.now(), originExtra);
+    this.#snapshot();
+    for (const id of stale) {
+      try {
+        this.gateDeletedHook?.(id);
+      } catch (e) {
+        this.#deps.log.error('Gate removal hook failed:', e);
+      }
+    }
+    for (const c of keep) if (staleSet.has(c.parentId)) c.parentId = null;
+    const nodes = populations.map((p, i) =>
+      this.#node({
+        id: this.#deps.newId(),
+        name: names[i],
+        gate: { type: 'label', set_id: setId, code: p.code },
+        color: GATE_PALETTE[(this.colorIndex + i) % GATE_PALETTE.length],
+        parentId: null,
+        origin: { ...origin }
+      })
+    );
+    this.gates = [...keep, ...nodes];
+    this.colorIndex += nodes.length;
+    if (staleSet.has(this.selectedGateId)) this.selectedGateId = null;
+    this.invalidateResults(stale);
+    return nodes.map((n) => n.id);
+  }
+
   /** Replaces the list (workspace load); refuses gates whose descriptions are unusable. */
   restoreGates(list) {
     checkGateRecords(list);

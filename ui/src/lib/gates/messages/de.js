@@ -156,6 +156,26 @@ export default {
       parentCycle: 'seine Eltern-Gates bilden eine Schleife'
     }
   },
+  labels: {
+    button: 'Labels importieren',
+    buttonTitle: 'Zellweise Labels aus FlowSOM, Phenograph oder einem eigenen Skript in Populationen umwandeln',
+    title: 'Populationen aus Labels importieren',
+    intro:
+      'Eine Datei mit einem Label pro Zelle, in derselben Reihenfolge wie die Events dieser FCS-Datei — FlowSOM, Phenograph oder ein eigenes Skript. Jedes eindeutige Label wird zu einer Population.',
+    choose: 'Datei wählen…',
+    filter: 'Labels',
+    header: 'Erste Zeile benennt die Spalten',
+    rowsOne: '{rows} Zeile · {delimiter}-getrennt',
+    rows: '{rows} Zeilen · {delimiter}-getrennt',
+    mismatch:
+      'Diese Datei hat {rows} Zeilen, die FCS-Datei aber {events} Events. Labels werden den Events nach Position zugeordnet, daher sind dies keine Labels für diese Datei.',
+    oneOff: 'Der Unterschied beträgt genau eine Zeile — versuchen Sie die Kopfzeilen-Einstellung oben.',
+    which: 'Welche Spalte enthält die Labels?',
+    distinct: '· {distinct} verschiedene in den ersten {n}',
+    repeatHint: 'Eine Label-Spalte wiederholt sich — wenige verschiedene Werte über viele Zeilen. Ein eigener Wert pro Zeile ist eine Event-ID.',
+    create: 'Populationen erstellen',
+    working: 'Wird bearbeitet…'
+  },
   exportFailed: '{what} fehlgeschlagen.\n\n{detail}',
   unknownError: 'Unbekannter Fehler.'
 };

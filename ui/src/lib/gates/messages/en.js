@@ -156,6 +156,26 @@ export default {
       parentCycle: 'its parent gates form a loop'
     }
   },
+  labels: {
+    button: 'Import Labels',
+    buttonTitle: 'Turn per-cell labels from FlowSOM, Phenograph or your own script into populations',
+    title: 'Import Populations from Labels',
+    intro:
+      'A file with one label per cell, in the same order as the events in this FCS file — FlowSOM, Phenograph, or your own script. Each distinct label becomes a population.',
+    choose: 'Choose file…',
+    filter: 'Labels',
+    header: 'First row names the columns',
+    rowsOne: '{rows} row · {delimiter}-separated',
+    rows: '{rows} rows · {delimiter}-separated',
+    mismatch:
+      'This file has {rows} rows but the FCS file has {events} events. Labels are matched to events by position, so these are not labels for this file.',
+    oneOff: 'The difference is exactly one row — try the header setting above.',
+    which: 'Which column holds the labels?',
+    distinct: '· {distinct} distinct in first {n}',
+    repeatHint: 'A label column repeats — few distinct values across many rows. One distinct value per row is an event id.',
+    create: 'Create populations',
+    working: 'Working…'
+  },
   exportFailed: '{what} failed.\n\n{detail}',
   unknownError: 'Unknown error.'
 };
