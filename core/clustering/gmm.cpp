@@ -1,0 +1,332 @@
+#include "core/clustering/gmm.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "core/clustering/chunks.hpp"
+#include "core/clustering/seeding.hpp"
+#include "core/random.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr double kLn2Pi = 1.8378770664093453;
+constexpr double kDetFloor = 1e-300;
+constexpr double kRegularisation = 0.000001;
+constexpr double kNegInf = -std::numeric_limits<double>::infinity();
+// Responsibilities are kept whole up to this many entries (32 MB); above it
+// they are recomputed, block by block, for the covariance pass.
+constexpr std::size_t kKeepResponsibilities = std::size_t{1} << 22;
+
+// One component's constants for the expectation step.
+struct Prepared {
+  const double* mean = nullptr;
+  double ln_weight = 0.0;
+  double log_det = 0.0;
+  double c00 = 1.0, c11 = 1.0, c01_c10 = 0.0, det = 1.0;  // one and two dimensions
+  std::vector<double> chol;                               // lower factor, three or more
+};
+
+Prepared prepare(const GaussianComponent& g, std::size_t d) {
+  Prepared p;
+  p.mean = g.mean.data();
+  p.ln_weight = std::log(g.weight);
+  const auto& C = g.covariance;
+  if (d == 1) {
+    p.c00 = C[0];
+    p.log_det = std::log(C[0]);
+  } else if (d == 2) {
+    p.c00 = C[0];
+    p.c11 = C[3];
+    p.c01_c10 = C[1] + C[2];
+    double det = C[0] * C[3] - C[1] * C[2];
+    if (det < kDetFloor) det = kDetFloor;
+    p.det = det;
+    p.log_det = std::log(det);
+  } else if (d >= 3) {
+    p.chol.assign(d * d, 0.0);
+    double log_det = 0.0;
+    for (std::size_t m = 0; m < d; ++m) {
+      double pivot = C[m * d + m];
+      for (std::size_t t = 0; t < m; ++t) pivot -= p.chol[m * d + t] * p.chol[m * d + t];
+      if (pivot < kDetFloor) pivot = kDetFloor;
+      const double l = std::sqrt(pivot);
+      p.chol[m * d + m] = l;
+      log_det += std::log(pivot);
+      for (std::size_t r = m + 1; r < d; ++r) {
+        double v = C[r * d + m];
+        for (std::size_t t = 0; t < m; ++t) v -= p.chol[r * d + t] * p.chol[m * d + t];
+        p.chol[r * d + m] = v / l;
+      }
+    }
+    p.log_det = log_det;
+  }
+  return p;
+}
+
+class Scorer {
+ public:
+  Scorer(const std::vector<GaussianComponent>& comps, std::size_t d)
+      : d_(d), d_ln_2pi_(static_cast<double>(d) * kLn2Pi) {
+    prepared_.reserve(comps.size());
+    for (const auto& g : comps) prepared_.push_back(prepare(g, d));
+  }
+  std::size_t k() const { return prepared_.size(); }
+
+  // Writes the row's responsibilities (k values); returns its log-sum-exp.
+  // `scratch` holds at least max(k, d) values.
+  double score_row(const double* row, double* resp, double* scratch) const {
+    const std::size_t k = prepared_.size();
+    double m = kNegInf;
+    for (std::size_t j = 0; j < k; ++j) {
+      const double lp = log_density(prepared_[j], row, scratch);
+      resp[j] = lp;
+      if (lp > m) m = lp;
+    }
+    double s = 0.0;
+    for (std::size_t j = 0; j < k; ++j) s += std::exp(resp[j] - m);
+    const double lse = m + std::log(s);
+    for (std::size_t j = 0; j < k; ++j) resp[j] = std::exp(resp[j] - lse);
+    return lse;
+  }
+
+ private:
+  double log_density(const Prepared& p, const double* row, double* z) const {
+    double quad = 0.0;
+    if (d_ == 1) {
+      const double d0 = row[0] - p.mean[0];
+      quad = d0 * d0 / p.c00;
+    } else if (d_ == 2) {
+      const double d0 = row[0] - p.mean[0], d1 = row[1] - p.mean[1];
+      quad = (p.c11 * (d0 * d0) - p.c01_c10 * d0 * d1 + p.c00 * (d1 * d1)) / p.det;
+    } else if (d_ >= 3) {
+      for (std::size_t m = 0; m < d_; ++m) {
+        double v = row[m] - p.mean[m];
+        for (std::size_t t = 0; t < m; ++t) v -= p.chol[m * d_ + t] * z[t];
+        z[m] = v / p.chol[m * d_ + m];
+        quad += z[m] * z[m];
+      }
+    }
+    return p.ln_weight - 0.5 * (quad + d_ln_2pi_ + p.log_det);
+  }
+
+  std::size_t d_;
+  double d_ln_2pi_;
+  std::vector<Prepared> prepared_;
+};
+
+// Ties go to the higher component; a NaN never counts as greater.
+std::int32_t best_component(const double* resp, std::size_t k) {
+  double best = kNegInf;
+  std::int32_t label = 0;
+  for (std::size_t j = 0; j < k; ++j) {
+    if (!(best > resp[j])) {
+      best = resp[j];
+      label = static_cast<std::int32_t>(j);
+    }
+  }
+  return label;
+}
+
+std::vector<GaussianComponent> initial_components(const GmmConfig& config, const std::vector<double>& x,
+                                                  std::size_t rows, std::size_t d) {
+  const std::size_t k = config.n_components;
+  Lcg64 rng(config.seed);
+  std::vector<std::size_t> chosen;
+  chosen.reserve(k);
+  chosen.push_back(static_cast<std::size_t>((rng.next() >> 33) % rows));
+  SeedDistances dist(x.data(), rows, d);
+  for (std::size_t c = 1; c < k; ++c) {
+    dist.add_centre(&x[chosen.back() * d]);
+    const double total = dist.total();
+    const std::uint64_t draw = rng.next();
+    if (total <= 0.0) {
+      chosen.push_back(static_cast<std::size_t>((draw >> 33) % rows));
+      continue;
+    }
+    const double target = SplitMix64::unit_double(draw) * total;
+    chosen.push_back(dist.walk_to(target).value_or(rows - 1));
+  }
+
+  // Column means, then the mean squared distance from them.
+  std::vector<double> mu0(d);
+  chunks::sum_partials(rows, d, mu0.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+    for (std::size_t i = b; i < e; ++i)
+      for (std::size_t m = 0; m < d; ++m) p[m] += x[i * d + m];
+  }, d);
+  for (double& v : mu0) v /= static_cast<double>(rows);
+  double S = 0.0;
+  chunks::sum_partials(rows, 1, &S, [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+    for (std::size_t i = b; i < e; ++i) p[0] += squared_distance(&x[i * d], mu0.data(), d);
+  }, 3 * d);
+  double v = S / (static_cast<double>(rows) * static_cast<double>(d));
+  if (!(v >= kRegularisation)) v = kRegularisation;  // a NaN too
+
+  std::vector<GaussianComponent> comps(k);
+  for (std::size_t j = 0; j < k; ++j) {
+    comps[j].mean.assign(x.begin() + static_cast<std::ptrdiff_t>(chosen[j] * d),
+                         x.begin() + static_cast<std::ptrdiff_t>((chosen[j] + 1) * d));
+    comps[j].covariance.assign(d * d, 0.0);
+    for (std::size_t m = 0; m < d; ++m) comps[j].covariance[m * d + m] = v;
+    comps[j].weight = 1.0 / static_cast<double>(k);
+  }
+  return comps;
+}
+
+// Total log-likelihood over the rows; labels (and, when given, the whole
+// responsibility matrix) written on the way.
+double expectation(const std::vector<double>& x, std::size_t rows, std::size_t d, const Scorer& scorer,
+                   std::vector<std::int32_t>* labels, std::vector<double>* resp_all, double* n_j, double* sum_x) {
+  const std::size_t k = scorer.k();
+  const std::size_t width = 1 + (n_j ? k + k * d : 0);
+  std::vector<double> total(width);
+  chunks::sum_partials(rows, width, total.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+    std::vector<double> resp(k), scratch(std::max(k, d) + 1);
+    for (std::size_t i = b; i < e; ++i) {
+      const double* row = &x[i * d];
+      double* r = resp_all ? &(*resp_all)[i * k] : resp.data();
+      p[0] += scorer.score_row(row, r, scratch.data());
+      if (labels) (*labels)[i] = best_component(r, k);
+      if (n_j) {
+        for (std::size_t j = 0; j < k; ++j) {
+          p[1 + j] += r[j];
+          double* s = p + 1 + k + j * d;
+          for (std::size_t m = 0; m < d; ++m) s[m] += r[j] * row[m];
+        }
+      }
+    }
+  }, k * (d * d + 40));
+  if (n_j) {
+    for (std::size_t j = 0; j < k; ++j) n_j[j] = total[1 + j];
+    for (std::size_t j = 0; j < k * d; ++j) sum_x[j] = total[1 + k + j];
+  }
+  return total[0];
+}
+
+}  // namespace
+
+double score_mixture(const MatrixView& view, const std::vector<GaussianComponent>& components,
+                     std::vector<double>& responsibilities) {
+  const std::size_t rows = view.rows, d = view.cols;
+  responsibilities.assign(rows * components.size(), 0.0);
+  if (rows == 0) return 0.0;
+  const std::vector<double> x = to_row_major(view);
+  return expectation(x, rows, d, Scorer(components, d), nullptr, &responsibilities, nullptr, nullptr);
+}
+
+MixtureComponents fit_mixture_components(const GmmConfig& config, const MatrixView& view) {
+  MixtureComponents out;
+  const std::size_t rows = view.rows, d = view.cols, k = config.n_components;
+  if (rows == 0 || k == 0) return out;
+  const std::vector<double> x = to_row_major(view);
+  std::vector<GaussianComponent> comps = initial_components(config, x, rows, d);
+
+  std::vector<std::int32_t> labels(rows, 0);
+  const bool keep = rows * k <= kKeepResponsibilities;
+  std::vector<double> resp_all(keep ? rows * k : 0);
+  std::vector<double> n_j(k), sum_x(k * d), sum_xx(k * d * d);
+  double prev = kNegInf;
+  bool labelled = false;
+  for (std::size_t iter = 0; iter < config.max_iterations; ++iter) {
+    const Scorer scorer(comps, d);
+    const double ll = expectation(x, rows, d, scorer, &labels, keep ? &resp_all : nullptr, n_j.data(), sum_x.data());
+    labelled = true;
+    if (std::fabs(ll - prev) < config.tolerance) break;
+
+    std::vector<char> update(k, 0);
+    std::vector<double> means(k * d);
+    for (std::size_t j = 0; j < k; ++j) {
+      if (n_j[j] < 1e-10) continue;
+      update[j] = 1;
+      for (std::size_t m = 0; m < d; ++m) means[j * d + m] = sum_x[j * d + m] / n_j[j];
+    }
+    // Weighted scatter around the new means, from the same responsibilities.
+    chunks::sum_partials(rows, k * d * d, sum_xx.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+      std::vector<double> resp(k), scratch(std::max(k, d) + 1), delta(d);
+      for (std::size_t i = b; i < e; ++i) {
+        const double* row = &x[i * d];
+        const double* r = resp.data();
+        if (keep) {
+          r = &resp_all[i * k];
+        } else {
+          scorer.score_row(row, resp.data(), scratch.data());
+        }
+        for (std::size_t j = 0; j < k; ++j) {
+          if (!update[j]) continue;
+          for (std::size_t m = 0; m < d; ++m) delta[m] = row[m] - means[j * d + m];
+          double* s = p + j * d * d;
+          for (std::size_t a = 0; a < d; ++a) {
+            const double ra = r[j] * delta[a];
+            for (std::size_t c = a; c < d; ++c) s[a * d + c] += ra * delta[c];
+          }
+        }
+      }
+    }, k * (d * d + (keep ? 0 : 40)));
+    for (std::size_t j = 0; j < k; ++j) {
+      if (!update[j]) continue;
+      auto& g = comps[j];
+      g.weight = n_j[j] / static_cast<double>(rows);
+      for (std::size_t m = 0; m < d; ++m) g.mean[m] = means[j * d + m];
+      for (std::size_t a = 0; a < d; ++a) {
+        for (std::size_t c = a; c < d; ++c) {
+          const double v = sum_xx[j * d * d + a * d + c] / n_j[j];
+          g.covariance[a * d + c] = v;
+          g.covariance[c * d + a] = v;
+        }
+        g.covariance[a * d + a] += kRegularisation;
+      }
+    }
+    prev = ll;
+  }
+  if (!labelled) expectation(x, rows, d, Scorer(comps, d), &labels, nullptr, nullptr, nullptr);
+  out.labels = std::move(labels);
+  out.components = std::move(comps);
+  return out;
+}
+
+GmmFit fit_gaussian_mixture(const GmmConfig& config, const MatrixView& view) {
+  GmmFit fit;
+  const std::size_t d = view.cols, k = config.n_components;
+  fit.n_features = d;
+  if (view.rows == 0 || k == 0) return fit;
+  MixtureComponents mc = fit_mixture_components(config, view);
+  const std::vector<double> x = to_row_major(view);
+  fit.log_likelihood = expectation(x, view.rows, d, Scorer(mc.components, d), nullptr, nullptr, nullptr, nullptr);
+  std::vector<double> centres;
+  centres.reserve(k * d);
+  for (const auto& g : mc.components) {
+    fit.weights.push_back(g.weight);
+    fit.means.push_back(g.mean);
+    std::vector<double> diag(d);
+    for (std::size_t m = 0; m < d; ++m) diag[m] = g.covariance[m * d + m];
+    fit.variances.push_back(std::move(diag));
+    fit.covariances.push_back(g.covariance);
+    centres.insert(centres.end(), g.mean.begin(), g.mean.end());
+  }
+  fit.sizes.assign(k, 0);
+  for (std::int32_t l : mc.labels) ++fit.sizes[static_cast<std::size_t>(l)];
+  fit.labels = std::move(mc.labels);
+  fit.n_components = k;
+  fit.centres = std::move(centres);
+  fit.n_samples = view.rows;
+  return fit;
+}
+
+ClusteringResult fit_gaussian_mixture_clusters(const GmmConfig& config, const MatrixView& view) {
+  ClusteringResult out;
+  const std::size_t d = view.cols, k = config.n_components;
+  if (view.rows == 0 || k == 0) return out;
+  MixtureComponents mc = fit_mixture_components(config, view);
+  std::vector<double> centres;
+  centres.reserve(k * d);
+  for (const auto& g : mc.components) centres.insert(centres.end(), g.mean.begin(), g.mean.end());
+  out.sizes.assign(k, 0);
+  for (std::int32_t l : mc.labels) ++out.sizes[static_cast<std::size_t>(l)];
+  out.labels = std::move(mc.labels);
+  out.n_clusters = k;
+  out.centres = std::move(centres);
+  return out;
+}
+
+}  // namespace qv
