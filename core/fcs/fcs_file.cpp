@@ -3,7 +3,11 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+#include "core/error.hpp"
 
 namespace qv {
 
@@ -200,17 +204,23 @@ const FcsParameter* find_parameter(const FcsFile& file, std::string_view name) {
   return find_parameter(file.parameters, name);
 }
 
-void append_derived_parameter(FcsFile& file, std::string short_name, std::optional<std::string> long_name,
-                              std::vector<double> values) {
-  if (values.size() != file.events.rows())
-    throw std::invalid_argument("append_derived_parameter: one value per event is needed");
+std::size_t append_derived_parameter(FcsFile& file, std::string short_name, std::optional<std::string> long_name,
+                                     std::vector<double> values) {
+  if (values.size() != file.events.rows()) throw CoreError::dimension_mismatch(file.events.rows(), values.size());
   FcsParameter p;
   p.index = file.parameters.size();
   p.short_name = std::move(short_name);
   p.long_name = std::move(long_name);
   p.derived = true;
+  for (double v : values) {
+    if (!std::isfinite(v)) continue;
+    if (!p.observed_min || v < *p.observed_min) p.observed_min = v;
+    if (!p.observed_max || v > *p.observed_max) p.observed_max = v;
+  }
+  p.range = p.observed_min ? std::max({std::fabs(*p.observed_min), *p.observed_max, 1.0}) : 262144.0;
   file.events.append_column(std::move(values));
   file.parameters.push_back(std::move(p));
+  return file.parameters.size() - 1;
 }
 
 }  // namespace qv

@@ -57,6 +57,9 @@ struct FcsParameter {
   std::optional<double> voltage;               // $PnV
   std::optional<std::pair<double, double>> display;  // $PnD
   bool derived = false;  // a column computed after loading (embedding axes)
+  // Smallest and largest finite value of a derived column (absent when none).
+  std::optional<double> observed_min;
+  std::optional<double> observed_max;
 };
 
 // The file's own spillover matrix as read from its keywords (no inverse).
@@ -150,9 +153,12 @@ const FcsParameter* find_parameter(const std::vector<FcsParameter>& params, std:
 const FcsParameter* find_parameter(const FcsFile& file, std::string_view name);
 
 // Appends a computed column after all others, as a parameter with `derived`
-// set. `values` must hold one value per event.
-void append_derived_parameter(FcsFile& file, std::string short_name,
-                              std::optional<std::string> long_name, std::vector<double> values);
+// set, the observed minimum and maximum of its finite values, and the range
+// max(|min|, max, 1) (262,144 when no value is finite). Returns the column's
+// index. Throws CoreError dimension mismatch (file unchanged) unless `values`
+// holds one value per event.
+std::size_t append_derived_parameter(FcsFile& file, std::string short_name,
+                                     std::optional<std::string> long_name, std::vector<double> values);
 
 // Upper-case with full Unicode case mapping (ASCII fast path).
 std::string fcs_upper(std::string_view s);
