@@ -29,6 +29,18 @@ def label_id(fcs_path, source, column):
     return "labels-%016x" % siphash13(data)
 
 
+def cluster_id(fcs_path, algorithm, k, params, seed, max_fit):
+    data = fcs_path.encode() + b"\xff" + algorithm.encode() + b"\xff" + struct.pack("<Q", k)
+    data += struct.pack("<Q", len(params)) + b"".join(struct.pack("<Q", p) for p in params)
+    data += struct.pack("<Q", seed) + struct.pack("<Q", max_fit)
+    return "clusters-%016x" % siphash13(data)
+
+
+clusters = [
+    ("/data/m.fcs", "k-means", 6, [2, 3, 4, 5], 42, 20000),
+    ("/data/m.fcs", "Gaussian mixture", 3, [5, 2], 7, 1000),
+]
+
 imports = [
     ("/data/a.fcs", "labels.csv", 0),
     ("/data/a.fcs", "labels.csv", 1),
@@ -45,6 +57,10 @@ raw = [
 codes = [0, 4294967295, 1, 2, 2, 0]
 packed = b"".join(struct.pack("<I", c) for c in codes)
 out = {
+    "clusters": [
+        {"fcsPath": p, "algorithm": a, "k": k, "parameters": ps, "seed": sd, "maxFitPoints": m, "id": cluster_id(p, a, k, ps, sd, m)}
+        for p, a, k, ps, sd, m in clusters
+    ],
     "imports": [{"fcsPath": p, "source": s, "column": c, "id": label_id(p, s, c)} for p, s, c in imports],
     "raw": [{"hex": h, "note": n, "hash": None if not h else "%016x" % siphash13(bytes.fromhex(h))} for h, n in raw],
     "codes": codes,

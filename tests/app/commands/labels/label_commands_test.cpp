@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/session/label_store.hpp"
+#include "core/clustering/populations.hpp"
 #include "core/gating/label_import.hpp"
 #include "core/gating/label_snapshot.hpp"
 #include "tests/support/call_command.hpp"
@@ -166,6 +167,48 @@ TEST_F(LabelCommands, ImportsAClusterColumnOfARealFile) {
   EXPECT_EQ(info["populations"][0]["count"].get<int>() + info["populations"][1]["count"].get<int>() +
                 info["populations"][2]["count"].get<int>(),
             23126);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(ClusterIntoPopulations, AnswersThroughInvokeOnARealFile) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string m = (data / "fcs" / "instruments" / "Miltenyi Biotec - MACSQuant Analyzer.fcs").string();
+  test::TempDir dir;
+  auto r = test::run_invoke("cluster_into_populations",
+                            Json{{"request", {{"fcsPath", m}, {"parameters", {2, 3, 4, 5}}, {"algorithm", "kmeans"}, {"k", 6}}}}.dump(),
+                            dir.path());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Json info = parse_json(r.out);
+  std::uint64_t total = info["unlabelled"];
+  for (const auto& p : info["populations"]) total += p["count"].get<std::uint64_t>();
+  EXPECT_EQ(total, 66165u);
+  EXPECT_EQ(info["populations"].size(), 6u);
+  EXPECT_EQ(info["source"], "k-means (k=6), 4 parameters, seed 42");
+  ClusterJob job;
+  job.parameters = {2, 3, 4, 5};
+  job.k = 6;
+  EXPECT_EQ(info["setId"], cluster_set_id(m, job));
+
+  struct Case {
+    Json request;
+    const char* error;
+  } cases[] = {
+      {Json::array({m, {2}, "KMeans", 3, nullptr, nullptr}), "'KMeans' is not a clustering algorithm this supports. Use kmeans or gmm."},
+      {Json::array({m, {2}, "kmeans", 3}),
+       "invalid args `request` for command `cluster_into_populations`: invalid length 4, expected struct ClusterRequest with 6 elements"},
+      {Json{{"fcsPath", m}, {"parameters", {2}}, {"algorithm", "gmm"}, {"k", 1.5}},
+       "invalid args `request` for command `cluster_into_populations`: invalid type: floating point `1.5`, expected usize"},
+  };
+  for (const auto& c : cases) {
+    auto e = test::run_invoke("cluster_into_populations", Json{{"request", c.request}}.dump(), dir.path());
+    EXPECT_EQ(e.exit_code, 1);
+    EXPECT_EQ(e.err, std::string(c.error) + "\n");
+  }
 }
 
 }  // namespace
