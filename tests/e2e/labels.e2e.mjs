@@ -13,6 +13,8 @@ import assert from 'node:assert/strict';
 import { sharedData, startServer, launchBrowser, screenshots, steps, choosePaths } from './harness.mjs';
 
 const xp5 = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Cytek xP5.fcs');
+const macs = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Miltenyi Biotec - MACSQuant Analyzer.fcs');
+const macsEvents = 66165;
 const events = 23126;
 const shot = screenshots('labels');
 const work = mkdtempSync(join(tmpdir(), 'quarivent-labels-files-'));
@@ -149,6 +151,39 @@ try {
     await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.some((g) => g.gate.type === 'label'), null, { timeout: 30000 });
     assert.deepEqual(await countsOf(xp5), counts);
     await shot(page, 'reopened');
+  });
+  await step('Cluster…: k-means with 6 clusters makes label gates covering every event; a rerun replaces them', async () => {
+    await page.click('[data-menu="file"]');
+    await page.click('[data-item="open-fcs-files"]');
+    await choosePaths(page, [macs]);
+    await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, macs, { timeout: 30000 });
+    const others = (await labelGates()).length;
+    await page.click('[data-testid="cluster-open"]');
+    await page.waitForSelector('[data-testid="cluster-dialog"]');
+    assert.equal((await page.textContent('#cluster-title')).trim(), 'Cluster into Populations');
+    const ticked = await page.$$eval('[data-testid="cluster-param"]', (els) => els.filter((e) => e.checked).map((e) => e.closest('label').textContent.trim()));
+    assert.ok(ticked.length > 0 && ticked.every((x) => !/^(FSC|SSC)/i.test(x)), `markers only: ${ticked}`);
+    await page.fill('[data-testid="cluster-k"]', '6');
+    await page.selectOption('[data-testid="cluster-method"]', 'gmm');
+    assert.equal(await page.locator('[data-testid="cluster-gmm-note"]').count(), 1);
+    await page.selectOption('[data-testid="cluster-method"]', 'kmeans');
+    await shot(page, 'cluster-dialog');
+    await page.click('[data-testid="cluster-run"]');
+    await page.waitForSelector('[data-testid="cluster-dialog"]', { state: 'detached', timeout: 60000 });
+    const gates = (await labelGates()).slice(others);
+    assert.equal(gates.length, 6);
+    assert.ok(gates.every((g) => g.setId.startsWith('clusters-') && /^Cluster \d$/.test(g.name)));
+    const counts = await countsOf(macs);
+    const sum = gates.reduce((acc, g) => acc + counts[g.name], 0);
+    assert.equal(sum, macsEvents, 'k-means assigns every event');
+    await page.click('[data-testid="cluster-open"]');
+    await page.fill('[data-testid="cluster-k"]', '6');
+    await page.click('[data-testid="cluster-run"]');
+    await page.waitForSelector('[data-testid="cluster-dialog"]', { state: 'detached', timeout: 60000 });
+    const again = (await labelGates()).slice(others);
+    assert.deepEqual(again.map((g) => g.name), gates.map((g) => g.name));
+    assert.ok(again.every((g, i) => g.id !== gates[i].id));
+    await shot(page, 'clustered');
   });
 } catch (e) {
   fault(e);

@@ -68,3 +68,36 @@ describe('label gates', () => {
     expect(again).toHaveLength(1);
   });
 });
+
+import { clusterChoices, markerSelection, canRun, clusterRequest, clusterOrigin } from './clustering.js';
+
+describe('cluster dialog choices', () => {
+  const params = [
+    { index: 0, short_name: 'FSC-A', long_name: null },
+    { index: 1, short_name: 'SSC-H', long_name: '' },
+    { index: 2, short_name: 'FL1-A', long_name: ' CD4 FITC ' },
+    { index: 3, short_name: 'Time', long_name: null },
+    { index: 4, short_name: 'fsc width', long_name: null },
+    { index: 5, short_name: 'UMAP1', long_name: 'UMAP 1', derived: true },
+    { index: 6, short_name: 'TIMESTAMP', long_name: null },
+    { index: 7, short_name: 'HDR-TM', long_name: 'Time' },
+    { index: 8, short_name: 'FSC-A', long_name: 'FSC-A' }
+  ];
+  it('offers measured columns, labelled by the long name, and picks markers by default', () => {
+    const c = clusterChoices(params);
+    expect(c.map((x) => x.index)).toEqual([0, 1, 2, 3, 4, 6, 7, 8]);
+    expect(c[2]).toMatchObject({ label: 'CD4 FITC', short: 'FL1-A' });
+    expect(c[0]).toMatchObject({ label: 'FSC-A', short: null });
+    expect(c[7]).toMatchObject({ label: 'FSC-A', short: null });
+    expect(markerSelection(c)).toEqual([2, 6]);
+  });
+  it('sends the selection sorted and the run rules', () => {
+    expect(clusterRequest('/a.fcs', [6, 2], 'gmm', 4, 7)).toEqual({ fcsPath: '/a.fcs', parameters: [2, 6], algorithm: 'gmm', k: 4, seed: 7 });
+    expect(canRun([1], 2, false)).toBe(true);
+    expect(canRun([], 12, false)).toBe(false);
+    expect(canRun([1], 1, false)).toBe(false);
+    expect(canRun([1], 12, true)).toBe(false);
+    expect(clusterOrigin('gmm')).toEqual({ kind: 'clustering', tool: 'GMM' });
+    expect(clusterOrigin('kmeans')).toEqual({ kind: 'clustering', tool: 'k-means' });
+  });
+});

@@ -176,6 +176,29 @@ export default {
     create: 'Populationen erstellen',
     working: 'Wird bearbeitet…'
   },
+  cluster: {
+    button: 'Clustern…',
+    buttonTitle: 'Zellen nach ihrem ganzen Markerprofil gruppieren und jede Gruppe zu einer Population machen',
+    title: 'In Populationen clustern',
+    intro:
+      'Gruppiert Zellen nach ihrem ganzen Markerprofil auf einmal statt nach einer Region zweier Kanäle. Jede Gruppe wird zu einer Population, die Sie wie jede andere zählen, verschachteln und kombinieren können.',
+    parameters: 'Parameter ({selected} von {total})',
+    markersOnly: 'Nur Marker',
+    all: 'Alle',
+    standardised: 'Die Parameter werden vor dem Clustern standardisiert, damit ein heller Kanal nicht allein durch seine Skala dominiert.',
+    method: 'Methode',
+    kmeans: 'k-means',
+    gmm: 'Gauß-Mischmodell',
+    gmmNote:
+      'Ein Gauß-Mischmodell verträgt langgestreckte Cluster, ist aber viel langsamer — etwa 20 Sekunden für 100.000 Events, wo k-means unter einer Sekunde braucht.',
+    clusters: 'Cluster',
+    seed: 'Startwert',
+    sameSeed: 'Derselbe Startwert und dieselben Einstellungen ergeben immer dieselben Populationen.',
+    everyEvent:
+      'Jedes der {total} Events wird zugeordnet, die Prozentwerte beziehen sich also auf die ganze Datei. Die Methode wird der Geschwindigkeit halber an einer Stichprobe angepasst.',
+    create: 'Populationen erstellen',
+    running: 'Wird geclustert…'
+  },
   exportFailed: '{what} fehlgeschlagen.\n\n{detail}',
   unknownError: 'Unbekannter Fehler.'
 };

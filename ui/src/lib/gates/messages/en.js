@@ -176,6 +176,29 @@ export default {
     create: 'Create populations',
     working: 'Working…'
   },
+  cluster: {
+    button: 'Cluster…',
+    buttonTitle: 'Group cells by their whole marker profile and make each group a population',
+    title: 'Cluster into Populations',
+    intro:
+      'Groups cells by their whole marker profile at once, rather than by a region of two channels. Each group becomes a population you can count, nest and combine like any other.',
+    parameters: 'Parameters ({selected} of {total})',
+    markersOnly: 'Markers only',
+    all: 'All',
+    standardised: 'Parameters are standardised before clustering, so a bright channel does not dominate by scale alone.',
+    method: 'Method',
+    kmeans: 'k-means',
+    gmm: 'Gaussian mixture',
+    gmmNote:
+      'A Gaussian mixture tolerates elongated clusters but is much slower — around 20 seconds on 100,000 events where k-means takes under a second.',
+    clusters: 'Clusters',
+    seed: 'Seed',
+    sameSeed: 'The same seed and settings always give the same populations.',
+    everyEvent:
+      'Every one of the {total} events is assigned, so the percentages are of the whole file. The method is fit on a sample of them for speed.',
+    create: 'Create populations',
+    running: 'Clustering…'
+  },
   exportFailed: '{what} failed.\n\n{detail}',
   unknownError: 'Unknown error.'
 };
