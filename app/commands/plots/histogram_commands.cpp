@@ -4,6 +4,7 @@
 
 #include "app/commands/plots/plot_reply.hpp"
 #include "app/dispatch/dispatcher.hpp"
+#include "core/analysis/axis_range.hpp"
 #include "core/analysis/histogram.hpp"
 #include "core/scaling.hpp"
 

@@ -8,6 +8,7 @@
 #include "app/commands/plots/plot_reply.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
+#include "core/analysis/axis_range.hpp"
 #include "core/analysis/thinning.hpp"
 #include "core/scaling.hpp"
 

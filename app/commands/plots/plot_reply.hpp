@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/session/compensated_cache.hpp"
+#include "core/analysis/axis_range.hpp"
 #include "core/fcs/fcs_file.hpp"
 #include "core/gating/gate_description.hpp"
 #include "core/json.hpp"

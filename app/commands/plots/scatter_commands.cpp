@@ -11,6 +11,7 @@
 #include "app/session/file_cache.hpp"
 #include "app/session/label_store.hpp"
 #include "app/session/population.hpp"
+#include "core/analysis/axis_range.hpp"
 #include "core/analysis/thinning.hpp"
 #include "core/parallel.hpp"
 #include "core/scaling.hpp"
