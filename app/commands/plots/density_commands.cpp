@@ -93,12 +93,13 @@ Json compensated_density_body(Args& a) {
   auto values = a.req<std::vector<double>>("spilloverValues");
   read_density_tail(a, r);
   auto file = get_or_load_fcs_file(path);
-  auto comp = compensated_events(path, file, channels, values);
+  const PopulationEvents ev = population_events(path, file, SpilloverArgs{channels, values});
+  const EventMatrix& comp = ev.matrix();
   const std::string& xn = parameter_name(*file, r.x_index, "X");
   const std::string& yn = parameter_name(*file, r.y_index, "Y");
-  auto xcol = event_column(*comp, r.x_index, "X");
-  auto ycol = event_column(*comp, r.y_index, "Y");
-  return density_reply(*file, *comp, r, xn, yn, xcol, ycol);
+  auto xcol = event_column(comp, r.x_index, "X");
+  auto ycol = event_column(comp, r.y_index, "Y");
+  return density_reply(*file, comp, r, xn, yn, xcol, ycol);
 }
 
 const CommandRegistration reg_density{"get_density_data", Completion::Task, density_body};

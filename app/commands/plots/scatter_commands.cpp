@@ -162,8 +162,8 @@ Json compensated_scatter_body(Args& a) {
   r.label_set = a.opt<std::string>("labelSetId");
   r.color_index = a.opt<std::size_t>("colorIndex");
   auto file = get_or_load_fcs_file(path);
-  auto comp = compensated_events(path, file, channels, values);
-  return scatter_reply(*file, *comp, r);
+  const PopulationEvents ev = population_events(path, file, SpilloverArgs{channels, values});
+  return scatter_reply(*file, ev.matrix(), r);
 }
 
 // ---- coloured scatter -----------------------------------------------------
