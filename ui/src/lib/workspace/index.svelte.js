@@ -37,6 +37,15 @@ const entryOf = (p) => openList().find((f) => samePath(f.path, p)) ?? null;
 const plain = (v) => (v === undefined ? v : JSON.parse(JSON.stringify(v)));
 const DEFAULT_PLOT_VIEW = { populationGateId: null, xParamIndex: 0, yParamIndex: 1 };
 
+// Label sets in the back end: their snapshot for a saved workspace and their
+// restoring from one. The page cannot import label sets yet, so none can
+// exist and these are never called; a workspace that carries some says so
+// when it is opened.
+/** @type {null | {snapshot: () => Promise<any[]>, restore: (fcsPath: string, snapshots: any[]) => Promise<any[]>}} */
+const labelSets = null;
+const labelSetsUnavailable = (snapshots) =>
+  snapshots.map((s) => t('workspace.persistence.labelSetsUnavailable', { source: String(s?.source ?? '') }));
+
 /** The page's state for the document; sections of areas not on the page keep what the opened document had. */
 function collect(loaded) {
   const fs = files();
@@ -91,7 +100,7 @@ const target = {
   },
   openPaths: () => openList().map((f) => f.path),
   activePath,
-  restoreLabelSets: (fcsPath, snapshots) => invoke('restore_label_sets', { fcsPath, snapshots }),
+  restoreLabelSets: async (fcsPath, snapshots) => (labelSets ? labelSets.restore(fcsPath, snapshots) : labelSetsUnavailable(snapshots)),
   restoreGates: (list) => pageStores.gates?.restoreGates?.(list),
   clearHistory: () => pageStores.gates?.clearHistory?.(),
   restoreCompensation: async (states) => {
@@ -144,6 +153,7 @@ async function settle() {
 
 export const workspaceStore = new WorkspaceStore({
   invoke,
+  labelSets,
   page: {
     collect,
     target,
