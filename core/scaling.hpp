@@ -3,7 +3,8 @@
 // in core/analysis/axis_range.hpp.
 //
 // The page carries its own copy of these formulas with the same constants, so
-// any change here must be mirrored there.
+// any change here must be mirrored there; the parity table
+// (tests/data/parity/page_parity.json) holds both to the same answers.
 #pragma once
 
 #include <cstddef>
