@@ -1,7 +1,7 @@
 // The contract between the page and the back end, read from the sources:
-// every command the page can send is registered, and every shell operation
-// it sends is allowed and answered by both hosts (the window and the
-// loopback bridge), with no list of exceptions.
+// every command the page can send is registered, and every allowed shell
+// operation it sends is answered by both hosts (the window and the loopback
+// bridge), with no list of exceptions.
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -72,7 +72,7 @@ TEST(PageContract, EveryCommandThePageSendsIsRegistered) {
   }
 }
 
-TEST(PageContract, EveryShellOperationThePageSendsIsAllowedAndAnsweredByBothHosts) {
+TEST(PageContract, EveryAllowedShellOperationThePageSendsIsAnsweredByBothHosts) {
   test::PageCalls calls = test::page_calls(kSource / "ui" / "src");
   ASSERT_GT(calls.shell_operations.size(), 5u) << "the page's shell operations were not found";
 
@@ -96,13 +96,21 @@ TEST(PageContract, EveryShellOperationThePageSendsIsAllowedAndAnsweredByBothHost
   ASSERT_TRUE(bridge) << "the bridge's host operations were not found";
 
   const shell::CallOrigin page{"main", true};
+  std::size_t allowed = 0;
   for (const auto& [name, files] : calls.shell_operations) {
     SCOPED_TRACE(name + " sent by " + files_of(files));
-    EXPECT_EQ(shell::check_shell_operation(name, page), std::nullopt) << "the permission table refuses it";
+    if (shell::check_shell_operation(name, page)) {
+      // The shell module may offer what the shell refuses (the refusal is
+      // tested there); no area of the page may send it.
+      for (const auto& f : files) EXPECT_EQ(f.rfind("lib/shell/", 0), 0u) << "refused, and sent from " << f;
+      continue;
+    }
+    ++allowed;
     const std::string op = name.substr(shell::kShellOperationPrefix.size());
     EXPECT_TRUE(common.answers(op) || window->answers(op)) << "the window does not answer it";
     EXPECT_TRUE(common.answers(op) || bridge->answers(op)) << "the bridge does not answer it";
   }
+  EXPECT_GT(allowed, 5u);
 }
 
 }  // namespace

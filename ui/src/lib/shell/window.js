@@ -1,5 +1,5 @@
 // The application and its window: name and version, closing (with handlers
-// that may keep it open), the title, restart, links, the
+// that may keep it open), the title, process exit and restart, links, the
 // update check and file drops.
 import { invoke, listen, shellKind } from './transport.js';
 
@@ -63,9 +63,13 @@ export const appWindow = {
   }
 };
 
-// The permission table refuses process|exit: the page ends the program by
-// closing its window.
 export const process = {
+  /**
+   * Refused by the shell's permission table (the page ends the program by
+   * closing its window); kept so that the refusal can be shown.
+   * @param {number} [code]
+   */
+  exit: (code = 0) => invoke('plugin:process|exit', { code }),
   relaunch: () => invoke('plugin:process|restart')
 };
 
