@@ -38,16 +38,8 @@ void read_density_tail(Args& a, DensityRequest& r) {
 Json density_reply(const FcsFile& file, const EventMatrix& events, const DensityRequest& r,
                    const std::string& x_name, const std::string& y_name, std::span<const double> xcol,
                    std::span<const double> ycol) {
-  std::vector<double> xo, yo;
-  std::span<const double> xs = xcol, ys = ycol;
-  if (r.gate) {
-    EventMask mask = population_mask_for_file(file, events, *r.gate);
-    auto pos = mask_positions(mask, std::min(xcol.size(), ycol.size()));
-    xo = gather_by_indices(pos, xcol);
-    yo = gather_by_indices(pos, ycol);
-    xs = xo;
-    ys = yo;
-  }
+  const PopulationPair pop = population_pair(file, events, r.gate, xcol, ycol);
+  std::span<const double> xs = pop.x, ys = pop.y;
   const std::size_t xb = density_bin_count(r.x_bins), yb = density_bin_count(r.y_bins);
   DensityGrid g = density_grid(xs, ys, xb, yb, parse_axis_scale(r.x_scale.value_or("linear")),
                                parse_axis_scale(r.y_scale.value_or("linear")));

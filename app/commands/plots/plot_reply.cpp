@@ -1,6 +1,10 @@
 #include "app/commands/plots/plot_reply.hpp"
 
+#include <algorithm>
+
 #include "app/dispatch/dispatcher.hpp"
+#include "app/session/population.hpp"
+#include "core/analysis/thinning.hpp"
 #include "core/parallel.hpp"
 
 namespace qv {
@@ -26,6 +30,22 @@ std::optional<SpilloverArgs> plot_spillover(const std::optional<std::vector<std:
                                             const std::optional<std::vector<double>>& values) {
   if (!channels || !values) return std::nullopt;
   return SpilloverArgs{*channels, *values};
+}
+
+PopulationPair population_pair(const FcsFile& file, const EventMatrix& events, const std::optional<GateSpec>& gate,
+                               std::span<const double> xcol, std::span<const double> ycol) {
+  PopulationPair p;
+  p.x = xcol;
+  p.y = ycol;
+  if (!gate) return p;
+  EventMask mask = population_mask_for_file(file, events, *gate);
+  p.positions = mask_positions(mask, std::min(xcol.size(), ycol.size()));
+  p.x_owned_ = gather_by_indices(p.positions, xcol);
+  p.y_owned_ = gather_by_indices(p.positions, ycol);
+  p.x = p.x_owned_;
+  p.y = p.y_owned_;
+  p.gated = true;
+  return p;
 }
 
 const std::string& parameter_name(const FcsFile& file, std::uint64_t index, const char* axis) {

@@ -12,6 +12,7 @@
 #include "app/session/compensated_cache.hpp"
 #include "core/analysis/axis_range.hpp"
 #include "core/fcs/fcs_file.hpp"
+#include "core/gating/gate_description.hpp"
 #include "core/json.hpp"
 #include "core/scaling.hpp"
 
@@ -36,6 +37,26 @@ Json integers_json(const std::vector<T>& v) {
 // The spillover matrix of a plot command: both lists given, even empty ones.
 std::optional<SpilloverArgs> plot_spillover(const std::optional<std::vector<std::string>>& channels,
                                             const std::optional<std::vector<double>>& values);
+
+// The two axes' values of a population: the columns themselves without a
+// gate, else the gate's events (over the shorter column) gathered, with their
+// places among the events for gathering further columns alike.
+struct PopulationPair {
+  std::span<const double> x, y;
+  std::vector<std::uint64_t> positions;  // empty without a gate
+  bool gated = false;
+
+  PopulationPair() = default;
+  PopulationPair(PopulationPair&&) = default;  // the spans keep pointing into the moved buffers
+  PopulationPair(const PopulationPair&) = delete;
+
+ private:
+  std::vector<double> x_owned_, y_owned_;
+  friend PopulationPair population_pair(const FcsFile&, const EventMatrix&, const std::optional<GateSpec>&,
+                                        std::span<const double>, std::span<const double>);
+};
+PopulationPair population_pair(const FcsFile& file, const EventMatrix& events, const std::optional<GateSpec>& gate,
+                               std::span<const double> xcol, std::span<const double> ycol);
 
 // $PnN of an axis; throws CommandError "{axis} parameter index {} out of range".
 const std::string& parameter_name(const FcsFile& file, std::uint64_t index, const char* axis);
