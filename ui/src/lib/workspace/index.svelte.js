@@ -38,13 +38,12 @@ const plain = (v) => (v === undefined ? v : JSON.parse(JSON.stringify(v)));
 const DEFAULT_PLOT_VIEW = { populationGateId: null, xParamIndex: 0, yParamIndex: 1 };
 
 // Label sets in the back end: their snapshot for a saved workspace and their
-// restoring from one. The page cannot import label sets yet, so none can
-// exist and these are never called; a workspace that carries some says so
-// when it is opened.
-/** @type {null | {snapshot: () => Promise<any[]>, restore: (fcsPath: string, snapshots: any[]) => Promise<any[]>}} */
-const labelSets = null;
-const labelSetsUnavailable = (snapshots) =>
-  snapshots.map((s) => t('workspace.persistence.labelSetsUnavailable', { source: String(s?.source ?? '') }));
+// restoring from one (the workspace asks only when its gates use labels or
+// the document carries label sets).
+const labelSets = {
+  snapshot: () => invoke('snapshot_label_sets'),
+  restore: (fcsPath, snapshots) => invoke('restore_label_sets', { fcsPath, snapshots })
+};
 
 /** The page's state for the document; sections of areas not on the page keep what the opened document had. */
 function collect(loaded) {
@@ -100,7 +99,7 @@ const target = {
   },
   openPaths: () => openList().map((f) => f.path),
   activePath,
-  restoreLabelSets: async (fcsPath, snapshots) => (labelSets ? labelSets.restore(fcsPath, snapshots) : labelSetsUnavailable(snapshots)),
+  restoreLabelSets: (fcsPath, snapshots) => labelSets.restore(fcsPath, snapshots),
   restoreGates: (list) => pageStores.gates?.restoreGates?.(list),
   clearHistory: () => pageStores.gates?.clearHistory?.(),
   restoreCompensation: async (states) => {

@@ -33,7 +33,7 @@ const errorText = (e) => String(e?.message ?? e);
  * @typedef {object} WorkspaceDeps
  * @property {(cmd: string, args?: object) => Promise<any>} invoke
  * @property {null | {snapshot: () => Promise<any[]>, restore: (fcsPath: string, snapshots: any[]) => Promise<any[]>}} [labelSets]
- *   the back end's label sets; absent while the page cannot import any
+ *   the back end's label sets; without it a workspace keeps none
  * @property {{collect: () => any, target: import('./apply.js').ApplyTarget, openFileCount: () => number,
  *   closeAllFiles: () => void, relocate: (from: string, to: string, state: any, doc: any) => Promise<void>,
  *   hasGates: () => boolean, evaluateAllGates: (path: string) => Promise<void>}} page

@@ -126,11 +126,11 @@ describe('label sets', () => {
     const sets = [{ source: 'labels.csv', sourceFile: { path: '/old/missing.fcs' } }];
     const withMissing = JSON.stringify(doc({ files: { paths: ['/d/a.fcs', '/old/missing.fcs'], activeIndex: 0 }, labelSets: sets }));
     const { store, target, invoke } = setup({ files: { '/w/m.qvws': withMissing } });
-    target.restoreLabelSets = vi.fn(async () => ['labels.csv: label populations cannot be imported in this version']);
+    target.restoreLabelSets = vi.fn(async () => ['labels.csv: Label set broken']);
     expect(await store.openWorkspacePath('/w/m.qvws')).toBe(true);
     expect(await store.relocateFile('/old/missing.fcs', '/new/found.fcs')).toBe(true);
     expect(target.restoreLabelSets).toHaveBeenLastCalledWith('/new/found.fcs', sets);
-    expect(store.error).toMatch(/labelsNotRestored.*labels\.csv: label populations cannot be imported/);
+    expect(store.error).toMatch(/labelsNotRestored.*labels\.csv: Label set broken/);
     expect(invoke.mock.calls.map((c) => c[0])).not.toContain('restore_label_sets');
     store.destroy();
   });

@@ -58,7 +58,6 @@ export default {
     labelsNotSaved: 'Der Arbeitsbereich wurde gespeichert, aber importierte Label-Populationen konnten nicht mitgespeichert werden.',
     labelFileNotOpen: '{source}: die zugehörige Datei ({path}) ist nicht geöffnet',
     unknownPath: 'unbekannt',
-    labelSetsUnavailable: '{source}: Label-Populationen können in dieser Version nicht importiert werden',
     labelsNotRestored: 'Einige importierte Label-Populationen konnten nicht wiederhergestellt werden: {problems}',
     filesNotOpened: {
       one: '{count} Datei konnte nicht geöffnet werden: {names}',

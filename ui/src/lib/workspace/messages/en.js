@@ -59,7 +59,6 @@ export default {
     labelsNotSaved: 'The workspace was saved, but imported label populations could not be stored with it.',
     labelFileNotOpen: '{source}: its file ({path}) is not open',
     unknownPath: 'unknown',
-    labelSetsUnavailable: '{source}: label populations cannot be imported in this version',
     labelsNotRestored: 'Some imported label populations could not be restored: {problems}',
     filesNotOpened: { one: 'Could not open {count} file: {names}', other: 'Could not open {count} files: {names}' },
     autoSaveFailed:
