@@ -11,6 +11,7 @@
 
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
+#include "core/analysis/axis_range.hpp"
 #include "core/analysis/density.hpp"
 #include "core/analysis/histogram.hpp"
 #include "core/json.hpp"

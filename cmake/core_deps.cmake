@@ -9,7 +9,7 @@ find_package(yaml-cpp REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 target_link_libraries(quarivent_core PUBLIC yaml-cpp PkgConfig::PCRE2)
 
-# The marker vocabulary (core/marker_vocab.cpp), stored inside the program.
+# The marker vocabulary (core/markers/vocabulary.cpp), stored inside the program.
 qv_embed_files(quarivent_core qv_marker_vocab_files ${CMAKE_SOURCE_DIR}/core/data
   ${CMAKE_SOURCE_DIR}/core/data/markers.yaml)
 

@@ -1,8 +1,10 @@
 // Axis scales: the mapping of data values to unit positions on a plot axis
-// (0 at the axis start, 1 at its end), and the default axis range of a column.
+// (0 at the axis start, 1 at its end). The default axis range of a column is
+// in core/analysis/axis_range.hpp.
 //
 // The page carries its own copy of these formulas with the same constants, so
-// any change here must be mirrored there.
+// any change here must be mirrored there; the parity table
+// (tests/data/parity/page_parity.json) holds both to the same answers.
 #pragma once
 
 #include <cstddef>
@@ -81,16 +83,5 @@ inline std::size_t clamp_bin(double pos, std::size_t bins) noexcept {
   std::size_t i = static_cast<std::size_t>(pos);
   return i < bins ? i : bins - 1;
 }
-
-struct AxisRange {
-  double min = 0;
-  double max = 1;
-};
-
-// The default range of an axis: the interpolated 0.1 and 99.9 percentiles
-// when the full range is more than three times wider, else the full range,
-// padded by 2 %; constant data is padded by max(5 %, 0.5); no finite value
-// gives (0, 1). Non-finite values are ignored; the input is not changed.
-AxisRange robust_axis_range(std::span<const double> values);
 
 }  // namespace qv

@@ -13,6 +13,15 @@
 
 namespace qv {
 
+void check_spillover_size(const SpilloverArgs& args) {
+  const std::size_t n = args.channels.size();
+  std::size_t want = 0;
+  if (__builtin_mul_overflow(n, n, &want) || args.values.size() != want) {
+    throw CommandError("Invalid spillover matrix: expected " + std::to_string(n * n) + " values for " +
+                       std::to_string(n) + " channels");
+  }
+}
+
 std::optional<SpilloverArgs> spillover_from_args(const std::optional<std::vector<std::string>>& channels,
                                                  const std::optional<std::vector<double>>& values) {
   if (!channels || !values || channels->empty()) return std::nullopt;
@@ -110,13 +119,9 @@ const bool g_listening = [] {
 }();
 
 CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const SpilloverArgs& args) {
-  // The n*n value count is checked here, whatever the caller did.
-  std::size_t n = args.channels.size();
-  std::size_t want = 0;
-  if (__builtin_mul_overflow(n, n, &want) || want != args.values.size()) {
-    throw CommandError("Failed to create compensation matrix: " +
-                       CoreError::dimension_mismatch(n * n, args.values.size()).display());
-  }
+  // A caller that skipped check_spillover_size gets the matrix's own
+  // dimension error here.
+  const std::size_t n = args.channels.size();
   SpilloverMatrix m;
   try {
     m = spillover_matrix_from_values(args.channels, args.values);

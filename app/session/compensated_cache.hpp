@@ -36,6 +36,11 @@ std::optional<SpilloverArgs> spillover_from_args(const std::optional<std::vector
 // Reads "spilloverChannels" then "spilloverValues" of a command's arguments.
 std::optional<SpilloverArgs> spillover_from_args(Args& a);
 
+// Throws CommandError "Invalid spillover matrix: expected {} values for {}
+// channels" (n × n, then n) unless the values are n × n for n channels. Every
+// command that compensates checks this before it asks the cache.
+void check_spillover_size(const SpilloverArgs& args);
+
 // "{path}|{channels}|{values}": names quoted and escaped, values in shortest
 // round-trip form with a fractional part or an exponent ("1.0", "-0.0",
 // "1e-5", "1e16").

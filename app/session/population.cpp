@@ -7,6 +7,7 @@
 
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
+#include "core/analysis/thinning.hpp"
 
 namespace qv {
 
@@ -174,6 +175,17 @@ EventMask population_mask_for_file(const FcsFile& file, const EventMatrix& event
   }
 }
 
+PopulationEvents population_events(const std::string& path, std::shared_ptr<const FcsFile> file,
+                                   const std::optional<SpilloverArgs>& spillover) {
+  PopulationEvents ev;
+  if (spillover) {
+    check_spillover_size(*spillover);
+    ev.compensated = get_or_compute_compensated_events(path, file, *spillover);
+  }
+  ev.file = std::move(file);
+  return ev;
+}
+
 PopulationColumns load_population_columns(const std::string& path, const std::vector<std::uint64_t>& indices,
                                           const std::optional<GateSpec>& gate,
                                           const std::optional<SpilloverArgs>& spillover) {
@@ -190,16 +202,9 @@ PopulationColumns load_population_columns(const std::string& path, const std::ve
   }
   if (gate) refuse_gate_on_computed_parameters(file->parameters, *gate);
 
-  CompensatedEvents compensated;
-  if (spillover) {
-    std::size_t n = spillover->channels.size(), want = 0;
-    if (n == 0 || __builtin_mul_overflow(n, n, &want) || spillover->values.size() != want) {
-      throw CommandError("Invalid spillover matrix: expected " + std::to_string(n * n) + " values for " +
-                         std::to_string(n) + " channels");
-    }
-    compensated = get_or_compute_compensated_events(path, file, *spillover);
-  }
-  const EventMatrix& events = compensated ? *compensated : file->events;
+  const PopulationEvents ev = population_events(path, file, spillover);
+  const EventMatrix& events = ev.matrix();
+  const bool compensated = ev.compensated != nullptr;
 
   EventMask mask;
   std::size_t members = 0;
@@ -230,6 +235,37 @@ PopulationColumns load_population_columns(const std::string& path, const std::ve
     out.columns.push_back(std::move(kept));
   }
   out.total_events = file->total_events;
+  return out;
+}
+
+PopulationValues load_population_values(const std::string& path, std::uint64_t parameter_index,
+                                        const std::optional<GateSpec>& gate,
+                                        const std::optional<SpilloverArgs>& spillover) {
+  auto file = get_or_load_fcs_file(path);
+  if (parameter_index >= file->parameters.size())
+    throw CommandError("Parameter index " + std::to_string(parameter_index) + " out of range");
+  PopulationValues out;
+  out.name = file->parameters[parameter_index].short_name;
+
+  PopulationEvents ev = population_events(path, file, spillover);
+  const EventMatrix& events = ev.matrix();
+  if (parameter_index >= events.cols()) {
+    throw CommandError(ev.compensated ? "Parameter index " + std::to_string(parameter_index) + " out of range"
+                                      : std::string("Failed to get parameter values"));
+  }
+  auto col = events.column(parameter_index);
+  if (gate) {
+    EventMask mask = population_mask_for_file(*file, events, *gate);
+    out.owned = gather_by_indices(mask_positions(mask, col.size()), col);
+    out.values = out.owned;
+  } else {
+    out.values = col;
+  }
+  if (ev.compensated) {
+    out.holder = ev.compensated;
+  } else {
+    out.holder = ev.file;
+  }
   return out;
 }
 

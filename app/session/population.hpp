@@ -1,12 +1,15 @@
 // The events of a population: the file from the file cache, compensated when
 // the command received a spillover matrix, cut down by the gate and its
 // ancestors (one GateSpec). Every data command that takes a population comes
-// through here or through population_mask_for_file.
+// through here: population_events for the event matrix, then
+// load_population_columns (copies of several columns), load_population_values
+// (one column, not copied without a gate) or population_mask_for_file.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,18 @@
 #include "core/gating/gate_description.hpp"
 
 namespace qv {
+
+// The event matrix of a population: the file's own, or its compensated copy.
+struct PopulationEvents {
+  std::shared_ptr<const FcsFile> file;
+  CompensatedEvents compensated;  // set when a spillover matrix was given
+  const EventMatrix& matrix() const { return compensated ? *compensated : file->events; }
+};
+
+// With a spillover matrix, check_spillover_size then the compensated-data
+// cache (its messages passed on); without one, the file's own events.
+PopulationEvents population_events(const std::string& path, std::shared_ptr<const FcsFile> file,
+                                   const std::optional<SpilloverArgs>& spillover);
 
 struct PopulationColumns {
   std::vector<std::string> names;            // $PnN of each requested parameter, request order
@@ -31,6 +46,25 @@ struct PopulationColumns {
 PopulationColumns load_population_columns(const std::string& path, const std::vector<std::uint64_t>& indices,
                                           const std::optional<GateSpec>& gate,
                                           const std::optional<SpilloverArgs>& spillover);
+
+struct PopulationValues {
+  std::string name;                // the parameter's $PnN
+  std::span<const double> values;  // the population's values in event order
+  // What `values` points into: the gathered population, or the column of the
+  // file or of the compensated events (kept alive here, not copied).
+  std::vector<double> owned;
+  std::shared_ptr<const void> holder;
+};
+
+// One parameter's values over a population (all events without a gate),
+// compensated when a spillover matrix is given (an empty one too, as the
+// plot commands send it). Throws CommandError: the file cache's message,
+// "Parameter index {} out of range", "Failed to get parameter values",
+// "Invalid spillover matrix: expected {} values for {} channels", the
+// compensated-data cache's messages, the gate's message.
+PopulationValues load_population_values(const std::string& path, std::uint64_t parameter_index,
+                                        const std::optional<GateSpec>& gate,
+                                        const std::optional<SpilloverArgs>& spillover);
 
 // The gate's mask over `events` (the file's own or its compensated events),
 // with the label sets the gate names. Throws CommandError with the label-set

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/analysis/axis_range.hpp"
 #include "core/analysis/unit_binner.hpp"
 #include "core/parallel.hpp"
 

@@ -9,7 +9,7 @@
 // folder. Screenshots go to build/e2e-screenshots/.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { choosePaths, launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const controls = ['Red B Stained Control_003', 'Red A Stained Control_004', 'Blue B Stained Control_005', 'Green A Stained Control_006'].map((n) =>
@@ -29,15 +29,9 @@ let currentPage = null;
 const { step, finish } = steps('files', () => currentPage);
 
 try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
-  // Lets the checks read the page's stores and call the back end as the page does.
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-  });
-  const page = await context.newPage();
+  // The test hooks let the checks read the page's stores and call the back end as the page does.
+  const { page, errors } = await openPage(browser);
   currentPage = page;
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
   const calls = [];
   page.on('request', (r) => {
     const m = r.url().match(/\/ipc\/([A-Za-z0-9_:|]+)/);

@@ -14,7 +14,7 @@ import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileS
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, gateCounts, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
 const gmlDir = sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML');
 const data1 = join(gmlDir, 'data1.fcs');
@@ -46,13 +46,7 @@ const browser = await launchBrowser();
 const { step, fault, finish } = steps('gates');
 
 try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
+  const { page, errors } = await openPage(browser);
   await page.goto(server.url);
   await page.waitForSelector('[data-testid="gate-list"]');
 
@@ -66,20 +60,7 @@ try {
       }))
     );
   /** name → count on a file, once every gate has a result or an error there. */
-  const countsOn = async (path) => {
-    await page.waitForFunction(
-      (p) => {
-        const s = window.__QUARIVENT_PAGE_STORES__.gates;
-        return s.gates.length > 0 && s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]);
-      },
-      path,
-      { timeout: 60000 }
-    );
-    return page.evaluate((p) => {
-      const s = window.__QUARIVENT_PAGE_STORES__.gates;
-      return Object.fromEntries(s.gates.map((g) => [g.name, s.results[p]?.[g.id]?.count ?? `error: ${s.errors[p]?.[g.id]}`]));
-    }, path);
-  };
+  const countsOn = (path) => gateCounts(page, path);
   /** The import's result dialog: its text, after a screenshot; then closed with OK. */
   const importGatingMl = async (xml, shotName = null) => {
     await page.click('[data-testid="import-gatingml"]');

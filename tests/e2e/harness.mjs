@@ -124,6 +124,42 @@ export function steps(label, pageOf = () => null) {
   return { step, fault, finish, failures };
 }
 
+/**
+ * A page of the application in a fresh context (1400 × 900, en-US). With
+ * `testHooks` the page offers its stores and shell module to the checks;
+ * `init` runs before the page's own scripts. Script errors are collected in
+ * `errors`.
+ */
+export async function openPage(browser, { testHooks = true, init = null } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
+  if (testHooks) {
+    await context.addInitScript(() => {
+      window.__QUARIVENT_TEST__ = true;
+    });
+  }
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  return { context, page, errors };
+}
+
+/** Gate name → count on a file, once every gate has a result or an error there. */
+export async function gateCounts(page, path) {
+  await page.waitForFunction(
+    (p) => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      return s.gates.length > 0 && s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]);
+    },
+    path,
+    { timeout: 60000 }
+  );
+  return page.evaluate((p) => {
+    const s = window.__QUARIVENT_PAGE_STORES__.gates;
+    return Object.fromEntries(s.gates.map((g) => [g.name, s.results[p]?.[g.id]?.count ?? `error: ${s.errors[p]?.[g.id]}`]));
+  }, path);
+}
+
 /** Answers the bridge's in-page file dialog with these paths. */
 export async function choosePaths(page, paths) {
   await page.waitForSelector('[data-shell-dialog-input]');

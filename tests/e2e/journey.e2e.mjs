@@ -17,7 +17,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, gateCounts, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 // A stained sample with its own SPILL matrix (with real spillover: the
@@ -60,13 +60,9 @@ let page = null;
 const { step, fault, finish } = steps('journey', () => page);
 
 try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-  });
-  page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
+  const opened = await openPage(browser);
+  page = opened.page;
+  const errors = opened.errors;
   await page.goto(server.url);
   await page.waitForSelector('[data-testid="plot-area"]');
 
@@ -83,20 +79,8 @@ try {
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p, path);
   };
   /** name → count on a file once every gate has a result or an error there. */
-  const countsOn = async (path) => {
-    await page.waitForFunction(
-      (p) => {
-        const s = window.__QUARIVENT_PAGE_STORES__.gates;
-        return s.gates.length > 0 && s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]);
-      },
-      path,
-      { timeout: 60000 }
-    );
-    return page.evaluate((p) => {
-      const s = window.__QUARIVENT_PAGE_STORES__.gates;
-      return Object.fromEntries(s.gates.map((g) => [g.name, s.results[p]?.[g.id]?.count ?? `error: ${s.errors[p]?.[g.id]}`]));
-    }, path);
-  };
+  const countsOn = (path) => gateCounts(page, path);
+
 
   const info = {};
   let fsc, ssc, fx, fy; // parameter indices on the stained file

@@ -6,7 +6,7 @@
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
 import assert from 'node:assert/strict';
-import { launchBrowser, screenshots, startServer, steps } from './harness.mjs';
+import { launchBrowser, openPage, screenshots, startServer, steps } from './harness.mjs';
 
 const shot = screenshots('page');
 
@@ -20,10 +20,7 @@ const browser = await launchBrowser();
 const { step, finish } = steps('page');
 
 try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
+  const { page, errors } = await openPage(browser, { testHooks: false });
   await page.goto(server.url);
   await page.waitForSelector('[data-testid="plot-area"]');
   // the first-run notice and an automatic update check may not block the page

@@ -6,7 +6,7 @@
 // printed. Screenshots go to build/e2e-screenshots/.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const file = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
@@ -18,13 +18,7 @@ const browser = await launchBrowser({ webgl: true });
 const { step, finish } = steps('plots');
 
 try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
+  const { page, errors } = await openPage(browser);
   await page.goto(server.url);
   await page.waitForSelector('[data-menu="file"]');
   await page.click('[data-menu="file"]');

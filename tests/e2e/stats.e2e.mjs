@@ -12,7 +12,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, launchBrowser, openPage, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
 const dataDir = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'compensation');
 const fileA = join(dataDir, 'Compensation Controls_Blue B Stained Control_005.fcs');
@@ -52,14 +52,8 @@ const browser = await launchBrowser();
 const { step, fault, finish } = steps('stats');
 
 try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
+  const { context, page, errors } = await openPage(browser);
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(server.url);
   await page.waitForSelector('[data-testid="plot-area"]');
   await page.waitForTimeout(300);

@@ -11,7 +11,7 @@ import { copyFileSync, existsSync, mkdtempSync, mkdirSync, readFileSync, readdir
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, screenshots, sharedData, shotsDir as shots, startServer, steps } from './harness.mjs';
+import { choosePaths, launchBrowser, openPage, screenshots, sharedData, shotsDir as shots, startServer, steps } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const fileA = join(fcsDir, 'compensation', 'Compensation Controls_Red A Stained Control_004.fcs');
@@ -27,15 +27,12 @@ const browser = await launchBrowser();
 const { step, fault, finish } = steps('views');
 
 try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-    // Which plot commands the page sends, in order.
-    window.__PLOT_CALLS__ = [];
+  const { page, errors } = await openPage(browser, {
+    init: () => {
+      // Which plot commands the page sends, in order.
+      window.__PLOT_CALLS__ = [];
+    }
   });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
   const calls = [];
   page.on('request', (r) => {
     const m = /\/ipc\/([a-z_]+)/.exec(r.url()) ?? /"cmd":"([a-z_]+)"/.exec(r.postData() ?? '');

@@ -11,7 +11,7 @@ import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const stained = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs'); // carries SPILL
@@ -36,15 +36,12 @@ const browser = await launchBrowser();
 const { step, finish } = steps('workspace');
 
 try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-    // snapshots two seconds after the last edit
-    if (!localStorage.getItem('quarivent-preferences')) localStorage.setItem('quarivent-preferences', JSON.stringify({ autoSaveInterval: 2 }));
+  const { page, errors } = await openPage(browser, {
+    init: () => {
+      // snapshots two seconds after the last edit
+      if (!localStorage.getItem('quarivent-preferences')) localStorage.setItem('quarivent-preferences', JSON.stringify({ autoSaveInterval: 2 }));
+    }
   });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
   if (process.env.QV_E2E_CONSOLE) page.on('console', (m) => console.log(`console: ${m.text()}`));
   const ready = async () => {
     await page.waitForSelector('[data-testid="workspace-bar"]');

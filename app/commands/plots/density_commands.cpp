@@ -38,16 +38,8 @@ void read_density_tail(Args& a, DensityRequest& r) {
 Json density_reply(const FcsFile& file, const EventMatrix& events, const DensityRequest& r,
                    const std::string& x_name, const std::string& y_name, std::span<const double> xcol,
                    std::span<const double> ycol) {
-  std::vector<double> xo, yo;
-  std::span<const double> xs = xcol, ys = ycol;
-  if (r.gate) {
-    EventMask mask = population_mask_for_file(file, events, *r.gate);
-    auto pos = mask_positions(mask, std::min(xcol.size(), ycol.size()));
-    xo = gather_by_indices(pos, xcol);
-    yo = gather_by_indices(pos, ycol);
-    xs = xo;
-    ys = yo;
-  }
+  const PopulationPair pop = population_pair(file, events, r.gate, xcol, ycol);
+  std::span<const double> xs = pop.x, ys = pop.y;
   const std::size_t xb = density_bin_count(r.x_bins), yb = density_bin_count(r.y_bins);
   DensityGrid g = density_grid(xs, ys, xb, yb, parse_axis_scale(r.x_scale.value_or("linear")),
                                parse_axis_scale(r.y_scale.value_or("linear")));
@@ -93,12 +85,13 @@ Json compensated_density_body(Args& a) {
   auto values = a.req<std::vector<double>>("spilloverValues");
   read_density_tail(a, r);
   auto file = get_or_load_fcs_file(path);
-  auto comp = compensated_events(path, file, channels, values);
+  const PopulationEvents ev = population_events(path, file, SpilloverArgs{channels, values});
+  const EventMatrix& comp = ev.matrix();
   const std::string& xn = parameter_name(*file, r.x_index, "X");
   const std::string& yn = parameter_name(*file, r.y_index, "Y");
-  auto xcol = event_column(*comp, r.x_index, "X");
-  auto ycol = event_column(*comp, r.y_index, "Y");
-  return density_reply(*file, *comp, r, xn, yn, xcol, ycol);
+  auto xcol = event_column(comp, r.x_index, "X");
+  auto ycol = event_column(comp, r.y_index, "Y");
+  return density_reply(*file, comp, r, xn, yn, xcol, ycol);
 }
 
 const CommandRegistration reg_density{"get_density_data", Completion::Task, density_body};

@@ -4,6 +4,8 @@
 
 #include "app/commands/plots/plot_reply.hpp"
 #include "app/dispatch/dispatcher.hpp"
+#include "app/session/population.hpp"
+#include "core/analysis/axis_range.hpp"
 #include "core/analysis/histogram.hpp"
 #include "core/scaling.hpp"
 
@@ -22,7 +24,7 @@ Json histogram_body(Args& a) {
   auto axis_min = a.opt<double>("axisMin");
   auto axis_max = a.opt<double>("axisMax");
 
-  PopulationValues pop = load_population_values(path, index, gate, channels, values);
+  PopulationValues pop = load_population_values(path, index, gate, plot_spillover(channels, values));
   const AxisRange range = robust_axis_range(pop.values);
   AxisRange axis = range;
   if (axis_min && axis_max && std::isfinite(*axis_min) && std::isfinite(*axis_max) && *axis_min < *axis_max)

@@ -8,6 +8,8 @@
 #include "app/commands/plots/plot_reply.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
+#include "app/session/population.hpp"
+#include "core/analysis/axis_range.hpp"
 #include "core/analysis/thinning.hpp"
 #include "core/scaling.hpp"
 
@@ -67,7 +69,7 @@ Json gated_parameter_data_body(Args& a) {
   auto max_events = a.opt<std::size_t>("maxEvents");
   auto channels = a.opt<std::vector<std::string>>("spilloverChannels");
   auto values = a.opt<std::vector<double>>("spilloverValues");
-  PopulationValues pop = load_population_values(path, index, gate, channels, values);
+  PopulationValues pop = load_population_values(path, index, gate, plot_spillover(channels, values));
   return parameter_data_reply(pop.name, pop.values, max_events);
 }
 
@@ -78,13 +80,14 @@ Json compensated_parameter_data_body(Args& a) {
   auto values = a.req<std::vector<double>>("spilloverValues");
   auto max_events = a.opt<std::size_t>("maxEvents");
   auto file = get_or_load_fcs_file(path);
-  check_spillover_size(channels, values);
+  const SpilloverArgs spillover{channels, values};
+  check_spillover_size(spillover);
   if (index >= file->parameters.size())
     throw CommandError("Parameter index " + std::to_string(index) + " out of range");
   const std::string& name = file->parameters[index].short_name;
-  auto comp = compensated_events(path, file, channels, values);
-  if (index >= comp->cols()) throw CommandError("Parameter index " + std::to_string(index) + " out of range");
-  return parameter_data_reply(name, comp->column(index), max_events);
+  const PopulationEvents ev = population_events(path, file, spillover);
+  if (index >= ev.matrix().cols()) throw CommandError("Parameter index " + std::to_string(index) + " out of range");
+  return parameter_data_reply(name, ev.matrix().column(index), max_events);
 }
 
 const CommandRegistration reg_param{"get_parameter_data", Completion::Task, parameter_data_body};

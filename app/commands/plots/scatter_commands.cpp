@@ -11,6 +11,7 @@
 #include "app/session/file_cache.hpp"
 #include "app/session/label_store.hpp"
 #include "app/session/population.hpp"
+#include "core/analysis/axis_range.hpp"
 #include "core/analysis/thinning.hpp"
 #include "core/parallel.hpp"
 #include "core/scaling.hpp"
@@ -71,20 +72,15 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
   const std::string* cn = r.color_index ? &parameter_name(file, *r.color_index, "Color") : nullptr;
   if (r.color_index) ccol = event_column(events, *r.color_index, "color");
 
-  std::vector<double> xo, yo, co;
-  std::span<const double> xs = xcol, ys = ycol;
-  if (r.gate) {
-    EventMask mask = population_mask_for_file(file, events, *r.gate);
-    auto pos = mask_positions(mask, std::min(xcol.size(), ycol.size()));
-    xo = gather_by_indices(pos, xcol);
-    yo = gather_by_indices(pos, ycol);
-    xs = xo;
-    ys = yo;
+  const PopulationPair pop = population_pair(file, events, r.gate, xcol, ycol);
+  std::span<const double> xs = pop.x, ys = pop.y;
+  std::vector<double> co;
+  if (pop.gated) {
     if (ccol) {
-      co = gather_by_indices(pos, *ccol);
+      co = gather_by_indices(pop.positions, *ccol);
       ccol = std::span<const double>(co);
     }
-    if (codes) *codes = gather_codes(pos, *codes);
+    if (codes) *codes = gather_codes(pop.positions, *codes);
   }
   const std::size_t population = xs.size();
   // The two ranges side by side (each also spreads over the helper threads).
@@ -161,8 +157,8 @@ Json compensated_scatter_body(Args& a) {
   r.label_set = a.opt<std::string>("labelSetId");
   r.color_index = a.opt<std::size_t>("colorIndex");
   auto file = get_or_load_fcs_file(path);
-  auto comp = compensated_events(path, file, channels, values);
-  return scatter_reply(*file, *comp, r);
+  const PopulationEvents ev = population_events(path, file, SpilloverArgs{channels, values});
+  return scatter_reply(*file, ev.matrix(), r);
 }
 
 // ---- coloured scatter -----------------------------------------------------

@@ -18,31 +18,6 @@ namespace qv {
 
 namespace {
 
-// The events a population is counted on: the file's own, or its compensated
-// copy when the caller sent a usable spillover matrix.
-struct Events {
-  CompensatedEvents compensated;
-  const EventMatrix* matrix = nullptr;
-};
-
-Events events_for(const std::string& path, const std::shared_ptr<const FcsFile>& file,
-                  const std::optional<SpilloverArgs>& spillover) {
-  Events ev;
-  if (spillover) {
-    const std::size_t n = spillover->channels.size();
-    std::size_t want = 0;
-    if (__builtin_mul_overflow(n, n, &want) || spillover->values.size() != want) {
-      throw CommandError("Invalid spillover matrix: expected " + std::to_string(n * n) + " values for " +
-                         std::to_string(n) + " channels");
-    }
-    ev.compensated = get_or_compute_compensated_events(path, file, *spillover);
-    ev.matrix = ev.compensated.get();
-  } else {
-    ev.matrix = &file->events;
-  }
-  return ev;
-}
-
 std::uint64_t count_set(const EventMask& m) {
   std::uint64_t c = 0;
   for (std::uint8_t b : m) c += b != 0;
@@ -70,8 +45,8 @@ Json get_gate_statistics(Args& a) {
   refuse_gate_on_computed_parameters(file->parameters, gate);
   if (parent) refuse_gate_on_computed_parameters(file->parameters, *parent);
   const std::uint64_t total = file->total_events;
-  Events ev = events_for(path, file, spillover);
-  const EventMatrix& events = *ev.matrix;
+  const PopulationEvents ev = population_events(path, file, spillover);
+  const EventMatrix& events = ev.matrix();
 
   EventMask g = population_mask_for_file(*file, events, gate);
   std::optional<EventMask> p;
@@ -138,8 +113,8 @@ Json get_batch_gate_statistics(Args& a) {
   auto file = get_or_load_fcs_file(path);
   std::vector<std::string> names;
   for (const auto& p : file->parameters) names.push_back(p.short_name);
-  Events ev = events_for(path, file, spillover);
-  const EventMatrix& events = *ev.matrix;
+  const PopulationEvents ev = population_events(path, file, spillover);
+  const EventMatrix& events = ev.matrix();
 
   // Label gates see only the sets made for this file; the store is read once.
   std::vector<std::shared_ptr<const LabelSet>> held;
@@ -208,14 +183,14 @@ Json evaluate_gate_with_parent(Args& a) {
   refuse_gate_on_computed_parameters(file->parameters, gate);
   if (parent) refuse_gate_on_computed_parameters(file->parameters, *parent);
   const std::uint64_t total = file->total_events;
-  Events ev = events_for(path, file, spillover);
+  const PopulationEvents ev = population_events(path, file, spillover);
 
-  EventMask g = population_mask_for_file(*file, *ev.matrix, gate);
+  EventMask g = population_mask_for_file(*file, ev.matrix(), gate);
   std::uint64_t count = 0;
   std::optional<std::uint64_t> parent_count;
   std::optional<double> percent_of_parent;
   if (parent) {
-    EventMask p = population_mask_for_file(*file, *ev.matrix, *parent);
+    EventMask p = population_mask_for_file(*file, ev.matrix(), *parent);
     count = count_both(g, p);
     parent_count = count_set(p);
     if (*parent_count > 0) percent_of_parent = percent_of(count, *parent_count);

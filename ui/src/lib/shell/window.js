@@ -64,7 +64,11 @@ export const appWindow = {
 };
 
 export const process = {
-  /** @param {number} [code] */
+  /**
+   * Refused by the shell's permission table (the page ends the program by
+   * closing its window); kept so that the refusal can be shown.
+   * @param {number} [code]
+   */
   exit: (code = 0) => invoke('plugin:process|exit', { code }),
   relaunch: () => invoke('plugin:process|restart')
 };

@@ -37,6 +37,14 @@ const entryOf = (p) => openList().find((f) => samePath(f.path, p)) ?? null;
 const plain = (v) => (v === undefined ? v : JSON.parse(JSON.stringify(v)));
 const DEFAULT_PLOT_VIEW = { populationGateId: null, xParamIndex: 0, yParamIndex: 1 };
 
+// Label sets in the back end: their snapshot for a saved workspace and their
+// restoring from one (the workspace asks only when its gates use labels or
+// the document carries label sets).
+const labelSets = {
+  snapshot: () => invoke('snapshot_label_sets'),
+  restore: (fcsPath, snapshots) => invoke('restore_label_sets', { fcsPath, snapshots })
+};
+
 /** The page's state for the document; sections of areas not on the page keep what the opened document had. */
 function collect(loaded) {
   const fs = files();
@@ -91,7 +99,7 @@ const target = {
   },
   openPaths: () => openList().map((f) => f.path),
   activePath,
-  restoreLabelSets: (fcsPath, snapshots) => invoke('restore_label_sets', { fcsPath, snapshots }),
+  restoreLabelSets: (fcsPath, snapshots) => labelSets.restore(fcsPath, snapshots),
   restoreGates: (list) => pageStores.gates?.restoreGates?.(list),
   clearHistory: () => pageStores.gates?.clearHistory?.(),
   restoreCompensation: async (states) => {
@@ -144,6 +152,7 @@ async function settle() {
 
 export const workspaceStore = new WorkspaceStore({
   invoke,
+  labelSets,
   page: {
     collect,
     target,

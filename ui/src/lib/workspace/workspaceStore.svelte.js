@@ -32,6 +32,8 @@ const errorText = (e) => String(e?.message ?? e);
 /**
  * @typedef {object} WorkspaceDeps
  * @property {(cmd: string, args?: object) => Promise<any>} invoke
+ * @property {null | {snapshot: () => Promise<any[]>, restore: (fcsPath: string, snapshots: any[]) => Promise<any[]>}} [labelSets]
+ *   the back end's label sets; without it a workspace keeps none
  * @property {{collect: () => any, target: import('./apply.js').ApplyTarget, openFileCount: () => number,
  *   closeAllFiles: () => void, relocate: (from: string, to: string, state: any, doc: any) => Promise<void>,
  *   hasGates: () => boolean, evaluateAllGates: (path: string) => Promise<void>}} page
@@ -126,9 +128,9 @@ export class WorkspaceStore {
 
   async serializeWorkspaceWithLabels() {
     const doc = this.serializeWorkspace();
-    if (!hasLabelGates(doc.gates)) return doc;
+    if (!hasLabelGates(doc.gates) || !this.#d.labelSets) return doc;
     try {
-      const sets = await this.#d.invoke('snapshot_label_sets');
+      const sets = await this.#d.labelSets.snapshot();
       if (Array.isArray(sets) && sets.length > 0) doc.labelSets = sets;
     } catch (e) {
       this.#log.error('Could not save label sets with the workspace:', e);
@@ -540,7 +542,7 @@ export class WorkspaceStore {
       const sets = Array.isArray(doc?.labelSets) ? doc.labelSets.filter((s) => s?.sourceFile?.path === oldPath) : [];
       if (sets.length > 0) {
         try {
-          const problems = await this.#d.invoke('restore_label_sets', { fcsPath: newPath, snapshots: sets });
+          const problems = await this.#d.page.target.restoreLabelSets(newPath, sets);
           if (Array.isArray(problems) && problems.length > 0) {
             this.error = this.#d.t('workspace.persistence.labelsNotRestored', { problems: problems.map(this.#d.localize).join('; ') });
           }

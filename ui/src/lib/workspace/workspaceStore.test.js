@@ -8,7 +8,7 @@ const ORPHAN = '/data/unsaved-analysis.autosave';
 const doc = (extra = {}) => ({ version: 2, savedAt: '2026-01-01T10:00:00.000Z', files: { paths: ['/d/a.fcs'], activeIndex: 0 }, gates: [], ...extra });
 
 /** A page of open paths, a file system of texts, and a dialog that answers from a list. */
-function setup({ files = {}, answers = [], interval = 30, failWrites = [], failReads = {}, openPaths = [] } = {}) {
+function setup({ files = {}, answers = [], interval = 30, failWrites = [], failReads = {}, openPaths = [], labelSets = null } = {}) {
   const fs = new Map(Object.entries(files));
   const open = [...openPaths];
   const invoke = vi.fn(async (cmd, a) => {
@@ -22,7 +22,6 @@ function setup({ files = {}, answers = [], interval = 30, failWrites = [], failR
       fs.set(a.path, a.data);
       return null;
     }
-    if (cmd === 'snapshot_label_sets') throw new Error('unknown command');
     throw new Error(`unexpected ${cmd}`);
   });
   const asked = [];
@@ -62,6 +61,7 @@ function setup({ files = {}, answers = [], interval = 30, failWrites = [], failR
   const log = { error: vi.fn() };
   const store = new WorkspaceStore({
     invoke,
+    labelSets,
     page: {
       collect: () => ({
         files: open.map((p) => ({ path: p, name: p.split('/').pop() })),
@@ -101,6 +101,40 @@ function setup({ files = {}, answers = [], interval = 30, failWrites = [], failR
   });
   return { store, fs, invoke, choose, asked, open, recent, log, target };
 }
+
+describe('label sets', () => {
+  const labelGate = { id: 'g1', name: 'L', gate: { type: 'label', set_id: 's1', label: 'a' } };
+  const withLabelGate = (store) => {
+    const serialize = store.serializeWorkspace.bind(store);
+    store.serializeWorkspace = () => ({ ...serialize(), gates: [labelGate] });
+  };
+
+  it('are snapshotted only through the label-set dependency, and not at all without one', async () => {
+    const { store, invoke } = setup();
+    withLabelGate(store);
+    expect((await store.serializeWorkspaceWithLabels()).labelSets).toBeUndefined();
+    expect(invoke).not.toHaveBeenCalled();
+
+    const snapshot = vi.fn(async () => [{ source: 'labels.csv' }]);
+    const withSets = setup({ labelSets: { snapshot, restore: vi.fn() } });
+    withLabelGate(withSets.store);
+    expect((await withSets.store.serializeWorkspaceWithLabels()).labelSets).toEqual([{ source: 'labels.csv' }]);
+    expect(withSets.invoke).not.toHaveBeenCalled();
+  });
+
+  it('of a relocated file are restored through the page and their problems told', async () => {
+    const sets = [{ source: 'labels.csv', sourceFile: { path: '/old/missing.fcs' } }];
+    const withMissing = JSON.stringify(doc({ files: { paths: ['/d/a.fcs', '/old/missing.fcs'], activeIndex: 0 }, labelSets: sets }));
+    const { store, target, invoke } = setup({ files: { '/w/m.qvws': withMissing } });
+    target.restoreLabelSets = vi.fn(async () => ['labels.csv: Label set broken']);
+    expect(await store.openWorkspacePath('/w/m.qvws')).toBe(true);
+    expect(await store.relocateFile('/old/missing.fcs', '/new/found.fcs')).toBe(true);
+    expect(target.restoreLabelSets).toHaveBeenLastCalledWith('/new/found.fcs', sets);
+    expect(store.error).toMatch(/labelsNotRestored.*labels\.csv: Label set broken/);
+    expect(invoke.mock.calls.map((c) => c[0])).not.toContain('restore_label_sets');
+    store.destroy();
+  });
+});
 
 const flush = async () => {
   for (let i = 0; i < 10; i++) await Promise.resolve();

@@ -2,10 +2,14 @@
 
 #include <sstream>
 
-#include "core/marker_vocab.hpp"
+#include "core/markers/matcher.hpp"
+#include "core/markers/text.hpp"
+#include "core/markers/vocabulary.hpp"
 
 namespace qv {
 namespace {
+
+using namespace detail;
 
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;

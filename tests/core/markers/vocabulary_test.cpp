@@ -1,4 +1,6 @@
-#include "core/marker_vocab.hpp"
+#include "core/markers/matcher.hpp"
+#include "core/markers/text.hpp"
+#include "core/markers/vocabulary.hpp"
 
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
@@ -8,6 +10,8 @@
 
 namespace qv {
 namespace {
+
+using namespace detail;
 
 const MarkerVocabulary& stored() {
   const VocabularyLoad& l = marker_vocabulary();

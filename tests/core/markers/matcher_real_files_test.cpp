@@ -10,7 +10,8 @@
 
 #include "core/error.hpp"
 #include "core/fcs/reader.hpp"
-#include "core/marker_vocab.hpp"
+#include "core/markers/matcher.hpp"
+#include "core/markers/vocabulary.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv {

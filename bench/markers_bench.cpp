@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "core/marker_vocab.hpp"
+#include "core/markers/matcher.hpp"
+#include "core/markers/vocabulary.hpp"
 
 namespace {
 
