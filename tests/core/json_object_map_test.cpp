@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/support/test_env.hpp"
+
 namespace qv {
 namespace {
 
@@ -81,6 +83,27 @@ TEST(JsonObjectMap, EditsKeepTheIndexRight) {
   EXPECT_EQ(built.at("n0"), 99);
   Json init = {{"b", 1}, {"a", 2}};
   EXPECT_EQ(dump_json(init), R"({"b":1,"a":2})");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(JsonObjectMap, CraftedDocumentsReadOrAreRefused) {
+  const Json keys = parse_json(test::read_file(test::fixture("hostile/json_many_keys.json")));
+  EXPECT_EQ(keys.size(), 5000u);
+  EXPECT_EQ(keys.at("k4999"), 4999);
+  const Json objects = parse_json(test::read_file(test::fixture("hostile/json_many_objects.json")));
+  EXPECT_EQ(objects.size(), 5000u);
+  EXPECT_EQ(dump_json(objects[4999]), R"({"a":1,"b":[2]})");
+  try {
+    parse_json(test::read_file(test::fixture("hostile/json_duplicate_last.json")));
+    ADD_FAILURE() << "read";
+  } catch (const JsonError& e) {
+    EXPECT_STREQ(e.what(), "duplicate field `k2500`");
+  }
 }
 
 }  // namespace
