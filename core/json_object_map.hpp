@@ -12,7 +12,8 @@
 #include <type_traits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 #include <utility>
 
 #include <nlohmann/ordered_map.hpp>
@@ -120,7 +121,7 @@ struct JsonObjectMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
 
   void clear() noexcept {
     Container::clear();
-    index_.clear();
+    slots_.clear();
   }
 
  private:
@@ -134,15 +135,27 @@ struct JsonObjectMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
     return std::string_view(k);
   }
 
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  // Open addressing over positions in the vector: a slot holds position + 1
+  // (0: empty) and part of the key's hash, so the table is small and flat
+  // and keys are never copied into it.
+  struct Slot {
+    std::uint32_t pos = 0;
+    std::uint32_t tag = 0;
   };
 
+  static std::size_t hash_of(std::string_view s) noexcept { return std::hash<std::string_view>{}(s); }
+  static std::uint32_t tag_of(std::size_t h) noexcept { return static_cast<std::uint32_t>(h >> 32) | 1u; }
+
   std::size_t position(std::string_view key) const {
-    if (!index_.empty()) {
-      auto it = index_.find(key);
-      return it == index_.end() ? npos : it->second;
+    if (!slots_.empty()) {
+      const std::size_t h = hash_of(key);
+      const std::uint32_t tag = tag_of(h);
+      const std::size_t mask = slots_.size() - 1;
+      for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.pos == 0) return npos;
+        if (s.tag == tag && std::string_view(Container::operator[](s.pos - 1).first) == key) return s.pos - 1;
+      }
     }
     for (std::size_t i = 0; i < Container::size(); ++i) {
       if (std::string_view(Container::operator[](i).first) == key) return i;
@@ -150,23 +163,33 @@ struct JsonObjectMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
     return npos;
   }
 
+  void place(std::size_t pos) {
+    const std::size_t h = hash_of(Container::operator[](pos).first);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = h & mask;
+    while (slots_[i].pos != 0) i = (i + 1) & mask;
+    slots_[i] = Slot{static_cast<std::uint32_t>(pos + 1), tag_of(h)};
+  }
+
   // The key just appended.
   void added() {
-    if (!index_.empty()) {
-      index_.emplace(Container::back().first, Container::size() - 1);
+    if (!slots_.empty() && Container::size() * 2 <= slots_.size()) {
+      place(Container::size() - 1);
     } else if (Container::size() > kIndexFrom) {
       reindex();
     }
   }
 
   void reindex() {
-    index_.clear();
+    slots_.clear();
     if (Container::size() <= kIndexFrom) return;
-    index_.reserve(Container::size());
-    for (std::size_t i = 0; i < Container::size(); ++i) index_.emplace(Container::operator[](i).first, i);
+    std::size_t cap = 64;
+    while (cap < Container::size() * 4) cap *= 2;
+    slots_.assign(cap, Slot{});
+    for (std::size_t i = 0; i < Container::size(); ++i) place(i);
   }
 
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace qv
