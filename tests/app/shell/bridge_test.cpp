@@ -285,6 +285,26 @@ TEST(Bridge, ChunkedBodyOverTheCapIsRefused) {
   EXPECT_EQ(exchange(b.port(), post(b, "shell_test_roundtrip", kEcho)).status, 200);
 }
 
+TEST(Bridge, ACallIsAnsweredWhileABigBodyIsStillArriving) {
+  Served b;
+  const std::string text(24u << 20, 'x');
+  const std::string body = R"({"text":")" + text + R"(","count":0,"onItem":{"__channel__":1}})";
+  int big = connect_to(b.port());
+  ASSERT_GE(big, 0);
+  const std::string request = post(b, "shell_test_roundtrip", body);
+  const std::size_t half = request.size() / 2;
+  ASSERT_TRUE(send_all(big, std::string_view(request).substr(0, half)));
+  // Half the body is in; another call goes through before the rest is sent.
+  Answer other = exchange(b.port(), post(b, "shell_test_roundtrip", kEcho));
+  EXPECT_EQ(other.body, R"({"ok":{"echo":"x"},"sent":{"1":0}})");
+  ASSERT_TRUE(send_all(big, std::string_view(request).substr(half)));
+  Answer a = parse_answer(read_until(big, 60s, whole_answer));
+  close(big);
+  EXPECT_EQ(a.status, 200);
+  EXPECT_EQ(a.body.substr(0, 16), R"({"ok":{"echo":"x)");
+  EXPECT_EQ(a.body.size(), text.size() + std::string(R"({"ok":{"echo":""},"sent":{"1":0}})").size());
+}
+
 TEST(Bridge, ACallIsAnsweredAfterElevenHundredIdleConnections) {
   rlimit lim{};
   getrlimit(RLIMIT_NOFILE, &lim);
