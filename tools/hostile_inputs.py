@@ -54,7 +54,7 @@ def main():
           fcs(standard(10001, 0, [('$DATATYPE', 'F')])[:2] + [('$DATATYPE', 'F'), ('$BYTEORD', '1,2,3,4'),
                                                                  ('$MODE', 'L'), ('PAD', 'x' * 10100)]))
     # No HEADER offsets, $BEGINDATA 32: the DATA "segment" is the HEADER's own text.
-    params = [('$P1N', 'FSC-A'), ('$P1B', '16'), ('$P1R', '65536')]
+    params = [('$P1N', 'FSC-A'), ('$P1B', '16'), ('$P1E', '0,0'), ('$P1R', '65536')]
     write('fcs_data_in_header.fcs',
           fcs(standard(1, 16, params) + [('$BEGINDATA', '32'), ('$ENDDATA', '63')], b'\0' * 32, header_data=(0, 0)))
     # $BEGINDATA inside the TEXT segment.
@@ -65,7 +65,7 @@ def main():
     names = [f'FL{i}-A' for i in range(1, n + 1)]
     p = []
     for i, nm in enumerate(names, 1):
-        p += [(f'$P{i}N', nm), (f'$P{i}B', '16'), (f'$P{i}R', '65536')]
+        p += [(f'$P{i}N', nm), (f'$P{i}B', '16'), (f'$P{i}E', '0,0'), (f'$P{i}R', '65536')]
     order = list(reversed(names))
     values = ['1' if r == c else '0' for r in range(n) for c in range(n)]
     spill = ','.join([str(n)] + order + values)

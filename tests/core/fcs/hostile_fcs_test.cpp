@@ -32,7 +32,7 @@ TEST(HostileFcs, CraftedFilesAreRefusedWithTheirReason) {
        "FCS parsing error: DATA segment starts at byte 32, inside the HEADER (bytes 0-57) ($BEGINDATA 32, HEADER "
        "DATA offset 0): the file is corrupt"},
       {"fcs_data_in_text.fcs",
-       "FCS parsing error: DATA segment starts at byte 70, inside the TEXT segment (bytes 58-163) ($BEGINDATA 70, "
+       "FCS parsing error: DATA segment starts at byte 70, inside the TEXT segment (bytes 58-172) ($BEGINDATA 70, "
        "HEADER DATA offset 0): the file is corrupt"},
   };
   for (const auto& c : cases) EXPECT_EQ(load_error(test::fixture(std::string("hostile/") + c.file)), c.message) << c.file;
