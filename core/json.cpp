@@ -43,29 +43,80 @@ std::string parse_reason(const char* what) {
 
 }  // namespace
 
-Json parse_json(std::string_view text) {
-  std::vector<std::set<std::string>> seen;
-  Json::parser_callback_t cb = [&seen](int, Json::parse_event_t ev, Json& parsed) -> bool {
-    switch (ev) {
-      case Json::parse_event_t::object_start:
-        seen.emplace_back();
-        break;
-      case Json::parse_event_t::object_end:
-        if (!seen.empty()) seen.pop_back();
-        break;
-      case Json::parse_event_t::key: {
-        const auto& k = parsed.get_ref<const std::string&>();
-        if (!seen.empty() && !seen.back().insert(k).second) json::duplicate_field(k);
-        break;
-      }
-      default:
-        break;
-    }
+namespace {
+
+// Builds the document as nlohmann's own DOM builder does, refusing a key
+// already in its object (the object's index answers in constant time).
+class StrictDomBuilder {
+ public:
+  explicit StrictDomBuilder(Json& root) : root_(root) {}
+
+  bool null() { return put(nullptr), true; }
+  bool boolean(bool v) { return put(v), true; }
+  bool number_integer(Json::number_integer_t v) { return put(v), true; }
+  bool number_unsigned(Json::number_unsigned_t v) { return put(v), true; }
+  bool number_float(Json::number_float_t v, const std::string&) { return put(v), true; }
+  bool string(std::string& v) { return put(std::move(v)), true; }
+  bool binary(Json::binary_t& v) { return put(std::move(v)), true; }
+  bool start_object(std::size_t) {
+    stack_.push_back(put(Json::value_t::object));
     return true;
-  };
+  }
+  bool key(std::string& k) {
+    auto& obj = stack_.back()->get_ref<Json::object_t&>();
+    auto [it, fresh] = obj.emplace(std::move(k), Json());
+    if (!fresh) json::duplicate_field(it->first);
+    element_ = &it->second;
+    return true;
+  }
+  bool end_object() {
+    stack_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    stack_.push_back(put(Json::value_t::array));
+    return true;
+  }
+  bool end_array() {
+    stack_.pop_back();
+    return true;
+  }
+  template <class Exception>
+  bool parse_error(std::size_t, const std::string&, const Exception& ex) {
+    throw ex;
+  }
+
+ private:
+  template <class V>
+  Json* put(V&& v) {
+    if (stack_.empty()) {
+      root_ = Json(std::forward<V>(v));
+      return &root_;
+    }
+    Json* top = stack_.back();
+    if (top->is_array()) {
+      auto& arr = top->get_ref<Json::array_t&>();
+      arr.emplace_back(std::forward<V>(v));
+      return &arr.back();
+    }
+    *element_ = Json(std::forward<V>(v));
+    return element_;
+  }
+
+  Json& root_;
+  std::vector<Json*> stack_;
+  Json* element_ = nullptr;
+};
+
+}  // namespace
+
+Json parse_json(std::string_view text) {
+  Json out;
+  StrictDomBuilder builder(out);
   try {
-    return Json::parse(text.begin(), text.end(), cb, /*allow_exceptions=*/true,
-                       /*ignore_comments=*/false);
+    Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                    /*ignore_comments=*/false);
+    return out;
   } catch (const nlohmann::json::parse_error& e) {
     std::size_t line, col;
     line_column(text, e.byte == 0 ? 0 : e.byte - 1, line, col);

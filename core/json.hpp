@@ -20,9 +20,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_object_map.hpp"
+
 namespace qv {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::basic_json<JsonObjectMap>;
 
 class JsonError : public std::exception {
  public:
@@ -39,8 +41,9 @@ class JsonError : public std::exception {
   std::string full_;
 };
 
-// Parses one JSON document. Duplicate keys in any object are refused
-// ("duplicate field `k`"); anything but white space after the value is refused.
+// Parses one JSON document in time linear in its size. Duplicate keys in any
+// object are refused ("duplicate field `k`"); anything but white space after
+// the value is refused.
 Json parse_json(std::string_view text);
 
 // Compact text; NaN and infinities become null.

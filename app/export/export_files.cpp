@@ -10,6 +10,7 @@
 #include "app/session/paths.hpp"
 #include "core/ascii.hpp"
 #include "core/base64.hpp"
+#include "core/regular_file.hpp"
 
 namespace qv {
 
@@ -128,24 +129,22 @@ bool valid_utf8(std::string_view s, std::size_t* bad_offset) {
 
 std::string read_regular_text_file(const std::string& path, std::optional<std::uint64_t> max_size) {
   using Kind = FileReadError::Kind;
-  // O_NONBLOCK so that opening a FIFO without a writer returns at once; the
-  // type check below then refuses it.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw FileReadError(Kind::Io, os_error_text(last_error()));
+  int fd = -1;
+  try {
+    fd = open_regular_file(path);
+  } catch (const NotRegularFile& e) {
+    throw FileReadError(Kind::Io, e.what());
+  } catch (const std::system_error& e) {
+    throw FileReadError(Kind::Io, os_error_text(e.code()));
+  }
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0) throw FileReadError(Kind::Io, os_error_text(last_error()));
-  if (S_ISDIR(st.st_mode)) throw FileReadError(Kind::Io, os_error_text({EISDIR, std::generic_category()}));
-  if (!S_ISREG(st.st_mode)) {
-    throw FileReadError(Kind::Io, "not a regular file (a pipe, device or socket cannot be opened here)");
-  }
   const auto size = static_cast<std::uint64_t>(st.st_size);
   if (max_size && size > *max_size) throw FileReadError(Kind::TooLarge, "file too large");
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
   std::string data;
   data.reserve(static_cast<std::size_t>(size));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <map>
 #include <mutex>
 
 #include "app/dispatch/dispatcher.hpp"
@@ -13,9 +16,37 @@ namespace qv {
 
 namespace {
 
+// One path being read from disk: its first caller reads it outside the
+// cache's lock, later callers of that path wait here, and no one else waits.
+struct Loading {
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  bool dropped = false;  // evicted while being read: handed out, not stored
+  std::shared_ptr<const FcsFile> file;
+  std::exception_ptr error;
+
+  std::shared_ptr<const FcsFile> wait() {
+    std::unique_lock<std::mutex> g(m);
+    cv.wait(g, [&] { return done; });
+    if (error) std::rethrow_exception(error);
+    return file;
+  }
+  void finish(std::shared_ptr<const FcsFile> f, std::exception_ptr e) {
+    {
+      std::lock_guard<std::mutex> g(m);
+      file = std::move(f);
+      error = std::move(e);
+      done = true;
+    }
+    cv.notify_all();
+  }
+};
+
 struct CacheState {
   // Insertion order = load order; at most 20 entries, so a vector is enough.
   std::vector<std::pair<std::string, std::shared_ptr<const FcsFile>>> entries;
+  std::map<std::string, std::shared_ptr<Loading>> loading;
 };
 
 Guarded<CacheState>& cache() {
@@ -57,9 +88,21 @@ Guarded<CacheState>::Lock lock_cache() {
   }
 }
 
+std::mutex g_reader_mutex;
+std::function<FcsFile(const std::string&)> g_reader;  // tests only
+
+FcsFile read_file(const std::string& path) {
+  std::function<FcsFile(const std::string&)> reader;
+  {
+    std::lock_guard<std::mutex> g(g_reader_mutex);
+    reader = g_reader;
+  }
+  return reader ? reader(path) : read_fcs_file(path);
+}
+
 std::shared_ptr<const FcsFile> load(const std::string& path) {
   try {
-    auto f = std::make_shared<const FcsFile>(read_fcs_file(path));
+    auto f = std::make_shared<const FcsFile>(read_file(path));
     g_loads.fetch_add(1);
     return f;
   } catch (const CoreError& e) {
@@ -84,29 +127,84 @@ auto find(CacheState& s, const std::string& path) {
   return std::find_if(s.entries.begin(), s.entries.end(), [&](const auto& e) { return e.first == path; });
 }
 
+// Reads the path outside the lock, stores it (unless it was evicted
+// meanwhile) and hands it to the path's waiters.
+std::shared_ptr<const FcsFile> load_into(const std::string& path, const std::shared_ptr<Loading>& slot) {
+  std::shared_ptr<const FcsFile> f;
+  try {
+    f = load(path);
+  } catch (...) {
+    std::exception_ptr e = std::current_exception();
+    try {
+      auto l = lock_cache();
+      l->loading.erase(path);
+    } catch (...) {
+    }
+    slot->finish(nullptr, e);
+    throw;
+  }
+  try {
+    auto l = lock_cache();
+    l->loading.erase(path);
+    bool dropped;
+    {
+      std::lock_guard<std::mutex> g(slot->m);
+      dropped = slot->dropped;
+    }
+    if (!dropped) {
+      if (auto it = find(*l, path); it != l->entries.end()) {
+        // Stored by a change made meanwhile: that one stands.
+        f = it->second;
+      } else {
+        insert(*l, path, f);
+      }
+    }
+  } catch (...) {
+    slot->finish(nullptr, std::current_exception());
+    throw;
+  }
+  slot->finish(f, nullptr);
+  return f;
+}
+
 }  // namespace
 
 std::shared_ptr<const FcsFile> get_or_load_fcs_file(const std::string& path) {
-  auto l = lock_cache();
-  if (auto it = find(*l, path); it != l->entries.end()) return it->second;
-  auto f = load(path);
-  insert(*l, path, f);
-  return f;
+  std::shared_ptr<Loading> slot;
+  bool mine = false;
+  {
+    auto l = lock_cache();
+    if (auto it = find(*l, path); it != l->entries.end()) return it->second;
+    if (auto it = l->loading.find(path); it != l->loading.end()) {
+      slot = it->second;
+    } else {
+      slot = std::make_shared<Loading>();
+      l->loading.emplace(path, slot);
+      mine = true;
+    }
+  }
+  if (mine) return load_into(path, slot);
+  return slot->wait();
 }
 
 void evict_fcs_file(const std::string& path) {
   auto l = lock_cache();
   if (auto it = find(*l, path); it != l->entries.end()) l->entries.erase(it);
+  if (auto it = l->loading.find(path); it != l->loading.end()) {
+    std::lock_guard<std::mutex> g(it->second->m);
+    it->second->dropped = true;
+  }
   // Compensated data of the path goes too, also when the file was not cached.
   notify_dropped(path);
 }
 
 std::shared_ptr<const FcsFile> replace_cached_fcs_file(const std::string& path, const FileChange& change) {
+  // Read (or found) first, outside the lock; then changed and stored under it.
+  std::shared_ptr<const FcsFile> loaded = get_or_load_fcs_file(path);
   auto l = lock_cache();
-  std::shared_ptr<const FcsFile> current;
+  std::shared_ptr<const FcsFile> current = loaded;
   auto it = find(*l, path);
   if (it != l->entries.end()) current = it->second;
-  else current = load(path);
   std::shared_ptr<const FcsFile> next = change(current);
   if (!next) throw CommandError("Failed to open FCS file: " + CoreError::other("no file to store").display());
   it = find(*l, path);
@@ -129,5 +227,10 @@ std::vector<std::string> cached_fcs_paths() {
 }
 
 std::size_t fcs_file_load_count() { return g_loads.load(); }
+
+void detail::set_fcs_reader_for_tests(std::function<FcsFile(const std::string& path)> reader) {
+  std::lock_guard<std::mutex> g(g_reader_mutex);
+  g_reader = std::move(reader);
+}
 
 }  // namespace qv

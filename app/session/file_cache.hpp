@@ -1,7 +1,9 @@
 // The process-wide cache of parsed FCS files: at most 20, keyed by the path
 // text exactly as given, the oldest loaded evicted first (a hit does not move
-// an entry). The lock is held for a whole load, so a file is never read twice
-// at once. Lock order: this cache's lock before any other cache's.
+// an entry). A file is read outside the cache's lock, by its first caller
+// only: callers of the same path wait for that read, others never do. A path
+// that is not a regular file is refused before it is opened. Lock order: this
+// cache's lock before any other cache's.
 #pragma once
 
 #include <cstddef>
@@ -25,8 +27,8 @@ std::shared_ptr<const FcsFile> get_or_load_fcs_file(const std::string& path);
 // listeners. Throws CommandError "Cache lock error: {}".
 void evict_fcs_file(const std::string& path);
 
-// Under the cache lock: takes the path's file (loading it when not cached),
-// hands it to `change`, and stores what `change` returns under the same path
+// Takes the path's file (loading it, outside the lock, when not cached), then
+// under the cache lock hands it to `change`, and stores what `change` returns under the same path
 // as the newest entry (the capacity rule applies). The drop listeners are
 // told about the path. `change` must not call back into the cache. Returns
 // the stored file. Errors as get_or_load_fcs_file; an exception from
@@ -45,5 +47,11 @@ std::vector<std::string> cached_fcs_paths();
 
 // Number of files read from disk since start (for tests of cache hits).
 std::size_t fcs_file_load_count();
+
+namespace detail {
+// Tests: reads files with `reader` instead of the FCS reader (empty: the FCS
+// reader again), so a test can hold one path's read open.
+void set_fcs_reader_for_tests(std::function<FcsFile(const std::string& path)> reader);
+}  // namespace detail
 
 }  // namespace qv

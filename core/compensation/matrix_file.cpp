@@ -48,10 +48,15 @@ std::string_view trim(std::string_view s) {
 }
 
 // Cells split at commas outside double quotes, each trimmed; a cell enclosed
-// in quotes loses them and its doubled quotes become one.
-std::vector<std::string> split_cells(std::string_view line) {
+// in quotes loses them and its doubled quotes become one. At most `keep`
+// cells are kept (a line of commas would otherwise cost a string per comma);
+// `total` receives how many there are.
+std::vector<std::string> split_cells(std::string_view line, std::size_t keep = SIZE_MAX,
+                                     std::size_t* total = nullptr) {
   std::vector<std::string> cells;
+  std::size_t count = 0;
   auto finish = [&](std::string_view raw) {
+    if (count++ >= keep) return;
     raw = trim(raw);
     if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') {
       std::string out;
@@ -75,6 +80,7 @@ std::vector<std::string> split_cells(std::string_view line) {
     }
   }
   finish(line.substr(start));
+  if (total) *total = count;
   return cells;
 }
 
@@ -147,28 +153,60 @@ bool parse_matrix_number(std::string_view text, double& out) {
 MatrixFileContent parse_compensation_matrix(std::string_view text) {
   if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
 
+  // More lines or cells than the largest matrix has are counted, not kept:
+  // the reader's memory stays a small multiple of the file's.
+  constexpr std::size_t kKeep = kMaxMatrixFileChannels + 2;
   std::vector<std::string_view> lines;
+  std::size_t line_count = 0;
   std::size_t pos = 0;
   while (pos <= text.size()) {
     std::size_t nl = text.find('\n', pos);
     std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!is_blank(line)) lines.push_back(line);
+    if (!is_blank(line)) {
+      if (line_count < kKeep) lines.push_back(line);
+      ++line_count;
+    }
     if (nl == std::string_view::npos) break;
     pos = nl + 1;
   }
   if (lines.empty()) throw MatrixFileError("Empty compensation file");
 
-  const std::vector<std::string> header = split_cells(lines[0]);
+  // The header keeps its first cell and the names that follow it.
+  std::vector<std::string> header;
+  std::size_t named = 0;
+  {
+    bool quoted = false;
+    std::size_t start = 0, index = 0;
+    const std::string_view h = lines[0];
+    auto cell = [&](std::string_view raw) {
+      std::vector<std::string> one = split_cells(raw);
+      std::string c = one.empty() ? std::string() : one[0];
+      if (index++ == 0) {
+        header.push_back(std::move(c));
+      } else if (!c.empty()) {
+        if (named < kKeep) header.push_back(std::move(c));
+        ++named;
+      }
+    };
+    for (std::size_t i = 0; i < h.size(); ++i) {
+      if (h[i] == '"') {
+        quoted = !quoted;
+      } else if (h[i] == ',' && !quoted) {
+        cell(h.substr(start, i - start));
+        start = i + 1;
+      }
+    }
+    cell(h.substr(start));
+  }
   MatrixFileContent out;
-  for (std::size_t i = 1; i < header.size(); ++i)
-    if (!header[i].empty()) out.channels.push_back(header[i]);
-  const std::size_t following = lines.size() - 1;
+  for (std::size_t i = 1; i < header.size(); ++i) out.channels.push_back(header[i]);
+  const std::size_t following = line_count - 1;
   // A header without a corner cell: its first cell is a channel too when
   // exactly one row more follows than the other cells name.
-  if (!header[0].empty() && following == out.channels.size() + 1)
-    out.channels.insert(out.channels.begin(), header[0]);
-  const std::size_t n = out.channels.size();
+  const bool corner_is_channel = !header[0].empty() && following == named + 1;
+  if (corner_is_channel) out.channels.insert(out.channels.begin(), header[0]);
+  const std::size_t n = named + (corner_is_channel ? 1 : 0);
   if (n == 0) throw MatrixFileError("No channels found in compensation file header");
   if (following != n)
     throw MatrixFileError("Expected " + std::to_string(n) + " data rows for " + std::to_string(n) +
@@ -179,13 +217,14 @@ MatrixFileContent parse_compensation_matrix(std::string_view text) {
 
   std::vector<std::vector<std::string>> rows;
   rows.reserve(n);
-  for (std::size_t r = 0; r < n; ++r) rows.push_back(split_cells(lines[r + 1]));
+  std::vector<std::size_t> row_cells(n);
+  for (std::size_t r = 0; r < n; ++r) rows.push_back(split_cells(lines[r + 1], n + 1, &row_cells[r]));
   const auto placement = rows_by_label(out.channels, rows);
 
   out.values.assign(n * n, 0.0);
   for (std::size_t r = 0; r < n; ++r) {
     const auto& cells = rows[r];
-    const std::size_t first = cells.size() > n ? 1 : 0;
+    const std::size_t first = row_cells[r] > n ? 1 : 0;
     const std::size_t used = std::min(n, cells.size() - first);
     const std::size_t target = placement ? (*placement)[r] : r;
     for (std::size_t c = 0; c < used; ++c) {

@@ -1,5 +1,6 @@
 // HEADER and TEXT segment: offsets, the two readings of the keyword list and
 // their scoring, required keywords and parameter records.
+#include <atomic>
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -303,6 +304,13 @@ std::optional<FcsWarning> defaulted_parameter_keywords(const KeywordMap& m, cons
 
 }  // namespace
 
+namespace {
+std::atomic<std::size_t> g_max_parameters{kDefaultMaxFcsParameters};
+}  // namespace
+
+std::size_t max_fcs_parameters() { return g_max_parameters.load(std::memory_order_relaxed); }
+void set_max_fcs_parameters(std::size_t n) { g_max_parameters.store(n, std::memory_order_relaxed); }
+
 std::vector<FcsParameter> build_parameters(const KeywordMap& m, std::size_t count) {
   std::vector<FcsParameter> out;
   out.reserve(count);
@@ -349,6 +357,9 @@ FcsTextResult parse_text_segment(std::span<const std::uint8_t> text, FcsVersion 
   if (par > text.size())
     throw CoreError::fcs_parse("$PAR " + std::to_string(par) + " is more parameters than a " +
                                std::to_string(text.size()) + "-byte TEXT segment can describe: the file is corrupt");
+  if (par > max_fcs_parameters())
+    throw CoreError::fcs_parse("$PAR " + std::to_string(par) + " is more parameters than a file may have (" +
+                               std::to_string(max_fcs_parameters()) + " at most): the file is corrupt");
   r.parameters = build_parameters(m, static_cast<std::size_t>(par));
   auto spill = read_spillover_keywords(m, r.parameters);
   r.spillover = std::move(spill.spillover);

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/fcs/reader.hpp"
+#include "core/regular_file.hpp"
 
 namespace qv {
 
@@ -17,9 +18,7 @@ CoreError errno_error() { return CoreError::io(std::error_code(errno, std::syste
 
 class File {
  public:
-  explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd_ < 0) throw errno_error();
-  }
+  explicit File(const std::string& path) : fd_(open_checked(path)) {}
   ~File() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -48,6 +47,16 @@ class File {
   }
 
  private:
+  static int open_checked(const std::string& path) {
+    try {
+      return open_regular_file(path);
+    } catch (const NotRegularFile& e) {
+      throw CoreError::io(std::string(e.what()));
+    } catch (const std::system_error& e) {
+      throw CoreError::io(e.code());
+    }
+  }
+
   int fd_;
 };
 
@@ -125,6 +134,22 @@ FcsFile read_fcs_file(const std::string& path) {
       end = h.data_end;
     }
     if (header_ok || text_ok) text.warnings.push_back(std::move(w));
+  }
+  // DATA that starts inside the HEADER or TEXT would decode their bytes as
+  // events; a file without events reads nothing there.
+  if (text.total_events > 0 && !text.parameters.empty()) {
+    std::string inside;
+    if (start < kFcsHeaderSize) {
+      inside = "the HEADER (bytes 0-57)";
+    } else if (start >= h.text_start && start <= h.text_end) {
+      inside = "the TEXT segment (bytes " + std::to_string(h.text_start) + "-" + std::to_string(h.text_end) + ")";
+    }
+    if (!inside.empty()) {
+      const std::string given = text.begin_data ? std::to_string(*text.begin_data) : std::string("absent");
+      throw CoreError::fcs_parse("DATA segment starts at byte " + std::to_string(start) + ", inside " + inside +
+                                 " ($BEGINDATA " + given + ", HEADER DATA offset " + std::to_string(h.data_start) +
+                                 "): the file is corrupt");
+    }
   }
   std::uint64_t size = end >= start ? end - start + 1 : 1;
   std::uint64_t stop;  // start + size, checked

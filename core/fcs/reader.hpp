@@ -17,6 +17,13 @@ namespace qv {
 
 inline constexpr std::size_t kFcsHeaderSize = 58;
 
+// The most parameters ($PAR) a file may declare: far above any instrument,
+// so a larger count is a corrupt or hostile file, refused before anything is
+// built for it. 10,000 unless changed with set_max_fcs_parameters.
+inline constexpr std::size_t kDefaultMaxFcsParameters = 10000;
+std::size_t max_fcs_parameters();
+void set_max_fcs_parameters(std::size_t n);
+
 // Parses the first 58 bytes.
 FcsHeader parse_header(std::span<const std::uint8_t> bytes);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <variant>
 
+#include "core/fcs/parameter_index.hpp"
 #include "core/fcs/reader.hpp"
 #include "core/fcs/text_util.hpp"
 
@@ -21,7 +22,7 @@ SpilloverProblem problem(SpilloverProblem::Kind k) {
   return p;
 }
 
-Reading read_one(const std::string& value, const std::vector<FcsParameter>& params) {
+Reading read_one(const std::string& value, const std::vector<FcsParameter>& params, const ParameterIndex& names) {
   std::vector<std::string_view> parts;
   for (auto p : ft::split(value, ',')) parts.push_back(ft::trim(p));
   if (parts.size() == 1 && (parts[0].empty() || parts[0] == "0")) return std::monostate{};
@@ -59,7 +60,7 @@ Reading read_one(const std::string& value, const std::vector<FcsParameter>& para
   std::vector<bool> used(params.size(), false);
   for (std::size_t i = 1; i <= k; ++i) {
     const std::string name(parts[i]);
-    const FcsParameter* hit = find_parameter(params, name);
+    const FcsParameter* hit = names.find(name);
     if (!hit) {
       auto p = problem(SpilloverProblem::Kind::UnknownChannel);
       p.channel = name;
@@ -101,10 +102,11 @@ SpilloverReading read_spillover_keywords(const KeywordMap& keywords, const std::
   SpilloverReading out;
   std::vector<std::pair<std::string, SpilloverProblem>> problems;
   std::optional<std::string> used;
+  const ParameterIndex names(params);
   for (const char* key : {"$SPILLOVER", "$SPILL", "SPILL"}) {
     auto it = keywords.find(key);
     if (it == keywords.end()) continue;
-    Reading r = read_one(it->second, params);
+    Reading r = read_one(it->second, params, names);
     if (auto* p = std::get_if<SpilloverProblem>(&r)) {
       problems.emplace_back(key, std::move(*p));
     } else if (auto* s = std::get_if<FileSpillover>(&r)) {

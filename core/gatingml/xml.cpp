@@ -105,6 +105,68 @@ void check_namespaces(pugi::xml_node root, std::string_view text) {
   }
 }
 
+bool is_xml_char(std::uint32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The reader keeps an unknown entity as its text and turns "&#0;" into an
+// empty string, so every reference is checked here: the five predefined
+// entities and character references to characters XML allows, nothing else
+// (a document type declaration, which could declare more, is refused).
+// Comments, CDATA sections and processing instructions hold no references.
+void check_references(std::string_view text) {
+  auto fail = [&](std::size_t at, const std::string& msg) {
+    not_well_formed(msg + position_of(text, static_cast<std::ptrdiff_t>(at)));
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '<') {
+      std::string_view rest = text.substr(i);
+      std::string_view close;
+      if (rest.starts_with("<!--")) close = "-->";
+      else if (rest.starts_with("<![CDATA[")) close = "]]>";
+      else if (rest.starts_with("<?")) close = "?>";
+      if (!close.empty()) {
+        std::size_t end = text.find(close, i + 2);
+        i = end == std::string_view::npos ? text.size() : end + close.size();
+        continue;
+      }
+      ++i;
+      continue;
+    }
+    if (c != '&') {
+      ++i;
+      continue;
+    }
+    const std::size_t semi = text.find(';', i + 1);
+    // A name or a number is short; a far ';' is not this reference's end.
+    if (semi == std::string_view::npos || semi - i > 64) fail(i, "\"&\" does not start a reference");
+    std::string_view ref = text.substr(i + 1, semi - i - 1);
+    const std::string shown = "&" + std::string(ref) + ";";
+    if (ref == "lt" || ref == "gt" || ref == "amp" || ref == "apos" || ref == "quot") {
+      i = semi + 1;
+      continue;
+    }
+    if (!ref.empty() && ref[0] == '#') {
+      std::string_view digits = ref.substr(1);
+      int base = 10;
+      if (!digits.empty() && digits[0] == 'x') {
+        base = 16;
+        digits.remove_prefix(1);
+      }
+      std::uint32_t v = 0;
+      auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
+      if (digits.empty() || p != digits.data() + digits.size() || ec != std::errc{} || !is_xml_char(v))
+        fail(i, "invalid character reference \"" + shown + "\"");
+      i = semi + 1;
+      continue;
+    }
+    fail(i, "undeclared entity \"" + shown + "\"");
+  }
+}
+
 }  // namespace
 
 XmlDocument XmlDocument::parse(std::string_view text) {
@@ -119,6 +181,7 @@ XmlDocument XmlDocument::parse(std::string_view text) {
   }
   pugi::xml_node root = d.doc_->document_element();
   if (!root) not_well_formed("no root element");
+  check_references(text);
   check_namespaces(root, text);
   return d;
 }

@@ -1,13 +1,27 @@
 // Workspace and gate template files. The back end never looks inside them:
 // the page builds and interprets the text; here it is only moved in and out.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
+#include "app/commands/workspace/workspace_commands.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/export_files.hpp"
 #include "app/session/paths.hpp"
 
 namespace qv {
+
+std::uint64_t workspace_max_bytes() {
+  static const std::uint64_t limit = [] {
+    if (const char* v = std::getenv("QUARIVENT_MAX_WORKSPACE_BYTES")) {
+      char* end = nullptr;
+      unsigned long long n = std::strtoull(v, &end, 10);
+      if (end && *end == '\0' && n > 0) return static_cast<std::uint64_t>(n);
+    }
+    return kDefaultWorkspaceMaxBytes;
+  }();
+  return limit;
+}
 
 namespace {
 
@@ -15,9 +29,14 @@ constexpr std::uint64_t kTemplateMaxBytes = 16ull * 1024 * 1024;
 
 Json load_workspace(Args& a) {
   auto path = a.req<std::string>("path");
+  const std::uint64_t limit = workspace_max_bytes();
   try {
-    return read_regular_text_file(path);
+    return read_regular_text_file(path, limit);
   } catch (const FileReadError& e) {
+    if (e.kind == FileReadError::Kind::TooLarge) {
+      throw CommandError("Failed to load workspace: " + path + " is larger than a workspace may be (" +
+                         std::to_string(limit) + " bytes at most)");
+    }
     throw CommandError(std::string("Failed to load workspace: ") + e.what());
   }
 }

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <mutex>
 
 #include "app/dispatch/dispatcher.hpp"
 #include "app/commands/files/file_commands.hpp"
+#include "core/fcs/reader.hpp"
+#include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 
@@ -123,6 +131,120 @@ TEST(FileCache, FailedLoadsAreReportedAndNotCached) {
                  "Failed to open FCS file: FCS parsing error: File is 6 bytes, shorter than the 58-byte FCS HEADER: "
                  "not an FCS file, or truncated");
   }
+  auto cached = cached_fcs_paths();
+  EXPECT_EQ(std::count(cached.begin(), cached.end(), p), 0);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(FileCache, PipesDevicesAndFoldersAreRefusedBeforeOpening) {
+  test::TempDir dir;
+  const std::string fifo = (dir / "pipe.fcs").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string not_regular =
+      "Failed to open FCS file: I/O error: not a regular file (a pipe, device or socket cannot be opened here)";
+  struct Case {
+    std::string path, message;
+  } cases[] = {
+      {fifo, not_regular},
+      {"/dev/null", not_regular},
+      {"/dev/zero", not_regular},
+      {dir.path().string(), "Failed to open FCS file: I/O error: Is a directory (os error 21)"},
+  };
+  for (const auto& c : cases) {
+    try {
+      get_or_load_fcs_file(c.path);
+      ADD_FAILURE() << c.path << ": no error";
+    } catch (const CommandError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.path;
+    }
+  }
+}
+
+TEST(FileCache, AFifoOpenLeavesAnotherFilesHistogramPrompt) {
+  test::TempDir dir;
+  const auto open_file = write_small(dir, "open.fcs");
+  ASSERT_TRUE(test::call_command("open_fcs_file", Json{{"path", open_file}}).ok);
+  const std::string fifo = (dir / "pipe.fcs").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto opening = std::async(std::launch::async, [&] { return test::call_command("open_fcs_file", Json{{"path", fifo}}); });
+  auto histogram = std::async(std::launch::async, [&] {
+    return test::call_command("get_histogram_data", Json{{"path", open_file}, {"parameterIndex", 0}});
+  });
+  const bool answered = opening.wait_for(std::chrono::seconds(8)) == std::future_status::ready &&
+                        histogram.wait_for(std::chrono::seconds(8)) == std::future_status::ready;
+  if (!answered) {
+    // Let a blocked reader go, so the test ends and reports.
+    int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  ASSERT_TRUE(answered) << "a call waited for the FIFO";
+  CallResult o = opening.get();
+  EXPECT_FALSE(o.ok);
+  EXPECT_NE(o.error.find("not a regular file (a pipe, device or socket cannot be opened here)"), std::string::npos)
+      << o.error;
+  EXPECT_TRUE(histogram.get().ok);
+  evict_fcs_file(open_file);
+}
+
+TEST(FileCache, ASlowReadHoldsUpOnlyCallersOfItsOwnPath) {
+  test::TempDir dir;
+  const auto other = write_small(dir, "other.fcs");
+  const auto slow = write_small(dir, "slow.fcs");
+  auto other_file = get_or_load_fcs_file(other);
+  std::promise<void> entered, release;
+  auto released = release.get_future().share();
+  std::atomic<int> reads{0};
+  detail::set_fcs_reader_for_tests([&, released](const std::string& p) {
+    if (p == slow) {
+      if (reads.fetch_add(1) == 0) entered.set_value();
+      released.wait();
+    }
+    return read_fcs_file(p);
+  });
+  auto first = std::async(std::launch::async, [&] { return get_or_load_fcs_file(slow); });
+  entered.get_future().wait();
+  // The cache answers other paths while the slow one is being read.
+  auto hit = std::async(std::launch::async, [&] { return get_or_load_fcs_file(other); });
+  ASSERT_EQ(hit.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_EQ(hit.get().get(), other_file.get());
+  auto fresh = write_small(dir, "fresh.fcs");
+  auto fresh_load = std::async(std::launch::async, [&] { return get_or_load_fcs_file(fresh); });
+  ASSERT_EQ(fresh_load.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_EQ(fresh_load.get()->total_events, 2u);
+  // A second caller of the slow path waits for the same read.
+  auto second = std::async(std::launch::async, [&] { return get_or_load_fcs_file(slow); });
+  EXPECT_EQ(second.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  release.set_value();
+  auto a = first.get();
+  auto b = second.get();
+  detail::set_fcs_reader_for_tests(nullptr);
+  EXPECT_EQ(a.get(), b.get());
+  EXPECT_EQ(reads.load(), 1);
+  EXPECT_EQ(get_or_load_fcs_file(slow).get(), a.get());
+  for (const auto& p : {other, slow, fresh}) evict_fcs_file(p);
+}
+
+TEST(FileCache, AFileEvictedWhileBeingReadIsNotStored) {
+  test::TempDir dir;
+  const auto p = write_small(dir, "evicted.fcs");
+  std::promise<void> entered, release;
+  auto released = release.get_future().share();
+  detail::set_fcs_reader_for_tests([&, released](const std::string& path) {
+    entered.set_value();
+    released.wait();
+    return read_fcs_file(path);
+  });
+  auto loading = std::async(std::launch::async, [&] { return get_or_load_fcs_file(p); });
+  entered.get_future().wait();
+  evict_fcs_file(p);
+  release.set_value();
+  EXPECT_EQ(loading.get()->total_events, 2u);
+  detail::set_fcs_reader_for_tests(nullptr);
   auto cached = cached_fcs_paths();
   EXPECT_EQ(std::count(cached.begin(), cached.end(), p), 0);
 }

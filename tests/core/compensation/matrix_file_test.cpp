@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "tests/support/test_env.hpp"
+
 namespace qv {
 namespace {
 
@@ -120,6 +122,39 @@ TEST(MatrixFile, WriteReadWriteIsStable) {
     EXPECT_EQ(std::signbit(read.values[i]), std::signbit(values[i])) << i;
   }
   EXPECT_EQ(format_compensation_matrix(read.channels, read.values), first);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(MatrixFile, LinesAndCellsBeyondTheLargestMatrixAreCountedNotKept) {
+  const std::string commas = test::read_file(test::fixture("hostile/matrix_commas.csv"));
+  std::string many_lines = ",A,B\nA,1,0\nB,0,1\n";
+  for (int i = 0; i < 5000; ++i) many_lines += ",\n";
+  struct Case {
+    std::string text, message;
+  } cases[] = {
+      {commas, "No channels found in compensation file header"},
+      {many_lines, "Expected 2 data rows for 2 channels, got 5002"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parse_compensation_matrix(c.text);
+      ADD_FAILURE() << "read: " << c.message;
+    } catch (const MatrixFileError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  // A row with far more cells than channels reads as it always did: label, then values.
+  auto m = parse_compensation_matrix(",A,B\nA,1,0.5" + std::string(100000, ',') + "\nB,0,1\n");
+  EXPECT_EQ(m.channels, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(m.values, (std::vector<double>{1, 0.5, 0, 1}));
+  auto wide = parse_compensation_matrix(std::string(100000, ',') + "A\nA,1\n");
+  EXPECT_EQ(wide.channels, (std::vector<std::string>{"A"}));
+  EXPECT_EQ(wide.values, (std::vector<double>{1}));
 }
 
 }  // namespace

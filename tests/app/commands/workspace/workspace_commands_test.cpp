@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/commands/workspace/workspace_commands.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/test_env.hpp"
 
@@ -54,6 +55,12 @@ TEST(Workspace, Failures) {
        "Failed to load workspace: stream did not contain valid UTF-8 (invalid byte at offset 3)"},
   };
   for (const auto& c : loads) EXPECT_EQ(call_error("load_workspace", {{"path", c.path}}), c.error);
+  // Too large: refused from its size, nothing read (the file is sparse).
+  const auto huge = tmp / "huge.qvws";
+  { std::ofstream(huge.string()).put('{'); }
+  std::filesystem::resize_file(huge, kDefaultWorkspaceMaxBytes + 1);
+  EXPECT_EQ(call_error("load_workspace", {{"path", huge.string()}}),
+            "Failed to load workspace: " + huge.string() + " is larger than a workspace may be (268435456 bytes at most)");
 
   EXPECT_EQ(call_error("save_workspace", {{"path", (tmp / "no" / "w.qvws").string()}, {"data", "x"}}),
             "Failed to write temporary workspace file: No such file or directory (os error 2)");

@@ -79,12 +79,16 @@ function deliver(msg) {
   }
 }
 
+// This page's event stream: the bridge sends a call's channel items only to
+// the stream the call names.
+const streamId = Array.from(crypto.getRandomValues(new Uint8Array(12)), (b) => b.toString(16).padStart(2, '0')).join('');
+
 /** @type {Promise<void> | null} */
 let streamReady = null;
 function openStream() {
   if (streamReady) return streamReady;
   streamReady = new Promise((ok) => {
-    const es = new EventSource(`/events?token=${encodeURIComponent(token ?? '')}`);
+    const es = new EventSource(`/events?token=${encodeURIComponent(token ?? '')}&stream=${streamId}`);
     const timer = setTimeout(ok, 2000);
     es.onopen = () => {
       clearTimeout(timer);
@@ -148,7 +152,7 @@ async function post(command, body) {
     await openStream();
     return fetch(`/ipc/${name}`, {
       method: 'POST',
-      headers: { 'X-Quarivent-Token': token ?? '', 'Content-Type': 'application/json' },
+      headers: { 'X-Quarivent-Token': token ?? '', 'X-Quarivent-Stream': streamId, 'Content-Type': 'application/json' },
       body
     });
   }
