@@ -176,6 +176,10 @@ double cv_of(double sd, double mean) { return mean != 0.0 ? std::fabs(sd / mean)
 
 }  // namespace
 
+void select_order_statistics(std::span<double> values, const std::size_t* ks, std::size_t nk, double* out) {
+  radix_select(values, ks, nk, out, 48);
+}
+
 void summary_order_fields(std::span<double> finite, SummaryStatistics& s, const std::uint32_t* top_histogram) {
   order_fields(finite, s, top_histogram);
 }

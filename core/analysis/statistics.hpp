@@ -45,6 +45,9 @@ void summary_order_fields(std::span<double> finite, SummaryStatistics& s,
 // total order of order_bucket) into out[i].
 using OrderSelector = std::function<void(const std::size_t* ks, std::size_t nk, double* out)>;
 void summary_order_fields_by(std::size_t n, SummaryStatistics& s, const OrderSelector& select);
+// The ks[i]-th smallest of the values (ks ascending, unique, zero-based) into
+// out[i], by the total order of order_key; `values` is reordered.
+void select_order_statistics(std::span<double> values, const std::size_t* ks, std::size_t nk, double* out);
 // The top 16 bits of the value's total-order key (negative values reversed).
 inline std::uint64_t order_key(double v) {
   std::uint64_t b;

@@ -4,6 +4,7 @@
 // the test. Labels are copied into the outcome as given.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,8 +29,8 @@ std::optional<TestOutcome> kruskal_wallis_test(const std::vector<std::vector<dou
                                                const std::vector<std::string>& labels);
 
 // The exact two-sided Mann-Whitney p value from doubled ranks: m-element
-// subsets of the pool counted by their doubled-rank sum, T the reference
-// group's sum. Also used by the paired tests' bounds checks in tests.
+// subsets of the pool counted (in 128 bits) by their doubled-rank sum, t the
+// reference group's sum.
 double exact_rank_sum_p_value(std::span<const std::uint64_t> doubled_ranks, std::size_t m, std::uint64_t t);
 
 }  // namespace qv

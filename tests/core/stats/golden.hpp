@@ -18,6 +18,11 @@ inline const Json& stat_tests_golden() {
   return g;
 }
 
+inline const Json& comparisons_golden() {
+  static const Json g = parse_json(read_file(fixture("comparisons_golden.json")));
+  return g;
+}
+
 inline std::vector<double> doubles(const Json& a) { return a.get<std::vector<double>>(); }
 
 // |a - b| within rel * |b| (both NaN or equal infinities count as equal).
