@@ -5,6 +5,7 @@ describes the events whose parameter 0 lies in [lo, hi] with numpy.
 Usage: stats_reference.py FILE LO HI REPLY.json  -> prints "ok" or the mismatches.
 """
 import json
+import math
 import sys
 
 import numpy as np
@@ -33,8 +34,15 @@ def read_fcs_float(path):
         assert kind == "F"
         code, size = "f4", 4
     order = "<" if kw["$BYTEORD"].strip() == "1,2,3,4" else ">"
-    data = np.frombuffer(raw[ds:ds + par * tot * size], dtype=order + code).astype(np.float64)
-    return data.reshape(tot, par)
+    data = np.frombuffer(raw[ds:ds + par * tot * size], dtype=order + code).reshape(tot, par)
+    if kind == "I":
+        # Integer words keep the bits below $PnR rounded up to a power of two.
+        data = data.copy()
+        for p in range(par):
+            r = float(kw.get("$P%dR" % (p + 1), "0") or 0)
+            if 1 < r < 2.0 ** (8 * size):
+                data[:, p] &= (1 << math.ceil(math.log2(r))) - 1
+    return data.astype(np.float64)
 
 
 def close(a, b, rel):
