@@ -30,6 +30,15 @@ struct SummaryStatistics {
 // The caller's values are not changed.
 SummaryStatistics compute_summary_statistics(std::span<const double> values);
 
+// The median and sample standard deviation of the finite values, the same
+// numbers compute_summary_statistics gives, without its other fields (the
+// statistical tests need only these two). NaN where it has NaN.
+struct MedianAndStdDev {
+  double median;
+  double std_dev;
+};
+MedianAndStdDev median_and_std_dev(std::span<const double> values);
+
 // The same quantities by the population definitions of the batch statistics:
 // mean = sum / n, deviations squared and summed in order. Takes the values by
 // value because it reorders them (only finite values are kept, in order).

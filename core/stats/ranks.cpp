@@ -31,22 +31,50 @@ struct Keyed {
   bool operator<(const Keyed& o) const { return key < o.key; }
 };
 
+// Least-significant-digit radix sort by key, 16 bits a pass; passes whose
+// digit is the same for every key are skipped. Stable, so equal keys keep
+// their order; `tmp` has the same length.
+void radix_sort_keyed(Keyed* v, Keyed* tmp, std::size_t n) {
+  std::vector<std::size_t> count(65536);
+  Keyed* src = v;
+  Keyed* dst = tmp;
+  for (int shift = 0; shift < 64; shift += 16) {
+    std::fill(count.begin(), count.end(), 0);
+    for (std::size_t i = 0; i < n; ++i) ++count[(src[i].key >> shift) & 0xFFFF];
+    if (count[(src[0].key >> shift) & 0xFFFF] == n) continue;
+    std::size_t at = 0;
+    for (auto& c : count) {
+      const std::size_t k = c;
+      c = at;
+      at += k;
+    }
+    for (std::size_t i = 0; i < n; ++i) dst[count[(src[i].key >> shift) & 0xFFFF]++] = src[i];
+    std::swap(src, dst);
+  }
+  if (src != v) std::copy(src, src + n, v);
+}
+
 // Sorts by key: chunks on several threads, then rounds of pairwise merges.
 void sort_keyed(std::vector<Keyed>& v) {
   constexpr std::size_t kMinChunk = 1 << 17;
   const std::size_t n = v.size();
   const std::size_t threads = parallel_threads();
-  if (n < 2 * kMinChunk || threads < 2) {
+  if (n < 4096) {
     std::sort(v.begin(), v.end());
+    return;
+  }
+  std::vector<Keyed> tmp(n);
+  if (n < 2 * kMinChunk || threads < 2) {
+    radix_sort_keyed(v.data(), tmp.data(), n);
     return;
   }
   std::size_t parts = std::min(threads, n / kMinChunk);
   std::vector<std::size_t> bounds(parts + 1);
   for (std::size_t p = 0; p <= parts; ++p) bounds[p] = n * p / parts;
   parallel_for(parts, 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t p = b; p < e; ++p) std::sort(v.begin() + bounds[p], v.begin() + bounds[p + 1]);
+    for (std::size_t p = b; p < e; ++p)
+      radix_sort_keyed(v.data() + bounds[p], tmp.data() + bounds[p], bounds[p + 1] - bounds[p]);
   });
-  std::vector<Keyed> tmp(n);
   std::vector<Keyed>* src = &v;
   std::vector<Keyed>* dst = &tmp;
   while (bounds.size() > 2) {

@@ -13,7 +13,7 @@ StatTestResult run_test_on_loaded_groups(const std::string& word, const std::vec
   std::vector<double> std_devs(values.size()), medians(values.size());
   parallel_for(values.size(), 1, [&](std::size_t b, std::size_t e) {
     for (std::size_t i = b; i < e; ++i) {
-      const SummaryStatistics s = compute_summary_statistics(values[i]);
+      const MedianAndStdDev s = median_and_std_dev(values[i]);
       std_devs[i] = s.std_dev;
       medians[i] = s.median;
     }
