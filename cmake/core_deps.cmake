@@ -23,3 +23,7 @@ target_compile_options(quarivent_core PRIVATE -ffp-contract=off)
 # Label-set snapshots: zlib streams.
 find_package(ZLIB REQUIRED)
 target_link_libraries(quarivent_core PUBLIC ZLIB::ZLIB)
+
+# Distribution functions of the statistical tests (Boost.Math, header only).
+find_package(Boost 1.74 REQUIRED)
+target_link_libraries(quarivent_core PUBLIC Boost::headers)

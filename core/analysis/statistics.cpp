@@ -176,6 +176,10 @@ double cv_of(double sd, double mean) { return mean != 0.0 ? std::fabs(sd / mean)
 
 }  // namespace
 
+void select_order_statistics(std::span<double> values, const std::size_t* ks, std::size_t nk, double* out) {
+  radix_select(values, ks, nk, out, 48);
+}
+
 void summary_order_fields(std::span<double> finite, SummaryStatistics& s, const std::uint32_t* top_histogram) {
   order_fields(finite, s, top_histogram);
 }
@@ -226,6 +230,36 @@ SummaryStatistics compute_summary_statistics(std::span<const double> values) {
   geometric_fields(f, s);
   order_fields(f, s);  // reorders f: last
   return s;
+}
+
+MedianAndStdDev median_and_std_dev(std::span<const double> values) {
+  std::vector<double> f;
+  f.reserve(values.size());
+  for (double x : values)
+    if (std::isfinite(x)) f.push_back(x);
+  const std::size_t n = f.size();
+  if (n == 0) return {kNaN, kNaN};
+  MedianAndStdDev out{kNaN, kNaN};
+  if (n >= 2) {
+    // The running form of compute_summary_statistics, step for step.
+    double sum = f[0], acc = 0.0;
+    for (std::size_t k = 2; k <= n; ++k) {
+      double x = f[k - 1];
+      double kd = static_cast<double>(k);
+      sum = sum + x;
+      double d = kd * x - sum;
+      acc = acc + d * d / (kd * (kd - 1.0));
+    }
+    out.std_dev = std::sqrt(acc / static_cast<double>(n - 1));
+  }
+  std::size_t ks[2];
+  std::size_t nk = 0;
+  if (n % 2 == 0) ks[nk++] = n / 2 - 1;
+  ks[nk++] = n / 2;
+  double val[2];
+  radix_select(f, ks, nk, val, 48);
+  out.median = n % 2 == 1 ? val[0] : (val[0] + val[1]) * 0.5;
+  return out;
 }
 
 SummaryStatistics compute_population_statistics(std::vector<double> values) {

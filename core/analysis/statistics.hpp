@@ -30,6 +30,15 @@ struct SummaryStatistics {
 // The caller's values are not changed.
 SummaryStatistics compute_summary_statistics(std::span<const double> values);
 
+// The median and sample standard deviation of the finite values, the same
+// numbers compute_summary_statistics gives, without its other fields (the
+// statistical tests need only these two). NaN where it has NaN.
+struct MedianAndStdDev {
+  double median;
+  double std_dev;
+};
+MedianAndStdDev median_and_std_dev(std::span<const double> values);
+
 // The same quantities by the population definitions of the batch statistics:
 // mean = sum / n, deviations squared and summed in order. Takes the values by
 // value because it reorders them (only finite values are kept, in order).
@@ -45,6 +54,9 @@ void summary_order_fields(std::span<double> finite, SummaryStatistics& s,
 // total order of order_bucket) into out[i].
 using OrderSelector = std::function<void(const std::size_t* ks, std::size_t nk, double* out)>;
 void summary_order_fields_by(std::size_t n, SummaryStatistics& s, const OrderSelector& select);
+// The ks[i]-th smallest of the values (ks ascending, unique, zero-based) into
+// out[i], by the total order of order_key; `values` is reordered.
+void select_order_statistics(std::span<double> values, const std::size_t* ks, std::size_t nk, double* out);
 // The top 16 bits of the value's total-order key (negative values reversed).
 inline std::uint64_t order_key(double v) {
   std::uint64_t b;

@@ -1,10 +1,11 @@
 """Independent statistics of one FCS file for comparison with get_gate_statistics.
 
-Reads the float data of a list-mode FCS file with its own small reader and
+Reads the float or unsigned-integer data of a list-mode FCS file with its own small reader and
 describes the events whose parameter 0 lies in [lo, hi] with numpy.
 Usage: stats_reference.py FILE LO HI REPLY.json  -> prints "ok" or the mismatches.
 """
 import json
+import math
 import sys
 
 import numpy as np
@@ -20,11 +21,28 @@ def read_fcs_float(path):
           for i in range(0, len(parts) - 1, 2)}
     if ds == 0:
         ds, de = int(kw["$BEGINDATA"]), int(kw["$ENDDATA"])
-    assert kw["$DATATYPE"] == "F" and kw.get("$MODE", "L") == "L"
-    order = "<" if kw["$BYTEORD"].strip() == "1,2,3,4" else ">"
+    kind = kw["$DATATYPE"]
     par, tot = int(kw["$PAR"]), int(kw["$TOT"])
-    data = np.frombuffer(raw[ds:ds + par * tot * 4], dtype=order + "f4").astype(np.float64)
-    return data.reshape(tot, par)
+    # Float data, or unsigned integers of one width (linear amplification).
+    assert kw.get("$MODE", "L") == "L"
+    if kind == "I":
+        widths = {int(kw["$P%dB" % (p + 1)]) for p in range(par)}
+        assert len(widths) == 1 and widths <= {16, 32}
+        assert all(float(kw.get("$P%dE" % (p + 1), "0,0").split(",")[0]) == 0 for p in range(par))
+        code, size = ("u2", 2) if widths == {16} else ("u4", 4)
+    else:
+        assert kind == "F"
+        code, size = "f4", 4
+    order = "<" if kw["$BYTEORD"].strip() == "1,2,3,4" else ">"
+    data = np.frombuffer(raw[ds:ds + par * tot * size], dtype=order + code).reshape(tot, par)
+    if kind == "I":
+        # Integer words keep the bits below $PnR rounded up to a power of two.
+        data = data.copy()
+        for p in range(par):
+            r = float(kw.get("$P%dR" % (p + 1), "0") or 0)
+            if 1 < r < 2.0 ** (8 * size):
+                data[:, p] &= (1 << math.ceil(math.log2(r))) - 1
+    return data.astype(np.float64)
 
 
 def close(a, b, rel):
@@ -60,4 +78,5 @@ def main():
     print("ok" if not bad else "\n".join(bad))
 
 
-main()
+if __name__ == "__main__":
+    main()

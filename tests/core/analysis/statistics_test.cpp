@@ -143,3 +143,29 @@ TEST(SummaryStatistics, JsonFieldsInOrder) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(SummaryStatistics, MedianAndStdDevAreTheSummarysOwn) {
+  std::mt19937_64 rng(12);
+  std::lognormal_distribution<double> logn(3, 1.5);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<std::vector<double>> lists = {{}, {nan}, {4}, {4, nan, 1}, {-0.0, 0.0, 2, 2, 7}};
+  for (std::size_t n : {17u, 16384u, 16385u, 200001u}) {
+    std::vector<double> v(n);
+    for (double& x : v) x = (rng() % 5 == 0) ? std::round(logn(rng)) : logn(rng) - 20;
+    v[n / 3] = nan;
+    lists.push_back(std::move(v));
+  }
+  for (const auto& v : lists) {
+    SCOPED_TRACE(v.size());
+    const SummaryStatistics s = compute_summary_statistics(v);
+    const MedianAndStdDev m = median_and_std_dev(v);
+    EXPECT_TRUE(m.median == s.median || (std::isnan(m.median) && std::isnan(s.median)));
+    EXPECT_TRUE(m.std_dev == s.std_dev || (std::isnan(m.std_dev) && std::isnan(s.std_dev)));
+  }
+}
+
+}  // namespace
+}  // namespace qv

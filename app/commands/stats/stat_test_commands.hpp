@@ -1,0 +1,20 @@
+// The statistical test commands: a test over file-defined groups, a test over
+// groups whose values the page sends, and the thinned values of file groups.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/stats/groups.hpp"
+#include "core/stats/results.hpp"
+
+namespace qv {
+
+// The body of run_statistical_test, also run by the assistant's tool. Throws
+// CommandError or StatTestError with the message the command answers.
+StatTestResult compute_statistical_test(const std::string& word, const std::vector<StatTestGroup>& groups);
+
+// The body of run_test_on_value_groups.
+StatTestResult compute_test_on_value_groups(const std::string& word, const std::vector<ValueGroup>& groups);
+
+}  // namespace qv
