@@ -1,11 +1,12 @@
 import { describe, it, expect, vi } from 'vitest';
 // Drawing classes are not exercised here; pixi needs a browser.
-vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, TextStyle: class {}, Sprite: class {}, Texture: {}, Container: class {}, Application: class {} }));
+vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, TextStyle: class {}, Sprite: class {}, Texture: {}, Container: class {}, Application: class {}, Buffer: class {}, BufferUsage: {}, Geometry: class {}, Mesh: class {}, Shader: {} }));
 
 import { PlotTransform } from './transform.js';
 import { thinTickLabels, labelPill, gatePixelGeometry, ellipseBoundary } from './geometry.js';
-import { pointPlan, visiblePoints } from './scatter.js';
-import { GateDrawingTool, GateHandleEditor, dragGate, gateContains, hitTestGates, plotGatesFor } from './drawing.js';
+import { pointPlan, unitPositions } from './scatter.js';
+import { GateDrawingTool, GateHandleEditor, dragGate, hitTestGates, plotGatesFor } from './drawing.js';
+import { gateContains } from './gateGeometry.js';
 import { histogramBars, countTicks, oneDimensionalTicks, histogramAxisRecord, HistogramRangeController } from './histogram.js';
 import { densityPixels, zebraBand, contourPaths, paletteTable } from './density.js';
 import { PlotInteraction } from './interaction.js';
@@ -63,10 +64,14 @@ describe('points', () => {
   it.each([[150000, 2, 1], [20000, 1, 2], [100000, 1, 1], [30000, 1, 2]])('%i points: stride %i, side %i', (n, stride, side) => {
     expect(pointPlan(n)).toEqual({ stride, side });
   });
-  it('culls to the widened viewport', () => {
-    const t = view();
-    const pts = visiblePoints([50, 200, -0.4, 50], [50, 50, 50, 101], t);
-    expect(pts.index).toEqual([0, 2]);
+  it('unit positions by stride, with values a scale cannot place sent off the plot', () => {
+    const u = unitPositions([0, 50, 100, NaN], [0, 25, 100, 10], { x: 'linear', y: 'linear' }, { xMin: 0, xMax: 100, yMin: 0, yMax: 100 });
+    expect(Array.from(u)).toEqual([0, 0, 0.5, 0.25, 1, 1, -1000, 0.1].map((v) => Math.fround(v)));
+    const s = unitPositions([1, 2, 3, 4, 5], [1, 2, 3, 4, 5], { x: 'linear', y: 'linear' }, { xMin: 1, xMax: 5, yMin: 1, yMax: 5 }, 2);
+    expect(Array.from(s)).toEqual([0, 0, 0.5, 0.5, 1, 1]);
+    const log = unitPositions([1, 1000], [10, 10], { x: 'log', y: 'log' }, { xMin: 1, xMax: 1000, yMin: 1, yMax: 1000 });
+    expect(log[0]).toBe(0);
+    expect(log[2]).toBeCloseTo(1, 6);
   });
 });
 

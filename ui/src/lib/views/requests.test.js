@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
+import { containsPoints } from '$lib/plots/gateGeometry.js';
+import { axisBounds } from '$lib/plots/range.js';
 import {
-  axisBounds, containsPoints, descendantGates, gateColors, histogramMemory, histogramRequest,
+  descendantGates, gateColors, histogramMemory, histogramRequest,
   parameterColors, rampColor, scatterMemory, scatterRequest
 } from './requests.js';
 
