@@ -64,13 +64,11 @@ try {
   const gateCount = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
   /** The gate's back-end count and an independent count of panel i's drawn points inside it. */
   const countsOf = async (i, id) => {
-    await page.waitForFunction((id) => {
-      const s = window.__QUARIVENT_PAGE_STORES__;
-      return !!s.gates.results[s.files.activeFile.path]?.[id];
-    }, id);
-    return page.evaluate(([i, id]) => {
+    // Read in one go once the count is there: a re-evaluation elsewhere may clear the results for a moment.
+    const handle = await page.waitForFunction(([i, id]) => {
       const s = window.__QUARIVENT_PAGE_STORES__;
       const path = s.files.activeFile.path;
+      if (!s.gates.results[path]?.[id]) return null;
       const node = s.gates.find(id);
       const g = node.gate;
       // a histogram's events are those its panel showed as a dot plot on the same x parameter
@@ -101,7 +99,8 @@ try {
       let shown = 0;
       for (let k = 0; k < r.x_values.length; k++) if (inside(r.x_values[k], r.y_values?.[k])) shown++;
       return { type: g.type, backEnd: s.gates.results[path][id].count, shown, total: r.x_values.length, population: r.population_events, parentId: node.parentId ?? null };
-    }, [i, id]);
+    }, [i, id], { timeout: 20000 });
+    return handle.jsonValue();
   };
   const newGates = async (before) => page.evaluate((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.slice(n).map((g) => g.id), before);
   const drag = async (a, b) => {

@@ -1,7 +1,7 @@
 // Dot-plot points, drawn by the GPU: each point's unit position (its place
 // on the axes' scales, 0..1) is uploaded once per data, scale or bounds
-// change, and a pan or zoom only changes the shader's uniforms. Squares of
-// one or two pixels are drawn as instances of one quad.
+// change, and a pan or zoom only changes the shader's uniforms. Each point
+// is one GL point, a square of one or two pixels.
 import { Buffer, BufferUsage, Geometry, Mesh, Shader } from '$lib/platform/pixi.js';
 import { DARK_PLOT_THEME } from './theme.js';
 import { unitFunction } from './transform.js';
@@ -19,7 +19,6 @@ export function pointPlan(n, size = POINT_SIZE) {
 
 const VERTEX = `
 in vec2 aPosition;
-in vec2 aUnit;
 in vec3 aColor;
 out vec3 vColor;
 uniform mat3 uProjectionMatrix;
@@ -30,12 +29,14 @@ uniform vec2 uSpan;
 uniform float uSide;
 uniform float uPixelRatio;
 void main() {
-  vec2 centre = vec2(uOrigin.x + aUnit.x * uSpan.x, uOrigin.y - aUnit.y * uSpan.y);
+  // aPosition is the point's unit position on the two axes.
+  vec2 centre = vec2(uOrigin.x + aPosition.x * uSpan.x, uOrigin.y - aPosition.y * uSpan.y);
   // Centred on a device pixel, so one-pixel squares never fall between pixels.
-  centre = (floor(centre * uPixelRatio) + 0.5) / uPixelRatio;
-  vec2 p = centre + aPosition * uSide;
+  float side = uSide * uPixelRatio;
+  centre = (floor(centre * uPixelRatio) + (mod(side, 2.0) == 1.0 ? 0.5 : 0.0)) / uPixelRatio;
   mat3 mvp = uProjectionMatrix * uWorldTransformMatrix * uTransformMatrix;
-  gl_Position = vec4((mvp * vec3(p, 1.0)).xy, 0.0, 1.0);
+  gl_Position = vec4((mvp * vec3(centre, 1.0)).xy, 0.0, 1.0);
+  gl_PointSize = side;
   vColor = aColor;
 }`;
 
@@ -126,20 +127,17 @@ export class ScatterLayer {
   }
 
   #ensureMesh(count) {
-    if (this.#mesh && this.#capacity >= count) return;
+    if (this.#mesh && this.#capacity === count) return;
     this.#dropMesh();
-    const capacity = Math.max(1024, count);
-    this.#capacity = capacity;
-    this.#units = new Buffer({ data: new Float32Array(capacity * 2), usage: BufferUsage.VERTEX | BufferUsage.COPY_DST });
-    this.#colorBuffer = new Buffer({ data: new Float32Array(capacity * 3), usage: BufferUsage.VERTEX | BufferUsage.COPY_DST });
+    this.#capacity = count;
+    this.#units = new Buffer({ data: new Float32Array(Math.max(1, count) * 2), usage: BufferUsage.VERTEX | BufferUsage.COPY_DST });
+    this.#colorBuffer = new Buffer({ data: new Float32Array(Math.max(1, count) * 3), usage: BufferUsage.VERTEX | BufferUsage.COPY_DST });
     this.#geometry = new Geometry({
+      topology: 'point-list',
       attributes: {
-        aPosition: { buffer: new Float32Array([-0.5, -0.5, 0.5, -0.5, 0.5, 0.5, -0.5, 0.5]), format: 'float32x2' },
-        aUnit: { buffer: this.#units, format: 'float32x2', instance: true },
-        aColor: { buffer: this.#colorBuffer, format: 'float32x3', instance: true }
-      },
-      indexBuffer: new Uint16Array([0, 1, 2, 0, 2, 3]),
-      instanceCount: 0
+        aPosition: { buffer: this.#units, format: 'float32x2' },
+        aColor: { buffer: this.#colorBuffer, format: 'float32x3' }
+      }
     });
     const shader = Shader.from({
       gl: { vertex: VERTEX, fragment: FRAGMENT },
@@ -191,7 +189,6 @@ export class ScatterLayer {
     }
     this.#count = count;
     this.#stride = stride;
-    this.#geometry.instanceCount = count;
     return side;
   }
 
@@ -199,7 +196,7 @@ export class ScatterLayer {
     const t = this.#transform;
     const n = Math.min(this.#xs.length, this.#ys.length);
     this.drawnCount = 0;
-    if (!t || n === 0) {
+    if (!t || n === 0 || this.#xs.length === 0) {
       if (this.#mesh) this.#mesh.visible = false;
       this.#renderer?.invalidate();
       return;
