@@ -3,28 +3,16 @@
 // Run by hand (it prints figures and judges nothing):
 //   node bench/page_frames.mjs            (starts build/quarivent --serve)
 //   QUARIVENT_E2E_URL=... node bench/page_frames.mjs
-import { existsSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
-import { choosePaths, startServer } from '../tests/e2e/harness.mjs';
+import { choosePaths, launchBrowser, sharedData, startServer } from '../tests/e2e/harness.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
-const { chromium } = createRequire(join(root, 'ui', 'package.json'))('playwright-core');
-const file = join(process.env.QUARIVENT_SHARED_FCS ?? resolve(root, '..', 'shared', 'data', 'fcs'), 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
-if (!existsSync(file)) {
-  console.error(`missing ${file}`);
-  process.exit(1);
-}
+const file = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
 const POINTS = Number(process.env.BENCH_POINTS ?? 100_000);
 const STEPS = 200;
 
 const server = await startServer('bench');
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking']
-});
+const browser = await launchBrowser({ webgl: true });
 const figures = (label, t) => {
   const s = [...t].sort((a, b) => a - b);
   const q = (p) => s[Math.min(s.length - 1, Math.floor(p * s.length))];
