@@ -4,8 +4,6 @@ export default {
   axes: { count: 'Anzahl' },
   tools: {
     label: 'Gate-Werkzeuge',
-    section: 'Gates zeichnen',
-    sectionHint: 'Gates mit dem Zeiger zeichnen, auf den Achsen, Skalen und der Population des Hauptplots darüber.',
     navigate: 'Navigieren — auswählen, verschieben & zoomen (Zeiger)',
     rectangle: 'Rechteck',
     polygon: 'Polygon',

@@ -4,8 +4,6 @@ export default {
   axes: { count: 'Count' },
   tools: {
     label: 'Gate tools',
-    section: 'Gate drawing',
-    sectionHint: 'Draw gates with the pointer, on the axes, scales and population of the main plot above.',
     navigate: 'Navigate — select, pan & zoom (cursor)',
     rectangle: 'Rectangle',
     polygon: 'Polygon',
