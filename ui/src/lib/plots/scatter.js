@@ -1,8 +1,12 @@
 // Dot-plot points, drawn by the GPU: each point's unit position (its place
 // on the axes' scales, 0..1) is uploaded once per data, scale or bounds
 // change, and a pan or zoom only changes the shader's uniforms. Each point
-// is one GL point, a square of one or two pixels.
-import { Buffer, BufferUsage, Geometry, Mesh, Shader } from '$lib/platform/pixi.js';
+// is one GL point, a square of one or two pixels. The points are drawn into
+// a picture three viewports wide and high; a pan moves the picture and a
+// zoom stretches it, and the points are drawn again only when the gesture
+// settles or the picture's edge comes into view, so a frame of a gesture
+// costs one textured quad however many points there are.
+import { Buffer, BufferUsage, Container, Geometry, Mesh, RenderTexture, Shader, Sprite } from '$lib/platform/pixi.js';
 import { DARK_PLOT_THEME } from './theme.js';
 import { unitFunction } from './transform.js';
 
@@ -70,6 +74,27 @@ export function unitPositions(xs, ys, types, bounds, stride = 1) {
   return out;
 }
 
+/** Viewports of picture beyond each side of the plot area. */
+export const PICTURE_MARGIN = 1;
+/** A stretched picture is drawn again this long after the last change. */
+export const SETTLE_MS = 120;
+
+/**
+ * Where a picture drawn at zoom s0 and offset o0 goes for zoom s and offset
+ * o: its top-left corner and stretch per axis (the same maths as the
+ * transform, solved for the picture's pixels).
+ */
+export function picturePlacement(v, s0, o0, s, o, margin = PICTURE_MARGIN) {
+  const kx = s.x / s0.x;
+  const ky = s.y / s0.y;
+  return {
+    x: v.x + o.x - (o0.x + margin * v.width) * kx,
+    y: v.y + v.height - o.y - (v.height + margin * v.height - o0.y) * ky,
+    kx,
+    ky
+  };
+}
+
 export class ScatterLayer {
   #container;
   #renderer;
@@ -88,6 +113,14 @@ export class ScatterLayer {
   #colorKey = '';
   #count = 0;
   #stride = 1;
+  #scene = new Container();
+  #picture = null;
+  #sprite = null;
+  #drawnAt = null;
+  #settle = null;
+  #pictureKey = '';
+  /** times the points were drawn into the picture (a pan must not add one) */
+  pictureDraws = 0;
   pointSize = POINT_SIZE;
   /** points in the last upload */
   drawnCount = 0;
@@ -152,11 +185,12 @@ export class ScatterLayer {
       }
     });
     this.#mesh = new Mesh({ geometry: this.#geometry, shader });
-    this.#container.addChild(this.#mesh);
+    this.#scene.addChild(this.#mesh);
     this.#unitKey = '';
     this.#colorKey = '';
   }
   #capacity = 0;
+  #side = 2;
 
   #upload(t) {
     const n = Math.min(this.#xs.length, this.#ys.length);
@@ -189,6 +223,7 @@ export class ScatterLayer {
     }
     this.#count = count;
     this.#stride = stride;
+    this.#side = side;
     return side;
   }
 
@@ -196,29 +231,95 @@ export class ScatterLayer {
     const t = this.#transform;
     const n = Math.min(this.#xs.length, this.#ys.length);
     this.drawnCount = 0;
-    if (!t || n === 0 || this.#xs.length === 0) {
-      if (this.#mesh) this.#mesh.visible = false;
+    if (!t || n === 0) {
+      if (this.#sprite) this.#sprite.visible = false;
+      this.#drawnAt = null;
       this.#renderer?.invalidate();
       return;
     }
-    const side = this.#upload(t);
+    const before = `${this.#unitKey}|${this.#colorKey}`;
+    this.#upload(t);
+    const uploaded = before !== `${this.#unitKey}|${this.#colorKey}`;
     const v = t.getViewport();
-    const scale = t.getScale();
-    const offset = t.getOffset();
-    const u = this.#mesh.shader.resources.pointUniforms.uniforms;
-    u.uOrigin[0] = v.x + offset.x;
-    u.uOrigin[1] = v.y + v.height - offset.y;
-    u.uSpan[0] = v.width * scale.x;
-    u.uSpan[1] = v.height * scale.y;
-    u.uSide = side;
-    u.uPixelRatio = this.#renderer?.app?.renderer?.resolution ?? 1;
-    u.uAlpha = this.#alpha ?? this.#theme.pointAlpha;
-    this.#mesh.visible = true;
+    if (!(v.width > 0 && v.height > 0)) return;
+    const res = this.#renderer?.app?.renderer?.resolution ?? 1;
+    const key = `${v.x}|${v.y}|${v.width}|${v.height}|${res}|${this.#alpha}|${this.#theme.pointAlpha}`;
+    const s = t.getScale();
+    const o = t.getOffset();
+    const d = this.#drawnAt;
+    const stale = !d || uploaded || key !== this.#pictureKey;
+    // the picture's edge would come into view
+    const place = d && picturePlacement(v, d.scale, d.offset, s, o);
+    const uncovered =
+      place &&
+      (place.x > v.x || place.y > v.y || place.x + (1 + 2 * PICTURE_MARGIN) * v.width * place.kx < v.x + v.width || place.y + (1 + 2 * PICTURE_MARGIN) * v.height * place.ky < v.y + v.height);
+    if (stale || uncovered) this.#draw(t, key);
+    else {
+      this.#position(t);
+      if (place.kx !== 1 || place.ky !== 1) this.#settleLater();
+    }
     this.drawnCount = this.#count;
     this.#renderer?.invalidate();
   }
 
+  #settleLater() {
+    clearTimeout(this.#settle);
+    this.#settle = setTimeout(() => {
+      this.#settle = null;
+      const t = this.#transform;
+      if (!t || !this.#mesh || !this.#renderer?.app) return;
+      this.#draw(t, this.#pictureKey);
+      this.#renderer.invalidate();
+    }, SETTLE_MS);
+  }
+
+  /** Draws the points into the picture at the current zoom and offset. */
+  #draw(t, key) {
+    const app = this.#renderer?.app;
+    if (!app || !this.#mesh) return;
+    const v = t.getViewport();
+    const s = t.getScale();
+    const o = t.getOffset();
+    const res = app.renderer.resolution ?? 1;
+    const m = PICTURE_MARGIN;
+    const w = Math.ceil(v.width * (1 + 2 * m));
+    const h = Math.ceil(v.height * (1 + 2 * m));
+    if (!this.#picture || this.#picture.width !== w || this.#picture.height !== h || this.#picture.source.resolution !== res) {
+      this.#sprite?.destroy();
+      this.#picture?.destroy(true);
+      this.#picture = RenderTexture.create({ width: w, height: h, resolution: res });
+      this.#sprite = new Sprite(this.#picture);
+      this.#container.addChild(this.#sprite);
+    }
+    const u = this.#mesh.shader.resources.pointUniforms.uniforms;
+    u.uOrigin[0] = o.x + m * v.width;
+    u.uOrigin[1] = v.height + m * v.height - o.y;
+    u.uSpan[0] = v.width * s.x;
+    u.uSpan[1] = v.height * s.y;
+    u.uSide = this.#side;
+    u.uPixelRatio = res;
+    u.uAlpha = this.#alpha ?? this.#theme.pointAlpha;
+    this.#mesh.visible = true;
+    app.renderer.render({ container: this.#scene, target: this.#picture, clear: true, clearColor: [0, 0, 0, 0] });
+    this.#drawnAt = { scale: s, offset: o };
+    this.#pictureKey = key;
+    this.pictureDraws += 1;
+    clearTimeout(this.#settle);
+    this.#settle = null;
+    this.#position(t);
+  }
+
+  #position(t) {
+    const d = this.#drawnAt;
+    if (!d || !this.#sprite) return;
+    const p = picturePlacement(t.getViewport(), d.scale, d.offset, t.getScale(), t.getOffset());
+    this.#sprite.position.set(p.x, p.y);
+    this.#sprite.scale.set(p.kx, p.ky);
+    this.#sprite.visible = true;
+  }
+
   #dropMesh() {
+    this.#drawnAt = null;
     this.#mesh?.destroy();
     this.#geometry?.destroy();
     this.#units?.destroy();
@@ -227,6 +328,11 @@ export class ScatterLayer {
     this.#capacity = 0;
   }
   destroy() {
+    clearTimeout(this.#settle);
     this.#dropMesh();
+    this.#sprite?.destroy();
+    this.#picture?.destroy(true);
+    this.#sprite = this.#picture = null;
+    this.#scene.destroy();
   }
 }
