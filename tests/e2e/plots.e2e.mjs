@@ -72,7 +72,8 @@ try {
       const node = s.gates.find(id);
       const g = node.gate;
       // a histogram's events are those its panel showed as a dot plot on the same x parameter
-      const r = window.__QUARIVENT_PLOTS__.panels[i].kind === 'histogram' ? window.__plotsE2eEvents : window.__QUARIVENT_PLOTS__.panels[i].reply();
+      // a histogram's or density plot's events are those the main dot plot showed on the same axes
+      const r = window.__QUARIVENT_PLOTS__.panels[i].kind !== 'scatter' ? window.__plotsE2eEvents : window.__QUARIVENT_PLOTS__.panels[i].reply();
       const inPoly = (x, y, v) => {
         let inside = false;
         for (let a = 0, b = v.length - 1; a < v.length; b = a++) {
@@ -295,6 +296,24 @@ try {
 
   await drawEveryTool(1, 'grid panel 2');
   await shot(page, 'grid-gates');
+
+  await step('a rectangle dragged on a density panel of the grid counts the events in it', async () => {
+    await page.selectOption(`${panelSel(3)} [data-testid="plot-type"]`, 'density');
+    await ready(3, 'density');
+    const before = await gateCount();
+    await page.click('[data-tool="rectangle"]');
+    // the bottom row lies below the fold of the grown grid
+    await page.locator(`${panelSel(3)} [data-testid="plot-canvas"]`).scrollIntoViewIfNeeded();
+    await page.waitForTimeout(300);
+    await drag(await at(3, 0.25, 0.3), await at(3, 0.7, 0.75));
+    await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
+    const [id] = await newGates(before);
+    const c = await countsOf(3, id);
+    assert.equal(c.type, 'rectangle');
+    assert.ok(c.shown > 0, JSON.stringify(c));
+    assert.equal(c.backEnd, c.shown);
+    await shot(page, 'grid-density-gate');
+  });
 
   await step('a saved workspace reopens with the same panels, axes, scales and populations', async () => {
     // Panel 3 as a histogram on another axis and scale, panel 2 drilled into a gate.
