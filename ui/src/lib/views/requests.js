@@ -130,3 +130,18 @@ export function descendantGates(gates, populationId) {
     return false;
   });
 }
+
+/**
+ * Short names of a panel's axes that are computed (embedding) parameters:
+ * the x axis, and the y axis for the two-parameter kinds.
+ */
+export function derivedAxes(settings, parameters) {
+  if (!settings) return [];
+  const axes = TWO_PARAMETER_TYPES.includes(settings.plotType) ? [settings.xIndex, settings.yIndex] : [settings.xIndex];
+  const out = [];
+  for (const i of axes) {
+    const p = parameters.find((q) => q.index === i);
+    if (p?.derived && !out.includes(p.short_name)) out.push(p.short_name);
+  }
+  return out;
+}
