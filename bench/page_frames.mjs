@@ -115,6 +115,24 @@ try {
   figures('gate handle drag, work per pointer move', drag.handler);
   figures('gate handle drag, frame', drag.frames);
   console.log(`  count requests while dragging: ${drag.during}; on release: ${drag.after}`);
+  // The floor of this browser here: a bare WebGL canvas of the plot's size cleared every frame.
+  const floor = await (await browser.newContext({ viewport: { width: 1400, height: 900 } })).newPage();
+  await floor.setContent('<canvas width="600" height="450"></canvas>');
+  const bare = await floor.evaluate(async (steps) => {
+    const gl = document.querySelector('canvas').getContext('webgl2');
+    const times = [];
+    let last = performance.now();
+    for (let k = 0; k < steps; k++) {
+      gl.clearColor((k % 10) / 10, 0, 0, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      await new Promise((ok) => requestAnimationFrame(ok));
+      const now = performance.now();
+      times.push(now - last);
+      last = now;
+    }
+    return times;
+  }, STEPS);
+  figures('bare WebGL canvas, for comparison', bare);
   console.log(`machine: ${cpus().length} cores, load ${loadavg().map((l) => l.toFixed(2)).join(' ')}`);
 } finally {
   await browser.close();

@@ -1,6 +1,6 @@
 import { describe, it, expect, vi } from 'vitest';
 // Drawing classes are not exercised here; pixi needs a browser.
-vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, TextStyle: class {}, Sprite: class {}, Texture: {}, Container: class {}, Application: class {}, Buffer: class {}, BufferUsage: {}, Geometry: class {}, Mesh: class {}, Shader: {}, RenderTexture: {} }));
+vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, TextStyle: class {}, Sprite: class {}, Texture: {}, Container: class {}, Application: class {}, Buffer: class {}, BufferUsage: {}, Geometry: class {}, Mesh: class {}, Shader: {}, RenderTexture: {}, Rectangle: class {} }));
 
 import { PlotTransform } from './transform.js';
 import { thinTickLabels, labelPill, gatePixelGeometry, ellipseBoundary } from './geometry.js';

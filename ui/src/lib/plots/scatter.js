@@ -6,7 +6,7 @@
 // zoom stretches it, and the points are drawn again only when the gesture
 // settles or the picture's edge comes into view, so a frame of a gesture
 // costs one textured quad however many points there are.
-import { Buffer, BufferUsage, Container, Geometry, Mesh, RenderTexture, Shader, Sprite } from '$lib/platform/pixi.js';
+import { Buffer, BufferUsage, Container, Geometry, Mesh, Rectangle, RenderTexture, Shader, Sprite, Texture } from '$lib/platform/pixi.js';
 import { DARK_PLOT_THEME } from './theme.js';
 import { unitFunction } from './transform.js';
 
@@ -115,6 +115,7 @@ export class ScatterLayer {
   #stride = 1;
   #scene = new Container();
   #picture = null;
+  #window = null;
   #sprite = null;
   #drawnAt = null;
   #settle = null;
@@ -286,9 +287,13 @@ export class ScatterLayer {
     const h = Math.ceil(v.height * (1 + 2 * m));
     if (!this.#picture || this.#picture.width !== w || this.#picture.height !== h || this.#picture.source.resolution !== res) {
       this.#sprite?.destroy();
+      this.#window?.destroy();
       this.#picture?.destroy(true);
       this.#picture = RenderTexture.create({ width: w, height: h, resolution: res });
-      this.#sprite = new Sprite(this.#picture);
+      // Only the part of the picture inside the plot area is drawn on screen:
+      // a quad of the whole picture would cost nine plot areas of fill.
+      this.#window = new Texture({ source: this.#picture.source, frame: new Rectangle(0, 0, w, h) });
+      this.#sprite = new Sprite(this.#window);
       this.#container.addChild(this.#sprite);
     }
     const u = this.#mesh.shader.resources.pointUniforms.uniforms;
@@ -312,9 +317,27 @@ export class ScatterLayer {
   #position(t) {
     const d = this.#drawnAt;
     if (!d || !this.#sprite) return;
-    const p = picturePlacement(t.getViewport(), d.scale, d.offset, t.getScale(), t.getOffset());
-    this.#sprite.position.set(p.x, p.y);
-    this.#sprite.scale.set(p.kx, p.ky);
+    const v = t.getViewport();
+    const p = picturePlacement(v, d.scale, d.offset, t.getScale(), t.getOffset());
+    const pw = this.#picture.width;
+    const ph = this.#picture.height;
+    // the plot area in picture pixels, inside the picture
+    const x0 = Math.max(0, Math.min(pw, (v.x - p.x) / p.kx));
+    const y0 = Math.max(0, Math.min(ph, (v.y - p.y) / p.ky));
+    const x1 = Math.max(x0, Math.min(pw, (v.x + v.width - p.x) / p.kx));
+    const y1 = Math.max(y0, Math.min(ph, (v.y + v.height - p.y) / p.ky));
+    if (!(x1 > x0 && y1 > y0)) {
+      this.#sprite.visible = false;
+      return;
+    }
+    const f = this.#window.frame;
+    f.x = x0;
+    f.y = y0;
+    f.width = x1 - x0;
+    f.height = y1 - y0;
+    this.#window.update();
+    this.#sprite.position.set(p.x + x0 * p.kx, p.y + y0 * p.ky);
+    this.#sprite.setSize((x1 - x0) * p.kx, (y1 - y0) * p.ky);
     this.#sprite.visible = true;
   }
 
@@ -331,8 +354,9 @@ export class ScatterLayer {
     clearTimeout(this.#settle);
     this.#dropMesh();
     this.#sprite?.destroy();
+    this.#window?.destroy();
     this.#picture?.destroy(true);
-    this.#sprite = this.#picture = null;
+    this.#sprite = this.#picture = this.#window = null;
     this.#scene.destroy();
   }
 }
