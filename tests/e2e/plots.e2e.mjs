@@ -11,7 +11,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const file = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
@@ -26,13 +26,9 @@ const { step, fault, finish } = steps('plots', () => page);
 const panelSel = (i) => `[data-testid="plot-panel"][data-panel-index="${i}"]`;
 
 try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-  });
-  page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
+  const opened = await openPage(browser);
+  page = opened.page;
+  const errors = opened.errors;
   await page.goto(server.url);
   await page.waitForSelector('[data-menu="file"]');
   await page.click('[data-menu="file"]');
