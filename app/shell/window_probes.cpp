@@ -119,18 +119,18 @@ const r = row();
 const f = stores()?.files?.activeFile;
 // The plot of the file: drawn, or failed with its message.
 const view = () => document.querySelector('[data-testid="plot-view"]');
-const drawnPlot = () => view()?.dataset.loading === 'false' && (view().querySelector('[data-testid="plot-picture"] svg') || view().querySelector('[data-testid="plot-error"]'));
+const drawnPlot = () => view()?.dataset.loading === 'false' && (view().querySelector('[data-testid="plot-count"]') || view().querySelector('[data-testid="plot-error"]'));
 while (!drawnPlot() && Date.now() < deadline + 20000) await new Promise((ok) => setTimeout(ok, 200));
 await new Promise((ok) => setTimeout(ok, 300));
 const v = view();
-const pic = v?.querySelector('[data-testid="plot-picture"] svg');
+const canvas = v?.querySelector('[data-testid="plot-canvas"] canvas');
 return JSON.stringify({ kind: window.__QUARIVENT_SHELL_API__?.shellKind(), listed: !!r,
   events: r?.querySelector('[data-testid="file-events"]')?.textContent.trim() ?? null,
   active: f?.path ?? null, total: f?.info?.total_events ?? null,
   parameters: f?.info?.parameter_count ?? null,
-  plot: v ? { type: v.dataset.plotType, loading: v.dataset.loading, svg: !!pic,
-              marks: pic ? pic.querySelectorAll('image, circle, rect, path').length : 0,
-              size: pic ? [pic.getBoundingClientRect().width, pic.getBoundingClientRect().height] : null,
+  plot: v ? { type: v.dataset.plotType, loading: v.dataset.loading, canvas: !!canvas,
+              scene: (() => { const sc = window.__QUARIVENT_PLOTS__?.panels?.[0]?.scene?.(); return sc ? sc.events.map((e) => e.kind) : null; })(),
+              size: canvas ? [canvas.getBoundingClientRect().width, canvas.getBoundingClientRect().height] : null,
               error: v.querySelector('[data-testid="plot-error"]')?.textContent ?? null,
               count: v.querySelector('[data-testid="plot-count"]')?.textContent.trim() ?? null } : null,
   sheets: [...document.styleSheets].map((s) => { let rules = -1; try { rules = s.cssRules.length; } catch {} return { href: s.href, rules }; }),

@@ -53,7 +53,7 @@ console.log(`screenshot: ${r.screenshot}`);
 // The dot plot of the file is drawn, with the count of the events it stands for.
 assert.equal(p.plot?.type, "scatter", JSON.stringify(p.plot));
 assert.equal(p.plot.error, null);
-assert.ok(p.plot.svg && p.plot.marks > 0, JSON.stringify(p.plot));
+assert.ok(p.plot.canvas && p.plot.size?.[0] > 0 && p.plot.size?.[1] > 0 && p.plot.scene?.includes("points"), JSON.stringify(p.plot));
 assert.match(p.plot.count ?? "", /^66,165 events/);
 assert.deepEqual(p.failures, []);
 console.log("ok - desktop window: the dot plot of the file is drawn");

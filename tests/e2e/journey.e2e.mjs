@@ -55,7 +55,7 @@ const inQuadrant = (x, y, q) =>
   ];
 
 const server = await startServer('journey');
-const browser = await launchBrowser();
+const browser = await launchBrowser({ webgl: true });
 let page = null;
 const { step, fault, finish } = steps('journey', () => page);
 
@@ -149,17 +149,16 @@ try {
     const polygon = { type: 'polygon', x_param_index: fsc, y_param_index: ssc, vertices: [[mx - dx, my], [mx, my - dy], [mx + dx, my], [mx + dx / 2, my + dy], [mx - dx / 2, my + dy]] };
     const center = [quantile(FX, 0.5) + 0.13, quantile(FY, 0.5) + 0.13];
 
-    // Drawn with the pointer on the gate drawing plots, which show the main
-    // plot panel's axes and population.
+    // Drawn with the pointer on the main plot.
     const names = info[stained].parameters.map((p) => p.short_name);
     const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
-    const canvas = page.locator('[data-testid="dot-plot"] canvas');
+    const canvas = page.locator(`${panel} [data-testid="plot-canvas"] canvas`);
     const show = async (x, y, population) => {
       await page.selectOption(`${panel} [data-testid="x-param"]`, String(x));
       await page.selectOption(`${panel} [data-testid="y-param"]`, String(y));
       if (population) await page.selectOption(`${panel} [data-testid="population"]`, { label: population });
       await page.waitForFunction(([xn, yn]) => {
-        const r = window.__QUARIVENT_PLOTS__?.dot?.reply();
+        const r = window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply();
         return r && r.x_name === xn && r.y_name === yn;
       }, [names[x], names[y]]);
       await canvas.scrollIntoViewIfNeeded();
@@ -167,7 +166,7 @@ try {
     };
     const pixel = async ([x, y]) => {
       const box = await canvas.boundingBox();
-      const p = await page.evaluate(([x, y]) => window.__QUARIVENT_PLOTS__.dot.transform.dataToPixel(x, y), [x, y]);
+      const p = await page.evaluate(([x, y]) => window.__QUARIVENT_PLOTS__.panels[0].transform.dataToPixel(x, y), [x, y]);
       return { x: box.x + p.x, y: box.y + p.y };
     };
     const gateCount = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
@@ -179,7 +178,7 @@ try {
         return { id: g.id, gate: JSON.parse(JSON.stringify(g.gate)) };
       }, name);
 
-    // Room for the drawing plots: the matrix table folds away.
+    // Room for the plot: the matrix table folds away.
     if (await page.isVisible('[data-testid="comp-panel"]')) await page.click('[data-testid="toggle-comp-panel"]');
     await show(fsc, ssc, null);
     await page.click('[data-tool="rectangle"]');
@@ -304,9 +303,11 @@ try {
   });
 
   await step('a figure is exported as PNG', async () => {
+    const menu = '[data-testid="plot-panel"][data-panel-index="0"] [data-testid="export-menu"]';
     const button = '[data-testid="plot-panel"][data-panel-index="0"] [data-testid="export-png"]';
     await shot(page, 'plot');
     const out = join(work, 'figure.png');
+    await page.click(menu);
     await page.click(button);
     await page.waitForSelector('[data-testid="export-settings"]');
     await page.click('[data-testid="export-confirm"]');

@@ -1,237 +1,364 @@
-// Gates drawn with the pointer on a real file's dot plot and histogram, in
-// headless Chromium over the loopback bridge: each shape the tools make is
-// counted by the back end exactly as the picture shows it (the events whose
-// drawn points fall inside it), a histogram range drag changes the gate
-// once, and the frame times of panning and zooming 100,000 points are
-// printed. Screenshots go to build/e2e-screenshots/.
+// Gates drawn with the pointer on the plots the analyst looks at, on a real
+// file, in headless Chromium over the loopback bridge: every gate tool on
+// the main plot and on a panel of the 2 × 2 grid, each counted by the back
+// end exactly as the picture shows it (the events whose drawn points fall
+// inside it, counted here independently); a double click on a gate opens
+// its population on that plot; a histogram range drag changes the gate
+// once; a saved workspace reopens with the same panels, axes and scales;
+// the plot keeps a usable size at 1400 × 900 with the statistics open.
+// Screenshots go to build/e2e-screenshots/.
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const file = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
-
 const shot = screenshots('plots');
 
 const server = await startServer('plots');
 const browser = await launchBrowser({ webgl: true });
-const { step, finish } = steps('plots');
+const work = mkdtempSync(join(tmpdir(), 'quarivent-plots-e2e-'));
+let page = null;
+const { step, fault, finish } = steps('plots', () => page);
+
+const panelSel = (i) => `[data-testid="plot-panel"][data-panel-index="${i}"]`;
 
 try {
-  const { page, errors } = await openPage(browser);
+  const opened = await openPage(browser);
+  page = opened.page;
+  const errors = opened.errors;
   await page.goto(server.url);
   await page.waitForSelector('[data-menu="file"]');
   await page.click('[data-menu="file"]');
   await page.click('[data-item="open-fcs-files"]');
-  await page.waitForSelector('[data-shell-dialog-input]');
-  await page.fill('[data-shell-dialog-input]', file);
-  await page.click('[data-shell-dialog-ok]');
-  await page.waitForSelector('[data-testid="dot-plot"] canvas');
-  await page.waitForFunction(() => window.__QUARIVENT_PLOTS__?.dot?.reply()?.x_values?.length > 0 && window.__QUARIVENT_PLOTS__?.histogram?.area());
-  await page.waitForTimeout(300);
-  // the drawing plots sit below the plot grid: bring them on screen
-  await page.locator('[data-testid="histogram-plot"]').scrollIntoViewIfNeeded();
-  await page.waitForTimeout(300);
-  const dotBox = await page.locator('[data-testid="dot-plot"] canvas').boundingBox();
-  const histBox = await page.locator('[data-testid="histogram-plot"] canvas').boundingBox();
+  await choosePaths(page, [file]);
 
-  /** Page pixel of a unit position inside the dot plot's plot area. */
-  const at = async (fx, fy) => {
-    const v = await page.evaluate(() => window.__QUARIVENT_PLOTS__.dot.transform.getViewport());
-    return { x: dotBox.x + v.x + fx * v.width, y: dotBox.y + v.y + (1 - fy) * v.height };
-  };
-  /** The last gate's back-end count and the count of drawn points inside it. */
-  const lastGateCounts = () =>
-    page.waitForFunction(() => {
-      const s = window.__QUARIVENT_PAGE_STORES__.gates;
-      const path = window.__QUARIVENT_PAGE_STORES__.files.activeFile.path;
-      const g = s.gates.at(-1);
-      return g && s.results[path]?.[g.id] ? true : false;
-    }).then(() =>
-      page.evaluate(() => {
-        const s = window.__QUARIVENT_PAGE_STORES__.gates;
-        const path = window.__QUARIVENT_PAGE_STORES__.files.activeFile.path;
-        const node = s.gates.at(-1);
-        const g = node.gate;
-        const r = window.__QUARIVENT_PLOTS__.dot.reply();
-        const inPoly = (x, y, v) => {
-          let inside = false;
-          for (let i = 0, j = v.length - 1; i < v.length; j = i++) {
-            const [xi, yi] = v[i], [xj, yj] = v[j];
-            if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
-          }
-          return inside;
-        };
-        const inside = (x, y) => {
-          switch (g.type) {
-            case 'rectangle': return x >= g.x_min && x <= g.x_max && y >= g.y_min && y <= g.y_max;
-            case 'ellipse': return ((x - g.center_x) / g.radius_x) ** 2 + ((y - g.center_y) / g.radius_y) ** 2 <= 1;
-            case 'polygon': return inPoly(x, y, g.vertices);
-            case 'quadrant': return x >= g.center_x && y >= g.center_y;
-            default: return false;
-          }
-        };
-        let shown = 0;
-        for (let i = 0; i < r.x_values.length; i++) if (inside(r.x_values[i], r.y_values[i])) shown++;
-        return { type: g.type, backEnd: s.results[path][node.id].count, shown, total: r.x_values.length, population: r.population_events };
-      })
+  /** The plot hook of panel i once it shows a reply of this kind. */
+  const ready = (i, kind) =>
+    page.waitForFunction(
+      ([i, kind]) => {
+        const h = window.__QUARIVENT_PLOTS__?.panels?.[i];
+        const v = document.querySelector(`[data-testid="plot-panel"][data-panel-index="${i}"] [data-testid="plot-view"]`);
+        return h && h.kind === kind && h.reply() && v?.dataset.loading === 'false';
+      },
+      [i, kind],
+      { timeout: 30000 }
     );
-
-  await step('the dot plot shows every event of the file', async () => {
-    const n = await page.evaluate(() => window.__QUARIVENT_PLOTS__.dot.reply());
-    assert.equal(n.x_values.length, n.population_events);
-    await shot(page, 'dot-plot');
-  });
-
-  const drawn = [];
-  await step('a rectangle dragged on the dot plot counts the events it shows', async () => {
-    await page.click('[data-tool="rectangle"]');
-    const a = await at(0.2, 0.2);
-    const b = await at(0.6, 0.7);
+  const canvasBox = async (i) => {
+    const box = await page.locator(`${panelSel(i)} [data-testid="plot-canvas"] canvas`).boundingBox();
+    assert.ok(box, `panel ${i} has no plot canvas`);
+    return box;
+  };
+  /** Page pixel of a unit position inside panel i's plot area. */
+  const at = async (i, fx, fy) => {
+    const box = await canvasBox(i);
+    const v = await page.evaluate((i) => window.__QUARIVENT_PLOTS__.panels[i].transform.getViewport(), i);
+    return { x: box.x + v.x + fx * v.width, y: box.y + v.y + (1 - fy) * v.height };
+  };
+  const gateCount = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
+  /** The gate's back-end count and an independent count of panel i's drawn points inside it. */
+  const countsOf = async (i, id) => {
+    // Read in one go once the count is there: a re-evaluation elsewhere may clear the results for a moment.
+    const handle = await page.waitForFunction(([i, id]) => {
+      const s = window.__QUARIVENT_PAGE_STORES__;
+      const path = s.files.activeFile.path;
+      if (!s.gates.results[path]?.[id]) return null;
+      const node = s.gates.find(id);
+      const g = node.gate;
+      // a histogram's events are those its panel showed as a dot plot on the same x parameter
+      // a histogram's or density plot's events are those the main dot plot showed on the same axes
+      const r = window.__QUARIVENT_PLOTS__.panels[i].kind !== 'scatter' ? window.__plotsE2eEvents : window.__QUARIVENT_PLOTS__.panels[i].reply();
+      const inPoly = (x, y, v) => {
+        let inside = false;
+        for (let a = 0, b = v.length - 1; a < v.length; b = a++) {
+          const [xi, yi] = v[a];
+          const [xj, yj] = v[b];
+          if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
+        }
+        return inside;
+      };
+      const inside = (x, y) => {
+        switch (g.type) {
+          case 'rectangle': return x >= g.x_min && x <= g.x_max && y >= g.y_min && y <= g.y_max;
+          case 'ellipse': return ((x - g.center_x) / g.radius_x) ** 2 + ((y - g.center_y) / g.radius_y) ** 2 <= 1;
+          case 'polygon': return inPoly(x, y, g.vertices);
+          case 'quadrant': {
+            const right = x >= g.center_x;
+            const up = y >= g.center_y;
+            return [right && up, !right && up, !right && !up, right && !up][g.quadrant_index];
+          }
+          case 'range': return x >= g.min && x <= g.max;
+          default: return false;
+        }
+      };
+      let shown = 0;
+      for (let k = 0; k < r.x_values.length; k++) if (inside(r.x_values[k], r.y_values?.[k])) shown++;
+      return { type: g.type, backEnd: s.gates.results[path][id].count, shown, total: r.x_values.length, population: r.population_events, parentId: node.parentId ?? null };
+    }, [i, id], { timeout: 20000 });
+    return handle.jsonValue();
+  };
+  const newGates = async (before) => page.evaluate((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.slice(n).map((g) => g.id), before);
+  const drag = async (a, b) => {
     await page.mouse.move(a.x, a.y);
     await page.mouse.down();
     await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
     await page.mouse.move(b.x, b.y, { steps: 4 });
     await page.mouse.up();
-    const c = await lastGateCounts();
-    drawn.push(c);
-    assert.equal(c.type, 'rectangle');
-    assert.ok(c.shown > 0);
-    assert.equal(c.backEnd, c.shown);
-  });
+  };
 
-  await step('an ellipse dragged from its centre counts the events it shows', async () => {
-    await page.click('[data-tool="ellipse"]');
-    const a = await at(0.4, 0.35);
-    const b = await at(0.55, 0.5);
-    await page.mouse.move(a.x, a.y);
-    await page.mouse.down();
-    await page.mouse.move(b.x, b.y, { steps: 6 });
-    await page.mouse.up();
-    const c = await lastGateCounts();
-    drawn.push(c);
-    assert.equal(c.type, 'ellipse');
-    assert.ok(c.shown > 0);
-    assert.equal(c.backEnd, c.shown);
-  });
-
-  await step('a polygon clicked vertex by vertex and closed by a double click counts the events it shows', async () => {
-    await page.click('[data-tool="polygon"]');
-    for (const [fx, fy] of [[0.1, 0.1], [0.5, 0.15], [0.45, 0.6]]) {
-      const p = await at(fx, fy);
+  /** Every two-dimensional tool on panel i; returns the ids it made. */
+  async function drawEveryTool(i, label) {
+    const made = {};
+    await step(`${label}: a rectangle dragged on the plot counts the events it shows`, async () => {
+      const before = await gateCount();
+      await page.click('[data-tool="rectangle"]');
+      await drag(await at(i, 0.2, 0.2), await at(i, 0.6, 0.7));
+      await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
+      const [id] = await newGates(before);
+      const c = await countsOf(i, id);
+      assert.equal(c.type, 'rectangle');
+      assert.ok(c.shown > 0 && c.shown < c.total, JSON.stringify(c));
+      assert.equal(c.backEnd, c.shown);
+      made.rectangle = id;
+    });
+    await step(`${label}: an ellipse dragged from its centre counts the events it shows`, async () => {
+      const before = await gateCount();
+      await page.click('[data-tool="ellipse"]');
+      await drag(await at(i, 0.4, 0.35), await at(i, 0.55, 0.5));
+      await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
+      const [id] = await newGates(before);
+      const c = await countsOf(i, id);
+      assert.equal(c.type, 'ellipse');
+      assert.ok(c.shown > 0, JSON.stringify(c));
+      assert.equal(c.backEnd, c.shown);
+      made.ellipse = id;
+    });
+    await step(`${label}: a polygon clicked vertex by vertex and closed by a double click counts the events it shows`, async () => {
+      const before = await gateCount();
+      await page.click('[data-tool="polygon"]');
+      for (const [fx, fy] of [[0.1, 0.1], [0.5, 0.15], [0.45, 0.6]]) {
+        const p = await at(i, fx, fy);
+        await page.mouse.click(p.x, p.y);
+        await page.waitForTimeout(400);
+      }
+      const p = await at(i, 0.15, 0.5);
+      await page.mouse.dblclick(p.x, p.y);
+      await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
+      const [id] = await newGates(before);
+      const c = await countsOf(i, id);
+      assert.equal(c.type, 'polygon');
+      assert.ok(c.shown > 0, JSON.stringify(c));
+      assert.equal(c.backEnd, c.shown);
+      made.polygon = id;
+    });
+    await step(`${label}: a quadrant click makes four gates that share out the plot's events`, async () => {
+      const before = await gateCount();
+      await page.click('[data-tool="quadrant"]');
+      const p = await at(i, 0.3, 0.3);
       await page.mouse.click(p.x, p.y);
-      await page.waitForTimeout(400);
-    }
-    const p = await at(0.15, 0.5);
-    await page.mouse.dblclick(p.x, p.y);
-    const c = await lastGateCounts();
-    drawn.push(c);
-    assert.equal(c.type, 'polygon');
-    assert.ok(c.shown > 0);
-    assert.equal(c.backEnd, c.shown);
-  });
+      await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 4, before);
+      const ids = await newGates(before);
+      let sum = 0;
+      for (const id of ids) {
+        const c = await countsOf(i, id);
+        assert.equal(c.type, 'quadrant');
+        assert.equal(c.backEnd, c.shown, JSON.stringify(c));
+        sum += c.backEnd;
+      }
+      const total = await page.evaluate((i) => window.__QUARIVENT_PLOTS__.panels[i].reply().population_events, i);
+      assert.equal(sum, total);
+      made.quadrants = ids;
+      await page.click('[data-tool="navigate"]');
+    });
+    return made;
+  }
 
-  await step('a quadrant click makes four gates; the upper right counts the events it shows', async () => {
-    const before = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
-    await page.click('[data-tool="quadrant"]');
-    const p = await at(0.3, 0.3);
-    await page.mouse.click(p.x, p.y);
-    await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 4, before);
+  await step('the plot keeps a usable size at 1400 × 900 with the statistics open and a notice showing', async () => {
+    await ready(0, 'scatter');
+    // a notice of the kind a file brings
     await page.evaluate(() => {
-      // the upper-right quarter is index 0: move it last for the count check
-      const s = window.__QUARIVENT_PAGE_STORES__.gates;
-      const i = s.gates.findIndex((g) => g.gate.type === 'quadrant' && g.gate.quadrant_index === 0);
-      s.gates.push(s.gates.splice(i, 1)[0]);
+      const f = window.__QUARIVENT_PAGE_STORES__.files;
+      f.fileNotices = [{ fileId: f.files[0].id, fileName: f.files[0].name, warnings: [{ code: 'test', message: 'A notice for the layout check' }] }];
     });
-    const c = await lastGateCounts();
-    assert.equal(c.type, 'quadrant');
-    assert.equal(c.backEnd, c.shown);
-    await page.click('[data-tool="navigate"]');
-    await shot(page, 'dot-plot-gates');
+    await page.waitForTimeout(400);
+    assert.ok(await page.isVisible('[data-testid="stats-panel"]'), 'the statistics panel is open');
+    const box = await canvasBox(0);
+    const v = await page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].transform.getViewport());
+    assert.ok(v.width >= 360 && v.height >= 360, `plot area ${Math.round(v.width)} × ${Math.round(v.height)}`);
+    assert.ok(v.width / v.height < 1.6 && v.height / v.width < 1.6, `square-ish: ${Math.round(v.width)} × ${Math.round(v.height)}`);
+    const toolbar = await page.locator('[data-testid="gate-toolbar"]').boundingBox();
+    assert.ok(toolbar && toolbar.y + toolbar.height <= box.y, 'the gate tools sit above the plot');
+    await shot(page, 'main-with-notice');
+    await page.evaluate(() => (window.__QUARIVENT_PAGE_STORES__.files.fileNotices = []));
   });
 
-  await step('a histogram range drag counts the events between its ends and leaves range mode', async () => {
-    await page.click('[data-tool="range"]');
-    const area = await page.evaluate(() => window.__QUARIVENT_PLOTS__.histogram.area());
-    const y = histBox.y + area.y + area.height / 2;
-    const x0 = histBox.x + area.x + area.width * 0.25;
-    const x1 = histBox.x + area.x + area.width * 0.6;
-    await page.mouse.move(x0, y);
+  await step('the dot plot shows every event of the file and redraws pan and zoom without new uploads or texts', async () => {
+    const r = await page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].reply());
+    assert.equal(r.x_values.length, r.population_events);
+    const before = await page.evaluate(() => ({ u: window.__QUARIVENT_PLOTS__.panels[0].uploads(), t: window.__QUARIVENT_PLOTS__.panels[0].textsMade() }));
+    const c = await at(0, 0.5, 0.5);
+    await page.mouse.move(c.x, c.y);
+    for (let k = 0; k < 4; k++) await page.mouse.wheel(0, k % 2 ? 100 : -100);
     await page.mouse.down();
-    await page.mouse.move(x1, y, { steps: 6 });
+    await page.mouse.move(c.x + 30, c.y + 20, { steps: 5 });
     await page.mouse.up();
-    await page.waitForFunction(() => {
-      const s = window.__QUARIVENT_PAGE_STORES__.gates;
-      const path = window.__QUARIVENT_PAGE_STORES__.files.activeFile.path;
-      const g = s.gates.at(-1);
-      return g.gate.type === 'range' && s.results[path]?.[g.id];
-    });
-    const c = await page.evaluate(() => {
-      const s = window.__QUARIVENT_PAGE_STORES__.gates;
-      const path = window.__QUARIVENT_PAGE_STORES__.files.activeFile.path;
-      const node = s.gates.at(-1);
-      const xs = window.__QUARIVENT_PLOTS__.dot.reply().x_values;
-      const shown = xs.filter((x) => x >= node.gate.min && x <= node.gate.max).length;
-      return { backEnd: s.results[path][node.id].count, shown, mode: s.drawingMode, undo: s.undoStack.length };
-    });
-    assert.equal(c.mode, null);
-    assert.ok(c.shown > 0);
-    assert.equal(c.backEnd, c.shown);
+    await page.mouse.dblclick(c.x + 30, c.y + 20); // empty space: the zoom resets
+    const after = await page.evaluate(() => ({ u: window.__QUARIVENT_PLOTS__.panels[0].uploads(), t: window.__QUARIVENT_PLOTS__.panels[0].textsMade(), zoomed: window.__QUARIVENT_PLOTS__.panels[0].transform.isZoomed() }));
+    assert.equal(after.u, before.u, 'points uploaded again during pan or zoom');
+    assert.equal(after.zoomed, false);
+    assert.ok(after.t - before.t < 30, `texts made during pan and zoom: ${after.t - before.t}`);
+  });
 
-    // dragging the max boundary: one undo step, whatever the number of moves
+  const main = await drawEveryTool(0, 'main plot');
+  await shot(page, 'main-gates');
+
+  await step('a double click on a gate opens its population on that plot in one step', async () => {
+    assert.ok(main.rectangle, 'the rectangle was drawn');
+    const g = await page.evaluate((id) => window.__QUARIVENT_PAGE_STORES__.gates.find(id).gate, main.rectangle);
+    const p = await page.evaluate((g) => window.__QUARIVENT_PLOTS__.panels[0].transform.dataToPixel(g.x_max - (g.x_max - g.x_min) * 0.05, g.y_max - (g.y_max - g.y_min) * 0.05), g);
+    const box = await canvasBox(0);
+    await page.mouse.dblclick(box.x + p.x, box.y + p.y);
+    await page.waitForFunction((id) => document.querySelector('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="population"]')?.value === id, main.rectangle, { timeout: 5000 });
+    await ready(0, 'scatter');
+    const r = await page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].reply());
+    const count = await page.evaluate((id) => {
+      const s = window.__QUARIVENT_PAGE_STORES__;
+      return s.gates.results[s.files.activeFile.path][id].count;
+    }, main.rectangle);
+    assert.equal(r.population_events, count);
+    await shot(page, 'drilled');
+    await page.click(`${panelSel(0)} [data-testid="go-up"]`);
+    await ready(0, 'scatter');
+  });
+
+  await step('a histogram range drag counts the events between its ends, leaves range mode and a boundary drag is one change', async () => {
+    await page.evaluate(() => (window.__plotsE2eEvents = window.__QUARIVENT_PLOTS__.panels[0].reply()));
+    await page.selectOption(`${panelSel(0)} [data-testid="plot-type"]`, 'histogram');
+    await ready(0, 'histogram');
+    await page.waitForFunction(() => window.__QUARIVENT_PLOTS__.panels[0].area());
+    const before = await gateCount();
+    await page.click('[data-tool="range"]');
+    const box = await canvasBox(0);
+    const area = await page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].area());
+    const y = box.y + area.y + area.height / 2;
+    const x0 = box.x + area.x + area.width * 0.25;
+    const x1 = box.x + area.x + area.width * 0.6;
+    await drag({ x: x0, y }, { x: x1, y });
+    await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
+    const [id] = await newGates(before);
+    const c = await countsOf(0, id);
+    const mode = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.drawingMode);
+    assert.equal(mode, null);
+    assert.ok(c.shown > 0, JSON.stringify(c));
+    assert.equal(c.backEnd, c.shown);
+    const undo = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.undoStack.length);
     await page.mouse.move(x1, y);
     await page.mouse.down();
     await page.mouse.move(x1 + 40, y, { steps: 10 });
     await page.mouse.up();
-    await page.waitForFunction((u) => window.__QUARIVENT_PAGE_STORES__.gates.undoStack.length === u + 1, c.undo);
+    await page.waitForFunction((u) => window.__QUARIVENT_PAGE_STORES__.gates.undoStack.length === u + 1, undo);
     await page.waitForTimeout(300);
-    const undo = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.undoStack.length);
-    assert.equal(undo, c.undo + 1);
+    assert.equal(await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.undoStack.length), undo + 1);
     await shot(page, 'histogram-range');
+    await page.selectOption(`${panelSel(0)} [data-testid="plot-type"]`, 'scatter');
+    await ready(0, 'scatter');
   });
 
-  await step('frame times of panning and zooming 100,000 points are measured', async () => {
-    const frames = await page.evaluate(async () => {
-      const dot = window.__QUARIVENT_PLOTS__.dot;
-      const n = 100000;
-      const xs = new Float64Array(n);
-      const ys = new Float64Array(n);
-      const b = dot.transform.getDataBounds();
-      for (let i = 0; i < n; i++) {
-        xs[i] = b.xMin + ((i * 7919) % n) / n * (b.xMax - b.xMin);
-        ys[i] = b.yMin + ((i * 104729) % n) / n * (b.yMax - b.yMin);
-      }
-      const canvas = dot.renderer.getCanvas();
-      const r = canvas.getBoundingClientRect();
-      window.__QUARIVENT_PLOTS__.dot.setPoints?.(xs, ys);
-      const times = [];
-      let last = performance.now();
-      for (let k = 0; k < 120; k++) {
-        const cx = r.left + r.width / 2;
-        const cy = r.top + r.height / 2;
-        if (k % 2) canvas.dispatchEvent(new WheelEvent('wheel', { deltaY: k % 4 === 1 ? -100 : 100, clientX: cx, clientY: cy, bubbles: true, cancelable: true }));
-        else {
-          canvas.dispatchEvent(new PointerEvent('pointerdown', { clientX: cx, clientY: cy, bubbles: true, pointerId: 1 }));
-          canvas.dispatchEvent(new PointerEvent('pointermove', { clientX: cx + 3, clientY: cy + 2, bubbles: true, pointerId: 1 }));
-          canvas.dispatchEvent(new PointerEvent('pointerup', { clientX: cx + 40, clientY: cy + 40, bubbles: true, pointerId: 1 }));
-        }
-        await new Promise((ok) => requestAnimationFrame(ok));
-        const now = performance.now();
-        times.push(now - last);
-        last = now;
-      }
-      times.sort((a, b) => a - b);
-      return { median: times[60], p90: times[108], drawn: dot.drawnCount?.() };
-    });
-    console.log(`frame times, 100,000 points panned and zoomed: median ${frames.median.toFixed(1)} ms, 90th percentile ${frames.p90.toFixed(1)} ms`);
-    await shot(page, 'dot-plot-100k');
+  await step('the 2 × 2 grid shows four plots whose toolbars stay inside their panels', async () => {
+    await page.click('[data-testid="layout-2x2"]');
+    for (const i of [0, 1, 2, 3]) await ready(i, 'scatter');
+    const boxes = [];
+    for (const i of [0, 1, 2, 3]) {
+      const panel = await page.locator(panelSel(i)).boundingBox();
+      const controls = await page.locator(`${panelSel(i)} > .controls`).boundingBox();
+      const canvas = await canvasBox(i);
+      assert.ok(controls.x >= panel.x - 1 && controls.x + controls.width <= panel.x + panel.width + 1, `panel ${i} toolbar leaves its panel`);
+      assert.ok(controls.y + controls.height <= canvas.y + 1, `panel ${i} toolbar covers its plot`);
+      assert.equal(await page.getAttribute(panelSel(i), 'data-compact'), 'true');
+      boxes.push({ panel, controls });
+    }
+    // no toolbar reaches into another panel (where that panel's axis titles are)
+    for (const a of boxes) for (const b of boxes) {
+      if (a === b) continue;
+      const c = a.controls;
+      const p = b.panel;
+      const overlap = c.x < p.x + p.width && p.x < c.x + c.width && c.y < p.y + p.height && p.y < c.y + c.height;
+      assert.ok(!overlap, 'a toolbar covers a neighbouring panel');
+    }
+    await shot(page, 'grid-2x2');
+  });
+
+  await drawEveryTool(1, 'grid panel 2');
+  await shot(page, 'grid-gates');
+
+  await step('a rectangle dragged on a density panel of the grid counts the events in it', async () => {
+    await page.selectOption(`${panelSel(3)} [data-testid="plot-type"]`, 'density');
+    await ready(3, 'density');
+    const before = await gateCount();
+    await page.click('[data-tool="rectangle"]');
+    // the bottom row lies below the fold of the grown grid
+    await page.locator(`${panelSel(3)} [data-testid="plot-canvas"]`).scrollIntoViewIfNeeded();
+    await page.waitForTimeout(300);
+    await drag(await at(3, 0.25, 0.3), await at(3, 0.7, 0.75));
+    await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
+    const [id] = await newGates(before);
+    const c = await countsOf(3, id);
+    assert.equal(c.type, 'rectangle');
+    assert.ok(c.shown > 0, JSON.stringify(c));
+    assert.equal(c.backEnd, c.shown);
+    await shot(page, 'grid-density-gate');
+  });
+
+  await step('a saved workspace reopens with the same panels, axes, scales and populations', async () => {
+    // Panel 3 as a histogram on another axis and scale, panel 2 drilled into a gate.
+    await page.selectOption(`${panelSel(3)} [data-testid="plot-type"]`, 'histogram');
+    await page.selectOption(`${panelSel(3)} [data-testid="x-param"]`, '3');
+    await page.selectOption(`${panelSel(3)} [data-testid="x-scale"]`, 'log');
+    await page.selectOption(`${panelSel(2)} [data-testid="y-scale"]`, 'logicle');
+    await page.selectOption(`${panelSel(2)} [data-testid="population"]`, main.rectangle);
+    await ready(3, 'histogram');
+    await ready(2, 'scatter');
+    const panels = () =>
+      page.evaluate(() =>
+        [0, 1, 2, 3].map((i) => {
+          const root = document.querySelector(`[data-testid="plot-panel"][data-panel-index="${i}"]`);
+          const val = (k) => root.querySelector(`[data-testid="${k}"]`)?.value ?? null;
+          return { kind: val('plot-type'), x: val('x-param'), y: val('y-param'), xs: val('x-scale'), ys: val('y-scale'), population: val('population') };
+        })
+      );
+    const before = await panels();
+    const saved = join(work, 'panels.qvws');
+    await page.click('[data-testid="workspace-save"]');
+    await choosePaths(page, [saved]);
+    await page.waitForFunction(() => window.__QUARIVENT_WORKSPACE__.currentPath !== null && !window.__QUARIVENT_WORKSPACE__.isDirty);
+    const doc = JSON.parse(readFileSync(saved, 'utf8'));
+    assert.equal(doc.views.layout, '2x2');
+    assert.equal(doc.views.grid[3].plotType, 'histogram');
+    assert.equal(doc.views.grid[3].viewStack.at(-1).x.transform, 'log');
+    assert.equal(doc.views.grid[2].viewStack.at(-1).populationGateId, main.rectangle);
+    await page.reload();
+    await page.waitForSelector('[data-menu="file"]');
+    await page.keyboard.press('Control+Shift+O');
+    await choosePaths(page, [saved]);
+    await page.waitForFunction(() => window.__QUARIVENT_WORKSPACE__?.currentPath && !window.__QUARIVENT_WORKSPACE__.isBusy, null, { timeout: 30000 });
+    await ready(3, 'histogram');
+    await ready(2, 'scatter');
+    const after = await panels();
+    assert.deepEqual(after, before);
+    assert.equal(await page.evaluate(() => window.__QUARIVENT_WORKSPACE__.isDirty), false, 'reopening is not an edit');
+    await shot(page, 'reopened');
   });
 
   await step('no page errors', async () => {
     assert.deepEqual(errors, []);
   });
+} catch (e) {
+  fault(e);
 } finally {
   await browser.close();
   server.stop();
+  rmSync(work, { recursive: true, force: true });
 }
 finish();

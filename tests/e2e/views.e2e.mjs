@@ -23,7 +23,7 @@ const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-views-files-'));
 const server = await startServer('views');
-const browser = await launchBrowser();
+const browser = await launchBrowser({ webgl: true });
 const { step, fault, finish } = steps('views');
 
 try {
@@ -57,12 +57,17 @@ try {
       await page.waitForSelector(`${view}[data-plot-type="${kind}"]`);
       await settled();
       assert.equal(await page.locator(`${view} [data-testid="plot-error"]`).count(), 0, `${kind} failed`);
-      await page.waitForSelector(`${view} [data-testid="plot-picture"] svg`, { timeout: 10000 });
-      const svg = await page.innerHTML(`${view} [data-testid="plot-picture"]`);
-      if (kind === 'scatter') assert.match(svg, /xlink:href="data:image\/png;base64,/);
-      if (kind === 'density' || kind === 'zebra') assert.match(svg, /image-rendering="optimizeQuality"/);
-      if (kind === 'contour') assert.match(svg, /<g id="contours"/);
-      if (kind === 'histogram' || kind === 'overlay') assert.match(svg, /<g id="histogram"/);
+      // drawn on the plot's canvas, and what it shows is the scene an export writes
+      await page.waitForSelector(`${view} [data-testid="plot-canvas"] canvas`, { timeout: 10000 });
+      const scene = await page.evaluate(() => {
+        const sc = window.__QUARIVENT_PLOTS__.panels[0].scene();
+        return sc && { kind: sc.kind, events: (sc.events ?? []).map((e) => e.kind), contours: sc.contours?.length ?? 0, series: sc.series?.length ?? 0 };
+      });
+      assert.ok(scene, `${kind}: no scene`);
+      if (kind === 'scatter') assert.deepEqual(scene.events, ['points']);
+      if (kind === 'density' || kind === 'zebra') assert.deepEqual(scene.events, ['bins']);
+      if (kind === 'contour') assert.ok(scene.contours > 0, 'no contour lines');
+      if (kind === 'histogram' || kind === 'overlay') assert.equal(scene.kind, 'histogram');
       if (kind !== 'overlay') {
         await page.waitForFunction((sel) => /5,000 events/.test(document.querySelector(sel)?.textContent ?? ''), `${view} [data-testid="plot-count"]`, { timeout: 10000 });
       }
@@ -135,10 +140,10 @@ try {
     await page.waitForFunction(() => document.querySelector('[data-testid="y-scale"]').value === 'logicle', null, { timeout: 10000 });
     await settled();
     // The picture is of the new axis on its new scale.
-    await page.waitForFunction((sel) => {
-      const titles = [...(document.querySelector(sel)?.querySelectorAll('#axis-titles text') ?? [])].map((e) => e.textContent);
-      return titles[1] === 'Blue B-A';
-    }, view, { timeout: 10000 });
+    await page.waitForFunction(() => {
+      const y = window.__QUARIVENT_PLOTS__?.panels?.[0]?.scene()?.y;
+      return y?.label === 'Blue B-A' && y.type === 'logicle';
+    }, null, { timeout: 10000 });
     await shot(page, 'logicle');
     // A scale the analyst picks stays.
     await page.click('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="y-axis-control"]');
@@ -173,6 +178,7 @@ try {
   await step('a plot exported as SVG, PNG and PDF', async () => {
     for (const format of ['svg', 'png', 'pdf']) {
       const out = join(work, `plot.${format}`);
+      await page.click('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="export-menu"]');
       await page.click(`[data-testid="plot-panel"][data-panel-index="0"] [data-testid="export-${format}"]`);
       await page.waitForSelector('[data-testid="export-settings"]');
       await page.fill('[data-testid="export-settings"] input[type="number"] >> nth=0', '400');

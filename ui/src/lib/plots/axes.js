@@ -1,9 +1,10 @@
 // Axes of the two-parameter plots: background, grid, ticks, thinned labels
 // and the titles that open the axis picker.
-import { Graphics, Text, TextStyle } from '$lib/platform/pixi.js';
+import { Graphics } from '$lib/platform/pixi.js';
+import { TextPool } from './textPool.js';
 import { axisTicks } from './scales.js';
 import { anchoredBox, thinTickLabels } from './geometry.js';
-import { DARK_PLOT_THEME, PLOT_MARGINS, LABEL_FONT } from './theme.js';
+import { DARK_PLOT_THEME, PLOT_MARGINS } from './theme.js';
 
 export const TITLE_MARK = ' \u2304';
 
@@ -20,7 +21,7 @@ export function axisTickLayout(transform, xAxis, yAxis, types) {
 export class AxisRenderer {
   #container;
   #g = new Graphics();
-  #labels = [];
+  #pool;
   #x = null;
   #y = null;
   #transform = null;
@@ -31,6 +32,7 @@ export class AxisRenderer {
   constructor(container, theme, margins) {
     this.#container = container;
     container.addChild(this.#g);
+    this.#pool = new TextPool(container);
     if (theme) this.theme = theme;
     if (margins) this.margins = margins;
   }
@@ -47,13 +49,12 @@ export class AxisRenderer {
   setTransformTypes(x, y) {
     this.#types = { x, y };
   }
-  #clearLabels() {
-    for (const l of this.#labels) l.destroy();
-    this.#labels = [];
-  }
   #text(s, size) {
-    const t = new Text({ text: s, style: new TextStyle({ fontSize: size, fill: this.theme.textColor, fontFamily: LABEL_FONT }) });
-    return t;
+    return this.#pool.get(s, size, this.theme.textColor);
+  }
+  /** Text objects made so far; a pan or zoom reuses them. */
+  get textsMade() {
+    return this.#pool.made;
   }
   /** Tick labels placed and thinned; returns the kept ones as {text, box}. */
   #tickLabels(ticks, place) {
@@ -65,18 +66,13 @@ export class AxisRenderer {
       return { value: tk.value, text, box: anchoredBox(p.x, p.y, text.width, text.height, p.ax, p.ay) };
     });
     const kept = new Set(thinTickLabels(cands));
-    for (const c of cands) {
-      if (kept.has(c)) {
-        this.#container.addChild(c.text);
-        this.#labels.push(c.text);
-      } else c.text.destroy();
-    }
+    for (const c of cands) if (!kept.has(c)) c.text.visible = false;
   }
   update(width, height) {
     if (!this.#x || !this.#y || !this.#transform) return;
     const g = this.#g;
     g.clear();
-    this.#clearLabels();
+    this.#pool.begin();
     const v = this.#transform.getViewport();
     const th = this.theme;
     g.rect(v.x, v.y, v.width, v.height).fill(th.plotBackgroundColor);
@@ -98,14 +94,11 @@ export class AxisRenderer {
     yt.anchor.set(0.5, 1);
     yt.rotation = -Math.PI / 2;
     yt.position.set(15, v.y + v.height / 2);
-    for (const t of [xt, yt]) {
-      this.#container.addChild(t);
-      this.#labels.push(t);
-    }
+    this.#pool.end();
     void width;
   }
   destroy() {
-    this.#clearLabels();
+    this.#pool.destroy();
     this.#g.destroy();
   }
 }

@@ -6,6 +6,8 @@ export const MIN_DRAW_PIXELS = 5;
 export const HANDLE_PX = 8;
 export const QUADRANT_HIT_PX = 12;
 
+import { gateContains, gateOnAxes } from './gateGeometry.js';
+
 const clone = (g) => JSON.parse(JSON.stringify(g));
 
 export class GateDrawingTool {
@@ -305,40 +307,7 @@ export function dragGate(g0, type, index, press, pointer) {
   return g;
 }
 
-// ---- containment and hit tests
-
-export function pointInPolygon(x, y, vertices) {
-  let inside = false;
-  for (let i = 0, j = vertices.length - 1; i < vertices.length; j = i++) {
-    const [xi, yi] = vertices[i];
-    const [xj, yj] = vertices[j];
-    if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
-  }
-  return inside;
-}
-
-/** Whether a data point lies in a shape (the rules the back end counts by). */
-export function gateContains(g, x, y) {
-  switch (g?.type) {
-    case 'rectangle':
-      return x >= g.x_min && x <= g.x_max && y >= g.y_min && y <= g.y_max;
-    case 'polygon':
-      return Array.isArray(g.vertices) && g.vertices.length >= 3 && pointInPolygon(x, y, g.vertices);
-    case 'ellipse': {
-      const c = Math.cos(g.rotation || 0);
-      const s = Math.sin(g.rotation || 0);
-      const dx = x - g.center_x;
-      const dy = y - g.center_y;
-      const u = (dx * c + dy * s) / g.radius_x;
-      const w = (dy * c - dx * s) / g.radius_y;
-      return u * u + w * w <= 1;
-    }
-    case 'range':
-      return x >= g.min && x <= g.max;
-    default:
-      return false;
-  }
-}
+// ---- hit tests
 
 /** Id of the topmost gate under a pixel (the last in list order), or null. */
 export function hitTestGates(entries, pixel, transform) {
@@ -355,46 +324,13 @@ export function hitTestGates(entries, pixel, transform) {
 
 // ---- the gates one plot shows
 
-const swapPair = (v) => [v[1], v[0]];
-
-/** A gate drawn on (Y, X) as it shows on (X, Y). */
-export function transposeGate(g) {
-  const t = clone(g);
-  t.x_param_index = g.y_param_index;
-  t.y_param_index = g.x_param_index;
-  if (g.x_channel !== undefined || g.y_channel !== undefined) {
-    t.x_channel = g.y_channel;
-    t.y_channel = g.x_channel;
-    if (t.x_channel === undefined) delete t.x_channel;
-    if (t.y_channel === undefined) delete t.y_channel;
-  }
-  switch (g.type) {
-    case 'rectangle':
-      [t.x_min, t.x_max, t.y_min, t.y_max] = [g.y_min, g.y_max, g.x_min, g.x_max];
-      break;
-    case 'polygon':
-      t.vertices = g.vertices.map(swapPair);
-      break;
-    case 'ellipse':
-      [t.center_x, t.center_y, t.radius_x, t.radius_y] = [g.center_y, g.center_x, g.radius_y, g.radius_x];
-      t.rotation = g.rotation ? -g.rotation : 0;
-      break;
-    case 'quadrant':
-      [t.center_x, t.center_y] = [g.center_y, g.center_x];
-      break;
-  }
-  return t;
-}
-
 /** Share of a gate result as the label shows it. */
 export function gateLabel(name, result) {
   if (!result) return name;
-  const share = result.percentOfParent ?? result.percent_of_parent ?? result.percentage ?? result.percent;
+  const share = result.percentOfParent ?? result.percent_of_parent ?? result.percentOfTotal ?? result.percent_of_total ?? result.percentage ?? result.percent;
   if (!Number.isFinite(share)) return name;
   return `${name}\n${share.toFixed(1)}%`;
 }
-
-const SHAPES = ['rectangle', 'polygon', 'ellipse', 'quadrant'];
 
 /**
  * Gate entries of a two-parameter plot on (x, y) showing population `parentId`.
@@ -405,12 +341,8 @@ export function plotGatesFor(nodes, x, y, parentId, opts = {}) {
   const out = [];
   for (const n of nodes ?? []) {
     if (n.visible === false || (n.parentId ?? null) !== (parentId ?? null)) continue;
-    const g = n.gate;
-    if (!SHAPES.includes(g?.type)) continue;
-    let gate;
-    if (g.x_param_index === x && g.y_param_index === y) gate = g;
-    else if (g.x_param_index === y && g.y_param_index === x) gate = transposeGate(g);
-    else continue;
+    const gate = gateOnAxes(n.gate, x, y);
+    if (!gate) continue;
     const entry = { id: n.id, gate, color: n.color, quadrantGroup: n.quadrant_group_id ?? null, name: n.name };
     if (opts.labels !== false) {
       entry.selected = n.id === opts.selectedId;

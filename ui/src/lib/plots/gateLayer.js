@@ -1,16 +1,17 @@
 // Gates on a two-parameter plot: shapes, handles, labels, the gate being
 // drawn and proposed gates.
-import { Graphics, Text, TextStyle } from '$lib/platform/pixi.js';
+import { Graphics } from '$lib/platform/pixi.js';
+import { TextPool } from './textPool.js';
 import { gatePixelGeometry, gateLabelAnchor, labelPill, quadrantLabelBox } from './geometry.js';
 import { gateHandles } from './drawing.js';
-import { colorNumber, DARK_PLOT_THEME, LABEL_FONT } from './theme.js';
+import { colorNumber, DARK_PLOT_THEME } from './theme.js';
 
 export class GateLayer {
   #shapes = new Graphics();
   #pills = new Graphics();
   #temp = new Graphics();
   #container;
-  #texts = [];
+  #pool;
   #renderer;
   entries = [];
   transform = null;
@@ -20,6 +21,7 @@ export class GateLayer {
     this.#container = container;
     this.#renderer = renderer;
     container.addChild(this.#shapes, this.#temp, this.#pills);
+    this.#pool = new TextPool(container);
   }
   setGates(entries) {
     this.entries = entries ?? [];
@@ -31,21 +33,22 @@ export class GateLayer {
     this.transform = t;
   }
   #text(s) {
-    const t = new Text({ text: s, style: new TextStyle({ fontSize: 11, fill: this.theme.textColor, fontFamily: LABEL_FONT, align: 'center' }) });
+    const t = this.#pool.get(s, 11, this.theme.textColor, 'center');
     t.anchor.set(0.5, 0.5);
     return t;
   }
   #label(text, at, color, viewport) {
     const t = this.#text(text);
     const pill = labelPill(at, t.width, t.height, viewport);
-    if (!pill) return t.destroy();
+    if (!pill) {
+      t.visible = false;
+      return;
+    }
     this.#pills
       .roundRect(pill.x, pill.y, pill.width, pill.height, pill.radius)
       .fill({ color: this.theme.plotBackgroundColor, alpha: 0.85 })
       .stroke({ width: 1, color, alpha: 0.9 });
     t.position.set(pill.textX, pill.textY);
-    this.#container.addChild(t);
-    this.#texts.push(t);
   }
   hitTest(pixel, hit) {
     return hit(this.entries, pixel, this.transform);
@@ -53,10 +56,9 @@ export class GateLayer {
   update() {
     const g = this.#shapes.clear();
     this.#pills.clear();
-    for (const t of this.#texts) t.destroy();
-    this.#texts = [];
+    this.#pool.begin();
     const tr = this.transform;
-    if (!tr) return;
+    if (!tr) return this.#pool.end();
     const v = tr.getViewport();
     const crosshairs = new Set();
     for (const e of this.entries) {
@@ -90,6 +92,7 @@ export class GateLayer {
         if (at) this.#label(e.label, at, color, v);
       }
     }
+    this.#pool.end();
     this.#renderer?.invalidate?.();
   }
   #handles(g, gate, color) {
@@ -128,7 +131,7 @@ export class GateLayer {
     this.#renderer?.invalidate?.();
   }
   destroy() {
-    for (const t of this.#texts) t.destroy();
+    this.#pool.destroy();
     this.#shapes.destroy();
     this.#pills.destroy();
     this.#temp.destroy();

@@ -1,9 +1,10 @@
 // Histogram drawing: bars, one-dimensional axis ticks, count ticks and
 // range gates, and the pointer handling of range gates.
-import { Graphics, Text, TextStyle } from '$lib/platform/pixi.js';
+import { Graphics } from '$lib/platform/pixi.js';
+import { TextPool } from './textPool.js';
 import { axisTicks, transformFromUnit, transformToUnit } from './scales.js';
 import { anchoredBox, labelPill, thinTickLabels } from './geometry.js';
-import { DARK_PLOT_THEME, PLOT_MARGINS, LABEL_FONT, plotViewport, colorNumber } from './theme.js';
+import { DARK_PLOT_THEME, PLOT_MARGINS, plotViewport, colorNumber } from './theme.js';
 import { TITLE_MARK } from './axes.js';
 
 /** Axis record of a histogram axis {type, min, max}. */
@@ -244,7 +245,7 @@ export class HistogramRenderer {
   #bars = new Graphics();
   #gates = new Graphics();
   #axes = new Graphics();
-  #labels = [];
+  #pool;
   theme = DARK_PLOT_THEME;
   margins = PLOT_MARGINS;
 
@@ -252,35 +253,66 @@ export class HistogramRenderer {
     this.#container = container;
     this.#renderer = renderer;
     container.addChild(this.#bars, this.#gates, this.#axes);
+    this.#pool = new TextPool(container);
   }
   area(width, height) {
     return plotViewport(width, height, this.margins);
   }
   #text(s, size, color = this.theme.textColor) {
-    return new Text({ text: s, style: new TextStyle({ fontSize: size, fill: color, fontFamily: LABEL_FONT }) });
+    return this.#pool.get(s, size, color);
   }
   #add(t) {
-    this.#container.addChild(t);
-    this.#labels.push(t);
+    t.visible = true;
   }
   /**
    * @param {{counts: number[], axis: object, title: string, countTitle: string,
    *   gates: Array<{id, gate, color, name, label, selected}>, preview: {x0, x1} | null}} scene
    */
   draw(width, height, scene) {
-    for (const l of this.#labels) l.destroy();
-    this.#labels = [];
+    this.#pool.begin();
     const th = this.theme;
     const area = this.area(width, height);
     const bars = this.#bars.clear();
     bars.rect(area.x, area.y, area.width, area.height).fill(th.plotBackgroundColor);
-    const list = histogramBars(scene.counts, area);
-    for (const b of list) if (b.height > 0) bars.rect(b.x, b.y, b.width, b.height);
-    if (list.some((b) => b.height > 0)) bars.fill(th.pointColor);
+    const overlays = scene.overlays ?? null;
+    const max = overlays ? histogramMaximum(scene.counts, ...overlays.map((o) => o.counts)) : histogramMaximum(scene.counts);
+    if (overlays) {
+      // Population bars in grey beneath each overlay's bars and outline.
+      this.#series(bars, scene.counts, area, max, 0.5, 0x555555, 0.3);
+      for (const o of overlays) {
+        const color = colorNumber(o.color);
+        this.#series(bars, o.counts, area, max, 0.5, color, 0.4);
+        const n = o.counts?.length ?? 0;
+        if (!n) continue;
+        const w = area.width / n;
+        const bottom = area.y + area.height;
+        bars.moveTo(area.x, bottom);
+        for (let i = 0; i < n; i++) bars.lineTo(area.x + (i + 0.5) * w, bottom - (Math.max(0, o.counts[i]) / max) * area.height);
+        bars.lineTo(area.x + area.width, bottom).stroke({ width: 1.5, color, alpha: 0.9 });
+      }
+    } else {
+      const list = histogramBars(scene.counts, area);
+      for (const b of list) if (b.height > 0) bars.rect(b.x, b.y, b.width, b.height);
+      if (list.some((b) => b.height > 0)) bars.fill(th.pointColor);
+    }
     this.#drawGates(area, scene);
-    this.#drawAxes(area, width, height, scene);
+    this.#drawAxes(area, width, height, { ...scene, maximum: max, countTicks: !overlays });
+    this.#pool.end();
     this.#renderer?.invalidate?.();
     return area;
+  }
+  #series(g, counts, area, max, gap, color, alpha) {
+    const n = counts?.length ?? 0;
+    if (!n) return;
+    const w = area.width / n;
+    let any = false;
+    for (let i = 0; i < n; i++) {
+      if (!(counts[i] > 0)) continue;
+      const h = (counts[i] / max) * area.height;
+      g.rect(area.x + i * w, area.y + area.height - h, Math.max(0.5, w - gap), h);
+      any = true;
+    }
+    if (any) g.fill({ color, alpha });
   }
   #drawGates(area, scene) {
     const g = this.#gates.clear();
@@ -305,8 +337,7 @@ export class HistogramRenderer {
             .fill({ color: this.theme.plotBackgroundColor, alpha: 0.85 })
             .stroke({ width: 1, color, alpha: 0.9 });
           t.position.set(pill.textX, pill.textY);
-          this.#add(t);
-        } else t.destroy();
+        } else t.visible = false;
       }
     }
     if (scene.preview && scene.preview.x1 > scene.preview.x0) {
@@ -318,8 +349,8 @@ export class HistogramRenderer {
     const th = this.theme;
     const g = this.#axes.clear();
     const ticks = oneDimensionalTicks(scene.axis);
-    const max = histogramMaximum(scene.counts);
-    const counts = countTicks(max);
+    const max = scene.maximum ?? histogramMaximum(scene.counts);
+    const counts = scene.countTicks === false ? [] : countTicks(max);
     const bottom = area.y + area.height;
     for (const t of ticks) {
       const x = area.x + t.position * area.width;
@@ -338,7 +369,7 @@ export class HistogramRenderer {
     g.stroke({ width: 1, color: th.axisColor });
     const place = (items) => {
       const kept = new Set(thinTickLabels(items));
-      for (const c of items) (kept.has(c) ? this.#add(c.text) : c.text.destroy());
+      for (const c of items) if (!kept.has(c)) c.text.visible = false;
     };
     place(
       ticks.map((t) => {
@@ -370,7 +401,7 @@ export class HistogramRenderer {
     void width;
   }
   destroy() {
-    for (const l of this.#labels) l.destroy();
+    this.#pool.destroy();
     this.#bars.destroy();
     this.#gates.destroy();
     this.#axes.destroy();

@@ -4,7 +4,7 @@
 import { describe, it, expect } from 'vitest';
 import { readFileSync } from 'node:fs';
 import { toUnit } from './scales.js';
-import { gateContains } from './drawing.js';
+import { gateContains } from './gateGeometry.js';
 import { robustRange } from './range.js';
 
 const table = JSON.parse(readFileSync(new URL('../../../../tests/data/parity/page_parity.json', import.meta.url), 'utf8'));

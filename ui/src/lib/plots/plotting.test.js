@@ -1,11 +1,12 @@
 import { describe, it, expect, vi } from 'vitest';
 // Drawing classes are not exercised here; pixi needs a browser.
-vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, TextStyle: class {}, Sprite: class {}, Texture: {}, Container: class {}, Application: class {} }));
+vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, TextStyle: class {}, Sprite: class {}, Texture: {}, Container: class {}, Application: class {}, Buffer: class {}, BufferUsage: {}, Geometry: class {}, Mesh: class {}, Shader: {}, RenderTexture: {}, Rectangle: class {} }));
 
 import { PlotTransform } from './transform.js';
 import { thinTickLabels, labelPill, gatePixelGeometry, ellipseBoundary } from './geometry.js';
-import { pointPlan, visiblePoints } from './scatter.js';
-import { GateDrawingTool, GateHandleEditor, dragGate, gateContains, hitTestGates, plotGatesFor } from './drawing.js';
+import { picturePlacement, pointPlan, unitPositions } from './scatter.js';
+import { GateDrawingTool, GateHandleEditor, dragGate, hitTestGates, plotGatesFor } from './drawing.js';
+import { gateContains } from './gateGeometry.js';
 import { histogramBars, countTicks, oneDimensionalTicks, histogramAxisRecord, HistogramRangeController } from './histogram.js';
 import { densityPixels, zebraBand, contourPaths, paletteTable } from './density.js';
 import { PlotInteraction } from './interaction.js';
@@ -63,10 +64,32 @@ describe('points', () => {
   it.each([[150000, 2, 1], [20000, 1, 2], [100000, 1, 1], [30000, 1, 2]])('%i points: stride %i, side %i', (n, stride, side) => {
     expect(pointPlan(n)).toEqual({ stride, side });
   });
-  it('culls to the widened viewport', () => {
-    const t = view();
-    const pts = visiblePoints([50, 200, -0.4, 50], [50, 50, 50, 101], t);
-    expect(pts.index).toEqual([0, 2]);
+  it('the points picture follows pan and zoom: placed where the transform puts its points', () => {
+    const v = { x: 60, y: 20, width: 400, height: 300 };
+    const t = new PlotTransform({ xMin: 0, xMax: 100, yMin: 0, yMax: 100 }, v);
+    // the picture is drawn now; its pixel of a data point, mapped by the placement, must land where the transform puts it later
+    const s0 = t.getScale();
+    const o0 = t.getOffset();
+    const inPicture = (x, y) => ({ x: (x / 100) * v.width * s0.x + o0.x + v.width, y: v.height + v.height - o0.y - (y / 100) * v.height * s0.y });
+    t.zoom(1.7, { x: 200, y: 100 });
+    t.pan({ x: 35, y: -12 });
+    const p = picturePlacement(v, s0, o0, t.getScale(), t.getOffset());
+    for (const [x, y] of [[0, 0], [25, 75], [100, 100]]) {
+      const q = inPicture(x, y);
+      const want = t.dataToPixel(x, y);
+      expect(p.x + q.x * p.kx).toBeCloseTo(want.x, 6);
+      expect(p.y + q.y * p.ky).toBeCloseTo(want.y, 6);
+    }
+    expect(picturePlacement(v, s0, o0, s0, o0)).toEqual({ x: 60 - 400, y: 20 - 300, kx: 1, ky: 1 });
+  });
+  it('unit positions by stride, with values a scale cannot place sent off the plot', () => {
+    const u = unitPositions([0, 50, 100, NaN], [0, 25, 100, 10], { x: 'linear', y: 'linear' }, { xMin: 0, xMax: 100, yMin: 0, yMax: 100 });
+    expect(Array.from(u)).toEqual([0, 0, 0.5, 0.25, 1, 1, -1000, 0.1].map((v) => Math.fround(v)));
+    const s = unitPositions([1, 2, 3, 4, 5], [1, 2, 3, 4, 5], { x: 'linear', y: 'linear' }, { xMin: 1, xMax: 5, yMin: 1, yMax: 5 }, 2);
+    expect(Array.from(s)).toEqual([0, 0, 0.5, 0.5, 1, 1]);
+    const log = unitPositions([1, 1000], [10, 10], { x: 'log', y: 'log' }, { xMin: 1, xMax: 1000, yMin: 1, yMax: 1000 });
+    expect(log[0]).toBe(0);
+    expect(log[2]).toBeCloseTo(1, 6);
   });
 });
 

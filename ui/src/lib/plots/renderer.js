@@ -55,12 +55,14 @@ export class PlotRenderer {
     element.appendChild(app.canvas);
     const layer = () => new Container();
     this.layers = { axes: layer(), backgate: layer(), points: layer(), gates: layer(), ui: layer() };
-    for (const k of ['axes', 'backgate', 'points', 'gates', 'ui']) app.stage.addChild(this.layers[k]);
+    // One clipped container for the three layers inside the plot area: one
+    // mask pass per frame instead of three.
+    const clipped = new Container();
+    clipped.addChild(this.layers.backgate, this.layers.points, this.layers.gates);
+    app.stage.addChild(this.layers.axes, clipped, this.layers.ui);
     this.#mask = new Graphics();
     app.stage.addChild(this.#mask);
-    this.layers.backgate.mask = this.#mask;
-    this.layers.points.mask = this.#mask;
-    this.layers.gates.mask = this.#mask;
+    clipped.mask = this.#mask;
     this.updateViewportMask();
     if (typeof ResizeObserver !== 'undefined') {
       this.#observer = new ResizeObserver((entries) => {

@@ -1,8 +1,14 @@
-// Dot-plot points. Squares are written straight into a pixel buffer shown
-// as one sprite: a redraw of 100,000 points costs a few milliseconds, so
-// zoom and pan stay smooth.
-import { Sprite, Texture } from '$lib/platform/pixi.js';
+// Dot-plot points, drawn by the GPU: each point's unit position (its place
+// on the axes' scales, 0..1) is uploaded once per data, scale or bounds
+// change, and a pan or zoom only changes the shader's uniforms. Each point
+// is one GL point, a square of one or two pixels. The points are drawn into
+// a picture three viewports wide and high; a pan moves the picture and a
+// zoom stretches it, and the points are drawn again only when the gesture
+// settles or the picture's edge comes into view, so a frame of a gesture
+// costs one textured quad however many points there are.
+import { Buffer, BufferUsage, Container, Geometry, Mesh, Rectangle, RenderTexture, Shader, Sprite, Texture } from '$lib/platform/pixi.js';
 import { DARK_PLOT_THEME } from './theme.js';
+import { unitFunction } from './transform.js';
 
 export const MAX_POINTS = 100000;
 export const SMALL_POINTS_ABOVE = 30000;
@@ -15,63 +21,78 @@ export function pointPlan(n, size = POINT_SIZE) {
   return { stride, side };
 }
 
-/**
- * Visible points as pixel centres (culled to the viewport widened by the
- * point size), with the index of each.
- */
-export function visiblePoints(xs, ys, transform, size = POINT_SIZE) {
-  const n = Math.min(xs?.length ?? 0, ys?.length ?? 0);
-  const { stride, side } = pointPlan(n, size);
-  const v = transform.getViewport();
-  const toPixel = transform.createBatchTransformer();
-  const x0 = v.x - size;
-  const x1 = v.x + v.width + size;
-  const y0 = v.y - size;
-  const y1 = v.y + v.height + size;
-  const px = [];
-  const py = [];
-  const index = [];
-  for (let i = 0; i < n; i += stride) {
-    const p = toPixel(xs[i], ys[i]);
-    if (!(p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1)) continue;
-    px.push(p.x);
-    py.push(p.y);
-    index.push(i);
-  }
-  return { px, py, index, side, stride };
-}
+const VERTEX = `
+in vec2 aPosition;
+in vec3 aColor;
+out vec3 vColor;
+uniform mat3 uProjectionMatrix;
+uniform mat3 uWorldTransformMatrix;
+uniform mat3 uTransformMatrix;
+uniform vec2 uOrigin;
+uniform vec2 uSpan;
+uniform float uSide;
+uniform float uPixelRatio;
+void main() {
+  // aPosition is the point's unit position on the two axes.
+  vec2 centre = vec2(uOrigin.x + aPosition.x * uSpan.x, uOrigin.y - aPosition.y * uSpan.y);
+  // Centred on a device pixel, so one-pixel squares never fall between pixels.
+  float side = uSide * uPixelRatio;
+  centre = (floor(centre * uPixelRatio) + (mod(side, 2.0) == 1.0 ? 0.5 : 0.0)) / uPixelRatio;
+  mat3 mvp = uProjectionMatrix * uWorldTransformMatrix * uTransformMatrix;
+  gl_Position = vec4((mvp * vec3(centre, 1.0)).xy, 0.0, 1.0);
+  gl_PointSize = side;
+  vColor = aColor;
+}`;
+
+const FRAGMENT = `
+in vec3 vColor;
+uniform float uAlpha;
+out vec4 finalColor;
+void main() {
+  finalColor = vec4(vColor * uAlpha, uAlpha);
+}`;
+
+// Where a point with no place on the axes goes: far outside, clipped.
+const OFF_PLOT = -1000;
 
 /**
- * Paint squares into RGBA pixels (straight alpha, source-over).
- * The buffer covers the viewport at `res` device pixels per CSS pixel.
+ * Unit positions of every stride-th point (x then y, interleaved).
+ * Values the scale cannot place are sent off the plot.
  */
-export function paintSquares(buf, bw, bh, res, origin, pts, colorOf, alpha) {
-  const half = pts.side / 2;
-  const side = Math.max(1, Math.round(pts.side * res));
-  for (let k = 0; k < pts.px.length; k++) {
-    const c = colorOf(pts.index[k]);
-    const r = (c >> 16) & 255;
-    const g = (c >> 8) & 255;
-    const b = c & 255;
-    const sx = Math.round((pts.px[k] - half - origin.x) * res);
-    const sy = Math.round((pts.py[k] - half - origin.y) * res);
-    for (let dy = 0; dy < side; dy++) {
-      const y = sy + dy;
-      if (y < 0 || y >= bh) continue;
-      for (let dx = 0; dx < side; dx++) {
-        const x = sx + dx;
-        if (x < 0 || x >= bw) continue;
-        const o = (y * bw + x) * 4;
-        const da = buf[o + 3] / 255;
-        const oa = alpha + da * (1 - alpha);
-        const w = alpha / oa;
-        buf[o] = r * w + buf[o] * (1 - w);
-        buf[o + 1] = g * w + buf[o + 1] * (1 - w);
-        buf[o + 2] = b * w + buf[o + 2] * (1 - w);
-        buf[o + 3] = oa * 255;
-      }
-    }
+export function unitPositions(xs, ys, types, bounds, stride = 1) {
+  const n = Math.min(xs?.length ?? 0, ys?.length ?? 0);
+  const count = Math.ceil(n / stride);
+  const out = new Float32Array(count * 2);
+  const fx = unitFunction(types.x, bounds.xMin, bounds.xMax);
+  const fy = unitFunction(types.y, bounds.yMin, bounds.yMax);
+  for (let i = 0, k = 0; i < n; i += stride, k += 2) {
+    const ux = fx(xs[i]);
+    const uy = fy(ys[i]);
+    out[k] = Number.isFinite(ux) ? ux : OFF_PLOT;
+    out[k + 1] = Number.isFinite(uy) ? uy : OFF_PLOT;
   }
+  return out;
+}
+
+/** Viewports of picture beyond each side of the plot area. */
+export const PICTURE_MARGIN = 1;
+/** A stretched picture is drawn again this long after the last change. */
+export const SETTLE_MS = 120;
+
+/**
+ * Where a picture drawn at zoom s0 and offset o0 goes for zoom s and offset
+ * o: its top-left corner and stretch per axis (the same maths as the
+ * transform, solved for the picture's pixels).
+ */
+export function picturePlacement(v, s0, o0, s, o, margin = PICTURE_MARGIN) {
+  const kx = s.x / s0.x;
+  const ky = s.y / s0.y;
+  return {
+    x: v.x + o.x - (o0.x + margin * v.width) * kx,
+    y: v.y + v.height - o.y - (v.height + margin * v.height - o0.y) * ky,
+    kx,
+    ky
+  };
 }
 
 export class ScatterLayer {
@@ -84,14 +105,28 @@ export class ScatterLayer {
   #theme = DARK_PLOT_THEME;
   #color = null;
   #alpha = null;
-  #canvas = null;
-  #ctx = null;
-  #image = null;
+  #mesh = null;
+  #geometry = null;
+  #units = null;
+  #colorBuffer = null;
+  #unitKey = '';
+  #colorKey = '';
+  #count = 0;
+  #stride = 1;
+  #scene = new Container();
+  #picture = null;
+  #window = null;
   #sprite = null;
-  #texture = null;
+  #drawnAt = null;
+  #settle = null;
+  #pictureKey = '';
+  /** times the points were drawn into the picture (a pan must not add one) */
+  pictureDraws = 0;
   pointSize = POINT_SIZE;
-  /** squares drawn by the last update */
+  /** points in the last upload */
   drawnCount = 0;
+  /** uploads of point positions so far (a pan or zoom must not add one) */
+  uploads = 0;
 
   constructor(container, renderer) {
     this.#container = container;
@@ -100,44 +135,97 @@ export class ScatterLayer {
   setData(xs, ys) {
     this.#xs = xs ?? [];
     this.#ys = ys ?? [];
+    this.#unitKey = '';
+    this.#colorKey = '';
   }
   getData() {
     return { x: this.#xs, y: this.#ys, colors: this.#colors };
   }
   setPointColors(colors) {
     this.#colors = colors ?? null;
+    this.#colorKey = '';
   }
   setTransform(t) {
     this.#transform = t;
   }
   setTheme(theme) {
     this.#theme = theme;
+    this.#colorKey = '';
   }
   setColor(c) {
     this.#color = c;
+    this.#colorKey = '';
   }
   setAlpha(a) {
     this.#alpha = a;
   }
 
-  #surface(v, res) {
-    const w = Math.max(1, Math.ceil(v.width * res));
-    const h = Math.max(1, Math.ceil(v.height * res));
-    if (!this.#canvas || this.#canvas.width !== w || this.#canvas.height !== h) {
-      this.#dropSprite();
-      this.#canvas = document.createElement('canvas');
-      this.#canvas.width = w;
-      this.#canvas.height = h;
-      this.#ctx = this.#canvas.getContext('2d');
-      this.#image = this.#ctx.createImageData(w, h);
-      this.#texture = Texture.from(this.#canvas);
-      this.#sprite = new Sprite(this.#texture);
-      this.#container.addChild(this.#sprite);
+  #ensureMesh(count) {
+    if (this.#mesh && this.#capacity === count) return;
+    this.#dropMesh();
+    this.#capacity = count;
+    this.#units = new Buffer({ data: new Float32Array(Math.max(1, count) * 2), usage: BufferUsage.VERTEX | BufferUsage.COPY_DST });
+    this.#colorBuffer = new Buffer({ data: new Float32Array(Math.max(1, count) * 3), usage: BufferUsage.VERTEX | BufferUsage.COPY_DST });
+    this.#geometry = new Geometry({
+      topology: 'point-list',
+      attributes: {
+        aPosition: { buffer: this.#units, format: 'float32x2' },
+        aColor: { buffer: this.#colorBuffer, format: 'float32x3' }
+      }
+    });
+    const shader = Shader.from({
+      gl: { vertex: VERTEX, fragment: FRAGMENT },
+      resources: {
+        pointUniforms: {
+          uOrigin: { value: [0, 0], type: 'vec2<f32>' },
+          uSpan: { value: [1, 1], type: 'vec2<f32>' },
+          uSide: { value: 2, type: 'f32' },
+          uPixelRatio: { value: 1, type: 'f32' },
+          uAlpha: { value: 0.5, type: 'f32' }
+        }
+      }
+    });
+    this.#mesh = new Mesh({ geometry: this.#geometry, shader });
+    this.#scene.addChild(this.#mesh);
+    this.#unitKey = '';
+    this.#colorKey = '';
+  }
+  #capacity = 0;
+  #side = 2;
+
+  #upload(t) {
+    const n = Math.min(this.#xs.length, this.#ys.length);
+    const { stride, side } = pointPlan(n, this.pointSize);
+    const b = t.getDataBounds();
+    const types = t.getTransformTypes();
+    const key = `${types.x}|${types.y}|${b.xMin}|${b.xMax}|${b.yMin}|${b.yMax}`;
+    const count = Math.ceil(n / stride);
+    this.#ensureMesh(count);
+    if (key !== this.#unitKey) {
+      const units = unitPositions(this.#xs, this.#ys, types, b, stride);
+      this.#units.data.set(units);
+      this.#units.update(units.length * 4);
+      this.#unitKey = key;
+      this.uploads += 1;
     }
-    this.#sprite.position.set(v.x, v.y);
-    this.#sprite.width = v.width;
-    this.#sprite.height = v.height;
-    return { w, h };
+    const base = this.#color ?? this.#theme.pointColor;
+    const colors = this.#colors && this.#colors.length >= n ? this.#colors : null;
+    const ckey = `${colors ? 'own' : base}|${n}|${stride}`;
+    if (ckey !== this.#colorKey) {
+      const out = this.#colorBuffer.data;
+      for (let i = 0, k = 0; i < n; i += stride, k += 3) {
+        const c = colors ? colors[i] : base;
+        out[k] = ((c >> 16) & 255) / 255;
+        out[k + 1] = ((c >> 8) & 255) / 255;
+        out[k + 2] = (c & 255) / 255;
+      }
+      this.#colorBuffer.update(count * 12);
+      this.#colorKey = ckey;
+    }
+    this.#count = count;
+    this.#stride = stride;
+    this.#side = side;
+    return side;
   }
 
   update() {
@@ -146,37 +234,129 @@ export class ScatterLayer {
     this.drawnCount = 0;
     if (!t || n === 0) {
       if (this.#sprite) this.#sprite.visible = false;
+      this.#drawnAt = null;
       this.#renderer?.invalidate();
       return;
     }
+    const before = `${this.#unitKey}|${this.#colorKey}`;
+    this.#upload(t);
+    const uploaded = before !== `${this.#unitKey}|${this.#colorKey}`;
     const v = t.getViewport();
     if (!(v.width > 0 && v.height > 0)) return;
     const res = this.#renderer?.app?.renderer?.resolution ?? 1;
-    const { w, h } = this.#surface(v, res);
-    const pts = visiblePoints(this.#xs, this.#ys, t, this.pointSize);
-    const data = this.#image.data;
-    data.fill(0);
-    const base = this.#color ?? this.#theme.pointColor;
-    const colors = this.#colors && this.#colors.length >= n ? this.#colors : null;
-    const colorOf = colors ? (i) => colors[i] : () => base;
-    paintSquares(data, w, h, res, { x: v.x, y: v.y }, pts, colorOf, this.#alpha ?? this.#theme.pointAlpha);
-    this.#ctx.putImageData(this.#image, 0, 0);
-    this.#texture.source.update();
-    this.#sprite.visible = pts.px.length > 0;
-    this.drawnCount = pts.px.length;
+    const key = `${v.x}|${v.y}|${v.width}|${v.height}|${res}|${this.#alpha}|${this.#theme.pointAlpha}`;
+    const s = t.getScale();
+    const o = t.getOffset();
+    const d = this.#drawnAt;
+    const stale = !d || uploaded || key !== this.#pictureKey;
+    // the picture's edge would come into view
+    const place = d && picturePlacement(v, d.scale, d.offset, s, o);
+    const uncovered =
+      place &&
+      (place.x > v.x || place.y > v.y || place.x + (1 + 2 * PICTURE_MARGIN) * v.width * place.kx < v.x + v.width || place.y + (1 + 2 * PICTURE_MARGIN) * v.height * place.ky < v.y + v.height);
+    if (stale || uncovered) this.#draw(t, key);
+    else {
+      this.#position(t);
+      if (place.kx !== 1 || place.ky !== 1) this.#settleLater();
+    }
+    this.drawnCount = this.#count;
     this.#renderer?.invalidate();
   }
 
-  #dropSprite() {
-    if (this.#sprite) {
-      this.#sprite.destroy();
-      this.#texture?.destroy(true);
+  #settleLater() {
+    clearTimeout(this.#settle);
+    this.#settle = setTimeout(() => {
+      this.#settle = null;
+      const t = this.#transform;
+      if (!t || !this.#mesh || !this.#renderer?.app) return;
+      this.#draw(t, this.#pictureKey);
+      this.#renderer.invalidate();
+    }, SETTLE_MS);
+  }
+
+  /** Draws the points into the picture at the current zoom and offset. */
+  #draw(t, key) {
+    const app = this.#renderer?.app;
+    if (!app || !this.#mesh) return;
+    const v = t.getViewport();
+    const s = t.getScale();
+    const o = t.getOffset();
+    const res = app.renderer.resolution ?? 1;
+    const m = PICTURE_MARGIN;
+    const w = Math.ceil(v.width * (1 + 2 * m));
+    const h = Math.ceil(v.height * (1 + 2 * m));
+    if (!this.#picture || this.#picture.width !== w || this.#picture.height !== h || this.#picture.source.resolution !== res) {
+      this.#sprite?.destroy();
+      this.#window?.destroy();
+      this.#picture?.destroy(true);
+      this.#picture = RenderTexture.create({ width: w, height: h, resolution: res });
+      // Only the part of the picture inside the plot area is drawn on screen:
+      // a quad of the whole picture would cost nine plot areas of fill.
+      this.#window = new Texture({ source: this.#picture.source, frame: new Rectangle(0, 0, w, h) });
+      this.#sprite = new Sprite(this.#window);
+      this.#container.addChild(this.#sprite);
     }
-    this.#sprite = null;
-    this.#texture = null;
+    const u = this.#mesh.shader.resources.pointUniforms.uniforms;
+    u.uOrigin[0] = o.x + m * v.width;
+    u.uOrigin[1] = v.height + m * v.height - o.y;
+    u.uSpan[0] = v.width * s.x;
+    u.uSpan[1] = v.height * s.y;
+    u.uSide = this.#side;
+    u.uPixelRatio = res;
+    u.uAlpha = this.#alpha ?? this.#theme.pointAlpha;
+    this.#mesh.visible = true;
+    app.renderer.render({ container: this.#scene, target: this.#picture, clear: true, clearColor: [0, 0, 0, 0] });
+    this.#drawnAt = { scale: s, offset: o };
+    this.#pictureKey = key;
+    this.pictureDraws += 1;
+    clearTimeout(this.#settle);
+    this.#settle = null;
+    this.#position(t);
+  }
+
+  #position(t) {
+    const d = this.#drawnAt;
+    if (!d || !this.#sprite) return;
+    const v = t.getViewport();
+    const p = picturePlacement(v, d.scale, d.offset, t.getScale(), t.getOffset());
+    const pw = this.#picture.width;
+    const ph = this.#picture.height;
+    // the plot area in picture pixels, inside the picture
+    const x0 = Math.max(0, Math.min(pw, (v.x - p.x) / p.kx));
+    const y0 = Math.max(0, Math.min(ph, (v.y - p.y) / p.ky));
+    const x1 = Math.max(x0, Math.min(pw, (v.x + v.width - p.x) / p.kx));
+    const y1 = Math.max(y0, Math.min(ph, (v.y + v.height - p.y) / p.ky));
+    if (!(x1 > x0 && y1 > y0)) {
+      this.#sprite.visible = false;
+      return;
+    }
+    const f = this.#window.frame;
+    f.x = x0;
+    f.y = y0;
+    f.width = x1 - x0;
+    f.height = y1 - y0;
+    this.#window.update();
+    this.#sprite.position.set(p.x + x0 * p.kx, p.y + y0 * p.ky);
+    this.#sprite.setSize((x1 - x0) * p.kx, (y1 - y0) * p.ky);
+    this.#sprite.visible = true;
+  }
+
+  #dropMesh() {
+    this.#drawnAt = null;
+    this.#mesh?.destroy();
+    this.#geometry?.destroy();
+    this.#units?.destroy();
+    this.#colorBuffer?.destroy();
+    this.#mesh = this.#geometry = this.#units = this.#colorBuffer = null;
+    this.#capacity = 0;
   }
   destroy() {
-    this.#dropSprite();
-    this.#canvas = null;
+    clearTimeout(this.#settle);
+    this.#dropMesh();
+    this.#sprite?.destroy();
+    this.#window?.destroy();
+    this.#picture?.destroy(true);
+    this.#sprite = this.#picture = this.#window = null;
+    this.#scene.destroy();
   }
 }

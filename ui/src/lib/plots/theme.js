@@ -1,24 +1,8 @@
 // Plot colours (24-bit numbers) and the margins around the plot area.
 
-export const DARK_PLOT_THEME = Object.freeze({
-  backgroundColor: 0x1a1a2e,
-  plotBackgroundColor: 0x16213e,
-  axisColor: 0x888888,
-  gridColor: 0x2a2a4e,
-  textColor: 0xeeeeee,
-  pointColor: 0x4fc3f7,
-  pointAlpha: 0.5
-});
+import { DARK_PLOT_THEME, LIGHT_PLOT_THEME } from '$lib/theme/themes.js';
 
-export const LIGHT_PLOT_THEME = Object.freeze({
-  backgroundColor: 0xffffff,
-  plotBackgroundColor: 0xf5f5f5,
-  axisColor: 0x666666,
-  gridColor: 0xd0d0d0,
-  textColor: 0x1a1a2e,
-  pointColor: 0x1565c0,
-  pointAlpha: 0.5
-});
+export { DARK_PLOT_THEME, LIGHT_PLOT_THEME };
 
 export const PLOT_MARGINS = Object.freeze({ left: 60, right: 20, top: 20, bottom: 50 });
 

@@ -1,5 +1,6 @@
-// What each plot shows: a stack of views from all events down a drill path,
-// the plot area's layout and panel settings, and their workspace form.
+// What each plot shows as a stack of views from all events down a drill
+// path, the stack operations, and the workspace form of the plot area's
+// layout, panel settings and stacks.
 import { SCALE_WORDS } from './scales.js';
 
 const newId = () => globalThis.crypto?.randomUUID?.() ?? `${Date.now().toString(16)}-${Math.random().toString(16).slice(2)}`;
@@ -55,81 +56,6 @@ export function navigateTo(stack, index) {
   return stack;
 }
 
-export class ViewStackStore {
-  viewStack = $state([defaultPlotView()]);
-  revision = $state(0);
-  requestedParams = $state(null);
-
-  /** @param {{gates?: () => object, t?: (k: string) => string}} deps gate store getter and texts */
-  constructor(deps = {}) {
-    this.deps = deps;
-  }
-  get gateStore() {
-    return this.deps.gates?.() ?? null;
-  }
-  get currentView() {
-    return currentView(this.viewStack);
-  }
-  get currentPopulationGateId() {
-    return this.currentView.populationGateId;
-  }
-  setStack(stack, countsAsEdit = false) {
-    if (stack === this.viewStack) return;
-    this.viewStack = stack;
-    if (countsAsEdit) this.revision += 1;
-  }
-  restore(stack) {
-    this.viewStack = stack?.length ? stack : [defaultPlotView()];
-  }
-  getBreadcrumbs() {
-    const name = this.deps.t?.('plots.breadcrumb.allEvents') ?? 'All Events';
-    const out = [{ id: null, name }];
-    for (const v of this.viewStack) {
-      const g = v.populationGateId ? this.gateStore?.find(v.populationGateId) : null;
-      if (g) out.push({ id: g.id, name: g.name });
-    }
-    return out;
-  }
-  initialize(x, y) {
-    this.updateParams(x, y);
-  }
-  drillDown(gateId) {
-    const gs = this.gateStore;
-    if (!gs?.find(gateId)) return;
-    const ancestors = [...gs.getAncestorIds(gateId)].reverse();
-    this.setStack(drillTo(this.viewStack, [...ancestors, gateId]));
-  }
-  viewGate(gateId, filePath) {
-    const gs = this.gateStore;
-    const node = gs?.find(gateId);
-    if (!node) return;
-    if (node.parentId) this.drillDown(node.parentId);
-    else this.reset();
-    const g = gs.displayGate(gateId, filePath)?.gate ?? node.gate;
-    if (g.type === 'range') this.requestedParams = { xParamIndex: g.param_index, yParamIndex: this.currentView.yParamIndex };
-    else if (['rectangle', 'polygon', 'ellipse', 'quadrant'].includes(g.type)) this.requestedParams = { xParamIndex: g.x_param_index, yParamIndex: g.y_param_index };
-  }
-  navigateTo(index) {
-    this.setStack(navigateTo(this.viewStack, index));
-  }
-  goUp() {
-    this.setStack(goUp(this.viewStack));
-  }
-  reset() {
-    this.navigateTo(0);
-  }
-  updateParams(x, y, options = {}) {
-    this.setStack(setAxes(this.viewStack, x, y), options.edit !== false);
-  }
-  updateTransform(axis, scale, options = {}) {
-    this.setStack(setScale(this.viewStack, axis, scale, options.chosen), options.chosen === true);
-  }
-  handleGateDeleted(gateId) {
-    const i = this.viewStack.findIndex((v) => v.populationGateId === gateId);
-    if (i >= 0) this.navigateTo(Math.max(0, i - 1));
-  }
-}
-
 // ---- plot panel
 
 export const PLOT_TYPES = ['scatter', 'density', 'zebra', 'contour', 'histogram', 'overlay'];
@@ -141,52 +67,6 @@ export function defaultPanelSettings() {
   return { plotType: 'scatter', colorMode: 'none', colorParamIndex: 0, compareFiles: false, showBackgate: false, densityPalette: 'jet', contourPalette: 'viridis', zebraPalette: 'jet', zebraBands: 16 };
 }
 export const freshGridPanel = () => ({ ...defaultPanelSettings(), filePath: null, viewStack: [defaultPlotView()] });
-
-export class PlotPanelStore {
-  layout = $state('1x1');
-  main = $state(defaultPanelSettings());
-  grid = $state([freshGridPanel(), freshGridPanel(), freshGridPanel(), freshGridPanel()]);
-  revision = $state(0);
-
-  setLayout(layout) {
-    if (!LAYOUTS.includes(layout) || layout === this.layout) return;
-    this.layout = layout;
-    this.revision += 1;
-  }
-  set(settings, key, value) {
-    if (settings[key] === value) return;
-    settings[key] = value;
-    this.revision += 1;
-  }
-  setPanelFile(index, path) {
-    const p = this.grid[index];
-    if (!p || p.filePath === path) return;
-    p.filePath = path;
-    p.viewStack = [defaultPlotView()];
-    this.revision += 1;
-  }
-  setPanelStack(index, stack, countsAsEdit = true) {
-    const p = this.grid[index];
-    if (!p || p.viewStack === stack) return;
-    p.viewStack = stack;
-    if (countsAsEdit) this.revision += 1;
-  }
-  navigatePanel(index, stack) {
-    this.setPanelStack(index, stack, false);
-  }
-  reset() {
-    this.layout = '1x1';
-    this.main = defaultPanelSettings();
-    this.grid = [freshGridPanel(), freshGridPanel(), freshGridPanel(), freshGridPanel()];
-  }
-  restore({ layout, main, grid }) {
-    this.layout = layout;
-    this.main = main;
-    const g = (grid ?? []).slice(0, 4);
-    while (g.length < 4) g.push(freshGridPanel());
-    this.grid = g;
-  }
-}
 
 // ---- workspace form
 

@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { ViewStackStore, PlotPanelStore, defaultPlotView, setAxes, goUp, readViews, writeViews, repairStack } from './viewStack.svelte.js';
+import { defaultPanelSettings, defaultPlotView, drillTo, freshGridPanel, setAxes, setScale, goUp, navigateTo, readViews, writeViews, repairStack } from './viewStack.svelte.js';
 
 const gates = {
   nodes: { p: { id: 'p', name: 'P', parentId: null }, c: { id: 'c', name: 'C', parentId: 'p' } },
@@ -17,22 +17,17 @@ const gates = {
 };
 
 describe('view stack', () => {
-  it('drills through the ancestry, once, without counting an edit', () => {
-    const s = new ViewStackStore({ gates: () => gates });
-    s.updateTransform('x', 'logicle', { chosen: true });
-    expect(s.revision).toBe(1);
-    s.drillDown('c');
-    expect(s.viewStack.map((v) => v.populationGateId)).toEqual([null, 'p', 'c']);
-    expect(s.viewStack[2].xTransform).toBe('logicle');
-    const ids = s.viewStack.map((v) => v.id);
-    s.drillDown('c');
-    expect(s.viewStack.map((v) => v.id)).toEqual(ids);
-    expect(s.getBreadcrumbs().map((b) => b.name)).toEqual(['All Events', 'P', 'C']);
-    s.handleGateDeleted('c');
-    expect(s.viewStack).toHaveLength(2);
-    expect(s.revision).toBe(1);
-    s.viewGate('c');
-    expect(s.requestedParams).toEqual({ xParamIndex: 5, yParamIndex: 1 });
+  it('drills through the ancestry once, each level with the axes and scales of the drill', () => {
+    const base = setScale([defaultPlotView()], 'x', 'logicle', true);
+    const path = [...gates.getAncestorIds('c')].reverse().concat('c');
+    const s = drillTo(base, path);
+    expect(s.map((v) => v.populationGateId)).toEqual([null, 'p', 'c']);
+    expect(s[0].id).toBe(base[0].id);
+    expect(s[2]).toMatchObject({ xTransform: 'logicle', xScaleChosen: true });
+    expect(drillTo(s, path)).toBe(s);
+    expect(navigateTo(s, 1).map((v) => v.populationGateId)).toEqual([null, 'p']);
+    expect(navigateTo(s, 0)).toHaveLength(1);
+    expect(navigateTo(s, 2)).toBe(s);
   });
   it('keeps the entry id going up from one entry, drops scale choice of a changed axis', () => {
     const one = [defaultPlotView({ populationGateId: 'p', xScaleChosen: true, yScaleChosen: true })];
@@ -53,8 +48,7 @@ describe('workspace views', () => {
     expect(v.mainStack[0]).toMatchObject({ xParamIndex: 3, yParamIndex: 1, xTransform: 'log', xTransformParams: { a: 1 } });
     expect(v.mainStack[1].xParamIndex).toBe(0);
     expect(v.grid.map((g) => g.zebraBands)).toEqual([4, 16]);
-    const panel = new PlotPanelStore();
-    panel.set(panel.main, 'colorMode', 'parameter');
+    const panel = { layout: '1x1', main: { ...defaultPanelSettings(), colorMode: 'parameter' }, grid: [0, 1, 2, 3].map(() => freshGridPanel()) };
     const params = [{ index: 0, short_name: 'FL1-A', long_name: 'CD3' }, { index: 1, short_name: 'FL2-A', long_name: ' ' }];
     const out = writeViews([defaultPlotView()], panel, () => params);
     expect(out.main.colorParam).toEqual({ paramIndex: 0, channel: 'FL1-A', marker: 'CD3' });

@@ -1,5 +1,11 @@
 // Settings of the plot panels: the main panel and up to four grid panels,
-// each with its own file, population, axes, kind and colouring.
+// each with its own file, population, axes, kind and colouring, and their
+// workspace `views` section (written as view stacks, read back from them or
+// from an older document's single `plotView`).
+import {
+  currentView, defaultPlotView, drillTo, readLegacyPlotView, readViews, repairStack, writeViews
+} from '$lib/plots/viewStack.svelte.js';
+import { pageStores, registerPageStore } from '$lib/stores/registry.svelte.js';
 export const GRID_LAYOUTS = { '1x1': [1, 1], '1x2': [2, 1], '2x1': [1, 2], '2x2': [2, 2] };
 
 export function defaultPanel() {
@@ -16,16 +22,25 @@ export function defaultPanel() {
     colorMode: 'none',
     colorParamIndex: 0,
     showBackgate: false,
-    palette: undefined,
+    densityPalette: 'jet',
+    contourPalette: 'viridis',
+    zebraPalette: 'jet',
     bandCount: 16,
     compareFiles: false
   };
+}
+
+/** The settings field that holds a kind's palette. */
+export function paletteKey(plotType) {
+  return plotType === 'contour' ? 'contourPalette' : plotType === 'zebra' ? 'zebraPalette' : 'densityPalette';
 }
 
 export class PanelStates {
   layout = $state('1x1');
   main = $state(defaultPanel());
   grid = $state([defaultPanel(), defaultPanel(), defaultPanel(), defaultPanel()]);
+  /** raised by the analyst's edits (the workspace turns dirty); not by drilling, suggestions or restoring */
+  revision = $state(0);
 
   get dims() {
     return GRID_LAYOUTS[this.layout] ?? [1, 1];
@@ -37,7 +52,16 @@ export class PanelStates {
   }
 
   setLayout(layout) {
-    if (GRID_LAYOUTS[layout]) this.layout = layout;
+    if (!GRID_LAYOUTS[layout] || layout === this.layout) return;
+    this.layout = layout;
+    this.revision += 1;
+  }
+
+  /** One setting changed by the analyst. */
+  set(settings, key, value) {
+    if (settings[key] === value) return;
+    settings[key] = value;
+    this.revision += 1;
   }
 
   /** Settings of panel i: the main panel's while one panel is shown. */
@@ -46,18 +70,29 @@ export class PanelStates {
   }
 
   setPanelFile(i, path) {
+    if (!this.grid[i] || this.grid[i].filePath === path) return;
     Object.assign(this.grid[i], { filePath: path, populationId: null });
+    this.revision += 1;
   }
 
   /** Picking a parameter lets scale suggestions apply to that axis again. */
   setAxis(settings, axis, index) {
+    const changed = settings[`${axis}Index`] !== index;
     if (axis === 'x') Object.assign(settings, { xIndex: index, xChosen: false });
     else Object.assign(settings, { yIndex: index, yChosen: false });
+    if (changed) this.revision += 1;
   }
 
   setScale(settings, axis, scale, chosen = true) {
     if (axis === 'x') Object.assign(settings, { xTransform: scale, xChosen: chosen || settings.xChosen });
     else Object.assign(settings, { yTransform: scale, yChosen: chosen || settings.yChosen });
+    if (chosen) this.revision += 1;
+  }
+
+  reset() {
+    this.layout = '1x1';
+    this.main = defaultPanel();
+    this.grid = [defaultPanel(), defaultPanel(), defaultPanel(), defaultPanel()];
   }
 
   /** Suggested scales go to axes whose scale the analyst did not choose. */
@@ -113,3 +148,91 @@ export function connectGateHooks(gateStore, states = panelStates) {
     }
   };
 }
+
+// ---- workspace section
+
+const SETTING_KEYS = ['plotType', 'colorMode', 'colorParamIndex', 'compareFiles', 'showBackgate', 'densityPalette', 'contourPalette', 'zebraPalette'];
+
+/** A panel's population and axes as a view stack: all events, then the drill path to the population. */
+export function panelStack(s, gateStore) {
+  const base = defaultPlotView({ xParamIndex: s.xIndex, yParamIndex: s.yIndex, xTransform: s.xTransform, yTransform: s.yTransform });
+  if (s.xChosen) base.xScaleChosen = true;
+  if (s.yChosen) base.yScaleChosen = true;
+  const id = s.populationId;
+  if (!id || !gateStore?.find?.(id)) return [base];
+  return drillTo([base], [...[...gateStore.getAncestorIds(id)].reverse(), id]);
+}
+
+function stackSettings(stack) {
+  const v = currentView(stack);
+  return {
+    populationId: v.populationGateId ?? null,
+    xIndex: v.xParamIndex,
+    yIndex: v.yParamIndex,
+    xTransform: v.xTransform,
+    yTransform: v.yTransform,
+    xChosen: v.xScaleChosen === true,
+    yChosen: v.yScaleChosen === true
+  };
+}
+
+function settingsOf(s) {
+  const o = Object.fromEntries(SETTING_KEYS.map((k) => [k, s[k]]));
+  o.zebraBands = s.bandCount;
+  return o;
+}
+
+function panelFrom(read, stack) {
+  const p = defaultPanel();
+  for (const k of SETTING_KEYS) if (read[k] !== undefined) p[k] = read[k];
+  p.bandCount = read.zebraBands ?? 16;
+  return Object.assign(p, stackSettings(stack));
+}
+
+/**
+ * The workspace's `views` store over the panel settings.
+ * @param {PanelStates} states
+ * @param {() => any} gates the gate store (for drill paths and repair)
+ */
+export function viewsSection(states, gates) {
+  return {
+    get revision() {
+      return states.revision;
+    },
+    reset: () => states.reset(),
+    serializeSection({ activePath, parametersOf }) {
+      const g = gates();
+      const paramsOf = (p) => parametersOf?.(p ?? activePath) ?? [];
+      const panel = {
+        layout: states.layout,
+        main: settingsOf(states.main),
+        grid: states.grid.map((s) => ({ ...settingsOf(s), filePath: s.filePath, viewStack: panelStack(s, g) }))
+      };
+      const views = writeViews(panelStack(states.main, g), panel, paramsOf);
+      const m = states.main;
+      return { views, plotView: { populationGateId: m.populationId ?? null, xParamIndex: m.xIndex, yParamIndex: m.yIndex } };
+    },
+    restoreSection(views, plotView) {
+      const g = gates();
+      const exists = (id) => !!g?.find?.(id);
+      const parentOf = g ? (id) => g.find(id)?.parentId ?? null : null;
+      // An older document wrote an empty `views`; its `plotView` says what was shown.
+      const read = views && (views.main || views.grid) ? readViews(views) : null;
+      if (read) {
+        states.layout = read.layout;
+        states.main = panelFrom(read.main, repairStack(read.mainStack, exists, parentOf));
+        const grid = read.grid.map((p) => ({ ...panelFrom(p, repairStack(p.viewStack, exists, parentOf)), filePath: p.filePath }));
+        while (grid.length < 4) grid.push(defaultPanel());
+        states.grid = grid;
+      } else {
+        states.reset();
+        states.main = panelFrom({}, readLegacyPlotView(plotView, g));
+      }
+    },
+    replaceFilePath(from, to) {
+      for (const s of states.grid) if (s.filePath === from) s.filePath = to;
+    }
+  };
+}
+
+registerPageStore('views', viewsSection(panelStates, () => pageStores.gates));

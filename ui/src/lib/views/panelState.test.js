@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { PanelStates, connectGateHooks, exportTitle, shownFile } from './panelState.svelte.js';
+import { PanelStates, connectGateHooks, exportTitle, shownFile, viewsSection } from './panelState.svelte.js';
 
 describe('plot panel settings', () => {
   it('a suggestion applies to new axes but never overrides a chosen scale', () => {
@@ -46,5 +46,89 @@ describe('plot panel settings', () => {
     s.grid[1].populationId = 'b';
     store.gateDeletedHook('a'); // an ancestor of the shown population
     expect([s.main.populationId, s.grid[1].populationId]).toEqual([null, null]);
+  });
+});
+
+describe('workspace views section', () => {
+  const tree = [
+    { id: 'b', parentId: null },
+    { id: 'c', parentId: 'b' }
+  ];
+  const gates = {
+    find: (id) => tree.find((g) => g.id === id) ?? null,
+    getAncestorIds: (id) => {
+      const out = [];
+      for (let p = gates.find(id)?.parentId; p; p = gates.find(p)?.parentId) out.push(p);
+      return out;
+    }
+  };
+  const params = [0, 1, 2, 3, 4].map((i) => ({ index: i, short_name: `P${i}`, long_name: i === 3 ? 'CD3' : '' }));
+  const io = { activePath: '/a.fcs', parametersOf: () => params };
+  const shown = (s) => [s.main, ...s.grid].map((p) => ({ ...p }));
+
+  it('saving and reopening brings back every panel: kind, axes, scales, population, layout', () => {
+    const s = new PanelStates();
+    s.setLayout('2x2');
+    const [, , p2, p3] = s.grid;
+    s.set(p3, 'plotType', 'histogram');
+    s.setAxis(p3, 'x', 3);
+    s.setScale(p3, 'x', 'log');
+    s.setScale(p2, 'y', 'logicle', false);
+    p2.populationId = 'c';
+    s.setPanelFile(3, '/b.fcs');
+    s.set(s.main, 'colorMode', 'parameter');
+    s.set(s.main, 'colorParamIndex', 4);
+    s.set(s.grid[1], 'zebraPalette', 'inferno');
+    s.grid[1].bandCount = 20;
+    const doc = JSON.parse(JSON.stringify(viewsSection(s, () => gates).serializeSection(io)));
+    expect(doc.views.grid[2].viewStack.map((v) => v.populationGateId)).toEqual([null, 'b', 'c']);
+    expect(doc.views.grid[3].viewStack[0].x).toEqual({ paramIndex: 3, channel: 'P3', marker: 'CD3', transform: 'log', scaleChosen: true });
+    expect(doc.plotView).toEqual({ populationGateId: null, xParamIndex: 0, yParamIndex: 1 });
+
+    const t = new PanelStates();
+    const section = viewsSection(t, () => gates);
+    section.restoreSection(doc.views, doc.plotView, io);
+    expect(t.layout).toBe('2x2');
+    expect(shown(t)).toEqual(shown(s));
+    expect(t.revision).toBe(0);
+  });
+
+  it('an older document: an empty views section and a plotView, its population drilled through its ancestors', () => {
+    const t = new PanelStates();
+    viewsSection(t, () => gates).restoreSection({}, { populationGateId: 'c', xParamIndex: 2, yParamIndex: 4 }, io);
+    expect(t.main).toMatchObject({ populationId: 'c', xIndex: 2, yIndex: 4 });
+    const missing = new PanelStates();
+    viewsSection(missing, () => gates).restoreSection({}, { populationGateId: 'gone', xParamIndex: -1, yParamIndex: 3 }, io);
+    expect(missing.main).toMatchObject({ populationId: null, xIndex: 0, yIndex: 3 });
+  });
+
+  it('a stack naming a deleted gate is repaired; bad fields fall back to defaults', () => {
+    const t = new PanelStates();
+    const views = {
+      layout: '3x3',
+      main: { plotType: 'pie', zebraBands: 40, viewStack: [{ populationGateId: null, x: { paramIndex: 1 }, y: { paramIndex: 2, transform: 'weird' } }, { populationGateId: 'gone' }, { populationGateId: 'c' }] },
+      grid: [null, { filePath: 7 }]
+    };
+    viewsSection(t, () => gates).restoreSection(views, null, io);
+    expect(t.layout).toBe('1x1');
+    expect(t.main).toMatchObject({ plotType: 'scatter', bandCount: 32, xIndex: 1, yIndex: 2, yTransform: 'linear', populationId: null });
+    expect(t.grid).toHaveLength(4);
+    expect(t.grid[1].filePath).toBeNull();
+  });
+
+  it('edits raise the revision; drilling, suggestions and the same choice again do not', () => {
+    const s = new PanelStates();
+    const p = s.main;
+    p.populationId = 'b';
+    s.applySuggestions(p, { 0: 'logicle' });
+    s.setScale(p, 'x', 'asinh', false);
+    s.set(p, 'plotType', 'scatter');
+    s.setLayout('1x1');
+    expect(s.revision).toBe(0);
+    s.set(p, 'plotType', 'density');
+    s.setAxis(p, 'y', 3);
+    s.setScale(p, 'y', 'log');
+    s.setLayout('1x2');
+    expect(s.revision).toBe(4);
   });
 });

@@ -1,5 +1,6 @@
 // What a plot view asks the back end for, and when it need not ask again.
 // Pure functions over the view's inputs and the stores' answers.
+import { containsPoints, gateOnAxes } from '$lib/plots/gateGeometry.js';
 
 export const PLOT_TYPES = ['scatter', 'density', 'zebra', 'contour', 'histogram', 'overlay'];
 export const TWO_PARAMETER_TYPES = ['scatter', 'density', 'zebra', 'contour'];
@@ -80,87 +81,6 @@ export function parameterColors(values, min, max) {
   });
 }
 
-function inPolygon(x, y, vs) {
-  let inside = false;
-  for (let i = 0, j = vs.length - 1; i < vs.length; j = i++) {
-    const [xi, yi] = vs[i];
-    const [xj, yj] = vs[j];
-    if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
-  }
-  return inside;
-}
-
-/** Whether the gate holds each point (data units), as the page tests it. */
-export function containsPoints(gate, xs, ys, xIndex, yIndex) {
-  const n = Math.min(xs.length, ys.length);
-  const out = new Array(n).fill(false);
-  if (!gate) return out;
-  switch (gate.type) {
-    case 'rectangle':
-      for (let i = 0; i < n; i++) out[i] = xs[i] >= gate.x_min && xs[i] <= gate.x_max && ys[i] >= gate.y_min && ys[i] <= gate.y_max;
-      break;
-    case 'polygon':
-      for (let i = 0; i < n; i++) out[i] = inPolygon(xs[i], ys[i], gate.vertices ?? []);
-      break;
-    case 'ellipse': {
-      const c = Math.cos(-(gate.rotation || 0));
-      const s = Math.sin(-(gate.rotation || 0));
-      for (let i = 0; i < n; i++) {
-        const dx = xs[i] - gate.center_x;
-        const dy = ys[i] - gate.center_y;
-        const rx = dx * c - dy * s;
-        const ry = dx * s + dy * c;
-        out[i] = (rx / gate.radius_x) ** 2 + (ry / gate.radius_y) ** 2 <= 1;
-      }
-      break;
-    }
-    case 'quadrant': {
-      const q = gate.quadrant_index;
-      for (let i = 0; i < n; i++) {
-        const right = xs[i] >= gate.center_x;
-        const up = ys[i] >= gate.center_y;
-        out[i] = q === 0 ? right && up : q === 1 ? !right && up : q === 2 ? !right && !up : q === 3 ? right && !up : false;
-      }
-      break;
-    }
-    case 'range': {
-      const vals = gate.param_index === xIndex ? xs : gate.param_index === yIndex ? ys : null;
-      if (vals) for (let i = 0; i < n; i++) out[i] = vals[i] >= gate.min && vals[i] <= gate.max;
-      break;
-    }
-    case 'boolean': {
-      const ops = (gate.operands ?? []).map((o) => containsPoints(o, xs, ys, xIndex, yIndex));
-      if (!ops.length) break;
-      const op = gate.operation;
-      for (let i = 0; i < n; i++) {
-        out[i] = op === 'or' ? ops.some((m) => m[i]) : op === 'not' ? !ops[0][i] : ops.every((m) => m[i]);
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  return out;
-}
-
-/** A gate drawn on the swapped axes, in this plot's axes. */
-export function transposeGate(g) {
-  switch (g.type) {
-    case 'rectangle':
-      return { ...g, x_param_index: g.y_param_index, y_param_index: g.x_param_index, x_min: g.y_min, x_max: g.y_max, y_min: g.x_min, y_max: g.x_max };
-    case 'polygon':
-      return { ...g, x_param_index: g.y_param_index, y_param_index: g.x_param_index, vertices: (g.vertices ?? []).map(([x, y]) => [y, x]) };
-    case 'ellipse':
-      return { ...g, x_param_index: g.y_param_index, y_param_index: g.x_param_index, center_x: g.center_y, center_y: g.center_x, radius_x: g.radius_y, radius_y: g.radius_x, rotation: -(g.rotation || 0) };
-    case 'quadrant':
-      return { ...g, x_param_index: g.y_param_index, y_param_index: g.x_param_index, center_x: g.center_y, center_y: g.center_x, quadrant_index: [0, 3, 2, 1][g.quadrant_index] ?? g.quadrant_index };
-    default:
-      return g;
-  }
-}
-
-const GEOMETRIC = ['rectangle', 'polygon', 'ellipse', 'quadrant'];
-
 /**
  * Colour by gate: grey, then each visible child gate of the displayed
  * population on these axes, then label gates by code; later masks win.
@@ -176,11 +96,9 @@ export function gateColors({ xs, ys, labelCodes, gates, populationId, xIndex, yI
     any = true;
   };
   for (const node of gates) {
-    const g = node.gate;
-    if (!isVisible(node.id) || !GEOMETRIC.includes(g?.type) || (node.parentId ?? null) !== (populationId ?? null)) continue;
-    let gate = g;
-    if (g.x_param_index === yIndex && g.y_param_index === xIndex && xIndex !== yIndex) gate = transposeGate(g);
-    else if (g.x_param_index !== xIndex || g.y_param_index !== yIndex) continue;
+    if (!isVisible(node.id) || (node.parentId ?? null) !== (populationId ?? null)) continue;
+    const gate = gateOnAxes(node.gate, xIndex, yIndex);
+    if (!gate) continue;
     paint(containsPoints(gate, xs, ys, xIndex, yIndex), node.color);
   }
   if (labelCodes) {
@@ -190,21 +108,6 @@ export function gateColors({ xs, ys, labelCodes, gates, populationId, xIndex, yI
     }
   }
   return any ? colors : null;
-}
-
-/** Axis bounds: the reply's range when usable, else the robust range of the values. */
-export function axisBounds(range, values = []) {
-  if (range && Number.isFinite(range.min) && Number.isFinite(range.max) && range.max > range.min) return { min: range.min, max: range.max };
-  const finite = values.filter(Number.isFinite).sort((a, b) => a - b);
-  if (!finite.length) return { min: 0, max: 1 };
-  const lo = finite[Math.floor(0.005 * (finite.length - 1))];
-  const hi = finite[Math.ceil(0.995 * (finite.length - 1))];
-  if (hi > lo) {
-    const pad = (hi - lo) * 0.02;
-    return { min: lo - pad, max: hi + pad };
-  }
-  const d = Math.max(Math.abs(lo) * 0.05, 0.5);
-  return { min: lo - d, max: lo + d };
 }
 
 /** The file name of a path ("/" or "\" separated). */
@@ -226,4 +129,19 @@ export function descendantGates(gates, populationId) {
     }
     return false;
   });
+}
+
+/**
+ * Short names of a panel's axes that are computed (embedding) parameters:
+ * the x axis, and the y axis for the two-parameter kinds.
+ */
+export function derivedAxes(settings, parameters) {
+  if (!settings) return [];
+  const axes = TWO_PARAMETER_TYPES.includes(settings.plotType) ? [settings.xIndex, settings.yIndex] : [settings.xIndex];
+  const out = [];
+  for (const i of axes) {
+    const p = parameters.find((q) => q.index === i);
+    if (p?.derived && !out.includes(p.short_name)) out.push(p.short_name);
+  }
+  return out;
 }

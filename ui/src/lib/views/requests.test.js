@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
+import { containsPoints } from '$lib/plots/gateGeometry.js';
+import { axisBounds } from '$lib/plots/range.js';
 import {
-  axisBounds, containsPoints, descendantGates, gateColors, histogramMemory, histogramRequest,
+  derivedAxes, descendantGates, gateColors, histogramMemory, histogramRequest,
   parameterColors, rampColor, scatterMemory, scatterRequest
 } from './requests.js';
 
@@ -80,5 +82,16 @@ describe('plot requests', () => {
     expect(axisBounds({ min: null, max: null }, [100])).toEqual({ min: 95, max: 105 });
     expect(axisBounds(null, [0.1])).toEqual({ min: -0.4, max: 0.6 });
     expect(axisBounds({ min: 5, max: 5 }, [])).toEqual({ min: 0, max: 1 });
+  });
+
+  it.each([
+    ['scatter', 11, 12, ['UMAP1', 'UMAP2']],
+    ['density', 0, 12, ['UMAP2']],
+    ['histogram', 0, 12, []],
+    ['histogram', 11, 0, ['UMAP1']],
+    ['scatter', 0, 1, []]
+  ])('%s on (%i, %i): gating is off on %j', (plotType, xIndex, yIndex, want) => {
+    const parameters = [{ index: 0, short_name: 'FSC-A' }, { index: 1, short_name: 'SSC-A' }, { index: 11, short_name: 'UMAP1', derived: true }, { index: 12, short_name: 'UMAP2', derived: true }];
+    expect(derivedAxes({ plotType, xIndex, yIndex }, parameters)).toEqual(want);
   });
 });

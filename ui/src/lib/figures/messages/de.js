@@ -15,7 +15,16 @@ export default {
     loadingContour: 'Konturdaten werden geladen...',
     loadingZebra: 'Zebra-Plotdaten werden geladen...',
     loadingHistogram: 'Histogrammdaten werden geladen...',
-    loadingOverlay: 'Überlagerungsdaten werden geladen...'
+    loadingOverlay: 'Überlagerungsdaten werden geladen...',
+    rendererUnavailable: 'Der Plot konnte nicht gestartet werden (keine Grafikausgabe verfügbar).',
+    initFailed: 'Der Plot konnte nicht gestartet werden: {detail}',
+    drawRectangle: 'Ziehen, um ein Rechteck-Gate zu zeichnen',
+    drawPolygon: 'Klicken für Eckpunkte, Doppelklick zum Schließen',
+    drawEllipse: 'Klicken für die Mitte, ziehen für die Radien',
+    drawQuadrant: 'Klicken, um das Quadranten-Fadenkreuz zu setzen',
+    navigate: 'Doppelklick auf ein Gate öffnet es, Mausrad zoomt',
+    drawRange: 'Ziehen, um ein Bereichs-Gate zu zeichnen',
+    resizeRange: 'Ziehen, um die Gate-Grenze zu verschieben'
   },
   controls: {
     backgate: 'Backgate',
@@ -72,7 +81,9 @@ export default {
     xAxisTip: 'X-Parameter oder -Skala ändern',
     yAxisControl: 'Y-Achse: {name} — Parameter oder Skala ändern',
     yAxisTip: 'Y-Parameter oder -Skala ändern',
-    parameterFallback: 'Parameter'
+    parameterFallback: 'Parameter',
+    more: 'Mehr',
+    moreTip: 'Weitere Plot-Aktionen'
   },
   scales: { linear: 'Linear', log: 'Log', logicle: 'Logicle', asinh: 'Asinh', hyperlog: 'Hyperlog' },
   exportSettings: {

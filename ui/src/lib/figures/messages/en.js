@@ -15,7 +15,16 @@ export default {
     loadingContour: 'Loading contour data...',
     loadingZebra: 'Loading zebra plot data...',
     loadingHistogram: 'Loading histogram data...',
-    loadingOverlay: 'Loading overlay data...'
+    loadingOverlay: 'Loading overlay data...',
+    rendererUnavailable: 'Plot could not be initialised (renderer unavailable).',
+    initFailed: 'Plot failed to initialise: {detail}',
+    drawRectangle: 'Drag to draw rectangle gate',
+    drawPolygon: 'Click to add vertices, double-click to close',
+    drawEllipse: 'Click for center, drag to set radii',
+    drawQuadrant: 'Click to place quadrant crosshairs',
+    navigate: 'Double-click gate to drill down, scroll to zoom',
+    drawRange: 'Drag to draw range gate',
+    resizeRange: 'Drag to resize gate boundary'
   },
   controls: {
     backgate: 'Backgate',
@@ -72,7 +81,9 @@ export default {
     xAxisTip: 'Change X parameter or scale',
     yAxisControl: 'Y axis: {name} — change parameter or scale',
     yAxisTip: 'Change Y parameter or scale',
-    parameterFallback: 'parameter'
+    parameterFallback: 'parameter',
+    more: 'More',
+    moreTip: 'More plot actions'
   },
   scales: { linear: 'Linear', log: 'Log', logicle: 'Logicle', asinh: 'Asinh', hyperlog: 'Hyperlog' },
   exportSettings: {

@@ -4,8 +4,6 @@ export default {
   axes: { count: 'Anzahl' },
   tools: {
     label: 'Gate-Werkzeuge',
-    section: 'Gates zeichnen',
-    sectionHint: 'Gates mit dem Zeiger zeichnen, auf den Achsen, Skalen und der Population des Hauptplots darüber.',
     navigate: 'Navigieren — auswählen, verschieben & zoomen (Zeiger)',
     rectangle: 'Rechteck',
     polygon: 'Polygon',
@@ -17,6 +15,8 @@ export default {
     ellipseHint: 'kompakte, etwa runde Populationen',
     quadrantHint: 'vier Populationen aus einem Fadenkreuz — +/+, +/-, -/+, -/- auf zwei Markern',
     rangeHint: 'eine Spanne auf einem Parameter — für Histogramme',
+    embeddingOff: 'Gating auf {axes} ist noch nicht möglich: eine Einbettung deckt nur eine Stichprobe der Datei ab, der Anteil läge also weit unter dem, was Sie sehen.',
+    embeddingNote: 'Gating ist auf {axes} aus — die Einbettung deckt nur eine Stichprobe ab.',
     title: '{label} — {hint}',
     aria: '{label}-Gate — {hint}'
   }

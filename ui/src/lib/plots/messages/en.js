@@ -4,8 +4,6 @@ export default {
   axes: { count: 'Count' },
   tools: {
     label: 'Gate tools',
-    section: 'Gate drawing',
-    sectionHint: 'Draw gates with the pointer, on the axes, scales and population of the main plot above.',
     navigate: 'Navigate — select, pan & zoom (cursor)',
     rectangle: 'Rectangle',
     polygon: 'Polygon',
@@ -17,6 +15,8 @@ export default {
     ellipseHint: 'compact, roughly round populations',
     quadrantHint: 'four populations from one crosshair — +/+, +/-, -/+, -/- on two markers',
     rangeHint: 'a span on one parameter — for histograms',
+    embeddingOff: 'Gating on {axes} is not available yet: an embedding covers a subsample of the file, so the percentage would be far lower than what you see.',
+    embeddingNote: 'Gating is off on {axes} — the embedding covers a subsample.',
     title: '{label} — {hint}',
     aria: '{label} gate — {hint}'
   }
