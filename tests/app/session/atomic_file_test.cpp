@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/session/lifecycle.hpp"
+#include "app/session/paths.hpp"
 #include "core/base64.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/test_env.hpp"
@@ -174,6 +175,18 @@ TEST(AtomicFile, ReplacedFileKeepsModeAndOwner) {
       EXPECT_EQ(st.st_gid, 65534u) << w.command;
     }
   }
+}
+
+TEST(AtomicFile, OwnerOnlyFilesAreNeverWider) {
+  test::TempDir tmp;
+  ScopedUmask um(022);
+  const fs::path target = tmp / "secret.json";
+  ASSERT_FALSE(write_file_atomic(target, "a", AtomicWriteMode::OwnerOnly));
+  EXPECT_EQ(mode_of(target), 0600u);
+  ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+  ASSERT_FALSE(write_file_atomic(target, "b", AtomicWriteMode::OwnerOnly));
+  EXPECT_EQ(mode_of(target), 0600u);
+  EXPECT_EQ(test::read_file(target), "b");
 }
 
 TEST(AtomicFile, OldStyleTemporaryLinkIsNeverWrittenThrough) {
