@@ -107,7 +107,7 @@ mode_t current_umask() {
 }
 
 // Age by the modification time; nothing when it lies in the future. A
-// writer touches its file just before it lets go of the lock.
+// writer holds its lock from creating the file until after the rename.
 std::optional<Clock::duration> age_of(const struct stat& st, Clock::time_point now) {
   auto mtime = Clock::time_point(std::chrono::duration_cast<Clock::duration>(
       std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
@@ -264,35 +264,42 @@ std::error_code AtomicOutputFile::commit() {
   if (::fsync(fd_) != 0) return fail(last_error(), tmp_);
 
   // The mode (and owner) of the file being replaced, else the ordinary mode
-  // of a new file. Owner first: a change of owner clears set-id bits.
+  // of a new file. Read before the rename, applied after it: the content is
+  // readable by the owner only until it has its final name.
   struct stat old {};
-  mode_t mode = mode_ == AtomicWriteMode::OwnerOnly ? 0600 : 0666 & ~current_umask();
-  if (::fstatat(dir_fd_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
-    mode = mode_ == AtomicWriteMode::OwnerOnly ? 0600 : old.st_mode & 07777;
-    struct stat mine {};
-    if (::fstat(fd_, &mine) == 0 && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid)) {
-      if (::fchown(fd_, old.st_uid, old.st_gid) != 0) (void)!::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
-    }
+  const bool replacing = ::fstatat(dir_fd_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+  mode_t mode = 0666 & ~current_umask();
+  if (mode_ == AtomicWriteMode::OwnerOnly) {
+    mode = 0600;
+  } else if (replacing) {
+    mode = old.st_mode & 07777;
   }
-  if (::fchmod(fd_, mode) != 0) return fail(last_error(), tmp_);
-  // Fresh for the sweep between the close (which lets go of the lock) and
-  // the rename, however long the flush took.
-  ::futimens(fd_, nullptr);
-
-  if (int e = injected(WriteStep::Close)) return fail(errno_code(e), tmp_);
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) return fail(last_error(), tmp_);
 
   if (int e = injected(WriteStep::Rename)) return fail(errno_code(e), target_);
   if (::renameat(dir_fd_, tmp_name_.c_str(), dir_fd_, name_.c_str()) != 0) return fail(last_error(), target_);
   tmp_name_.clear();
   tmp_.clear();
 
-  // Without this the rename itself may be lost in a crash. Some file systems
-  // cannot flush a folder (EINVAL); nothing more can be done there.
-  int e = injected(WriteStep::SyncFolder);
+  // From here the new content is in place; a failure is still reported.
+  // The descriptor is kept (and with it the lock the sweep respects) until
+  // the end. Owner first: a change of owner clears set-id bits.
+  int e = 0;
+  struct stat mine {};
+  if (replacing && ::fstat(fd_, &mine) == 0 && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid)) {
+    if (::fchown(fd_, old.st_uid, old.st_gid) != 0) (void)!::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+  }
+  if (::fchmod(fd_, mode) != 0) e = errno;
+  // Without the folder's flush the rename itself may be lost in a crash.
+  // Some file systems cannot flush a folder (EINVAL); nothing more can be
+  // done there.
+  if (e == 0 && ::fsync(fd_) != 0) e = errno;
+  if (e == 0) e = injected(WriteStep::SyncFolder);
   if (e == 0 && ::fsync(dir_fd_) != 0 && errno != EINVAL) e = errno;
+  int inject_close = injected(WriteStep::Close);
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && e == 0) e = errno;
+  if (e == 0) e = inject_close;
   fs::path folder = target_.parent_path();
   discard();
   if (e != 0) {

@@ -39,17 +39,19 @@ class AtomicOutputFile {
   // writer's temporary file there.
   std::error_code open(const std::filesystem::path& target, AtomicWriteMode mode = AtomicWriteMode::Default);
   std::error_code write(std::string_view bytes);
-  // Flushes the file, gives it the target's mode, renames it over the target
-  // and flushes the folder.
+  // Flushes the file, renames it over the target, gives it the replaced
+  // file's mode and owner (or the new-file mode), flushes it and the folder
+  // and closes it.
   std::error_code commit();
 
   // The file the last failure concerns: the temporary file for creating,
-  // writing, flushing and closing it, the target for the rename, the folder
-  // for its flush (the new content is then in place but may not survive a
-  // crash).
+  // writing and flushing it (the old file is then untouched), the target for
+  // the rename (likewise), the folder for any step after the rename (the new
+  // content is then in place but its mode or its survival of a crash is not
+  // assured).
   const std::filesystem::path& failed_path() const { return failed_; }
   // True when the last failure came after the temporary file was complete:
-  // the rename or the folder's flush.
+  // the rename or a step after it.
   bool failed_replacing() const { return failed_replacing_; }
   // The temporary file while one is open.
   const std::filesystem::path& temp_path() const { return tmp_; }

@@ -57,6 +57,20 @@ void set_age(const fs::path& p, std::chrono::seconds age) {
   ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), ts, AT_SYMLINK_NOFOLLOW), 0) << p;
 }
 
+// Sets an environment variable and puts the earlier value back.
+struct ScopedEnv {
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* v = std::getenv(name)) old_ = v;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) ::setenv(name_, old_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 struct ScopedUmask {
   explicit ScopedUmask(mode_t m) : old(::umask(m)) {}
   ~ScopedUmask() { ::umask(old); }
@@ -107,15 +121,14 @@ const std::vector<Writer>& writers() {
          return Json{{"svgContent", svg}, {"outputPath", t.string()}};
        }},
       {"save_language_state", "ui-language.json",
-       [](const fs::path& t, bool) {
-         ::setenv("QUARIVENT_DATA_DIR", t.parent_path().c_str(), 1);
-         return Json{{"state", {{"preference", "de"}}}};
-       }},
+       [](const fs::path&, bool) { return Json{{"state", {{"preference", "de"}}}}; }},
   };
   return w;
 }
 
 std::string run(const Writer& w, const fs::path& target, bool large = false) {
+  // The data folder's writer writes into the target's folder.
+  ScopedEnv data("QUARIVENT_DATA_DIR", target.parent_path().string());
   return call_error(w.command, w.args(target, large));
 }
 
@@ -177,6 +190,19 @@ TEST(AtomicFile, ReplacedFileKeepsModeAndOwner) {
   }
 }
 
+TEST(AtomicFile, TemporaryFileIsOwnerOnlyUntilRenamed) {
+  test::TempDir tmp;
+  const fs::path target = tmp / "shared.csv";
+  put(target, "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+  AtomicOutputFile f;
+  ASSERT_FALSE(f.open(target));
+  ASSERT_FALSE(f.write("new"));
+  EXPECT_EQ(mode_of(f.temp_path()), 0600u);
+  ASSERT_FALSE(f.commit());
+  EXPECT_EQ(mode_of(target), 0644u);
+}
+
 TEST(AtomicFile, OwnerOnlyFilesAreNeverWider) {
   test::TempDir tmp;
   ScopedUmask um(022);
@@ -205,8 +231,7 @@ TEST(AtomicFile, OldStyleTemporaryLinkIsNeverWrittenThrough) {
 }
 
 TEST(AtomicFile, FailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
-  const WriteStep steps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close,
-                             WriteStep::Rename};
+  const WriteStep steps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename};
   for (const auto& w : writers()) {
     for (WriteStep step : steps) {
       test::TempDir tmp;
@@ -225,15 +250,20 @@ TEST(AtomicFile, FailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
   }
 }
 
-TEST(AtomicFile, FailedFolderFlushIsReported) {
-  test::TempDir tmp;
-  AtomicOutputFile f;
-  ASSERT_FALSE(f.open(tmp / "a.txt"));
-  ASSERT_FALSE(f.write("new"));
-  test::ScopedWriteFault fault(WriteStep::SyncFolder, EIO);
-  EXPECT_EQ(f.commit(), std::error_code(EIO, std::generic_category()));
-  EXPECT_EQ(f.failed_path(), tmp.path());
-  EXPECT_EQ(names_in(tmp.path()), std::vector<std::string>{"a.txt"});
+// After the rename the new content is in place; a failed flush or close is
+// still answered, and nothing is left beside the target.
+TEST(AtomicFile, FailuresAfterTheRenameAreReported) {
+  for (WriteStep step : {WriteStep::SyncFolder, WriteStep::Close}) {
+    test::TempDir tmp;
+    AtomicOutputFile f;
+    ASSERT_FALSE(f.open(tmp / "a.txt"));
+    ASSERT_FALSE(f.write("new"));
+    test::ScopedWriteFault fault(step, EIO);
+    EXPECT_EQ(f.commit(), std::error_code(EIO, std::generic_category()));
+    EXPECT_EQ(f.failed_path(), tmp.path());
+    EXPECT_TRUE(f.failed_replacing());
+    EXPECT_EQ(names_in(tmp.path()), std::vector<std::string>{"a.txt"});
+  }
 }
 
 // A 1 MB file system: a content that does not fit is refused with the
@@ -360,8 +390,8 @@ TEST(AtomicFile, LeftoversOfAKilledWriterGoOnTheNextWriteAndStart) {
   ASSERT_EQ(call_error("write_export_text", {{"path", (folder / "other.csv").string()}, {"contents", "x"}}), "");
   EXPECT_EQ(names_in(folder), std::vector<std::string>{"other.csv"});
 
-  ::setenv("QUARIVENT_DATA_DIR", data.c_str(), 1);
-  ::setenv("TMPDIR", tmp.path().c_str(), 1);
+  ScopedEnv data_dir("QUARIVENT_DATA_DIR", data.string());
+  ScopedEnv temp_dir("TMPDIR", tmp.path().string());
   setup_hook(nullptr);
   EXPECT_EQ(temp_files_in(data), 0u);
 }
