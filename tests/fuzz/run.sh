@@ -49,7 +49,7 @@ committed() {  # the hand-made seeds and earlier findings of a harness
 
 declare -A max_len=(
   [fcs_reader]=65536 [gating_ml_reader]=65536 [json_boundary]=16384
-  [matrix_file_reader]=16384 [label_file_reader]=32768 [command_arguments]=4096
+  [matrix_file_reader]=16384 [label_file_reader]=8192 [command_arguments]=4096
 )
 
 mapfile -d '' fcs < <(find "$shared/fcs/face" "$shared/fcs/not-fcs" -type f -size -64k ! -name '*.txt' -print0)

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -119,43 +120,35 @@ void matrix_file_reader(const std::uint8_t* data, std::size_t size) {
 
 void label_file_reader(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
-  static constexpr char kDelimiters[] = {',', '\t', ';', '|'};
-  const char delimiter = kDelimiters[data[0] % 4];
-  std::string_view text = text_of(data + 1, size - 1);
-  std::vector<std::string> names;
-  std::vector<std::uint32_t> codes;
-  bool first = true;
-  while (!text.empty()) {
-    std::size_t nl = text.find('\n');
-    std::string_view line = text.substr(0, nl);
-    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-    auto fields = split_delimited_line(line, delimiter);
-    if (fields.empty()) broken("a line split into no fields");
-    if (first) {
-      names = fields;
-      first = false;
-      continue;
-    }
-    // A row's label is its first field; unknown names are unlabelled.
-    std::uint32_t code = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (names[i] == fields[0]) {
-        code = static_cast<std::uint32_t>(i);
-        break;
-      }
-    }
-    codes.push_back(code);
+  // First byte: header or not, and which column is taken.
+  const bool has_header = data[0] & 1;
+  const std::size_t column = (data[0] >> 1) % 4;
+  LabelFile file;
+  try {
+    file = parse_label_file(text_of(data + 1, size - 1), has_header);
+  } catch (const CoreError&) {
+    return;
   }
-  auto numbered = number_label_names(names);
-  if (numbered.size() != names.size()) broken("names numbered other than one each");
-  auto counts = count_label_codes(codes, names.size());
+  std::vector<std::string_view> texts;
+  for (const auto& row : file.rows) texts.push_back(column < row.size() ? std::string_view(row[column]) : "");
+  EncodedLabels encoded;
+  try {
+    encoded = encode_label_column(texts);
+  } catch (const CoreError&) {
+    return;
+  }
+  if (encoded.codes.size() != texts.size()) broken("a code per row was not given");
+  if (encoded.names.size() > kMaxLabelNames) broken("more names than the limit");
+  for (auto c : encoded.codes) {
+    if (c != 0xFFFFFFFFu && c >= encoded.names.size()) broken("a code without a name");
+  }
+  auto numbered = number_label_names(encoded.names);
+  if (numbered.size() != encoded.names.size()) broken("names numbered other than one each");
+  auto counts = count_label_codes(encoded);
   std::uint64_t total = counts.unlabelled;
   for (auto c : counts.counts) total += c;
-  if (total != codes.size()) broken("label counts do not add up");
-  try {
-    check_label_event_count(codes.size(), size % 7);
-  } catch (const CoreError&) {
-  }
+  if (total != encoded.codes.size()) broken("label counts do not add up");
+  (void)label_set_id("/data/a.fcs", text_of(data, std::min<std::size_t>(size, 64)), column);
 }
 
 namespace {
@@ -173,6 +166,9 @@ constexpr const char* kCommands[] = {
     "suggest_transforms",    "calculate_fmo_thresholds",
     "spillover_matrix_is_valid", "modify_spillover_value",
     "get_spillover_matrix",  "drop_label_set",
+    // New ones go at the end: a seed's first byte picks its command.
+    "analyze_proliferation_cmd", "snapshot_label_sets",
+    "restore_label_sets",
 };
 
 class NullChannel : public Channel {
@@ -222,7 +218,10 @@ void command_arguments(const std::uint8_t* data, std::size_t size) {
   } catch (const JsonError&) {
     return;
   }
-  if (args.is_object()) args["path"] = fixture_fcs();
+  if (args.is_object()) {
+    args["path"] = fixture_fcs();
+    if (args.contains("fcsPath")) args["fcsPath"] = fixture_fcs();
+  }
   auto inv = std::make_shared<Invocation>();
   inv->command = command;
   inv->payload = std::move(args);

@@ -17,7 +17,8 @@ void json_boundary(const std::uint8_t* data, std::size_t size);
 void matrix_file_reader(const std::uint8_t* data, std::size_t size);
 void label_file_reader(const std::uint8_t* data, std::size_t size);
 // First byte: the command (from a list of commands that write no files);
-// the rest: its JSON arguments, with "path" set to a small FCS file.
+// the rest: its JSON arguments, with "path" (and "fcsPath") set to a small FCS
+// file.
 void command_arguments(const std::uint8_t* data, std::size_t size);
 
 struct Target {
