@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the back end's tests through CTest, then
-# the page's logic tests and the end-to-end tests when the page exists.
+# Sets up, builds and runs every test: the back end's tests through CTest, the
+# same under the sanitizers (build-asan) and the fuzz harnesses, then the
+# page's logic tests and the end-to-end tests when the page exists.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -8,6 +9,14 @@ bash tools/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The checked build: the same tests under AddressSanitizer and UBSan, where
+# a leak fails a test too, then every fuzz harness for a minute.
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQV_SANITIZE=address,undefined -DQV_BUILD_FUZZ=ON -DQV_BUILD_SHELL=OFF -DQV_BUILD_BENCH=OFF
+cmake --build build-asan
+# The UMAP reference run takes minutes under the sanitizers; the normal build runs it.
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "^UmapReference\\."
+bash tests/fuzz/run.sh build-asan
 if [ -f ui/package.json ]; then
   (cd ui && npm test --silent)
 fi

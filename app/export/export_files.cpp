@@ -168,64 +168,6 @@ std::string read_regular_text_file(const std::string& path, std::optional<std::u
   return data;
 }
 
-AtomicOutputFile::~AtomicOutputFile() { discard(); }
-
-void AtomicOutputFile::discard() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
-  if (!tmp_.empty()) {
-    ::unlink(tmp_.c_str());
-    tmp_.clear();
-  }
-}
-
-std::error_code AtomicOutputFile::open(const std::string& path) {
-  discard();
-  target_ = path;
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return last_error();
-  fd_ = fd;
-  tmp_ = std::move(tmp);
-  return {};
-}
-
-std::error_code AtomicOutputFile::write(std::string_view bytes) {
-  if (fd_ < 0) return {EBADF, std::generic_category()};
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t w = ::write(fd_, p, left);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return last_error();
-    }
-    p += w;
-    left -= static_cast<std::size_t>(w);
-  }
-  return {};
-}
-
-std::error_code AtomicOutputFile::commit() {
-  if (fd_ < 0) return {EBADF, std::generic_category()};
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) {
-    auto ec = last_error();
-    discard();
-    return ec;
-  }
-  if (::rename(tmp_.c_str(), target_.c_str()) != 0) {
-    auto ec = last_error();
-    discard();
-    return ec;
-  }
-  tmp_.clear();
-  return {};
-}
-
 namespace {
 
 Json write_export_text(Args& a) {

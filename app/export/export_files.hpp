@@ -1,8 +1,9 @@
 // Files that leave the application at a path the analyst chose, and files the
 // analyst hands back to it (workspaces, templates).
 //
-// Every writer goes through a temporary file beside the target ("{path}.tmp")
-// and a rename, so a failed write never destroys an earlier file of that name.
+// Every writer goes through a temporary file of its own beside the target and
+// a rename (qv::AtomicOutputFile, app/session/atomic_file.hpp), so a failed
+// write never destroys an earlier file of that name.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "app/session/atomic_file.hpp"
 
 namespace qv {
 
@@ -24,8 +27,7 @@ void check_parent_directory(const std::string& path);
 // The same check, giving the message instead of throwing.
 std::optional<std::string> parent_directory_problem(const std::string& path);
 
-// check_parent_directory, then the whole content through "{path}.tmp" and a
-// rename. Failure: "Could not write {path}: {os error}".
+// check_parent_directory, then the whole content through an AtomicOutputFile. Failure: "Could not write {path}: {os error}".
 void write_output_file(const std::string& path, std::string_view bytes);
 
 // The byte order mark in front of `text`, unless it already begins with one.
@@ -55,27 +57,5 @@ std::string read_regular_text_file(const std::string& path,
 
 // True when the bytes are valid UTF-8; `bad_offset` receives the first bad byte.
 bool valid_utf8(std::string_view s, std::size_t* bad_offset = nullptr);
-
-// A file written piece by piece under "{path}.tmp" and renamed over `path` by
-// commit(); dropped without commit, the temporary file is removed and an
-// existing file at `path` is left as it was.
-class AtomicOutputFile {
- public:
-  AtomicOutputFile() = default;
-  ~AtomicOutputFile();
-  AtomicOutputFile(const AtomicOutputFile&) = delete;
-  AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
-
-  // Creates or truncates the temporary file (0666 before the umask).
-  std::error_code open(const std::string& path);
-  std::error_code write(std::string_view bytes);
-  // Closes the temporary file and renames it over the target.
-  std::error_code commit();
-
- private:
-  void discard();
-  int fd_ = -1;
-  std::string target_, tmp_;
-};
 
 }  // namespace qv

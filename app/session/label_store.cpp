@@ -2,7 +2,8 @@
 
 #include "core/gating/label_import.hpp"
 
-#include <atomic>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "app/dispatch/dispatcher.hpp"
@@ -14,18 +15,27 @@ namespace {
 
 using Store = Guarded<std::unordered_map<std::string, LabelSetEntry>>;
 
-// Swapped only by the test hooks; an old store is left alive for any task
-// still using it.
-std::atomic<Store*>& store_ptr() {
-  static std::atomic<Store*> p{new Store()};
-  return p;
+// The current store. Swapped only by the test hooks; a replaced store lives
+// on while a call still holds it and goes with the last one. The slot itself
+// is never destroyed: detached workers may still call in during exit.
+struct StoreSlot {
+  std::mutex m;
+  std::shared_ptr<Store> current = std::make_shared<Store>();
+};
+StoreSlot& slot() {
+  static StoreSlot* s = new StoreSlot();
+  return *s;
 }
-Store& store() { return *store_ptr().load(); }
+std::shared_ptr<Store> store() {
+  StoreSlot& s = slot();
+  std::lock_guard<std::mutex> g(s.m);
+  return s.current;
+}
 
 template <class F>
 decltype(auto) with_store(F&& f) {
   try {
-    return store().with(std::forward<F>(f));
+    return store()->with(std::forward<F>(f));
   } catch (const PoisonError& e) {
     throw CommandError(std::string("Label store lock error: ") + e.what());
   }
@@ -52,7 +62,7 @@ void drop_label_set(const std::string& id) {
 
 void clear_label_sets() {
   try {
-    store().with([](auto& m) { m.clear(); });
+    store()->with([](auto& m) { m.clear(); });
   } catch (const PoisonError&) {
     throw CommandError("label sets are unavailable");
   }
@@ -60,7 +70,7 @@ void clear_label_sets() {
 
 std::vector<LabelSetEntry> list_label_sets() {
   try {
-    return store().with([](auto& m) {
+    return store()->with([](auto& m) {
       std::vector<LabelSetEntry> out;
       out.reserve(m.size());
       for (const auto& [id, e] : m) out.push_back(e);
@@ -90,8 +100,13 @@ Json label_set_info(const std::string& id, const LabelSet& labels) {
 }
 
 namespace testing {
-void poison_label_store() { store().lock().poison(); }
-void reset_label_store() { store_ptr().store(new Store()); }
+void poison_label_store() { store()->lock().poison(); }
+void reset_label_store() {
+  auto fresh = std::make_shared<Store>();
+  StoreSlot& s = slot();
+  std::lock_guard<std::mutex> g(s.m);
+  s.current.swap(fresh);
+}
 }  // namespace testing
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/engine/local_engine.hpp"
+#include "app/session/atomic_file.hpp"
 #include "app/session/paths.hpp"
 
 namespace qv {
@@ -170,6 +171,10 @@ void setup_hook(std::shared_ptr<EventSink> events) {
   });
   try {
     if (auto d = app_data_dir()) sweep_partial_downloads(*d / "models", Clock::now());
+  } catch (...) {
+  }
+  try {
+    if (auto d = app_data_dir()) sweep_stale_temp_files(*d, Clock::now());
   } catch (...) {
   }
 }

@@ -30,7 +30,9 @@ bool move_legacy_engine_dir(const std::filesystem::path& legacy, const std::file
 std::size_t sweep_partial_downloads(const std::filesystem::path& models_dir,
                                     std::chrono::system_clock::time_point now);
 
-// The start-up clean-up, run once when the event loop is ready. Never fails.
+// The start-up clean-up, run once when the event loop is ready: old updater
+// folders, partial downloads and leftover temporary files of the data folder.
+// Never fails.
 void setup_hook(std::shared_ptr<EventSink> events);
 
 // At the final exit: stop the engine, waiting at most the deadline.

@@ -1,7 +1,7 @@
 #include "app/session/paths.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "app/session/atomic_file.hpp"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -39,41 +39,11 @@ std::string os_error_text(const std::error_code& ec) {
 
 std::optional<AtomicWriteError> write_file_atomic(const fs::path& target, std::string_view contents,
                                                   AtomicWriteMode mode) {
-  fs::path tmp = target;
-  tmp += ".tmp";
-  const bool owner_only = mode == AtomicWriteMode::OwnerOnly;
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, owner_only ? 0600 : 0666);
-  if (fd < 0) return AtomicWriteError{tmp, std::error_code(errno, std::generic_category())};
-  if (owner_only && ::fchmod(fd, 0600) != 0) {
-    auto ec = std::error_code(errno, std::generic_category());
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return AtomicWriteError{tmp, ec};
-  }
-  const char* p = contents.data();
-  std::size_t left = contents.size();
-  while (left > 0) {
-    ssize_t w = ::write(fd, p, left);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      auto ec = std::error_code(errno, std::generic_category());
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return AtomicWriteError{tmp, ec};
-    }
-    p += w;
-    left -= static_cast<std::size_t>(w);
-  }
-  if (::close(fd) != 0) {
-    auto ec = std::error_code(errno, std::generic_category());
-    ::unlink(tmp.c_str());
-    return AtomicWriteError{tmp, ec};
-  }
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    auto ec = std::error_code(errno, std::generic_category());
-    ::unlink(tmp.c_str());
-    return AtomicWriteError{target, ec};
-  }
+  AtomicOutputFile f;
+  std::error_code ec = f.open(target, mode);
+  if (!ec) ec = f.write(contents);
+  if (!ec) ec = f.commit();
+  if (ec) return AtomicWriteError{f.failed_path(), ec, f.failed_replacing()};
   return std::nullopt;
 }
 

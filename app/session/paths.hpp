@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/session/atomic_file.hpp"
+
 namespace qv {
 
 inline constexpr const char* kBundleIdentifier = "com.quarivent.fcs";
@@ -21,16 +23,18 @@ std::optional<std::filesystem::path> app_data_dir();
 // As app_data_dir, but fails with a message the shell would give.
 std::filesystem::path require_app_data_dir();
 
-// Writes `contents` to `target` through "{target}.tmp" and a rename, so a
-// failed write never damages an earlier file; the temporary file is removed on
-// failure. Gives the path that failed (the temporary file for the write, the
-// target for the rename) and the error, or nothing on success.
+// Writes `contents` to `target` through an AtomicOutputFile
+// (app/session/atomic_file.hpp): a temporary file of its own beside the
+// target, flushed and renamed over it, so a failed write never damages an
+// earlier file; the temporary file is removed on failure. Gives the path that
+// failed (the temporary file for creating, writing and flushing it, the target
+// for the rename, the folder for its flush) and the error, or nothing on
+// success.
 struct AtomicWriteError {
   std::filesystem::path path;  // the file whose write or rename failed
   std::error_code error;
+  bool replacing = false;  // the temporary file was complete; its rename or the folder's flush failed
 };
-// OwnerOnly: the file is 0600 from its first byte on, also over a wider one.
-enum class AtomicWriteMode { Default, OwnerOnly };
 std::optional<AtomicWriteError> write_file_atomic(const std::filesystem::path& target,
                                                   std::string_view contents,
                                                   AtomicWriteMode mode = AtomicWriteMode::Default);

@@ -118,12 +118,10 @@ void check_apply(const EventMatrix& events, const SpilloverMatrix& m, const std:
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 typedef double V4 __attribute__((vector_size(32)));
-inline V4 load4(const double* p) {
-  V4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-inline void store4(double* p, V4 v) { std::memcpy(p, &v, sizeof v); }
+// Statements rather than helper functions: clang refuses to pass a 32-byte
+// vector through a call in the clone built without AVX.
+#define QV_LOAD4(v, p) std::memcpy(&(v), (p), sizeof(V4))
+#define QV_STORE4(p, v) std::memcpy((p), &(v), sizeof(V4))
 
 // Eight events and up to four output channels at a time, the sums held in
 // registers so each input value is loaded once per channel group. Every sum
@@ -136,7 +134,9 @@ __attribute__((target_clones("avx2", "default"))) void compensate_block(const do
     V4 a0 = {}, a1 = {}, b0 = {}, b1 = {}, c0 = {}, c1 = {}, d0 = {}, d1 = {};
     for (std::size_t k = 0; k < n; ++k) {
       const double* w = inv + k * n + j;
-      const V4 lo = load4(in[k] + b), hi = load4(in[k] + b + 4);
+      V4 lo, hi;
+      QV_LOAD4(lo, in[k] + b);
+      QV_LOAD4(hi, in[k] + b + 4);
       a0 += lo * w[0];
       a1 += hi * w[0];
       b0 += lo * w[1];
@@ -146,27 +146,32 @@ __attribute__((target_clones("avx2", "default"))) void compensate_block(const do
       d0 += lo * w[3];
       d1 += hi * w[3];
     }
-    store4(out[j].data() + b, a0);
-    store4(out[j].data() + b + 4, a1);
-    store4(out[j + 1].data() + b, b0);
-    store4(out[j + 1].data() + b + 4, b1);
-    store4(out[j + 2].data() + b, c0);
-    store4(out[j + 2].data() + b + 4, c1);
-    store4(out[j + 3].data() + b, d0);
-    store4(out[j + 3].data() + b + 4, d1);
+    QV_STORE4(out[j].data() + b, a0);
+    QV_STORE4(out[j].data() + b + 4, a1);
+    QV_STORE4(out[j + 1].data() + b, b0);
+    QV_STORE4(out[j + 1].data() + b + 4, b1);
+    QV_STORE4(out[j + 2].data() + b, c0);
+    QV_STORE4(out[j + 2].data() + b + 4, c1);
+    QV_STORE4(out[j + 3].data() + b, d0);
+    QV_STORE4(out[j + 3].data() + b + 4, d1);
   }
   for (; j < n; ++j) {
     V4 a0 = {}, a1 = {};
     for (std::size_t k = 0; k < n; ++k) {
       const double w = inv[k * n + j];
-      a0 += load4(in[k] + b) * w;
-      a1 += load4(in[k] + b + 4) * w;
+      V4 lo, hi;
+      QV_LOAD4(lo, in[k] + b);
+      QV_LOAD4(hi, in[k] + b + 4);
+      a0 += lo * w;
+      a1 += hi * w;
     }
-    store4(out[j].data() + b, a0);
-    store4(out[j].data() + b + 4, a1);
+    QV_STORE4(out[j].data() + b, a0);
+    QV_STORE4(out[j].data() + b + 4, a1);
   }
 }
 
+#undef QV_LOAD4
+#undef QV_STORE4
 #pragma GCC diagnostic pop
 
 // out[j][e] = sum_k events(e, columns[k]) * inverse(k, j), summed in k order.

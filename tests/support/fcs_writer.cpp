@@ -113,10 +113,11 @@ Built build(const FcsSpec& s) {
     add("$P" + n + "R", p.range.value_or("262144"));
   }
   // Extra keywords replace standard ones of the same name.
-  for (const auto& [k, v] : s.keywords) {
+  for (const auto& extra : s.keywords) {
+    const std::string& k = extra.first;
     auto it = std::find_if(kw.begin(), kw.end(), [&](const auto& e) { return e.first == k; });
-    if (it != kw.end()) it->second = v;
-    else kw.emplace_back(k, v);
+    if (it != kw.end()) it->second = extra.second;
+    else kw.emplace_back(k, extra.second);
   }
   const bool write_data_kw = s.text_data_offsets && (!v2 || s.text_begindata || s.text_enddata);
 

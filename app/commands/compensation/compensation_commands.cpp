@@ -130,8 +130,7 @@ Json export_compensation_matrix(Args& a) {
     throw CommandError(e.what());
   }
   if (auto err = write_file_atomic(path, text)) {
-    // The target is named only when the final rename failed.
-    if (err->path == std::filesystem::path(path))
+    if (err->replacing)
       throw CommandError("Failed to finalize compensation save: " + os_error_text(err->error));
     throw CommandError("Failed to write compensation file: " + os_error_text(err->error));
   }

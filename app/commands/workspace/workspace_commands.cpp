@@ -45,8 +45,7 @@ Json save_workspace(Args& a) {
   auto path = a.req<std::string>("path");
   auto data = a.req<std::string>("data");
   if (auto err = write_file_atomic(path, data)) {
-    // write_file_atomic names the target only when the final rename failed.
-    if (err->path == std::filesystem::path(path)) {
+    if (err->replacing) {
       throw CommandError("Failed to finalize workspace save: " + os_error_text(err->error));
     }
     throw CommandError("Failed to write temporary workspace file: " + os_error_text(err->error));

@@ -10,6 +10,7 @@
 #include "core/base64.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/test_env.hpp"
+#include "tests/support/write_fault.hpp"
 
 namespace qv {
 namespace {
@@ -130,7 +131,7 @@ TEST(ExportFiles, WriteExportText) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.value.is_null());
     EXPECT_EQ(test::read_file(tmp / c.name), c.expected) << c.name;
-    EXPECT_FALSE(fs::exists(tmp / (std::string(c.name) + ".tmp")));
+    EXPECT_EQ(test::temp_files_in(tmp.path()), 0u);
   }
   EXPECT_EQ(call_error("write_export_text", {{"path", "figure.svg"}, {"contents", "x"}}),
             "Output path must be absolute: figure.svg");
@@ -165,16 +166,15 @@ TEST(ExportFiles, FailedWriteKeepsTheEarlierFile) {
   test::TempDir tmp;
   const fs::path target = tmp / "report.csv";
   put(target, "earlier analysis");
-  // A folder where the temporary file would go makes the write fail.
-  fs::create_directory(tmp / "report.csv.tmp");
-  std::string err = call_error("write_export_text", {{"path", target.string()}, {"contents", "new"}});
-  EXPECT_EQ(err, "Could not write " + target.string() + ": Is a directory (os error 21)");
-  EXPECT_EQ(test::read_file(target), "earlier analysis");
-
-  fs::remove(tmp / "report.csv.tmp");
+  {
+    test::ScopedWriteFault fault(WriteStep::Create, EISDIR);
+    std::string err = call_error("write_export_text", {{"path", target.string()}, {"contents", "new"}});
+    EXPECT_EQ(err, "Could not write " + target.string() + ": Is a directory (os error 21)");
+    EXPECT_EQ(test::read_file(target), "earlier analysis");
+  }
   ASSERT_TRUE(call_command("write_export_text", {{"path", target.string()}, {"contents", "x"}}).ok);
   EXPECT_EQ(test::read_file(target), "\xEF\xBB\xBF" "x");  // shorter content replaces all of it
-  EXPECT_FALSE(fs::exists(tmp / "report.csv.tmp"));
+  EXPECT_EQ(test::temp_files_in(tmp.path()), 0u);
 }
 
 TEST(ExportFiles, ReadRegularFilesOnly) {

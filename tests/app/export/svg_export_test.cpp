@@ -10,6 +10,7 @@
 
 #include "tests/support/call_command.hpp"
 #include "tests/support/test_env.hpp"
+#include "tests/support/write_fault.hpp"
 
 namespace qv {
 namespace {
@@ -201,10 +202,12 @@ TEST(SvgExport, FailedWriteKeepsTheEarlierFile) {
   for (const auto& c : cases) {
     const fs::path out = tmp / c.name;
     std::ofstream(out) << "earlier";
-    fs::create_directory(out.string() + ".tmp");  // the file beside it cannot be created
     Json args = {{"svgContent", points_svg("100", "100")}, {"outputPath", out.string()}};
     if (c.command == "svg_to_png") args["dpi"] = 150;
-    EXPECT_EQ(call_error(c.command, args), c.prefix);
+    {
+      test::ScopedWriteFault fault(WriteStep::Create, EISDIR);  // the file beside it cannot be created
+      EXPECT_EQ(call_error(c.command, args), c.prefix);
+    }
     EXPECT_EQ(test::read_file(out), "earlier");
     // An unreadable document writes nothing either.
     args["svgContent"] = "not svg";

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/support/test_env.hpp"
+#include "tests/support/write_fault.hpp"
 
 namespace qv {
 namespace {
@@ -38,7 +39,7 @@ TEST(LanguageState, InvokeWritesTheFileAndStartReadsIt) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "null\n");
   EXPECT_EQ(test::read_file(data / "ui-language.json"), R"({"preference":"de"})");
-  EXPECT_FALSE(fs::exists(data / "ui-language.json.tmp"));
+  EXPECT_EQ(test::temp_files_in(data), 0u);
   EXPECT_EQ(read_language_state_file(data), (LanguageState{"de", std::nullopt}));
 
   r = test::run_invoke("save_language_state", R"({"state":{"preference":"x_y","upgrade":"bad"}})", data);

@@ -9,6 +9,7 @@
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
+#include "tests/support/write_fault.hpp"
 
 namespace qv {
 namespace {
@@ -27,7 +28,7 @@ TEST(CompensationCommands, ExportImportRoundTrip) {
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_TRUE(r.value.is_null());
   EXPECT_EQ(test::read_file(out), kBom + ",A,B\nA,1,0.1\nB,0,1\n");
-  EXPECT_FALSE(fs::exists(out + ".tmp"));
+  EXPECT_EQ(test::temp_files_in(tmp.path()), 0u);
 
   auto imp = call_command("import_compensation_matrix", {{"path", out}});
   ASSERT_TRUE(imp.ok) << imp.error;
@@ -97,7 +98,7 @@ TEST(CompensationCommands, ImportAndExportFailures) {
   };
   for (const auto& e : exports) EXPECT_EQ(call_error("export_compensation_matrix", e.args), e.message);
   EXPECT_EQ(test::read_file(out), "earlier");
-  EXPECT_FALSE(fs::exists(tmp / "folder.tmp"));
+  EXPECT_EQ(test::temp_files_in(tmp.path()), 0u);
 }
 
 TEST(CompensationCommands, ValidityAndEdits) {

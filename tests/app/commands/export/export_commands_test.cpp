@@ -7,6 +7,7 @@
 
 #include "tests/support/call_command.hpp"
 #include "tests/support/test_env.hpp"
+#include "tests/support/write_fault.hpp"
 
 namespace qv {
 namespace {
@@ -68,7 +69,7 @@ TEST(StatisticsCsv, ExportFailures) {
                        {{"path", "/a"}, {"gateStats", Json::array()}, {"outputPath", (tmp / "no" / "s.csv").string()}}),
             "Parent directory does not exist: " + (tmp / "no").string());
   std::ofstream(tmp / "keep.csv") << "earlier";
-  fs::create_directory(tmp / "keep.csv.tmp");
+  test::ScopedWriteFault fault(WriteStep::Create, EISDIR);
   EXPECT_EQ(call_error("export_statistics_csv",
                        {{"path", "/a"}, {"gateStats", Json::array()}, {"outputPath", (tmp / "keep.csv").string()}}),
             "Failed to create file: Is a directory (os error 21)");

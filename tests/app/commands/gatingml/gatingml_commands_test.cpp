@@ -6,6 +6,7 @@
 #include "core/fcs/reader.hpp"
 #include "core/json.hpp"
 #include "tests/support/test_env.hpp"
+#include "tests/support/write_fault.hpp"
 
 namespace qv {
 namespace {
@@ -30,7 +31,7 @@ TEST(GatingMlCommands, ExportThenImportThroughInvoke) {
   EXPECT_EQ(reply["written"], 1);
   ASSERT_EQ(reply["omitted"].size(), 1u);
   EXPECT_EQ(reply["omitted"][0].get<std::string>().rfind("Labelled: a population defined by per-cell labels", 0), 0u);
-  EXPECT_FALSE(fs::exists(out + ".tmp"));
+  EXPECT_EQ(test::temp_files_in(fs::path(out).parent_path()), 0u);
 
   r = test::run_invoke("import_gating_ml", dump_json(Json{{"fcsPath", fcs}, {"xmlPath", out}, {"currentMatrix", nullptr}}));
   ASSERT_EQ(r.exit_code, 0) << r.err;

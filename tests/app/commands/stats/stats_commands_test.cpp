@@ -10,6 +10,7 @@
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
+#include "tests/support/write_fault.hpp"
 
 namespace qv {
 namespace {
@@ -233,7 +234,7 @@ TEST_F(StatsCommands, EventCsvExport) {
     Json r = ok("export_events_csv", args);
     EXPECT_EQ(r, c.rows) << c.extra.dump();
     EXPECT_EQ(test::read_file(out), c.text) << c.extra.dump();
-    EXPECT_FALSE(fs::exists(out + ".tmp"));
+    EXPECT_EQ(test::temp_files_in(fs::path(out).parent_path()), 0u);
   }
   // The output path is checked before the FCS file is read.
   EXPECT_EQ(call_error("export_events_csv", {{"path", "/no/such.fcs"}, {"outputPath", "events.csv"}}),
@@ -241,9 +242,22 @@ TEST_F(StatsCommands, EventCsvExport) {
   EXPECT_EQ(call_error("export_events_csv", {{"path", path_}, {"outputPath", out}, {"parameterIndices", {3}}}),
             "Parameter index 3 out of range (this file has 3 parameters, 0-2)");
   // A failed export keeps the earlier file.
-  fs::create_directory(out + ".tmp");
-  EXPECT_EQ(call_error("export_events_csv", {{"path", path_}, {"outputPath", out}}),
-            "Failed to create file: Is a directory (os error 21)");
+  {
+    test::ScopedWriteFault fault(WriteStep::Create, EISDIR);
+    EXPECT_EQ(call_error("export_events_csv", {{"path", path_}, {"outputPath", out}}),
+              "Failed to create file: Is a directory (os error 21)");
+  }
+  {
+    test::ScopedWriteFault fault(WriteStep::Write, ENOSPC);
+    EXPECT_EQ(call_error("export_events_csv", {{"path", path_}, {"outputPath", out}}),
+              "Failed to write header: No space left on device (os error 28)");
+  }
+  {
+    test::ScopedWriteFault fault(WriteStep::Sync, EIO);
+    EXPECT_EQ(call_error("export_events_csv", {{"path", path_}, {"outputPath", out}}),
+              "Failed to write event: Input/output error (os error 5)");
+  }
+  EXPECT_EQ(test::temp_files_in(fs::path(out).parent_path()), 0u);
   EXPECT_EQ(test::read_file(out), bom + "FSC-A\n0\n10\n20\n30\n40\n50\n60\n70\n");
 }
 

@@ -7,6 +7,7 @@
 #include "app/commands/workspace/workspace_commands.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/test_env.hpp"
+#include "tests/support/write_fault.hpp"
 
 namespace qv {
 namespace {
@@ -27,16 +28,17 @@ TEST(Workspace, SaveAndLoadRoundTrip) {
     auto w = call_command("save_workspace", {{"path", target}, {"data", s.data}});
     ASSERT_TRUE(w.ok) << w.error;
     EXPECT_TRUE(w.value.is_null());
-    EXPECT_FALSE(fs::exists(target + ".tmp"));
+    EXPECT_EQ(test::temp_files_in(tmp.path()), 0u);
     auto r = call_command("load_workspace", {{"path", target}});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.value, s.data);
   }
-  // A temporary file left by an earlier failure is overwritten and moved.
+  // A file named like the old fixed temporary file is someone else's: left alone.
   put(target + ".tmp", "stale stale stale");
   ASSERT_TRUE(call_command("save_workspace", {{"path", target}, {"data", "fresh"}}).ok);
   EXPECT_EQ(test::read_file(target), "fresh");
-  EXPECT_FALSE(fs::exists(target + ".tmp"));
+  EXPECT_EQ(test::read_file(target + ".tmp"), "stale stale stale");
+  EXPECT_EQ(test::temp_files_in(tmp.path()), 0u);
 }
 
 TEST(Workspace, Failures) {
@@ -68,7 +70,7 @@ TEST(Workspace, Failures) {
   fs::create_directories(tmp / "dir.qvws" / "inside");
   EXPECT_EQ(call_error("save_workspace", {{"path", (tmp / "dir.qvws").string()}, {"data", "x"}}),
             "Failed to finalize workspace save: Is a directory (os error 21)");
-  EXPECT_FALSE(fs::exists(tmp / "dir.qvws.tmp"));
+  EXPECT_EQ(test::temp_files_in(tmp.path()), 0u);
   EXPECT_EQ(call_error("save_workspace", {{"path", "/x.qvws"}}),
             "invalid args `data` for command `save_workspace`: command save_workspace missing required key data");
 }
@@ -117,7 +119,7 @@ TEST(GateTemplate, FailedWriteKeepsTheEarlierTemplate) {
   test::TempDir tmp;
   const std::string p = (tmp / "gates.qvr").string();
   put(p, "[\"earlier\"]");
-  fs::create_directory(p + ".tmp");
+  test::ScopedWriteFault fault(WriteStep::Create, EISDIR);
   EXPECT_EQ(call_error("write_gate_template", {{"path", p}, {"contents", "[]"}}),
             "Could not write " + p + ": Is a directory (os error 21)");
   EXPECT_EQ(test::read_file(p), "[\"earlier\"]");

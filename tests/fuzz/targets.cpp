@@ -1,0 +1,238 @@
+#include "tests/fuzz/targets.hpp"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dispatch/dispatcher.hpp"
+#include "core/compensation/matrix_file.hpp"
+#include "core/error.hpp"
+#include "core/fcs/reader.hpp"
+#include "core/gating/label_import.hpp"
+#include "core/gatingml/reader.hpp"
+#include "core/json.hpp"
+#include "tests/support/fcs_writer.hpp"
+
+namespace qv::fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string_view text_of(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// A reader contract broken: stop here so the fuzzer keeps the input.
+[[noreturn]] void broken(const char* what) {
+  std::fprintf(stderr, "fuzz target: %s\n", what);
+  std::abort();
+}
+
+}  // namespace
+
+void fcs_reader(const std::uint8_t* data, std::size_t size) {
+  // Through a file as the application reads one, but in memory.
+  int fd = ::memfd_create("fcs", MFD_CLOEXEC);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t w = ::write(fd, data + done, size - done);
+    if (w <= 0) break;
+    done += static_cast<std::size_t>(w);
+  }
+  try {
+    (void)read_fcs_file("/proc/self/fd/" + std::to_string(fd));
+  } catch (const CoreError&) {
+  }
+  ::close(fd);
+}
+
+void gating_ml_reader(const std::uint8_t* data, std::size_t size) {
+  // The dimensions the compliance documents use, with and without labels.
+  static const std::vector<gatingml::ReaderParameter> params = {
+      {"FSC-H", std::nullopt}, {"SSC-H", std::nullopt}, {"FL1-H", "CD3"}, {"FL2-H", "CD4"},
+      {"FL3-H", std::nullopt}, {"FL4-H", std::nullopt}, {"FSC-A", std::nullopt}, {"SSC-A", std::nullopt},
+      {"FITC-A", "FITC"},      {"PE-A", "PE"},          {"APC-A", std::nullopt}, {"Time", std::nullopt}};
+  static const gatingml::MatrixValues matrix = {{"FITC-A", "PE-A"}, {1, 0.1, 0.05, 1}};
+  const bool with_matrix = size > 0 && (data[0] & 1);
+  try {
+    gatingml::read_gating_ml(text_of(data, size), params, with_matrix ? std::optional(matrix) : std::nullopt,
+                             std::nullopt);
+  } catch (const CoreError&) {
+  }
+}
+
+void json_boundary(const std::uint8_t* data, std::size_t size) {
+  Json v;
+  try {
+    v = parse_json(text_of(data, size));
+  } catch (const JsonError&) {
+    return;
+  }
+  // What the application writes it must read back as the same value.
+  const std::string text = dump_json(v);
+  Json back;
+  try {
+    back = parse_json(text);
+  } catch (const JsonError&) {
+    broken("written JSON does not read back");
+  }
+  if (dump_json(back) != text) broken("JSON changes when written and read again");
+  (void)dump_json(sorted_keys(v));
+  (void)json::describe(v);
+  try {
+    (void)json::read<std::vector<double>>(v);
+  } catch (const JsonError&) {
+  }
+  try {
+    (void)json::read<std::string>(v);
+  } catch (const JsonError&) {
+  }
+  try {
+    (void)json::read_unsigned(v, 1u << 20, "n");
+  } catch (const JsonError&) {
+  }
+}
+
+void matrix_file_reader(const std::uint8_t* data, std::size_t size) {
+  MatrixFileContent content;
+  try {
+    content = parse_compensation_matrix(text_of(data, size));
+  } catch (const MatrixFileError&) {
+    return;
+  }
+  if (content.values.size() != content.channels.size() * content.channels.size())
+    broken("matrix reader gave a value count other than channels squared");
+  try {
+    // What is read can be written again.
+    (void)format_compensation_matrix(content.channels, content.values);
+  } catch (const MatrixFileError&) {
+  }
+}
+
+void label_file_reader(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return;
+  // First byte: header or not, and which column is taken.
+  const bool has_header = data[0] & 1;
+  const std::size_t column = (data[0] >> 1) % 4;
+  LabelFile file;
+  try {
+    file = parse_label_file(text_of(data + 1, size - 1), has_header);
+  } catch (const CoreError&) {
+    return;
+  }
+  std::vector<std::string_view> texts;
+  for (const auto& row : file.rows) texts.push_back(column < row.size() ? std::string_view(row[column]) : "");
+  EncodedLabels encoded;
+  try {
+    encoded = encode_label_column(texts);
+  } catch (const CoreError&) {
+    return;
+  }
+  if (encoded.codes.size() != texts.size()) broken("a code per row was not given");
+  if (encoded.names.size() > kMaxLabelNames) broken("more names than the limit");
+  for (auto c : encoded.codes) {
+    if (c != 0xFFFFFFFFu && c >= encoded.names.size()) broken("a code without a name");
+  }
+  auto numbered = number_label_names(encoded.names);
+  if (numbered.size() != encoded.names.size()) broken("names numbered other than one each");
+  auto counts = count_label_codes(encoded);
+  std::uint64_t total = counts.unlabelled;
+  for (auto c : counts.counts) total += c;
+  if (total != encoded.codes.size()) broken("label counts do not add up");
+  (void)label_set_id("/data/a.fcs", text_of(data, std::min<std::size_t>(size, 64)), column);
+}
+
+namespace {
+
+// Commands that read an open file or pure values and write nothing.
+constexpr const char* kCommands[] = {
+    "get_fcs_info",          "get_fcs_keywords",
+    "get_histogram_data",    "get_scatter_data",
+    "get_density_data",      "get_parameter_data",
+    "get_gated_parameter_data", "get_gated_scatter_data",
+    "get_colored_scatter_data", "get_compensated_density_data",
+    "get_compensated_parameter_data", "get_compensated_scatter_data",
+    "evaluate_gate",         "evaluate_gate_with_parent",
+    "get_gate_statistics",   "get_batch_gate_statistics",
+    "suggest_transforms",    "calculate_fmo_thresholds",
+    "spillover_matrix_is_valid", "modify_spillover_value",
+    "get_spillover_matrix",  "drop_label_set",
+    // New ones go at the end: a seed's first byte picks its command.
+    "analyze_proliferation_cmd", "snapshot_label_sets",
+    "restore_label_sets",
+};
+
+class NullChannel : public Channel {
+ public:
+  void send(const Json&) override {}
+};
+
+class NullEvents : public EventSink {
+ public:
+  void emit(std::string_view, const Json&) override {}
+};
+
+// A small file with four parameters (one with a spillover pair) written once.
+struct FixtureDir {
+  fs::path dir = fs::temp_directory_path() / ("qv-fuzz-" + std::to_string(::getpid()));
+  ~FixtureDir() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+const std::string& fixture_fcs() {
+  static FixtureDir holder;
+  static const std::string path = [] {
+    const fs::path& dir = holder.dir;
+    fs::create_directories(dir);
+    test::FcsSpec s;
+    s.params = {{"FSC-A"}, {"SSC-A"}, {"FL1-A", "CD3"}, {"FL2-A", "CD4"}};
+    for (int e = 0; e < 200; ++e) {
+      s.events.push_back({double(e * 997 % 1000), double(e * 31 % 500), double((e * 7) % 300) - 20,
+                          double(e % 17) * 40});
+    }
+    s.keywords = {{"$SPILLOVER", "2,FL1-A,FL2-A,1,0.1,0.05,1"}};
+    return test::write_fcs(dir / "fixture.fcs", s).string();
+  }();
+  return path;
+}
+
+}  // namespace
+
+void command_arguments(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return;
+  const char* command = kCommands[data[0] % std::size(kCommands)];
+  Json args;
+  try {
+    args = parse_json(text_of(data + 1, size - 1));
+  } catch (const JsonError&) {
+    return;
+  }
+  if (args.is_object()) {
+    args["path"] = fixture_fcs();
+    if (args.contains("fcsPath")) args["fcsPath"] = fixture_fcs();
+  }
+  auto inv = std::make_shared<Invocation>();
+  inv->command = command;
+  inv->payload = std::move(args);
+  auto done = std::make_shared<std::promise<CallResult>>();
+  auto result = done->get_future();
+  inv->resolve = [done](CallResult r) { done->set_value(std::move(r)); };
+  inv->open_channel = [](const Json&) { return std::make_shared<NullChannel>(); };
+  inv->events = std::make_shared<NullEvents>();
+  invoke(inv);
+  CallResult r = result.get();
+  if (!r.ok && r.error.empty()) broken("a refused call without a message");
+}
+
+}  // namespace qv::fuzz
