@@ -14,7 +14,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3-numpy chromium xvfb xauth dbus x11-utils
-  gnome-keyring libsecret-tools libcpp-httplib-dev openssl
+  gnome-keyring libsecret-tools libcpp-httplib-dev openssl libsimdjson-dev
 )
 # Node.js may come from another source that bundles npm; take Debian's only when absent.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -11,13 +11,13 @@ Json convert_message(const ChatMessage& m) {
     case ChatRole::User: return Json{{"content", m.content}, {"role", "user"}};
     case ChatRole::Assistant: {
       if (m.raw_content && m.raw_content->is_array() && !m.raw_content->empty()) {
-        return Json{{"content", *m.raw_content}, {"role", "assistant"}};
+        return Json{{"content", sorted_keys(*m.raw_content)}, {"role", "assistant"}};
       }
       if (m.tool_calls) {
         Json blocks = Json::array();
         if (!m.content.empty()) blocks.push_back(text_block(m.content));
         for (const auto& c : *m.tool_calls) {
-          blocks.push_back(Json{{"id", c.id}, {"input", c.arguments}, {"name", c.name}, {"type", "tool_use"}});
+          blocks.push_back(Json{{"id", c.id}, {"input", sorted_keys(c.arguments)}, {"name", c.name}, {"type", "tool_use"}});
         }
         return Json{{"content", std::move(blocks)}, {"role", "assistant"}};
       }
@@ -58,11 +58,12 @@ Json build_claude_request_body(std::string_view model, const ProviderChatRequest
   if (!request.tools.empty()) {
     Json tools = Json::array();
     for (const auto& t : request.tools) {
-      tools.push_back(Json{{"description", t.description}, {"input_schema", t.input_schema}, {"name", t.name}});
+      tools.push_back(Json{{"description", t.description}, {"input_schema", sorted_keys(t.input_schema)}, {"name", t.name}});
     }
     body["tools"] = std::move(tools);
   }
-  return sorted_keys(body);
+  // Written in member order; only the free-form values needed sorting.
+  return body;
 }
 
 ChatReply read_claude_reply(const Json& parsed) {

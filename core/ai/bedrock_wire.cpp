@@ -1,4 +1,6 @@
 #include "core/ai/bedrock_wire.hpp"
+#include "core/json_fast_parse.hpp"
+
 
 namespace qv::ai {
 
@@ -26,7 +28,7 @@ Json build_converse_body(const ProviderChatRequest& request) {
           if (!m.content.empty()) content.push_back(text_block(m.content));
           for (const auto& c : *m.tool_calls) {
             content.push_back(
-                Json{{"toolUse", Json{{"input", c.arguments}, {"name", c.name}, {"toolUseId", c.id}}}});
+                Json{{"toolUse", Json{{"input", sorted_keys(c.arguments)}, {"name", c.name}, {"toolUseId", c.id}}}});
           }
         }
         messages.push_back(Json{{"content", std::move(content)}, {"role", "assistant"}});
@@ -52,16 +54,17 @@ Json build_converse_body(const ProviderChatRequest& request) {
     Json tools = Json::array();
     for (const auto& t : request.tools) {
       tools.push_back(Json{{"toolSpec", Json{{"description", t.description},
-                                             {"inputSchema", Json{{"json", t.input_schema}}},
+                                             {"inputSchema", Json{{"json", sorted_keys(t.input_schema)}}},
                                              {"name", t.name}}}});
     }
     body["toolConfig"] = Json{{"tools", std::move(tools)}};
   }
-  return sorted_keys(body);
+  // Written in member order; only the free-form values needed sorting.
+  return body;
 }
 
 ChatReply read_converse_reply(std::string_view text) {
-  Json v = parse_json(text);
+  Json v = parse_json_fast(text);
   json::ObjectReader r(v, "struct BedrockConverseResponse", {"output", "stopReason", "usage"});
   ChatReply reply;
   if (const Json* out = r.find("output"); out && !out->is_null()) {

@@ -1,4 +1,6 @@
 #include "core/ai/managed_wire.hpp"
+#include "core/json_fast_parse.hpp"
+
 
 namespace qv::ai {
 
@@ -57,7 +59,7 @@ Json build_managed_request(std::string_view model, const ProviderChatRequest& re
 }
 
 ChatReply read_managed_reply(std::string_view text) {
-  Json v = parse_json(text);
+  Json v = parse_json_fast(text);
   json::ObjectReader r(v, "struct ManagedResponse", {"content", "tool_calls", "finish_reason", "usage"});
   ChatReply reply;
   reply.content = r.req<std::string>("content");

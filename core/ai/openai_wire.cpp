@@ -1,4 +1,6 @@
 #include "core/ai/openai_wire.hpp"
+#include "core/json_fast_parse.hpp"
+
 
 namespace qv::ai {
 
@@ -84,7 +86,7 @@ Json build_chat_completions_body(std::string_view model, const ProviderChatReque
 }
 
 ChatReply read_chat_completions_reply(std::string_view body) {
-  Json v = parse_json(body);
+  Json v = parse_json_fast(body);
   json::ObjectReader r(v, "struct OpenAIApiResponse", {"choices", "usage"});
   const Json* choices = r.find("choices");
   if (!choices) json::missing_field("choices");

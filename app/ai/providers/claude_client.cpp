@@ -1,7 +1,9 @@
 #include "app/ai/providers/claude_client.hpp"
 
+
 #include "app/ai/providers/provider_http.hpp"
 #include "core/ai/anthropic_wire.hpp"
+#include "core/json_fast_parse.hpp"
 
 namespace qv::ai {
 
@@ -24,7 +26,7 @@ ChatReply ClaudeClient::chat(const ProviderChatRequest& request) const {
   if (!is_success(res.status)) throw ProviderError("Claude API error (" + status_text(res.status) + "): " + res.body);
   Json parsed;
   try {
-    parsed = parse_json(res.body);
+    parsed = parse_json_fast(res.body);
   } catch (const JsonError& e) {
     throw ProviderError(std::string("Claude response was not JSON: ") + e.what() + " \u2014 body: " + res.body);
   }

@@ -1,5 +1,6 @@
 #include "app/ai/providers/openai_client.hpp"
 
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include "core/ai/openai_repair.hpp"
 #include "core/ai/openai_wire.hpp"
 #include "core/sync.hpp"
+#include "core/json_fast_parse.hpp"
 
 namespace qv::ai {
 
@@ -164,7 +166,7 @@ ChatReply OpenAIClient::chat_once(const ProviderChatRequest& request) const {
   const net::HttpResponse& res = sent.response;
   if (!is_success(res.status)) throw ProviderError("OpenAI API error (" + status_text(res.status) + "): " + res.body);
   try {
-    if (sent.responses_form) return read_responses_reply(parse_json(res.body));
+    if (sent.responses_form) return read_responses_reply(parse_json_fast(res.body));
     return read_chat_completions_reply(res.body);
   } catch (const JsonError&) {
     // The reader's own detail stays out, as with any HTTP client's decoder.

@@ -9,6 +9,7 @@
 #include "app/ai/providers/openai_client.hpp"
 #include "app/ai/providers/provider_http.hpp"
 #include "app/dispatch/dispatcher.hpp"
+#include "core/json_fast_parse.hpp"
 
 namespace qv::ai {
 namespace {
@@ -26,7 +27,7 @@ bool openai_chat_model(std::string_view id) {
 }
 
 std::vector<std::string> read_model_ids(const std::string& body, const char* record, const char* entry) {
-  Json v = parse_json(body);
+  Json v = parse_json_fast(body);
   json::ObjectReader r(v, record, {"data"});
   const Json* data = r.find("data");
   if (!data) json::missing_field("data");
