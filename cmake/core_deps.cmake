@@ -27,3 +27,11 @@ target_link_libraries(quarivent_core PUBLIC ZLIB::ZLIB)
 # Distribution functions of the statistical tests (Boost.Math, header only).
 find_package(Boost 1.74 REQUIRED)
 target_link_libraries(quarivent_core PUBLIC Boost::headers)
+
+# SHA-256 and HMAC-SHA-256 for request signing (core/ai/sigv4.cpp).
+find_package(OpenSSL REQUIRED)
+target_link_libraries(quarivent_core PUBLIC OpenSSL::Crypto)
+
+# Fast reading of large JSON replies (core/json_fast_parse.cpp).
+find_package(simdjson REQUIRED)
+target_link_libraries(quarivent_core PUBLIC simdjson::simdjson)

@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   python3-numpy chromium xvfb xauth dbus x11-utils
-  gnome-keyring libsecret-tools libcpp-httplib-dev openssl
+  gnome-keyring libsecret-tools libcpp-httplib-dev openssl libsimdjson-dev
 )
 # Node.js may come from another source that bundles npm; take Debian's only when absent.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -83,6 +83,14 @@ std::size_t on_body(char* data, std::size_t size, std::size_t n, void* user) {
 }
 
 HttpResult perform(const HttpRequest& req, Transfer& t) {
+  // A CR or LF in a value would end the header and start another one; the
+  // description names the header only, never its value (it may be a secret).
+  for (const auto& [k, v] : req.headers) {
+    if (!header_value_safe(v)) {
+      return HttpFailure{"the value of header `" + k + "` holds a character that a header value cannot carry",
+                         false};
+    }
+  }
   global_init();
   CURL* h = curl_easy_init();
   if (!h) return HttpFailure{"could not start an HTTP transfer", false};

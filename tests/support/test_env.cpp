@@ -70,6 +70,41 @@ std::string slurp(int fd) {
 }
 }  // namespace
 
+InvokeResult run_invoke_sequence(const std::vector<std::pair<std::string, std::string>>& commands,
+                                 const std::vector<std::pair<std::string, std::string>>& env) {
+  TempDir errdir;
+  fs::path err_path = errdir / "stderr";
+  std::vector<std::string> args{QV_INVOKE_PATH};
+  for (const auto& [c, a] : commands) {
+    args.push_back(c);
+    args.push_back(a);
+  }
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int out_pipe[2];
+  if (pipe(out_pipe) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out_pipe[1], 1);
+    FILE* e = std::fopen(err_path.c_str(), "w");
+    if (e) dup2(fileno(e), 2);
+    close(out_pipe[0]);
+    for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+    execv(QV_INVOKE_PATH, argv.data());
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  InvokeResult r;
+  r.out = slurp(out_pipe[0]);
+  close(out_pipe[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = read_file(err_path);
+  return r;
+}
+
 InvokeResult run_invoke(const std::string& command, const std::string& args,
                         const std::optional<fs::path>& data_dir) {
   TempDir errdir;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv::test {
 
@@ -43,6 +45,11 @@ struct InvokeResult {
 // becomes QUARIVENT_DATA_DIR when given.
 InvokeResult run_invoke(const std::string& command, const std::string& args,
                         const std::optional<std::filesystem::path>& data_dir = std::nullopt);
+
+// Several commands in one quarivent-invoke process, in order; `env` adds
+// environment settings for that process only.
+InvokeResult run_invoke_sequence(const std::vector<std::pair<std::string, std::string>>& commands,
+                                 const std::vector<std::pair<std::string, std::string>>& env = {});
 
 std::string read_file(const std::filesystem::path& p);
 

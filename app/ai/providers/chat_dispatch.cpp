@@ -1,0 +1,35 @@
+#include "app/ai/providers/chat_dispatch.hpp"
+
+#include <atomic>
+
+#include "app/ai/providers/bedrock_client.hpp"
+#include "app/ai/providers/claude_client.hpp"
+#include "app/ai/providers/managed_client.hpp"
+#include "app/ai/providers/openai_client.hpp"
+#include "app/ai/providers/provider_http.hpp"
+
+namespace qv::ai {
+
+namespace {
+std::atomic<LocalChatFn> g_local_chat{nullptr};
+}  // namespace
+
+void set_local_chat(LocalChatFn fn) { g_local_chat.store(fn); }
+
+ChatReply chat_with_provider(ProviderType type, const ProviderConfig& config, const ProviderChatRequest& request) {
+  if (auto refusal = check_privacy_mode(type)) throw ProviderError(*refusal);
+  switch (type) {
+    case ProviderType::Claude: return ClaudeClient(config).chat(request);
+    case ProviderType::OpenAi: return OpenAIClient(config).chat(request);
+    case ProviderType::Bedrock: return BedrockClient(config).chat(request);
+    case ProviderType::Managed: return ManagedClient(config).chat(request);
+    case ProviderType::Local: {
+      LocalChatFn fn = g_local_chat.load();
+      if (!fn) throw ProviderError("Local models are not available in this build");
+      return fn(config, request);
+    }
+  }
+  throw ProviderError("Unknown provider");
+}
+
+}  // namespace qv::ai
