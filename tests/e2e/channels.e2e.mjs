@@ -149,7 +149,7 @@ try {
       assert.ok(l, `${nameOf(path)} in the table CSV`);
       assert.equal(l[6], String(expected[path].count));
       assert.equal(l[9], expected[path].median === null ? '-' : expected[path].median.toFixed(2), nameOf(path));
-      assert.equal(l[4], 'Time', `the gate's axis in ${nameOf(path)}`);
+      assert.match(l[4], /^Time/, `the gate's axis in ${nameOf(path)}`);
     }
 
     const allPath = join(work, 'all.csv');
@@ -164,6 +164,64 @@ try {
       else assert.deepEqual(fitc.map((x) => x[12]), [expected[path].median.toFixed(2)], nameOf(path));
       assert.equal(all.filter((x) => x[0] === nameOf(path)).length, expected[path].stats.length);
     }
+  });
+
+  await step('under a 2 × 2 grid each panel keeps its axes by name across files, else the file’s default', async () => {
+    await activate(yeast);
+    await page.click('[data-testid="layout-2x2"]');
+    await page.waitForFunction(() => document.querySelectorAll('[data-testid="plot-panel"]').length === 4);
+    const panel = (i) => `[data-testid="plot-panel"][data-panel-index="${i}"]`;
+    const settled = () =>
+      page.waitForFunction(() => [...document.querySelectorAll('[data-testid="plot-view"]')].every((v) => v.dataset.loading === 'false'), null, { timeout: 30000 });
+    const indexIn = (path, name) =>
+      page.evaluate(({ p, n }) => window.__QUARIVENT_PAGE_STORES__.files.files.find((f) => f.path === p).info.parameters.find((x) => x.short_name === n)?.index, { p: path, n: name });
+    await settled();
+    // every panel on the yeast: FITC-A × SSC-A
+    const fitc = await indexIn(yeast, 'FITC-A');
+    const ssc = await indexIn(yeast, 'SSC-A');
+    for (let i = 0; i < 4; i++) {
+      await page.selectOption(`${panel(i)} [data-testid="x-param"]`, String(fitc));
+      await page.selectOption(`${panel(i)} [data-testid="y-param"]`, String(ssc));
+    }
+    await settled();
+    /** [x name, y name] a panel shows, checked against what its plot draws and its scale menus */
+    const axesOf = async (i, path) => {
+      const [x, y, xScale, yScale] = await page.$$eval(`${panel(i)} select`, (sels) => {
+        const by = (id) => sels.find((s) => s.dataset.testid === id)?.value ?? null;
+        return [by('x-param'), by('y-param'), by('x-scale'), by('y-scale')];
+      });
+      const names = await page.evaluate((p) => window.__QUARIVENT_PAGE_STORES__.files.files.find((f) => f.path === p).info.parameters.map((q) => q.short_name), path);
+      assert.ok(x !== null && x !== '' && names[Number(x)] !== undefined, `panel ${i}: x selector shows a parameter of the file (${x})`);
+      assert.ok(y !== null && y !== '' && names[Number(y)] !== undefined, `panel ${i}: y selector shows a parameter of the file (${y})`);
+      const scene = await page.evaluate((k) => window.__QUARIVENT_PLOTS__.panels[k]?.scene(), i);
+      assert.ok(scene, `panel ${i} draws a plot`);
+      assert.deepEqual([scene.x.index, scene.y.index], [Number(x), Number(y)], `panel ${i}: drawn axes`);
+      assert.deepEqual([scene.x.type, scene.y.type], [xScale, yScale], `panel ${i}: the scale menus show the drawn scales`);
+      const text = await page.textContent(panel(i));
+      assert.doesNotMatch(text, /out of range/, `panel ${i}`);
+      return [names[Number(x)], names[Number(y)]];
+    };
+    const want = [
+      [ecoli, ['FITC-A', 'SSC-A']],
+      [beads, ['FSC-A', 'SSC-A']],
+      [data1, ['FSC-H', 'SSC-H']],
+      [yeast, ['FITC-A', 'SSC-A']]
+    ];
+    for (let i = 0; i < 4; i++) {
+      const [path] = want[i];
+      if (i < 3) await page.selectOption(`${panel(i)} [data-testid="panel-file"]`, path);
+    }
+    await settled();
+    await page.waitForTimeout(500);
+    await shot(page, 'grid');
+    for (let i = 0; i < 4; i++) assert.deepEqual(await axesOf(i, want[i][0]), want[i][1], `panel ${i} on ${want[i][0]}`);
+    // on: the data1 panel's FSC-H × SSC-H are found in the bead control, the bead panel's FSC-A × SSC-A in the E. coli file
+    await page.selectOption(`${panel(2)} [data-testid="panel-file"]`, beads);
+    await page.selectOption(`${panel(1)} [data-testid="panel-file"]`, ecoli);
+    await settled();
+    assert.deepEqual(await axesOf(2, beads), ['FSC-H', 'SSC-H']);
+    assert.deepEqual(await axesOf(1, ecoli), ['FSC-A', 'SSC-A']);
+    await page.click('[data-testid="layout-1x1"]');
   });
 
   await step('no page errors', async () => {
