@@ -113,9 +113,9 @@ try {
     await page.click('[data-testid="stats-add"]');
     await page.check('[data-testid="stats-add-popover"] [data-param="8"]');
     await page.click('[data-testid="stats-add-columns"]');
-    await page.waitForSelector('th[data-column="par:8:median"]');
+    await page.waitForSelector('th[data-column="par:Blue B-A:median"]');
     await page.waitForFunction(
-      () => document.querySelector('td[data-column="par:8:median"]') && document.querySelector('td[data-column="par:8:median"]').textContent.trim() !== '-'
+      () => document.querySelector('td[data-column="par:Blue B-A:median"]') && document.querySelector('td[data-column="par:Blue B-A:median"]').textContent.trim() !== '-'
     );
     await page.click('th[data-column="pop:count"]');
     await page.click('th[data-column="pop:count"]'); // ascending
@@ -125,7 +125,7 @@ try {
     const debris = idOf('Debris');
     const roots = expected[fileA].get(cells).count <= expected[fileA].get(debris).count ? [cells, idOf('Blue+'), debris] : [debris, cells, idOf('Blue+')];
     assert.deepEqual(order, roots);
-    const median = await page.textContent(`tr[data-file="${fileA}"][data-gate="${cells}"] td[data-column="par:8:median"]`);
+    const median = await page.textContent(`tr[data-file="${fileA}"][data-gate="${cells}"] td[data-column="par:Blue B-A:median"]`);
     const want = expected[fileA].get(cells).parameter_stats.find((p) => p.param_index === 8).median;
     assert.equal(median.trim(), want.toLocaleString('en-US', { maximumFractionDigits: 2 }));
     await shot(page, 'panel');

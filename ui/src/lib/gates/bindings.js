@@ -105,6 +105,30 @@ export function resolveBinding(binding, storedIndex, parameters) {
   throw new GateChannelError(t('gating.binding.noChannel', { channel }));
 }
 
+/**
+ * The column a channel record means on a file, or null when the file lacks it
+ * (or names it ambiguously). Everything the page keeps per channel (statistics
+ * columns, plot axes, colour-by, overlays) resolves through this, as gates do.
+ */
+export function channelIndexIn(binding, storedIndex, parameters) {
+  if (!Array.isArray(parameters)) return null;
+  if (!binding) return parameterAt(parameters, storedIndex) ? storedIndex : null;
+  try {
+    const j = resolveBinding(binding, storedIndex, parameters);
+    return Number.isInteger(j) && parameterAt(parameters, j) ? j : null;
+  } catch (e) {
+    if (e instanceof GateChannelError) return null;
+    throw e;
+  }
+}
+
+/** A stable text key of a channel record, for ids and comparisons. */
+export function bindingKey(b) {
+  if (!b) return '';
+  const marker = trimmed(b.marker);
+  return marker ? `${trimmed(b.name)}|${marker.toLowerCase()}` : trimmed(b.name);
+}
+
 /** The gate with each axis re-bound to the file; binding keys kept. */
 export function rebindGate(gate, parameters) {
   const axes = axesOf(gate);

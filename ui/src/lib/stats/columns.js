@@ -1,8 +1,9 @@
 // Statistic columns of the statistics table: ids, labels, the column-list
 // edits of the add-statistics popover, and the workspace section that keeps
-// them. A parameter column names a parameter of the active file by index; the
-// workspace also keeps its channel and marker so that a file with another
-// parameter order finds it again.
+// them. A parameter column is bound to its channel (short name and marker)
+// when it is added, so it means the same channel in every file whatever the
+// active file; a file without that channel has no value for it.
+import { bindingFor, bindingKey, channelIndexIn, parameterAt } from '$lib/gates/bindings.js';
 
 export const POPULATION_STATS = ['count', 'percent_of_total', 'percent_of_parent'];
 export const PARAMETER_STATS = ['median', 'mean', 'geometric_mean', 'cv', 'robust_cv', 'std_dev', 'min', 'max'];
@@ -21,7 +22,27 @@ export const PARAMETER_WORDS = {
 };
 
 export const populationColumn = (key) => ({ id: `pop:${key}`, kind: 'population', key });
-export const parameterColumn = (paramIndex, stat) => ({ id: `par:${paramIndex}:${stat}`, kind: 'parameter', stat, paramIndex });
+/**
+ * A parameter column; `paramIndex` is where the channel sat in the file it was
+ * added from, `channel` its binding (without one the index is all it has).
+ */
+export function parameterColumn(paramIndex, stat, channel = null) {
+  if (!channel) return { id: `par:${paramIndex}:${stat}`, kind: 'parameter', stat, paramIndex };
+  return { id: `par:${bindingKey(channel)}:${stat}`, kind: 'parameter', stat, paramIndex, channel };
+}
+
+/** Where a parameter column's channel sits in a file's parameters, or null when the file lacks it. */
+export function columnIndexIn(column, parameters) {
+  if (!Array.isArray(parameters)) return column.channel ? null : column.paramIndex;
+  return channelIndexIn(column.channel ?? null, column.paramIndex, parameters);
+}
+
+/** The column's channel as text when no file names it: marker, else short name, else its number. */
+export function columnChannelText(column) {
+  const m = typeof column.channel?.marker === 'string' ? column.channel.marker.trim() : '';
+  if (m) return m;
+  return column.channel?.name ?? `P${column.paramIndex + 1}`;
+}
 
 export const defaultColumns = () => POPULATION_STATS.map(populationColumn);
 
@@ -35,16 +56,23 @@ export function columnMessageKey(col) {
   return col.kind === 'population' ? `stats.populationStat.${col.key}` : `stats.parameterStat.${col.stat}`;
 }
 
-/** The English label of copied text and CSV: "Count", or "CD4 Median". */
-export function englishLabel(col, displayName) {
+/** The English label of copied text and CSV: "Count", or "CD4 Median"; `columnName` names a parameter column's channel. */
+export function englishLabel(col, columnName) {
   if (col.kind === 'population') return POPULATION_WORDS[col.key];
-  return `${displayName(col.paramIndex)} ${PARAMETER_WORDS[col.stat]}`;
+  return `${columnName(col)} ${PARAMETER_WORDS[col.stat]}`;
 }
 
-/** Distinct parameter indices of the parameter columns, ascending. */
-export function parameterIndicesOf(columns) {
+/**
+ * Distinct indices the parameter columns mean in a file, ascending; without
+ * `parameters` their stored indices.
+ */
+export function parameterIndicesOf(columns, parameters) {
   const set = new Set();
-  for (const c of columns) if (c.kind === 'parameter') set.add(c.paramIndex);
+  for (const c of columns) {
+    if (c.kind !== 'parameter') continue;
+    const j = parameters === undefined ? c.paramIndex : columnIndexIn(c, parameters);
+    if (j !== null) set.add(j);
+  }
   return [...set].sort((a, b) => a - b);
 }
 
@@ -57,15 +85,20 @@ export function togglePopulationColumn(columns, key) {
   return [...POPULATION_STATS.filter((k) => present.has(k)).map(populationColumn), ...columns.filter((c) => c.kind === 'parameter')];
 }
 
-/** Appends, per chosen parameter (ascending) and statistic (offer order), the columns not present yet. */
-export function addParameterColumns(columns, paramIndices, stats) {
+/**
+ * Appends, per chosen parameter (ascending) and statistic (offer order), the
+ * columns not present yet, each bound to its channel in `parameters` (the
+ * active file's).
+ */
+export function addParameterColumns(columns, paramIndices, stats, parameters = null) {
   const out = [...columns];
   const ids = new Set(out.map((c) => c.id));
   const indices = [...new Set(paramIndices)].sort((a, b) => a - b);
   const chosen = PARAMETER_STATS.filter((s) => stats.includes(s));
   for (const p of indices) {
+    const channel = bindingFor(parameters, p);
     for (const s of chosen) {
-      const c = parameterColumn(p, s);
+      const c = parameterColumn(p, s, channel);
       if (!ids.has(c.id)) {
         ids.add(c.id);
         out.push(c);
@@ -78,13 +111,6 @@ export function addParameterColumns(columns, paramIndices, stats) {
 // ---- workspace section
 
 const trimmedText = (v) => (typeof v === 'string' ? v.trim() : '');
-
-function parameterAt(parameters, index) {
-  if (!Array.isArray(parameters)) return null;
-  const at = parameters[index];
-  if (at && at.index === index) return at;
-  return parameters.find((p) => p?.index === index) ?? null;
-}
 
 /** How the workspace names parameter `index` of a parameter list. */
 export function parameterRefOf(parameters, index) {
@@ -115,12 +141,18 @@ export function resolveParameterRef(ref, parameters) {
   return ref.paramIndex;
 }
 
+function channelRefOf(c) {
+  const ref = { paramIndex: c.paramIndex, channel: c.channel.name };
+  if (c.channel.marker) ref.marker = c.channel.marker;
+  return ref;
+}
+
 export function writeStatsTableSection(store, parameters) {
   return {
     columns: store.columns.map((c) =>
       c.kind === 'population'
         ? { kind: 'population', key: c.key }
-        : { kind: 'parameter', stat: c.stat, param: parameterRefOf(parameters, c.paramIndex) }
+        : { kind: 'parameter', stat: c.stat, param: c.channel ? channelRefOf(c) : parameterRefOf(parameters, c.paramIndex) }
     ),
     scope: store.scope,
     sortColumn: store.sortColumn,
@@ -151,8 +183,22 @@ export function readStatsTableSection(section, parameters) {
         channel: typeof el.param.channel === 'string' ? el.param.channel : undefined,
         marker: typeof el.param.marker === 'string' ? el.param.marker : undefined
       };
-      col = parameterColumn(resolveParameterRef(ref, parameters), el.stat);
+      const index = resolveParameterRef(ref, parameters);
+      // bound to the channel found in the file now open, else to the saved one
+      let channel = bindingFor(parameters, index);
+      if (!channel && ref.channel !== undefined) {
+        channel = { name: ref.channel };
+        if (trimmedText(ref.marker) !== '') channel.marker = ref.marker.trim();
+      }
+      col = parameterColumn(index, el.stat, channel);
       savedId = `par:${el.param.paramIndex}:${el.stat}`;
+      // a sort saved by the channel's id
+      if (ref.channel !== undefined) {
+        const savedChannel = { name: ref.channel };
+        if (trimmedText(ref.marker) !== '') savedChannel.marker = ref.marker;
+        const channelId = parameterColumn(ref.paramIndex, el.stat, savedChannel).id;
+        if (!renamed.has(channelId)) renamed.set(channelId, col.id);
+      }
     }
     if (!col || taken.has(col.id)) continue;
     taken.add(col.id);
@@ -160,7 +206,7 @@ export function readStatsTableSection(section, parameters) {
     if (!renamed.has(savedId)) renamed.set(savedId, col.id);
   }
   let sortColumn = section.sortColumn ?? null;
-  if (typeof sortColumn === 'string' && (sortColumn.startsWith('pop:') || /^par:\d+:.+$/.test(sortColumn))) {
+  if (typeof sortColumn === 'string' && (sortColumn.startsWith('pop:') || sortColumn.startsWith('par:'))) {
     sortColumn = renamed.get(sortColumn) ?? null;
   } else if (sortColumn !== 'gate_name' && sortColumn !== 'file_name') {
     sortColumn = null;

@@ -2,6 +2,7 @@
 // the two CSV layouts and the compensation label of a file.
 import { englishLabel } from './columns.js';
 import { cellValue } from './table.js';
+import { channelIndexIn } from '$lib/gates/bindings.js';
 import { compensationStatus, compensationStatusText } from '$lib/compensation/matrix.js';
 
 /** A CSV field: quoted, inner quotes doubled, when it holds a quote, comma, line feed or carriage return. */
@@ -47,23 +48,29 @@ export function gatePath(gateStore, gate) {
   return [...ancestors.map((a) => a.name).reverse(), gate.name].join('/');
 }
 
-function axisNames(gate, activeName) {
+/** A gate's axes named in the row's file: the channel the gate is bound to, wherever that file has it. */
+function axisNames(gate, file, displayName) {
   const g = gate?.gate ?? {};
-  const name = (i) => (typeof i === 'number' ? activeName(i) : '');
-  if (g.type === 'range') return [name(g.param_index), ''];
+  const name = (i, binding) => {
+    if (typeof i !== 'number') return '';
+    const j = binding ? channelIndexIn(binding, i, file?.info?.parameters ?? null) : i;
+    if (j === null) return binding.name;
+    return displayName(file, j);
+  };
+  if (g.type === 'range') return [name(g.param_index, g.channel), ''];
   if (g.type === 'boolean') return ['', ''];
-  return [name(g.x_param_index), name(g.y_param_index)];
+  return [name(g.x_param_index, g.x_channel), name(g.y_param_index, g.y_channel)];
 }
 
 /**
  * The leading columns of both layouts.
  * @param {any} file
  * @param {any} entry
- * @param {{gateStore: any, activeName: (i: number) => string}} ctx
+ * @param {{gateStore: any, displayName: (file: any, i: number, fallback?: string) => string}} ctx
  */
 function leading(file, entry, ctx) {
   const gate = ctx.gateStore.gates.find((g) => g.id === entry.gate_id);
-  const [x, y] = gate ? axisNames(gate, ctx.activeName) : ['', ''];
+  const [x, y] = gate ? axisNames(gate, file, ctx.displayName) : ['', ''];
   const failed = entry.error !== undefined;
   return [
     csvField(file.name),
@@ -82,15 +89,20 @@ const LEADING = ['File Name', 'Path', 'Gate Name', 'Type', 'X axis', 'Y axis', '
 
 /**
  * "This table": one line per file and entry, the parameter columns as shown.
- * @param {{files: Array<{file: any, entries: any[], compLabel: string, indexOf: (i: number) => number | null}>,
- *   columns: any[], gateStore: any, activeName: (i: number) => string}} ctx
+ * @param {{files: Array<{file: any, entries: any[], compLabel: string, indexOf: (column: any) => number | null}>,
+ *   columns: any[], gateStore: any, columnName: (column: any) => string,
+ *   displayName: (file: any, i: number, fallback?: string) => string}} ctx
  */
 export function tableCsv(ctx) {
   const params = ctx.columns.filter((c) => c.kind === 'parameter');
-  const lines = [[...LEADING, ...params.map((c) => csvField(englishLabel(c, ctx.activeName))), 'Compensation'].join(',')];
+  const lines = [[...LEADING, ...params.map((c) => csvField(englishLabel(c, ctx.columnName))), 'Compensation'].join(',')];
   for (const f of ctx.files) {
     for (const entry of f.entries) {
-      const values = params.map((c) => csvNumber(cellValue(entry, c, f.indexOf(c.paramIndex))));
+      // a file without the column's channel writes "-", as the panel shows it
+      const values = params.map((c) => {
+        const j = f.indexOf(c);
+        return j === null && entry.error === undefined ? '-' : csvNumber(cellValue(entry, c, j));
+      });
       lines.push([...leading(f.file, entry, ctx), ...values, f.compLabel].join(','));
     }
   }
@@ -100,7 +112,7 @@ export function tableCsv(ctx) {
 /**
  * "All parameters": one line per entry and described parameter.
  * @param {{files: Array<{file: any, entries: any[], compLabel: string}>, gateStore: any,
- *   activeName: (i: number) => string, displayName: (file: any, i: number, fallback: string) => string}} ctx
+ *   displayName: (file: any, i: number, fallback: string) => string}} ctx
  */
 export function allParametersCsv(ctx) {
   const header = [...LEADING, 'Marker', 'Detector', 'Mean', 'Median', 'Geo Mean', 'Std Dev', 'CV', 'rCV', 'Min', 'Max', 'Compensation'];
@@ -130,11 +142,11 @@ export function allParametersCsv(ctx) {
 
 /**
  * The copied text: tab-separated, no final line feed.
- * @param {{rows: any[], columns: any[], showFile: boolean, activeName: (i: number) => string,
+ * @param {{rows: any[], columns: any[], showFile: boolean, columnName: (column: any) => string,
  *   valueOf: (row: any, column: any) => number | null}} ctx
  */
-export function copyText({ rows, columns, showFile, activeName, valueOf }) {
-  const header = [...(showFile ? ['File'] : []), 'Population', ...columns.map((c) => englishLabel(c, activeName))];
+export function copyText({ rows, columns, showFile, columnName, valueOf }) {
+  const header = [...(showFile ? ['File'] : []), 'Population', ...columns.map((c) => englishLabel(c, columnName))];
   const lines = [header.join('\t')];
   for (const row of rows) {
     const cells = columns.map((c) => {

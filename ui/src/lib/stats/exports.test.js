@@ -1,7 +1,7 @@
 import { describe, it, expect, vi } from 'vitest';
 import { gateStoreOf, rect, params, entry } from './testFixtures.js';
 import { csvField, csvNumber, tableCsv, allParametersCsv, copyText, statisticsFileName, compensationLabel } from './csv.js';
-import { defaultColumns, parameterColumn } from './columns.js';
+import { defaultColumns, parameterColumn, addParameterColumns, columnIndexIn } from './columns.js';
 import { matrixCsv, shade, batchCellText, compact, fullCsvLines, FULL_HEADER } from './batch.js';
 import { BatchAnalysis } from './batchAnalysis.svelte.js';
 import { resolveChannelPlain } from './requests.js';
@@ -54,6 +54,7 @@ describe('the panel’s exports', () => {
   ]);
   const active = params('FSC-A', 'SSC-A', 'FL1-A:CD4');
   const activeName = (i) => active[i]?.long_name ?? active[i]?.short_name ?? `P${i + 1}`;
+  const columnName = (c) => activeName(c.paramIndex);
   const stats = (param_index, param_name, median) => ({
     param_index,
     param_name,
@@ -72,7 +73,7 @@ describe('the panel’s exports', () => {
     {
       file: { path: '/s1.fcs', name: 's1.fcs' },
       compLabel: 'off',
-      indexOf: (i) => i,
+      indexOf: (c) => c.paramIndex,
       entries: [
         entry('a', 40, { percent_of_total: 40, parameter_stats: [stats(2, 'FL1-A', 12.345)] }),
         entry('b', 10, { percent_of_total: 10, parent_count: 40, percent_of_parent: 25, parameter_stats: [stats(2, 'FL1-A', 3)] }),
@@ -83,13 +84,13 @@ describe('the panel’s exports', () => {
     {
       file: { path: '/s2.fcs', name: 's2.fcs' },
       compLabel: 'on',
-      indexOf: (i) => (i === 2 ? 0 : null),
+      indexOf: (c) => (c.paramIndex === 2 ? 0 : null),
       entries: [entry('a', 50, { percent_of_total: 50, parameter_stats: [stats(0, 'FL1-A', 7)] })]
     }
   ];
 
   it('"This table" writes the leading columns, the shown parameter columns per file and the label', () => {
-    const text = tableCsv({ files, columns: [...defaultColumns(), parameterColumn(2, 'median')], gateStore: gates, activeName });
+    const text = tableCsv({ files, columns: [...defaultColumns(), parameterColumn(2, 'median')], gateStore: gates, columnName, displayName: (_f, i) => activeName(i) });
     expect(text.split('\n')).toEqual([
       'File Name,Path,Gate Name,Type,X axis,Y axis,Count,% of Total,% of Parent,CD4 Median,Compensation',
       's1.fcs,"Lymph, ""big""","Lymph, ""big""",rectangle,FSC-A,SSC-A,40,40.00,,12.35,off',
@@ -102,8 +103,37 @@ describe('the panel’s exports', () => {
     ]);
   });
 
+  it('"This table" keeps each column on its channel in every file and writes "-" where a file lacks it', () => {
+    const fileOf = (path, ...names) => ({ path, name: path.slice(1), info: { parameters: params(...names) } });
+    const a = fileOf('/a.fcs', 'FSC-A', 'SSC-A', 'FITC-A');
+    const b = fileOf('/b.fcs', 'FITC-A', 'FSC-A', 'SSC-A');
+    const c = fileOf('/c.fcs', 'FL1-H', 'FL2-H', 'Time');
+    const col = addParameterColumns([], [2], ['median'], a.info.parameters)[0];
+    const gs = gateStoreOf([{ id: 'g', name: 'All', parentId: null, gate: { ...rect(0, 1), x_channel: { name: 'FSC-A' }, y_channel: { name: 'SSC-A' } } }]);
+    const line = (file, median, idx) => ({
+      file,
+      compLabel: 'off',
+      indexOf: (k) => columnIndexIn(k, file.info.parameters),
+      entries: [entry('g', 5, { parameter_stats: idx === null ? [] : [stats(idx, 'FITC-A', median)] })]
+    });
+    const text = tableCsv({
+      files: [line(a, 4, 2), line(b, 6, 0), line(c, 9, null)],
+      columns: [col],
+      gateStore: gs,
+      columnName: (k) => k.channel.name,
+      displayName: (f, i) => f.info.parameters[i].short_name
+    });
+    expect(text.trimEnd().split('\n')).toEqual([
+      'File Name,Path,Gate Name,Type,X axis,Y axis,Count,% of Total,% of Parent,FITC-A Median,Compensation',
+      'a.fcs,All,All,rectangle,FSC-A,SSC-A,5,5.00,,4.00,off',
+      'b.fcs,All,All,rectangle,FSC-A,SSC-A,5,5.00,,6.00,off',
+      // the gate cannot be counted there, but the axes still name its channels
+      'c.fcs,All,All,rectangle,FSC-A,SSC-A,5,5.00,,-,off'
+    ]);
+  });
+
   it('"All parameters" writes one line per parameter and one empty line for an entry with an error', () => {
-    const text = allParametersCsv({ files: files.slice(0, 1), gateStore: gates, activeName, displayName: (_f, i, fb) => (i === 2 ? 'CD4' : fb) });
+    const text = allParametersCsv({ files: files.slice(0, 1), gateStore: gates, displayName: (_f, i, fb) => (i === 2 ? 'CD4' : (fb ?? activeName(i))) });
     const lines = text.trimEnd().split('\n');
     expect(lines[0]).toBe(
       'File Name,Path,Gate Name,Type,X axis,Y axis,Count,% of Total,% of Parent,Marker,Detector,Mean,Median,Geo Mean,Std Dev,CV,rCV,Min,Max,Compensation'
@@ -120,8 +150,8 @@ describe('the panel’s exports', () => {
     ];
     const columns = [defaultColumns()[0], defaultColumns()[2]];
     const valueOf = (row, c) => (c.key === 'count' ? (row.gate.id === 'a' ? 40 : 10) : row.gate.id === 'a' ? null : 25);
-    expect(copyText({ rows, columns, showFile: false, activeName, valueOf })).toBe('Population\tCount\t% Parent\nLymph\t40\t\n  CD4\t10\t25');
-    expect(copyText({ rows: rows.slice(0, 1), columns, showFile: true, activeName, valueOf })).toBe('File\tPopulation\tCount\t% Parent\ns1.fcs\tLymph\t40\t');
+    expect(copyText({ rows, columns, showFile: false, columnName, valueOf })).toBe('Population\tCount\t% Parent\nLymph\t40\t\n  CD4\t10\t25');
+    expect(copyText({ rows: rows.slice(0, 1), columns, showFile: true, columnName, valueOf })).toBe('File\tPopulation\tCount\t% Parent\ns1.fcs\tLymph\t40\t');
   });
 });
 

@@ -94,38 +94,6 @@ export function parameterBinding(parameters, index) {
   return b;
 }
 
-/**
- * Where each parameter of the active file sits in another file, found by its
- * channel (the gate store's resolution when given) so that a file with
- * another parameter order describes the same channel.
- * @param {any[] | null} activeParameters
- * @param {any[] | null} fileParameters
- * @param {number[]} indices active-file indices
- * @param {(binding: any, storedIndex: number, parameters: any[]) => number} resolveChannel throws when the channel is not in the file
- * @returns {Map<number, number | null>}
- */
-export function mapParameters(activeParameters, fileParameters, indices, resolveChannel) {
-  const out = new Map();
-  for (const i of indices) {
-    if (fileParameters === activeParameters || !Array.isArray(activeParameters) || !Array.isArray(fileParameters)) {
-      out.set(i, i);
-      continue;
-    }
-    const binding = parameterBinding(activeParameters, i);
-    if (!binding) {
-      out.set(i, null);
-      continue;
-    }
-    try {
-      const j = resolveChannel(binding, i, fileParameters);
-      out.set(i, Number.isInteger(j) && parameterAt(fileParameters, j) ? j : null);
-    } catch {
-      out.set(i, null);
-    }
-  }
-  return out;
-}
-
 /** A plain resolution of a channel record: the one parameter with that short name, else the one with that marker. */
 export function resolveChannelPlain(binding, storedIndex, parameters) {
   const at = parameterAt(parameters, storedIndex);

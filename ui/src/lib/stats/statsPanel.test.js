@@ -1,6 +1,6 @@
 import { describe, it, expect, vi } from 'vitest';
 import { gateStoreOf, rect, params, entry } from './testFixtures.js';
-import { buildGateStatsRequests, mergeGateStatsResults, mapParameters, resolveChannelPlain } from './requests.js';
+import { buildGateStatsRequests, mergeGateStatsResults } from './requests.js';
 import {
   addParameterColumns,
   togglePopulationColumn,
@@ -9,7 +9,9 @@ import {
   populationColumn,
   readStatsTableSection,
   writeStatsTableSection,
-  parameterIndicesOf
+  parameterIndicesOf,
+  columnIndexIn,
+  englishLabel
 } from './columns.js';
 import { StatsTableStore } from './statsTable.svelte.js';
 import { buildRows, cellText, cellValue, clickSelection, geoMeanCoverage, nextSort } from './table.js';
@@ -50,23 +52,29 @@ describe('batch requests and merging', () => {
     expect(requests.every((r) => r.parameter_indices === null)).toBe(true);
     expect(mergeGateStatsResults(tree(), [entry('a', 1)], new Map()).map((e) => e.gate_id)).toEqual(['a']);
   });
-
-  it('finds the active file’s parameters in a file with another parameter order', () => {
-    const active = params('FSC-A', 'SSC-A', 'FL1-A:CD4', 'FL2-A:CD8');
-    const other = params('FSC-A', 'FL2-A:CD8', 'FL1-A:CD4', 'SSC-A');
-    const noCd8 = params('FSC-A', 'SSC-A', 'FL1-A:CD4');
-    expect([...mapParameters(active, other, [0, 1, 2, 3], resolveChannelPlain)]).toEqual([
-      [0, 0],
-      [1, 3],
-      [2, 2],
-      [3, 1]
-    ]);
-    expect(mapParameters(active, noCd8, [3], resolveChannelPlain).get(3)).toBe(null);
-    expect(mapParameters(active, active, [3], resolveChannelPlain).get(3)).toBe(3);
-  });
 });
 
 describe('columns', () => {
+  it('a parameter column keeps the channel it was added for whichever file is active', () => {
+    // three panels: the channel elsewhere, absent, and another channel at the same index
+    const added = params('FSC-A', 'SSC-A', 'FITC-A', 'PE-A');
+    const moved = params('FSC-H', 'FITC-A', 'Time');
+    const without = params('FL1-H', 'FL2-H', 'Time');
+    let cols = addParameterColumns(defaultColumns(), [2], ['median'], added);
+    const col = cols[3];
+    expect(col).toMatchObject({ id: 'par:FITC-A:median', paramIndex: 2, channel: { name: 'FITC-A' } });
+    expect([added, moved, without].map((ps) => columnIndexIn(col, ps))).toEqual([2, 1, null]);
+    expect([added, moved, without].map((ps) => parameterIndicesOf(cols, ps))).toEqual([[2], [1], []]);
+    // the same channel chosen again from a file where it sits elsewhere adds nothing
+    expect(addParameterColumns(cols, [1], ['median'], moved)).toEqual(cols);
+    // another channel at the index FITC-A had is another column
+    cols = addParameterColumns(cols, [2], ['median'], without);
+    expect(cols.slice(3).map((c) => c.id)).toEqual(['par:FITC-A:median', 'par:Time:median']);
+    // an unknown file (no parameters yet) has no value for a bound column
+    expect(columnIndexIn(col, null)).toBe(null);
+    expect(englishLabel(col, (c) => c.channel.name)).toBe('FITC-A Median');
+  });
+
   it('appends parameter columns by ascending index, statistics in offer order, without repeats', () => {
     let cols = addParameterColumns(defaultColumns(), [7, 3], ['mean', 'median']);
     expect(cols.slice(3).map((c) => c.id)).toEqual(['par:3:median', 'par:3:mean', 'par:7:median', 'par:7:mean']);
@@ -108,8 +116,13 @@ describe('columns', () => {
 
     const reopened = params('FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'FL4-A', 'FL5-A', 'FL6-A', 'FL7-A', 'FL8-A:CD4');
     const state = readStatsTableSection(section, reopened);
-    expect(state.columns.map((c) => c.id)).toEqual(['pop:count', 'pop:percent_of_total', 'pop:percent_of_parent', 'par:9:median']);
-    expect([state.sortColumn, state.sortDescending, state.scope]).toEqual(['par:9:median', false, 'all']);
+    expect(state.columns.map((c) => c.id)).toEqual(['pop:count', 'pop:percent_of_total', 'pop:percent_of_parent', 'par:FL8-A|cd4:median']);
+    expect(columnIndexIn(state.columns[3], reopened)).toBe(9);
+    expect([state.sortColumn, state.sortDescending, state.scope]).toEqual(['par:FL8-A|cd4:median', false, 'all']);
+    // saved again and read back with the first file, the marker and the sort follow
+    store.restore(state);
+    const again = readStatsTableSection(JSON.parse(JSON.stringify(writeStatsTableSection(store, reopened))), saved);
+    expect([again.columns[3].id, again.sortColumn]).toEqual(['par:FL6-A|cd4:median', 'par:FL6-A|cd4:median']);
   });
 
   it.each([
@@ -130,7 +143,7 @@ describe('columns', () => {
         scope: 'everything',
         sortDescending: 'yes'
       },
-      { ids: ['pop:count', 'par:2:median'], sortColumn: null, scope: 'active', sortDescending: true }
+      { ids: ['pop:count', 'par:C:median'], sortColumn: null, scope: 'active', sortDescending: true }
     ],
     ['gate_name sort stays', { columns: [], sortColumn: 'gate_name', sortDescending: false }, { ids: [], sortColumn: 'gate_name', scope: 'active', sortDescending: false }]
   ])('reading a section: %s', (_, section, expected) => {

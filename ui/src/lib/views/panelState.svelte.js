@@ -6,6 +6,7 @@ import {
   currentView, defaultPlotView, drillTo, readLegacyPlotView, readViews, repairStack, writeViews
 } from '$lib/plots/viewStack.svelte.js';
 import { pageStores, registerPageStore } from '$lib/stores/registry.svelte.js';
+import { bindingFor, channelIndexIn } from '$lib/gates/bindings.js';
 export const GRID_LAYOUTS = { '1x1': [1, 1], '1x2': [2, 1], '2x1': [1, 2], '2x2': [2, 2] };
 
 export function defaultPanel() {
@@ -102,6 +103,41 @@ export class PanelStates {
     if (sx && !settings.xChosen && sx !== settings.xTransform) settings.xTransform = sx;
     if (sy && !settings.yChosen && sy !== settings.yTransform) settings.yTransform = sy;
   }
+}
+
+/**
+ * A panel moved to another file: its axes and colour-by parameter keep their
+ * channels by name where the new file has them, and otherwise take the view's
+ * default for that file (first and second parameter, colour by the first),
+ * never an index the file does not have. An axis that changes channel drops
+ * its chosen scale so the file's suggestion applies. `from` is the parameter
+ * list the indices were picked on (none: an index is kept while in range).
+ * Navigation, not an edit: no revision. Returns whether anything changed.
+ */
+/** panel settings → the parameter list their indices were picked on */
+export const pickedOn = new WeakMap();
+
+export function followChannels(settings, from, to) {
+  if (!Array.isArray(to) || to.length === 0) return false;
+  const defaults = { xIndex: 0, yIndex: Math.min(1, to.length - 1), colorParamIndex: 0 };
+  let changed = false;
+  for (const key of ['xIndex', 'yIndex', 'colorParamIndex']) {
+    const i = settings[key];
+    const binding = Array.isArray(from) ? bindingFor(from, i) : null;
+    const j = channelIndexIn(binding, i, to) ?? defaults[key];
+    const sameChannel = binding ? channelIndexIn(binding, i, to) !== null : j === i;
+    if (j !== i) {
+      settings[key] = j;
+      changed = true;
+    }
+    if (!sameChannel && key !== 'colorParamIndex') {
+      const axis = key[0];
+      if (settings[`${axis}Chosen`]) settings[`${axis}Chosen`] = false;
+      if (settings[`${axis}Transform`] !== 'linear') settings[`${axis}Transform`] = 'linear';
+      changed = true;
+    }
+  }
+  return changed;
 }
 
 export const panelStates = new PanelStates();

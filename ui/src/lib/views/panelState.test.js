@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { PanelStates, connectGateHooks, exportTitle, shownFile, viewsSection } from './panelState.svelte.js';
+import { PanelStates, connectGateHooks, exportTitle, followChannels, shownFile, viewsSection } from './panelState.svelte.js';
+
+const params = (...names) => names.map((short_name, index) => ({ index, short_name, long_name: null }));
 
 describe('plot panel settings', () => {
   it('a suggestion applies to new axes but never overrides a chosen scale', () => {
@@ -13,6 +15,31 @@ describe('plot panel settings', () => {
     s.setAxis(p, 'y', 1); // picking a parameter again lets suggestions apply
     s.applySuggestions(p, { 1: 'logicle' });
     expect(p.yTransform).toBe('logicle');
+  });
+
+  it('another file keeps each axis and the colour-by on its channel, else the default for that file', () => {
+    const beads = params('FSC-A', 'FSC-H', 'FSC-W', 'SSC-A', 'SSC-H', 'SSC-W', 'Red B-A', 'Red A-A', 'Blue B-A', 'Green A-A', 'Time');
+    const yeast = params('FSC-A', 'FSC-H', 'FSC-W', 'SSC-A', 'SSC-H', 'SSC-W', 'FITC-A', 'PerCP-Cy5-5-A', 'Time');
+    const data1 = params('FSC-H', 'SSC-H', 'FL1-H', 'FL2-H', 'FL3-H', 'FL2-A', 'FL4-H', 'Time');
+    const p = new PanelStates().panel(0);
+    Object.assign(p, { xIndex: 6, yIndex: 3, colorParamIndex: 10, xTransform: 'logicle', xChosen: true, yTransform: 'log', yChosen: true });
+    // on its own file every index stays; a colour-by index past the end takes the default
+    followChannels(p, yeast, yeast);
+    expect([p.xIndex, p.yIndex, p.colorParamIndex]).toEqual([6, 3, 0]);
+    Object.assign(p, { colorParamIndex: 8 });
+    followChannels(p, yeast, beads);
+    // FITC-A is not in the bead control: the default first parameter with a fresh scale
+    expect([p.xIndex, p.yIndex, p.colorParamIndex]).toEqual([0, 3, 10]);
+    expect([p.xTransform, p.xChosen, p.yTransform, p.yChosen]).toEqual(['linear', false, 'log', true]);
+    followChannels(p, beads, data1);
+    // neither FSC-A nor SSC-A in data1; Time is at 7
+    expect([p.xIndex, p.yIndex, p.colorParamIndex]).toEqual([0, 1, 7]);
+    expect([p.yTransform, p.yChosen]).toEqual(['linear', false]);
+    // a one-parameter file and an unknown previous list never leave an index out of range
+    Object.assign(p, { xIndex: 5, yIndex: 6 });
+    followChannels(p, null, params('FL1'));
+    expect([p.xIndex, p.yIndex, p.colorParamIndex]).toEqual([0, 0, 0]);
+    expect(followChannels(p, null, [])).toBe(false);
   });
 
   it('layouts: 2x2 gives four independent panels, 1x1 the main settings', () => {
