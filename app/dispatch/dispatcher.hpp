@@ -95,8 +95,9 @@ class Args {
 // its value as a double, anything else the command layer's type message.
 inline std::optional<double> read_number_arg(const Args& a, std::string_view key) { return a.opt<double>(key); }
 
-// Blocking: waits on the network or a child process, so it runs on the
-// blocking pool and never holds a worker that computes plots.
+// Blocking: waits on the network or a child process, or computes for long
+// (auto-gating, embedding), so it runs on the blocking pool and never holds a
+// worker that computes plots.
 enum class Completion { AtOnce, Task, Blocking };
 
 using CommandBody = std::function<Json(Args&)>;

@@ -102,7 +102,9 @@ FcsFile read_file(const std::string& path) {
 
 std::shared_ptr<const FcsFile> load(const std::string& path) {
   try {
-    auto f = std::make_shared<const FcsFile>(read_file(path));
+    // Not a const object: a job that takes the only reference out of the cache
+    // may move the contents into its own copy.
+    std::shared_ptr<const FcsFile> f = std::make_shared<FcsFile>(read_file(path));
     g_loads.fetch_add(1);
     return f;
   } catch (const CoreError& e) {
@@ -212,6 +214,26 @@ std::shared_ptr<const FcsFile> replace_cached_fcs_file(const std::string& path, 
   notify_dropped(path);
   insert(*l, path, next);
   return next;
+}
+
+std::shared_ptr<const FcsFile> take_cached_fcs_file(const std::string& path) {
+  auto l = lock_cache();
+  auto it = find(*l, path);
+  if (it == l->entries.end()) return nullptr;
+  std::shared_ptr<const FcsFile> f = std::move(it->second);
+  l->entries.erase(it);
+  return f;
+}
+
+void put_cached_fcs_file(const std::string& path, std::shared_ptr<const FcsFile> file) {
+  auto l = lock_cache();
+  if (auto it = find(*l, path); it != l->entries.end()) {
+    it->second = std::move(file);
+    notify_dropped(path);
+    return;
+  }
+  notify_dropped(path);
+  insert(*l, path, std::move(file));
 }
 
 void add_file_drop_listener(std::function<void(const std::string& path)> listener) {

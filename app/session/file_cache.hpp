@@ -36,6 +36,19 @@ void evict_fcs_file(const std::string& path);
 using FileChange = std::function<std::shared_ptr<const FcsFile>(std::shared_ptr<const FcsFile>)>;
 std::shared_ptr<const FcsFile> replace_cached_fcs_file(const std::string& path, const FileChange& change);
 
+// Takes the path's entry out of the cache, keeping the order of the others,
+// and hands its file to the caller (nullptr when the path is not cached). The
+// drop listeners are not told: the file is expected back through
+// put_cached_fcs_file. Throws CommandError "Cache lock error: {}".
+std::shared_ptr<const FcsFile> take_cached_fcs_file(const std::string& path);
+
+// Stores `file` under `path`: in place of the path's entry when it has one
+// (the path was read again meanwhile), else as the newest entry after the
+// capacity rule. The drop listeners are told about the path either way, so
+// data computed from an earlier load goes. Throws CommandError
+// "Cache lock error: {}" (the file is then not cached).
+void put_cached_fcs_file(const std::string& path, std::shared_ptr<const FcsFile> file);
+
 // Called with a path whenever the cache drops or replaces its entry
 // (capacity eviction, evict_fcs_file, replace_cached_fcs_file), while the
 // file cache's lock is held, so a listener may take its own cache's lock but

@@ -31,6 +31,10 @@ class EventMatrix {
     if (values.size() != events_) throw std::invalid_argument("EventMatrix: appended column has wrong length");
     columns_.push_back(std::move(values));
   }
+  // Keeps the first `n` columns (all of them when n is not below cols()).
+  void keep_columns(std::size_t n) {
+    if (n < columns_.size()) columns_.resize(n);
+  }
   std::size_t byte_size() const noexcept { return events_ * columns_.size() * sizeof(double); }
 
  private:

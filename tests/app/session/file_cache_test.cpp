@@ -120,6 +120,52 @@ TEST(FileCache, ReplaceStoresAChangedCopyAsNewest) {
   evict_fcs_file(q);
 }
 
+TEST(FileCache, TakeKeepsTheOrderAndPutReplacesInPlaceOrAppends) {
+  test::TempDir dir;
+  auto& dropped = Dropped::get();
+  for (const auto& p : cached_fcs_paths()) evict_fcs_file(p);
+  std::vector<std::string> paths;
+  for (int i = 0; i < 3; ++i) paths.push_back(write_small(dir, "t" + std::to_string(i) + ".fcs"));
+  for (const auto& p : paths) get_or_load_fcs_file(p);
+  auto taken = take_cached_fcs_file(paths[1]);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(cached_fcs_paths(), (std::vector<std::string>{paths[0], paths[2]}));
+  EXPECT_FALSE(take_cached_fcs_file(paths[1]));
+  EXPECT_FALSE(dropped.saw(paths[1]));  // taking out is not a drop
+
+  // Absent path: stored as the newest entry, listeners told.
+  put_cached_fcs_file(paths[1], taken);
+  EXPECT_EQ(cached_fcs_paths(), (std::vector<std::string>{paths[0], paths[2], paths[1]}));
+  EXPECT_TRUE(dropped.saw(paths[1]));
+  EXPECT_EQ(get_or_load_fcs_file(paths[1]).get(), taken.get());
+
+  // Path read again meanwhile: replaced where it stands.
+  auto first = take_cached_fcs_file(paths[0]);
+  const auto reread = get_or_load_fcs_file(paths[0]);
+  EXPECT_NE(reread.get(), first.get());
+  EXPECT_EQ(cached_fcs_paths().back(), paths[0]);
+  get_or_load_fcs_file(paths[2]);
+  auto third = take_cached_fcs_file(paths[2]);
+  get_or_load_fcs_file(paths[2]);
+  put_cached_fcs_file(paths[0], first);  // entry exists (newest but one): stays there
+  EXPECT_EQ(cached_fcs_paths(), (std::vector<std::string>{paths[1], paths[0], paths[2]}));
+  EXPECT_EQ(get_or_load_fcs_file(paths[0]).get(), first.get());
+
+  // At capacity the oldest goes first.
+  std::vector<std::string> more;
+  for (int i = 0; i < 17; ++i) more.push_back(write_small(dir, "m" + std::to_string(i) + ".fcs"));
+  for (const auto& p : more) get_or_load_fcs_file(p);
+  auto out = take_cached_fcs_file(paths[2]);
+  get_or_load_fcs_file(write_small(dir, "extra.fcs"));
+  ASSERT_EQ(cached_fcs_paths().size(), 20u);
+  put_cached_fcs_file(paths[2], out);
+  const auto cached = cached_fcs_paths();
+  EXPECT_EQ(cached.size(), 20u);
+  EXPECT_EQ(cached.front(), paths[0]);  // paths[1], the oldest, went
+  EXPECT_EQ(cached.back(), paths[2]);
+  for (const auto& p : cached_fcs_paths()) evict_fcs_file(p);
+}
+
 TEST(FileCache, FailedLoadsAreReportedAndNotCached) {
   test::TempDir dir;
   const auto p = test::write_bytes(dir / "short.fcs", "FCS3.1").string();

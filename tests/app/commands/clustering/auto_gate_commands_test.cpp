@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/commands/clustering/auto_gate.hpp"
 #include "app/dispatch/dispatcher.hpp"
@@ -108,6 +109,98 @@ TEST_F(ClusterCommands, BodiesOnASyntheticFile) {
   for (const auto& g : db.gates) counted += g.event_count;
   EXPECT_EQ(counted, 3000u);
   EXPECT_THROW(compute_auto_gate_kmeans(path_, 7, 1, 3, std::nullopt, std::nullopt), CommandError);
+}
+
+std::vector<std::string> keys_of(const Json& j) {
+  std::vector<std::string> k;
+  for (auto it = j.begin(); it != j.end(); ++it) k.push_back(it.key());
+  return k;
+}
+
+struct GateCommand {
+  const char* name;
+  Json method;
+  std::vector<std::string> keys;
+};
+
+const std::vector<GateCommand>& gate_commands() {
+  static const std::vector<GateCommand> c = {
+      {"auto_gate", {{"nClusters", 3}}, {"gates", "n_clusters"}},
+      {"auto_gate_gmm", {{"nComponents", 3}}, {"gates", "n_clusters"}},
+      {"auto_gate_dbscan", {{"eps", 0.05}, {"minSamples", 5}}, {"gates", "n_clusters", "noise_count", "noise_percent"}},
+  };
+  return c;
+}
+
+TEST_F(ClusterCommands, GateCommandsAnswerTheBodiesResult) {
+  for (const auto& c : gate_commands()) {
+    SCOPED_TRACE(c.name);
+    Json args{{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}};
+    args.update(c.method);
+    const Json r = ok(c.name, args);
+    EXPECT_EQ(keys_of(r), c.keys);
+    ASSERT_FALSE(r["gates"].empty());
+    EXPECT_EQ(keys_of(r["gates"][0]),
+              (std::vector<std::string>{"label", "x_param_index", "y_param_index", "center_x", "center_y", "radius_x",
+                                        "radius_y", "rotation", "event_count", "percent"}));
+    // The file is smaller than 20,000 events: every event is clustered.
+    double pct = r.contains("noise_percent") ? r["noise_percent"].get<double>() : 0.0;
+    for (const auto& g : r["gates"]) pct += g["percent"].get<double>();
+    EXPECT_NEAR(pct, 100.0, 1e-9);
+    // maxEvents absent, null or 20000 are one request; 0 (all) equals them here.
+    for (const Json& m : {Json(nullptr), Json(20000), Json(0)}) {
+      Json with = args;
+      with["maxEvents"] = m;
+      EXPECT_EQ(dump_json(ok(c.name, with)), dump_json(r)) << m.dump();
+    }
+    // A thinner sample counts fewer events.
+    Json thin = args;
+    thin["maxEvents"] = 300;
+    const Json thinned = ok(c.name, thin);
+    std::uint64_t n = thinned.value("noise_count", std::uint64_t{0});
+    for (const auto& g : thinned["gates"]) n += g["event_count"].get<std::uint64_t>();
+    EXPECT_EQ(n, 300u);
+    // Compensation: an empty channel list is none; a matrix is applied.
+    Json empty = args;
+    empty["spilloverChannels"] = Json::array();
+    empty["spilloverValues"] = Json::array();
+    EXPECT_EQ(dump_json(ok(c.name, empty)), dump_json(r));
+    Json comp = args;
+    comp["spilloverChannels"] = {"FSC-A", "SSC-A"};
+    comp["spilloverValues"] = {1, 0.5, 0, 1};
+    EXPECT_NE(ok(c.name, comp)["gates"][0]["center_y"], r["gates"][0]["center_y"]);
+    // The bodies' failures unchanged; argument errors from the command layer.
+    Json bad = args;
+    bad["yParamIndex"] = 9;
+    EXPECT_EQ(call_error(c.name, bad), "Parameter index 9 out of range (this file has 3 parameters, 0-2)");
+    comp["spilloverValues"] = {1, 0, 0};
+    EXPECT_EQ(call_error(c.name, comp), "Invalid spillover matrix: expected 4 values for 2 channels");
+    for (auto it = c.method.begin(); it != c.method.end(); ++it) {
+      Json missing = args;
+      missing.erase(it.key());
+      EXPECT_NE(call_error(c.name, missing).find(it.key()), std::string::npos);
+    }
+    // Long DBSCAN runs must not hold the workers that draw plots.
+    EXPECT_EQ(CommandTable::instance().find(c.name)->completion, Completion::Blocking);
+  }
+}
+
+TEST(ClusterRealFiles, GateCommandsThroughInvoke) {
+  const std::string path = shared_file("instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs").string();
+  for (const auto& c : gate_commands()) {
+    SCOPED_TRACE(c.name);
+    Json args{{"path", path}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxEvents", 20000}};
+    args.update(c.method);
+    const auto r = test::run_invoke(c.name, dump_json(args));
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const Json j = parse_json(r.out);
+    EXPECT_EQ(keys_of(j), c.keys);
+    if (std::string(c.name) != "auto_gate_dbscan") {
+      EXPECT_EQ(j["n_clusters"], 3);
+      EXPECT_EQ(j["gates"].size(), 3u);
+      EXPECT_EQ(j["gates"][0]["label"], "Pop 1");
+    }
+  }
 }
 
 TEST(ClusterRealFiles, BodiesOnInstrumentFiles) {

@@ -176,6 +176,37 @@ export default {
     create: 'Populationen erstellen',
     working: 'Wird bearbeitet…'
   },
+  toolbar: {
+    autoTitle: 'Automatisch gaten mit Clustering',
+    autoButton: 'Auto',
+    autoHeading: 'Auto-Gate',
+    algorithms: {
+      label: 'Clustering-Verfahren',
+      kmeans: 'k-means',
+      kmeansTitle: 'k-means-Clustering',
+      dbscan: 'DBSCAN',
+      dbscanTitle: 'Dichtebasiertes Clustering (DBSCAN)',
+      gmm: 'GMM',
+      gmmTitle: 'Gaußsches Mischmodell (GMM)'
+    },
+    clustersK: 'Cluster (k)',
+    epsilon: 'Epsilon (Nachbarschaftsradius)',
+    minSamples: 'Mindestpunkte pro Cluster',
+    noiseHint: 'Rauschpunkte (in keinem Cluster) werden von den Gates ausgeschlossen',
+    warningLabel: 'Warnung:',
+    noiseWarning: '{count} Ereignisse ({percent} %) als Rauschen eingestuft und von den Gates ausgeschlossen.',
+    components: 'Komponenten',
+    gmmHint: 'Passt Gauß-Verteilungen mit dem EM-Algorithmus an. Am besten für normalverteilte Populationen.',
+    run: 'Auto-Gate ausführen',
+    computing: 'Berechne...',
+    autoGateFailed: 'Auto-Gate fehlgeschlagen: {error}',
+    elbow: 'Optimales k finden (Ellbogen)',
+    bic: 'Optimales k finden (BIC)',
+    analyzing: 'Analysiere...',
+    suggested: 'Vorschlag: {k}',
+    elbowFailed: 'Keine Clusterzahl vorgeschlagen: {error}',
+    bicFailed: 'Keine Komponentenzahl vorgeschlagen: {error}'
+  },
   cluster: {
     button: 'Clustern…',
     buttonTitle: 'Zellen nach ihrem ganzen Markerprofil gruppieren und jede Gruppe zu einer Population machen',

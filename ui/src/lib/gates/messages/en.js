@@ -176,6 +176,37 @@ export default {
     create: 'Create populations',
     working: 'Working…'
   },
+  toolbar: {
+    autoTitle: 'Auto-gate using clustering',
+    autoButton: 'Auto',
+    autoHeading: 'Auto-Gate',
+    algorithms: {
+      label: 'Clustering algorithm',
+      kmeans: 'k-means',
+      kmeansTitle: 'k-means clustering',
+      dbscan: 'DBSCAN',
+      dbscanTitle: 'Density-based clustering (DBSCAN)',
+      gmm: 'GMM',
+      gmmTitle: 'Gaussian mixture model (GMM)'
+    },
+    clustersK: 'Clusters (k)',
+    epsilon: 'Epsilon (neighborhood radius)',
+    minSamples: 'Min samples per cluster',
+    noiseHint: 'Noise points (not in any cluster) will be excluded from gates',
+    warningLabel: 'Warning:',
+    noiseWarning: '{count} events ({percent}%) classified as noise and excluded from gates.',
+    components: 'Components',
+    gmmHint: 'Fits Gaussian distributions using EM algorithm. Best for normally-distributed populations.',
+    run: 'Run Auto-Gate',
+    computing: 'Computing...',
+    autoGateFailed: 'Auto-gate failed: {error}',
+    elbow: 'Find Optimal k (Elbow Method)',
+    bic: 'Find Optimal k (BIC)',
+    analyzing: 'Analyzing...',
+    suggested: 'suggested: {k}',
+    elbowFailed: 'Could not suggest a cluster count: {error}',
+    bicFailed: 'Could not suggest a component count: {error}'
+  },
   cluster: {
     button: 'Cluster…',
     buttonTitle: 'Group cells by their whole marker profile and make each group a population',

@@ -1,4 +1,5 @@
 import gating from '$lib/gates/messages/de.js';
+import embedding from '$lib/embedding/messages/de.js';
 import plotTexts from '$lib/figures/messages/de.js';
 import plotDrawingTexts from '$lib/plots/messages/de.js';
 import proliferationTexts from '$lib/proliferation/messages/de.js';
@@ -348,5 +349,6 @@ export default {
     }
   },
   proliferation: proliferationTexts,
+  embedding,
   gating
 };

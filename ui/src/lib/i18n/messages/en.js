@@ -1,5 +1,6 @@
 // English, the base language: every other table carries the same keys.
 import gating from '$lib/gates/messages/en.js';
+import embedding from '$lib/embedding/messages/en.js';
 import plotTexts from '$lib/figures/messages/en.js';
 import plotDrawingTexts from '$lib/plots/messages/en.js';
 import proliferationTexts from '$lib/proliferation/messages/en.js';
@@ -349,5 +350,6 @@ export default {
     }
   },
   proliferation: proliferationTexts,
+  embedding,
   gating
 };
