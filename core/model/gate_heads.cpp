@@ -170,6 +170,9 @@ CascadeEvaluation evaluate_cascade(const Px9Bundle& b, std::string_view populati
   } else {
     chain = {lower(population)};
     ev.label = ev.population;
+    if (!b.manifest.gates.count(chain.front())) {
+      throw CoreError::model("bundle has no gate named " + quoted(population));
+    }
   }
   ev.members.assign(cells, true);
   const std::size_t d = b.manifest.architecture.d_model;
