@@ -122,7 +122,7 @@ void layer_norm_rows(const float* in, float* out, std::size_t rows, std::size_t 
 void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, std::span<const float> values,
                   std::span<float> embeddings, std::size_t n, EncoderScratch& s) {
   if (n == 0) return;
-  const std::size_t d = enc.d_model, hd = enc.head_dim, ff = enc.ff;
+  const std::size_t d = enc.d_model, ff = enc.ff;
   const std::size_t cells = values.size() / n;
   const std::size_t block = std::min(kBlockCells, cells);
   const std::size_t rows_max = block * n;
@@ -134,7 +134,6 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
   s.ffh.resize(rows_max * ff);
   s.weights.resize(n * n);
   const Px9Kernels& K = *enc.kernels;
-  const float scale = 1.0f / std::sqrt(static_cast<float>(hd));
   const float inv_n = 1.0f / static_cast<float>(n);
 
   for (std::size_t c0 = 0; c0 < cells; c0 += block) {
@@ -155,37 +154,7 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
       K.linear(s.h.data(), rows, L.in_proj, s.proj.data(), 3 * d);
       // Attention within each cell.
       for (std::size_t c = 0; c < bc; ++c) {
-        const float* p = s.proj.data() + c * n * 3 * d;
-        float* a = s.attn.data() + c * n * d;
-        for (std::size_t t = 0; t < enc.n_heads; ++t) {
-          const std::size_t qo = t * hd, ko = d + t * hd, vo = 2 * d + t * hd;
-          for (std::size_t i = 0; i < n; ++i) {
-            const float* q = p + i * 3 * d + qo;
-            float* w = s.weights.data() + i * n;
-            float mx = -std::numeric_limits<float>::infinity();
-            for (std::size_t j = 0; j < n; ++j) {
-              const float* kk = p + j * 3 * d + ko;
-              float dot = 0.0f;
-              for (std::size_t u = 0; u < hd; ++u) dot += q[u] * kk[u];
-              w[j] = dot * scale;
-              mx = std::max(mx, w[j]);
-            }
-            float sum = 0.0f;
-            for (std::size_t j = 0; j < n; ++j) {
-              w[j] = std::exp(w[j] - mx);
-              sum += w[j];
-            }
-            const float inv = 1.0f / sum;
-            for (std::size_t j = 0; j < n; ++j) w[j] *= inv;
-            float* ar = a + i * d + qo;
-            for (std::size_t u = 0; u < hd; ++u) ar[u] = 0.0f;
-            for (std::size_t j = 0; j < n; ++j) {
-              const float* vv = p + j * 3 * d + vo;
-              const float wj = w[j];
-              for (std::size_t u = 0; u < hd; ++u) ar[u] += wj * vv[u];
-            }
-          }
-        }
+        K.attention(s.proj.data() + c * n * 3 * d, n, d, enc.n_heads, s.weights.data(), s.attn.data() + c * n * d);
       }
       K.linear(s.attn.data(), rows, L.out_proj, s.out.data(), d);
       for (std::size_t r = 0; r < rows * d; ++r) x[r] = x[r] + s.out[r];

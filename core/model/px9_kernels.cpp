@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 // Declared here rather than through sleef.h, which only declares its 256-bit
 // entry points when the whole file is built for AVX.
@@ -55,6 +56,40 @@ void gelu_portable(float* x, std::size_t count) {
   }
 }
 
+void attention_portable(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a) {
+  const std::size_t hd = d / n_heads;
+  const float scale = 1.0f / std::sqrt(static_cast<float>(hd));
+  for (std::size_t t = 0; t < n_heads; ++t) {
+    const std::size_t qo = t * hd, ko = d + t * hd, vo = 2 * d + t * hd;
+    for (std::size_t i = 0; i < n; ++i) {
+      const float* q = p + i * 3 * d + qo;
+      float* w = wbuf + i * n;
+      float mx = -std::numeric_limits<float>::infinity();
+      for (std::size_t j = 0; j < n; ++j) {
+        const float* kk = p + j * 3 * d + ko;
+        float dot = 0.0f;
+        for (std::size_t u = 0; u < hd; ++u) dot += q[u] * kk[u];
+        w[j] = dot * scale;
+        mx = std::max(mx, w[j]);
+      }
+      float sum = 0.0f;
+      for (std::size_t j = 0; j < n; ++j) {
+        w[j] = std::exp(w[j] - mx);
+        sum += w[j];
+      }
+      const float inv = 1.0f / sum;
+      for (std::size_t j = 0; j < n; ++j) w[j] *= inv;
+      float* ar = a + i * d + qo;
+      for (std::size_t u = 0; u < hd; ++u) ar[u] = 0.0f;
+      for (std::size_t j = 0; j < n; ++j) {
+        const float* vv = p + j * 3 * d + vo;
+        const float wj = w[j];
+        for (std::size_t u = 0; u < hd; ++u) ar[u] += wj * vv[u];
+      }
+    }
+  }
+}
+
 // ---- AVX2 + FMA -------------------------------------------------------------
 // Only functions with internal linkage are built for these instructions.
 
@@ -64,10 +99,12 @@ void gelu_portable(float* x, std::size_t count) {
 template <int MR>
 inline __attribute__((always_inline)) void tile_avx2(const float* in, std::size_t K, const float* w,
                                                      std::size_t NP, __m256 acc[MR][2]) {
+#pragma GCC unroll 8
   for (int r = 0; r < MR; ++r) acc[r][0] = acc[r][1] = _mm256_setzero_ps();
   for (std::size_t k = 0; k < K; ++k) {
     const __m256 w0 = _mm256_loadu_ps(w + k * NP);
     const __m256 w1 = _mm256_loadu_ps(w + k * NP + 8);
+#pragma GCC unroll 8
     for (int r = 0; r < MR; ++r) {
       const __m256 a = _mm256_broadcast_ss(in + static_cast<std::size_t>(r) * K + k);
       acc[r][0] = _mm256_fmadd_ps(a, w0, acc[r][0]);
@@ -82,6 +119,7 @@ inline __attribute__((always_inline)) void store_avx2(__m256 acc[MR][2], const f
   alignas(32) float b[16] = {};
   std::memcpy(b, bias, width * sizeof(float));
   const __m256 b0 = _mm256_load_ps(b), b1 = _mm256_load_ps(b + 8);
+#pragma GCC unroll 8
   for (int r = 0; r < MR; ++r) {
     const __m256 c0 = _mm256_add_ps(acc[r][0], b0), c1 = _mm256_add_ps(acc[r][1], b1);
     float* o = out + static_cast<std::size_t>(r) * ldo;
@@ -139,10 +177,54 @@ void gelu_avx2(float* x, std::size_t count) {
   }
 }
 
+// Head widths that are a multiple of 8 run in vectors; others take the portable path.
+void attention_avx2(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a) {
+  const std::size_t hd = d / n_heads;
+  if (hd % 8 != 0) {
+    attention_portable(p, n, d, n_heads, wbuf, a);
+    return;
+  }
+  const float scale = 1.0f / std::sqrt(static_cast<float>(hd));
+  const std::size_t row = 3 * d;
+  for (std::size_t t = 0; t < n_heads; ++t) {
+    const std::size_t qo = t * hd, ko = d + t * hd, vo = 2 * d + t * hd;
+    for (std::size_t i = 0; i < n; ++i) {
+      const float* q = p + i * row + qo;
+      float* w = wbuf + i * n;
+      float mx = -std::numeric_limits<float>::infinity();
+      for (std::size_t j = 0; j < n; ++j) {
+        const float* kk = p + j * row + ko;
+        __m256 acc = _mm256_mul_ps(_mm256_loadu_ps(q), _mm256_loadu_ps(kk));
+        for (std::size_t u = 8; u < hd; u += 8) acc = _mm256_fmadd_ps(_mm256_loadu_ps(q + u), _mm256_loadu_ps(kk + u), acc);
+        __m128 s4 = _mm_add_ps(_mm256_castps256_ps128(acc), _mm256_extractf128_ps(acc, 1));
+        s4 = _mm_add_ps(s4, _mm_movehl_ps(s4, s4));
+        s4 = _mm_add_ss(s4, _mm_shuffle_ps(s4, s4, 1));
+        w[j] = _mm_cvtss_f32(s4) * scale;
+        mx = std::max(mx, w[j]);
+      }
+      float sum = 0.0f;
+      for (std::size_t j = 0; j < n; ++j) {
+        w[j] = std::exp(w[j] - mx);
+        sum += w[j];
+      }
+      const float inv = 1.0f / sum;
+      for (std::size_t j = 0; j < n; ++j) w[j] *= inv;
+      float* ar = a + i * d + qo;
+      for (std::size_t u = 0; u < hd; u += 8) {
+        __m256 acc = _mm256_setzero_ps();
+        for (std::size_t j = 0; j < n; ++j) {
+          acc = _mm256_fmadd_ps(_mm256_set1_ps(w[j]), _mm256_loadu_ps(p + j * row + vo + u), acc);
+        }
+        _mm256_storeu_ps(ar + u, acc);
+      }
+    }
+  }
+}
+
 #pragma GCC pop_options
 
-const Px9Kernels kPortable{"portable", linear_portable, gelu_portable};
-const Px9Kernels kAvx2{"avx2-fma", linear_avx2, gelu_avx2};
+const Px9Kernels kPortable{"portable", linear_portable, gelu_portable, attention_portable};
+const Px9Kernels kAvx2{"avx2-fma", linear_avx2, gelu_avx2, attention_avx2};
 
 }  // namespace
 

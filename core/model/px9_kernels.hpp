@@ -34,6 +34,9 @@ struct Px9Kernels {
   void (*linear)(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo);
   // x[i] = x[i] * 0.5 * (1 + erf(x[i] / sqrt 2)), erf and the division in double.
   void (*gelu)(float* x, std::size_t count);
+  // Self-attention of one cell: proj holds n rows of 3d (queries, keys,
+  // values); out gets n rows of d; w is n x n scratch.
+  void (*attention)(const float* proj, std::size_t n, std::size_t d, std::size_t n_heads, float* w, float* out);
 };
 
 const Px9Kernels& px9_portable_kernels();
