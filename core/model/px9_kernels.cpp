@@ -9,6 +9,7 @@
 // Declared here rather than through sleef.h, which only declares its 256-bit
 // entry points when the whole file is built for AVX.
 extern "C" __m256d Sleef_erfd4_u10avx2(__m256d);
+extern "C" __m512d Sleef_erfd8_u10avx512f(__m512d);
 
 namespace qv {
 
@@ -223,17 +224,62 @@ void attention_avx2(const float* p, std::size_t n, std::size_t d, std::size_t n_
 
 #pragma GCC pop_options
 
+// The error function eight lanes at a time, where the CPU has AVX-512.
+#pragma GCC push_options
+#pragma GCC target("avx2,fma,avx512f")
+
+void gelu_avx512(float* x, std::size_t count) {
+  const __m512d root2 = _mm512_set1_pd(M_SQRT2);
+  const __m512d one = _mm512_set1_pd(1.0);
+  const __m256 half = _mm256_set1_ps(0.5f);
+  std::size_t i = 0;
+  for (; i < count; i += 8) {
+    const std::size_t m = count - i < 8 ? count - i : 8;
+    alignas(32) float t[8] = {};
+    const float* src = x + i;
+    if (m < 8) {
+      std::memcpy(t, x + i, m * sizeof(float));
+      src = t;
+    }
+    const __m256 z = _mm256_loadu_ps(src);
+    const __m512d e = Sleef_erfd8_u10avx512f(_mm512_div_pd(_mm512_cvtps_pd(z), root2));
+    const __m256 one_plus = _mm512_cvtpd_ps(_mm512_add_pd(one, e));
+    const __m256 y = _mm256_mul_ps(_mm256_mul_ps(z, half), one_plus);
+    if (m == 8) {
+      _mm256_storeu_ps(x + i, y);
+    } else {
+      _mm256_store_ps(t, y);
+      std::memcpy(x + i, t, m * sizeof(float));
+    }
+  }
+}
+
+#pragma GCC pop_options
+
 const Px9Kernels kPortable{"portable", linear_portable, gelu_portable, attention_portable};
 const Px9Kernels kAvx2{"avx2-fma", linear_avx2, gelu_avx2, attention_avx2};
+const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2, gelu_avx512, attention_avx2};
 
 }  // namespace
 
 const Px9Kernels& px9_portable_kernels() { return kPortable; }
 
+std::vector<const Px9Kernels*> px9_available_kernels() {
+  __builtin_cpu_init();
+  std::vector<const Px9Kernels*> out{&kPortable};
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+    out.push_back(&kAvx2);
+    if (__builtin_cpu_supports("avx512f")) out.push_back(&kAvx512Erf);
+  }
+  return out;
+}
+
 const Px9Kernels& px9_kernels() {
   static const Px9Kernels& chosen = [&]() -> const Px9Kernels& {
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return kAvx2;
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+      return __builtin_cpu_supports("avx512f") ? kAvx512Erf : kAvx2;
+    }
     return kPortable;
   }();
   return chosen;

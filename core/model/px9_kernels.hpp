@@ -41,5 +41,7 @@ struct Px9Kernels {
 
 const Px9Kernels& px9_portable_kernels();
 const Px9Kernels& px9_kernels();
+// Every version this CPU can run, the portable one first.
+std::vector<const Px9Kernels*> px9_available_kernels();
 
 }  // namespace qv

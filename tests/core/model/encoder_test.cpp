@@ -99,8 +99,12 @@ void check_golden(const Px9Kernels& kernels) {
   }
 }
 
-TEST(Px9Golden, DispatchedKernelsMatchTorch) { check_golden(px9_kernels()); }
-TEST(Px9Golden, PortableKernelsMatchTorch) { check_golden(px9_portable_kernels()); }
+TEST(Px9Golden, EveryKernelVersionMatchesTorch) {
+  for (const Px9Kernels* k : px9_available_kernels()) {
+    SCOPED_TRACE(k->name);
+    check_golden(*k);
+  }
+}
 
 TEST(Px9Golden, PortableAndDispatchedAgree) {
   const Px9Bundle& b = stored();
@@ -255,7 +259,7 @@ TEST(Px9Kernels, GeluOfBothPathsMatchesDoubleErf) {
   for (int i = -200; i <= 200; ++i) xs.push_back(static_cast<float>(i) * 0.05f);
   xs.push_back(1e-30f);
   xs.push_back(-40.0f);
-  for (const Px9Kernels* k : {&px9_kernels(), &px9_portable_kernels()}) {
+  for (const Px9Kernels* k : px9_available_kernels()) {
     for (std::size_t len : {xs.size(), std::size_t{3}}) {
       std::vector<float> y(xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(len));
       k->gelu(y.data(), y.size());
