@@ -9,7 +9,7 @@
 
 #include "core/embedded.hpp"
 #include "core/error.hpp"
-#include "core/marker_vocab.hpp"
+#include "core/markers/vocabulary.hpp"
 
 extern const qv::EmbeddedFile qv_px9_bundle_files[];
 extern const std::size_t qv_px9_bundle_files_count;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/error.hpp"
-#include "core/marker_vocab.hpp"
+#include "core/markers/vocabulary.hpp"
 
 namespace qv {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/error.hpp"
-#include "core/marker_vocab.hpp"
+#include "core/markers/vocabulary.hpp"
 #include "core/model/gate_heads.hpp"
 #include "tests/support/test_env.hpp"
 

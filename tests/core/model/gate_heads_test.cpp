@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/error.hpp"
-#include "core/marker_vocab.hpp"
+#include "core/markers/vocabulary.hpp"
 
 namespace qv {
 namespace {
