@@ -35,3 +35,13 @@ target_link_libraries(quarivent_core PUBLIC OpenSSL::Crypto)
 # Fast reading of large JSON replies (core/json_fast_parse.cpp).
 find_package(simdjson REQUIRED)
 target_link_libraries(quarivent_core PUBLIC simdjson::simdjson)
+
+# The PX-9 bundle (core/model/bundle.cpp): manifest and weights, stored inside
+# the program; its vocabulary member is the marker vocabulary above.
+qv_embed_files(quarivent_core qv_px9_bundle_files ${CMAKE_SOURCE_DIR}/core/model/data/px9
+  ${CMAKE_SOURCE_DIR}/core/model/data/px9/manifest.json
+  ${CMAKE_SOURCE_DIR}/core/model/data/px9/weights.bin)
+
+# Vectorised double-precision erf for the PX-9 GELU (core/model/px9_kernels.cpp).
+pkg_check_modules(QV_SLEEF REQUIRED IMPORTED_TARGET sleef)
+target_link_libraries(quarivent_core PUBLIC PkgConfig::QV_SLEEF)

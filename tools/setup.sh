@@ -14,6 +14,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
+  libsleef-dev
   python3-numpy chromium xvfb xauth dbus x11-utils
   gnome-keyring libsecret-tools libcpp-httplib-dev openssl libsimdjson-dev
 )

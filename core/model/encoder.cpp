@@ -1,0 +1,247 @@
+#include "core/model/encoder.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "core/error.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr std::size_t kMinChunk = 1024;
+constexpr std::size_t kBlockCells = 32;
+
+std::string quoted(const std::string& s) { return Json(s).dump(); }
+
+std::span<const float> fetch(const Px9Bundle& b, const std::string& name, std::size_t at_least) {
+  std::span<const float> v = b.tensor(name);
+  if (v.size() < at_least) {
+    throw CoreError::model("PX-9 bundle tensor " + name + " has " + std::to_string(v.size()) +
+                           " element(s) where its role needs at least " + std::to_string(at_least));
+  }
+  return v.first(at_least);
+}
+
+}  // namespace
+
+float gelu_exact(float z) {
+  const float one_plus = static_cast<float>(1.0 + std::erf(static_cast<double>(z) / M_SQRT2));
+  return z * 0.5f * one_plus;
+}
+
+Px9Encoder build_px9_encoder(const Px9Bundle& bundle, const Px9Kernels& kernels) {
+  const Architecture& a = bundle.manifest.architecture;
+  if (a.activation != "gelu_exact") {
+    throw CoreError::model("bundle declares activation " + quoted(a.activation) +
+                           "; this build implements the exact erf gelu only (the tanh approximation differs by ~1e-3)");
+  }
+  if (!a.norm_first) throw CoreError::model("bundle declares post-LN (norm_first=false); this build implements pre-LN");
+  if (a.final_encoder_norm) throw CoreError::model("bundle declares a final encoder norm; the trained model has none");
+  if (a.pooling != "mean_over_tokens") {
+    throw CoreError::model("bundle declares pooling " + quoted(a.pooling) + "; this build implements mean_over_tokens");
+  }
+  if (a.n_heads == 0 || a.d_model % a.n_heads != 0) {
+    throw CoreError::model("d_model " + std::to_string(a.d_model) + " is not divisible by n_heads " +
+                           std::to_string(a.n_heads));
+  }
+  if (a.d_model == 0) throw CoreError::model("bundle declares d_model 0");
+  constexpr std::uint64_t kLimit = 1u << 20;  // keeps every size product below overflow
+  if (a.d_model > kLimit || a.ff > kLimit) {
+    throw CoreError::model("bundle declares d_model " + std::to_string(a.d_model) + " and ff " + std::to_string(a.ff) +
+                           "; this build supports widths up to " + std::to_string(kLimit));
+  }
+  const std::size_t d = a.d_model, f = a.ff;
+  Px9Encoder e;
+  e.d_model = d;
+  e.n_heads = a.n_heads;
+  e.head_dim = d / a.n_heads;
+  e.kernels = &kernels;
+  e.layers.reserve(std::min<std::uint64_t>(a.n_layers, 1024));
+  for (std::uint64_t i = 0; i < a.n_layers; ++i) {
+    const std::string p = "encoder.layers." + std::to_string(i) + ".";
+    EncoderLayer L;
+    L.in_proj_weight = fetch(bundle, p + "self_attn.in_proj_weight", 3 * d * d);
+    L.in_proj_bias = fetch(bundle, p + "self_attn.in_proj_bias", 3 * d);
+    L.out_proj_weight = fetch(bundle, p + "self_attn.out_proj.weight", d * d);
+    L.out_proj_bias = fetch(bundle, p + "self_attn.out_proj.bias", d);
+    L.linear1_weight = fetch(bundle, p + "linear1.weight", f * d);
+    L.linear1_bias = fetch(bundle, p + "linear1.bias", f);
+    L.linear2_weight = fetch(bundle, p + "linear2.weight", d * f);
+    L.linear2_bias = fetch(bundle, p + "linear2.bias", d);
+    L.norm1_weight = fetch(bundle, p + "norm1.weight", d);
+    L.norm1_bias = fetch(bundle, p + "norm1.bias", d);
+    L.norm2_weight = fetch(bundle, p + "norm2.weight", d);
+    L.norm2_bias = fetch(bundle, p + "norm2.bias", d);
+    e.layers.push_back(std::move(L));
+  }
+  e.marker_embedding = bundle.tensor("marker_emb.weight");
+  if (e.marker_embedding.size() % d != 0) {
+    throw CoreError::model("PX-9 bundle tensor marker_emb.weight has " + std::to_string(e.marker_embedding.size()) +
+                           " element(s), not whole rows of d_model " + std::to_string(d));
+  }
+  e.value_weight = fetch(bundle, "val_proj.weight", d);
+  e.value_bias = fetch(bundle, "val_proj.bias", d);
+  e.ff = f;
+  e.layer_norm_eps = a.layer_norm_eps;
+  // Packing is the one copy of the weights a run makes: the kernels read
+  // 16-wide column panels.
+  for (EncoderLayer& L : e.layers) {
+    L.in_proj = pack_linear(L.in_proj_weight, L.in_proj_bias, 3 * d, d);
+    L.out_proj = pack_linear(L.out_proj_weight, L.out_proj_bias, d, d);
+    L.linear1 = pack_linear(L.linear1_weight, L.linear1_bias, f, d);
+    L.linear2 = pack_linear(L.linear2_weight, L.linear2_bias, d, f);
+  }
+  return e;
+}
+
+void layer_norm_rows(const float* in, float* out, std::size_t rows, std::size_t width, float eps,
+                     std::span<const float> weight, std::span<const float> bias) {
+  const float w = static_cast<float>(width);
+  for (std::size_t r = 0; r < rows; ++r) {
+    const float* x = in + r * width;
+    float* y = out + r * width;
+    float sum = 0.0f;
+    for (std::size_t k = 0; k < width; ++k) sum += x[k];
+    const float mean = sum / w;
+    float sq = 0.0f;
+    for (std::size_t k = 0; k < width; ++k) {
+      const float c = x[k] - mean;
+      sq += c * c;
+    }
+    const float var = sq / w;
+    const float rs = 1.0f / std::sqrt(var + eps);
+    for (std::size_t k = 0; k < width; ++k) y[k] = (x[k] - mean) * rs * weight[k] + bias[k];
+  }
+}
+
+void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, std::span<const float> values,
+                  std::span<float> embeddings, std::size_t n, EncoderScratch& s) {
+  if (n == 0) return;
+  const std::size_t d = enc.d_model, ff = enc.ff;
+  const std::size_t cells = values.size() / n;
+  const std::size_t block = std::min(kBlockCells, cells);
+  const std::size_t rows_max = block * n;
+  s.x.resize(rows_max * d);
+  s.h.resize(rows_max * d);
+  s.proj.resize(rows_max * 3 * d);
+  s.attn.resize(rows_max * d);
+  s.out.resize(rows_max * d);
+  s.ffh.resize(rows_max * ff);
+  s.weights.resize(n * n);
+  const Px9Kernels& K = *enc.kernels;
+  const float inv_n = 1.0f / static_cast<float>(n);
+
+  for (std::size_t c0 = 0; c0 < cells; c0 += block) {
+    const std::size_t bc = std::min(block, cells - c0);
+    const std::size_t rows = bc * n;
+    float* x = s.x.data();
+    // Embed.
+    for (std::size_t c = 0; c < bc; ++c) {
+      for (std::size_t i = 0; i < n; ++i) {
+        const float v = values[(c0 + c) * n + i];
+        const float* emb = enc.marker_embedding.data() + tokens[i] * d;
+        float* xr = x + (c * n + i) * d;
+        for (std::size_t k = 0; k < d; ++k) xr[k] = (enc.value_weight[k] * v + emb[k]) + enc.value_bias[k];
+      }
+    }
+    for (const EncoderLayer& L : enc.layers) {
+      layer_norm_rows(x, s.h.data(), rows, d, enc.layer_norm_eps, L.norm1_weight, L.norm1_bias);
+      K.linear(s.h.data(), rows, L.in_proj, s.proj.data(), 3 * d);
+      // Attention within each cell.
+      for (std::size_t c = 0; c < bc; ++c) {
+        K.attention(s.proj.data() + c * n * 3 * d, n, d, enc.n_heads, s.weights.data(), s.attn.data() + c * n * d);
+      }
+      K.linear(s.attn.data(), rows, L.out_proj, s.out.data(), d);
+      for (std::size_t r = 0; r < rows * d; ++r) x[r] = x[r] + s.out[r];
+      layer_norm_rows(x, s.h.data(), rows, d, enc.layer_norm_eps, L.norm2_weight, L.norm2_bias);
+      K.linear(s.h.data(), rows, L.linear1, s.ffh.data(), ff);
+      K.gelu(s.ffh.data(), rows * ff);
+      K.linear(s.ffh.data(), rows, L.linear2, s.out.data(), d);
+      for (std::size_t r = 0; r < rows * d; ++r) x[r] = s.out[r] + x[r];
+    }
+    // Pool.
+    for (std::size_t c = 0; c < bc; ++c) {
+      float* e = embeddings.data() + (c0 + c) * d;
+      const float* xr = x + c * n * d;
+      for (std::size_t k = 0; k < d; ++k) e[k] = xr[k];
+      for (std::size_t i = 1; i < n; ++i) {
+        for (std::size_t k = 0; k < d; ++k) e[k] += xr[i * d + k];
+      }
+      for (std::size_t k = 0; k < d; ++k) e[k] *= inv_n;
+    }
+  }
+}
+
+EncoderWorkSplit encoder_work_split(std::size_t cells, std::size_t processors) {
+  const std::size_t workers = std::min(std::max<std::size_t>(processors, 1), std::max<std::size_t>(cells, 1));
+  const std::size_t per_worker = cells / workers;
+  const std::size_t chunk = per_worker >= kMinChunk + 1 ? per_worker : kMinChunk;
+  if (workers < 2 || cells <= chunk) return {chunk, 0};
+  return {chunk, (cells + chunk - 1) / chunk};
+}
+
+std::vector<float> encode_cells(const Px9Encoder& enc, std::span<const std::uint64_t> tokens,
+                                std::span<const float> values) {
+  return encode_cells(enc, tokens, values, 0);
+}
+
+std::vector<float> encode_cells(const Px9Encoder& enc, std::span<const std::uint64_t> tokens,
+                                std::span<const float> values, std::size_t processors) {
+  const std::size_t n = tokens.size();
+  if (n == 0) throw CoreError::model("no tokenizable channels resolved for this sample — nothing for the model to read");
+  if (values.size() % n != 0) {
+    throw CoreError::model("value buffer length " + std::to_string(values.size()) + " is not a multiple of the " +
+                           std::to_string(n) + "-token set");
+  }
+  const std::size_t cells = values.size() / n;
+  const std::size_t d = enc.d_model;
+  const std::size_t vocab = d == 0 ? 0 : enc.marker_embedding.size() / d;
+  for (std::uint64_t t : tokens) {
+    if (t >= vocab) {
+      throw CoreError::model("token index " + std::to_string(t) + " is outside the " + std::to_string(vocab) +
+                             "-entry marker vocabulary");
+    }
+  }
+  std::vector<float> emb(cells * d, 0.0f);
+  if (processors == 0) processors = std::max(1u, std::thread::hardware_concurrency());
+  const EncoderWorkSplit split = encoder_work_split(cells, processors);
+  if (split.threads == 0) {
+    EncoderScratch s;
+    encode_chunk(enc, tokens, values, emb, n, s);
+    return emb;
+  }
+  std::vector<std::thread> threads;
+  threads.reserve(split.threads);
+  std::vector<std::string> failures(split.threads);
+  try {
+    for (std::size_t c0 = 0; c0 < cells; c0 += split.chunk) {
+      const std::size_t cc = std::min(split.chunk, cells - c0);
+      std::string* failure = &failures[threads.size()];
+      threads.emplace_back([&enc, tokens, n, failure, vals = values.subspan(c0 * n, cc * n),
+                            out = std::span<float>(emb).subspan(c0 * d, cc * d)] {
+        try {
+          EncoderScratch s;
+          encode_chunk(enc, tokens, vals, out, n, s);
+        } catch (const std::exception& e) {
+          *failure = e.what();
+          if (failure->empty()) *failure = "encoder worker failed";
+        }
+      });
+    }
+  } catch (const std::system_error& e) {
+    for (std::thread& t : threads) t.join();
+    throw CoreError::model(std::string("could not start an encoder worker thread: ") + e.what());
+  }
+  for (std::thread& t : threads) t.join();
+  for (const std::string& f : failures) {
+    if (!f.empty()) throw CoreError::model("encoder worker failed: " + f);
+  }
+  return emb;
+}
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// Gate heads and cascades of the PX-9 model: each gate's small classifier over
+// the cell embeddings, its probability (sigmoid, or a sum of softmax classes),
+// and the evaluation of a reported population as a chain of gates.
+//
+// One prediction run keeps two caches, so a head shared by several gates is
+// computed once and each gate's probabilities once.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/model/bundle.hpp"
+
+namespace qv {
+
+struct GateHead {
+  std::span<const float> w0, b0, w3, b3, w6, b6;  // net.0, net.3, net.6 weight and bias
+  std::size_t hidden = 0;
+  const ModelGateSpec* spec = nullptr;
+};
+
+struct HeadOutputs {
+  std::vector<float> values;  // cells x k, row-major by cell
+  std::size_t k = 0;
+};
+
+// Lives for one prediction run.
+struct CascadeCaches {
+  std::map<std::string, HeadOutputs> head_outputs;            // by head key
+  std::map<std::string, std::vector<float>> probabilities;    // by gate name
+};
+
+struct CascadeEvaluation {
+  std::string population;
+  std::string label;
+  std::vector<bool> members;
+  std::size_t member_count = 0;
+  double percent_of_total = 0.0;
+  float mean_probability = 0.0f;
+  std::vector<std::pair<std::string, float>> threshold_chain;
+  std::optional<std::string> blocked_by;
+  std::string last_gate;  // the chain's last gate (population in lower case when the chain is empty)
+};
+
+GateHead lookup_gate_head(const Px9Bundle& b, std::string_view gate);
+std::string head_key(const Px9Bundle& b, std::string_view gate);
+HeadOutputs head_logits(const Px9Bundle& b, std::string_view gate, std::size_t d_model,
+                        std::span<const float> embeddings);
+std::vector<float> gate_probabilities(const Px9Bundle& b, std::string_view gate, std::span<const float> outputs,
+                                      std::size_t k);
+float gate_threshold(const Px9Bundle& b, std::string_view gate);
+CascadeEvaluation evaluate_cascade(const Px9Bundle& b, std::string_view population, std::span<const float> embeddings,
+                                   std::size_t cells, CascadeCaches& caches);
+
+}  // namespace qv

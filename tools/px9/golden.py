@@ -1,0 +1,113 @@
+"""Writes tests/data/px9/encoder_golden.json from the committed bundle.
+
+    /usr/bin/python3 tools/px9/golden.py
+
+Runs torch's own forward pass (eval mode) on the weights in
+core/model/data/px9/ over a few token sets and values, and records the cell
+embeddings, every head's outputs and every gate's probabilities, so the C++
+encoder and heads are checked against an independent implementation.
+"""
+import json
+import os
+import struct
+import sys
+
+import torch
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import model  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+BUNDLE = os.path.join(ROOT, "core/model/data/px9")
+OUT = os.path.join(ROOT, "tests/data/px9/encoder_golden.json")
+
+SPECIAL = [0.0, 1e-3, -1e-3, 5.0, -5.0, 40.0]
+
+
+def load():
+    with open(os.path.join(BUNDLE, "manifest.json")) as f:
+        manifest = json.load(f)
+    with open(os.path.join(BUNDLE, "weights.bin"), "rb") as f:
+        blob = f.read()
+    state = {}
+    for t in manifest["tensors"]:
+        n = t["nbytes"] // 4
+        vals = struct.unpack_from("<%df" % n, blob, t["offset"])
+        state[t["name"]] = torch.tensor(vals, dtype=torch.float32).reshape(t["shape"])
+    net = model.Px9()
+    net.load_state_dict(state)
+    net.eval()
+    return manifest, net
+
+
+def f32(x):
+    return struct.unpack("<f", struct.pack("<f", x))[0]
+
+
+def cells_for(n, gen):
+    rows = []
+    # Each special value on every token, then the specials staggered across
+    # tokens, then a few ordinary cells.
+    for v in SPECIAL:
+        rows.append([v] * n)
+    for s in range(len(SPECIAL)):
+        rows.append([SPECIAL[(s + i) % len(SPECIAL)] for i in range(n)])
+    for _ in range(4):
+        rows.append([f32(x) for x in (torch.randn(n, generator=gen) * 2.0).tolist()])
+    return rows
+
+
+def main():
+    manifest, net = load()
+    vocab = {t: i for i, t in enumerate(manifest["vocab"])}
+    token_sets = [
+        ["CD3"],
+        ["FSC-A", "SSC-A"],
+        ["FSC-A", "SSC-A", "CD3", "CD4", "CD8", "CD19", "VIABILITY"],
+        ["FSC-A", "FSC-H", "SSC-A", "SSC-H", "CD3", "CD4", "CD8", "CD14", "CD16", "CD19",
+         "CD20", "CD45", "CD56", "HLA-DR", "VIABILITY"],
+        ["CD3", "CD3", "CD4"],  # a repeated token
+    ]
+    gen = torch.Generator().manual_seed(36)
+    heads = sorted({g["tensors"][0].rsplit(".net.", 1)[0] for g in manifest["gates"].values()})
+    cases = []
+    with torch.no_grad():
+        for names in token_sets:
+            ids = [vocab[t] for t in names]
+            values = cells_for(len(ids), gen)
+            idt = torch.tensor([ids] * len(values), dtype=torch.long)
+            vt = torch.tensor(values, dtype=torch.float32)
+            emb = net.encode(idt, vt)
+            logits = {}
+            for key in heads:
+                logits[key] = net.head[key.split(".", 1)[1]](emb)
+            probs = {}
+            for gname, g in manifest["gates"].items():
+                out = logits[g["tensors"][0].rsplit(".net.", 1)[0]]
+                if g.get("head", "binary") == "binary":
+                    probs[gname] = torch.sigmoid(out[:, 0]).tolist()
+                else:
+                    sel = g.get("class_indices") or [g.get("class_index", 0)]
+                    probs[gname] = torch.softmax(out, dim=1)[:, sel].sum(dim=1).tolist()
+            cases.append({
+                "tokens": names,
+                "token_ids": ids,
+                "values": values,
+                "embeddings": emb.tolist(),
+                "head_outputs": {k: v.tolist() for k, v in logits.items()},
+                "probabilities": probs,
+            })
+    doc = {
+        "about": "torch %s forward (eval) on the committed PX-9 bundle; tools/px9/golden.py" % torch.__version__,
+        "weights_crc32": manifest["weights_crc32"],
+        "cases": cases,
+    }
+    os.makedirs(os.path.dirname(OUT), exist_ok=True)
+    with open(OUT, "w") as f:
+        json.dump(doc, f)
+        f.write("\n")
+    print(OUT, os.path.getsize(OUT), "bytes")
+
+
+if __name__ == "__main__":
+    main()
