@@ -186,9 +186,13 @@ PopulationEvents population_events(const std::string& path, std::shared_ptr<cons
   return ev;
 }
 
-PopulationColumns load_population_columns(const std::string& path, const std::vector<std::uint64_t>& indices,
-                                          const std::optional<GateSpec>& gate,
-                                          const std::optional<SpilloverArgs>& spillover) {
+namespace {
+
+// The shared body of the column loaders; `select`, when given, picks the
+// population positions to copy (increasing, below the population size).
+PopulationColumns load_columns(const std::string& path, const std::vector<std::uint64_t>& indices,
+                               const std::optional<GateSpec>& gate, const std::optional<SpilloverArgs>& spillover,
+                               const PositionSelector* select) {
   auto file = get_or_load_fcs_file(path);
   const std::size_t np = file->parameters.size();
   PopulationColumns out;
@@ -207,10 +211,32 @@ PopulationColumns load_population_columns(const std::string& path, const std::ve
   const bool compensated = ev.compensated != nullptr;
 
   EventMask mask;
-  std::size_t members = 0;
+  std::size_t members = events.rows();
   if (gate) {
     mask = population_mask_for_file(*file, events, *gate);
+    members = 0;
     for (std::uint8_t b : mask) members += b;
+  }
+  out.population_events = members;
+
+  // With a selector, the event numbers of the chosen members only.
+  std::vector<std::size_t> picked;
+  if (select) {
+    const std::vector<std::uint64_t> positions = (*select)(members);
+    picked.reserve(positions.size());
+    if (!gate) {
+      picked.assign(positions.begin(), positions.end());
+    } else {
+      std::size_t pos = 0, next = 0;
+      for (std::size_t e = 0; e < mask.size() && next < positions.size(); ++e) {
+        if (!mask[e]) continue;
+        if (pos == positions[next]) {
+          picked.push_back(e);
+          ++next;
+        }
+        ++pos;
+      }
+    }
   }
 
   out.columns.reserve(indices.size());
@@ -220,13 +246,19 @@ PopulationColumns load_population_columns(const std::string& path, const std::ve
                                      : std::string("Failed to get parameter values"));
     }
     auto col = events.column(i);
+    if (gate && mask.size() != col.size()) {
+      throw CommandError("population mask covers " + std::to_string(mask.size()) + " events but the parameter has " +
+                         std::to_string(col.size()));
+    }
+    if (select) {
+      std::vector<double> kept(picked.size());
+      for (std::size_t k = 0; k < picked.size(); ++k) kept[k] = col[picked[k]];
+      out.columns.push_back(std::move(kept));
+      continue;
+    }
     if (!gate) {
       out.columns.emplace_back(col.begin(), col.end());
       continue;
-    }
-    if (mask.size() != col.size()) {
-      throw CommandError("population mask covers " + std::to_string(mask.size()) + " events but the parameter has " +
-                         std::to_string(col.size()));
     }
     std::vector<double> kept;
     kept.reserve(members);
@@ -236,6 +268,21 @@ PopulationColumns load_population_columns(const std::string& path, const std::ve
   }
   out.total_events = file->total_events;
   return out;
+}
+
+}  // namespace
+
+PopulationColumns load_population_columns(const std::string& path, const std::vector<std::uint64_t>& indices,
+                                          const std::optional<GateSpec>& gate,
+                                          const std::optional<SpilloverArgs>& spillover) {
+  return load_columns(path, indices, gate, spillover, nullptr);
+}
+
+PopulationColumns load_population_sample(const std::string& path, const std::vector<std::uint64_t>& indices,
+                                         const std::optional<GateSpec>& gate,
+                                         const std::optional<SpilloverArgs>& spillover,
+                                         const PositionSelector& select) {
+  return load_columns(path, indices, gate, spillover, &select);
 }
 
 PopulationValues load_population_values(const std::string& path, std::uint64_t parameter_index,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,6 +38,7 @@ struct PopulationColumns {
   std::vector<std::string> names;            // $PnN of each requested parameter, request order
   std::vector<std::vector<double>> columns;  // the population's values, event order
   std::uint32_t total_events = 0;            // the file's $TOT, whatever the gate
+  std::size_t population_events = 0;         // events in the population
 };
 
 // Throws CommandError with the first failure, in this order: loading, index
@@ -46,6 +48,18 @@ struct PopulationColumns {
 PopulationColumns load_population_columns(const std::string& path, const std::vector<std::uint64_t>& indices,
                                           const std::optional<GateSpec>& gate,
                                           const std::optional<SpilloverArgs>& spillover);
+
+// Given the population's size, the positions within it to keep: increasing
+// and below the size.
+using PositionSelector = std::function<std::vector<std::uint64_t>(std::size_t)>;
+
+// As load_population_columns (same checks and messages, in the same order),
+// but each column holds only the population's events at the selected
+// positions, gathered through the mask without copying whole columns.
+PopulationColumns load_population_sample(const std::string& path, const std::vector<std::uint64_t>& indices,
+                                         const std::optional<GateSpec>& gate,
+                                         const std::optional<SpilloverArgs>& spillover,
+                                         const PositionSelector& select);
 
 struct PopulationValues {
   std::string name;                // the parameter's $PnN
