@@ -18,7 +18,7 @@ import { comparisonKind, conditionTestWord, controlPosition, isPaired, needsCont
  */
 
 export function emptyResults() {
-  return { summaries: [], values: [], groupIds: [], testResult: null, comparisons: [], method: null, methodName: null, control: null, pairs: [], pairLabels: [], message: '' };
+  return { summaries: [], values: [], groupIds: [], testResult: null, comparisons: [], method: null, methodName: null, control: null, pairwiseAsked: false, pairs: [], pairLabels: [], message: '' };
 }
 
 const gateFail = (label, text) => new Error(`${label}: ${text}`);
@@ -110,6 +110,7 @@ function keepComparisons(out, reply, control) {
   out.method = reply?.method ?? null;
   out.methodName = reply?.method_name ?? null;
   out.control = control;
+  out.pairwiseAsked = true;
 }
 
 async function perFileComparison(options, ctx, services, out) {
