@@ -2,7 +2,7 @@
 // model into drawing items, which are painted on the panel's canvas or
 // written as SVG, so screen and exported file agree.
 
-import { escapeText, num } from '$lib/figures/svgText.js';
+import { escapeText, num } from '../figures/svgText.js';
 
 export const FONT_FAMILY = "Arial, Helvetica, 'Liberation Sans', 'DejaVu Sans', sans-serif";
 export const MARGIN = Object.freeze({ top: 50, right: 30, bottom: 60, left: 70 });
@@ -192,11 +192,12 @@ export function violinDensity(values, min, max) {
   const h = n < 2 ? 1 : 1.06 * sampleSd(values) * Math.pow(n, -0.2);
   if (!(h > 0)) return null;
   const norm = 1 / (n * h * Math.sqrt(2 * Math.PI));
+  const c = -0.5 / (h * h);
   const density = grid.map((x) => {
     let s = 0;
-    for (const v of values) {
-      const z = (x - v) / h;
-      s += Math.exp(-0.5 * z * z);
+    for (let k = 0; k < n; k++) {
+      const d = x - values[k];
+      s += Math.exp(c * d * d);
     }
     return s * norm;
   });
@@ -301,10 +302,15 @@ export function buildFigure(model, width, height, theme) {
       const small = scatter && vals.length <= 60;
       const r = small ? 3.5 : scatter ? 2 : 1.5;
       const offsets = jitterOffsets(vals.length, `${i}:${s.label ?? ''}`);
-      vals.forEach((v, k) => {
-        const dot = { type: 'circle', cx: x + offsets[k] * spread, cy: y(v), r, fill: colour };
-        items.push(small ? { ...dot, fillOpacity: 0.9, stroke: theme.markOutline, strokeWidth: 0.5 } : { ...dot, fillOpacity: 0.6 });
-      });
+      for (let k = 0; k < vals.length; k++) {
+        const cxk = x + offsets[k] * spread;
+        const cyk = y(vals[k]);
+        items.push(
+          small
+            ? { type: 'circle', cx: cxk, cy: cyk, r, fill: colour, fillOpacity: 0.9, stroke: theme.markOutline, strokeWidth: 0.5 }
+            : { type: 'circle', cx: cxk, cy: cyk, r, fill: colour, fillOpacity: 0.6 }
+        );
+      }
     }
     if (chartType === 'scatter') {
       const c = centreValue(s, centerType);
