@@ -3,6 +3,7 @@ import embedding from '$lib/embedding/messages/de.js';
 import plotTexts from '$lib/figures/messages/de.js';
 import plotDrawingTexts from '$lib/plots/messages/de.js';
 import proliferationTexts from '$lib/proliferation/messages/de.js';
+import graphTexts from '$lib/graph/messages/de.js';
 import statsTexts from '$lib/stats/messages/de.js';
 import workspaceFiles from '$lib/workspace/messages/de.js';
 
@@ -314,7 +315,7 @@ export default {
       remove: 'Entfernen'
     }
   },
-  analysis: statsTexts.analysis,
+  analysis: { ...statsTexts.analysis, graph: graphTexts.graph },
   errors: {
     unknown: 'Unbekannter Fehler.',
     command: {

@@ -4,6 +4,7 @@ import embedding from '$lib/embedding/messages/en.js';
 import plotTexts from '$lib/figures/messages/en.js';
 import plotDrawingTexts from '$lib/plots/messages/en.js';
 import proliferationTexts from '$lib/proliferation/messages/en.js';
+import graphTexts from '$lib/graph/messages/en.js';
 import statsTexts from '$lib/stats/messages/en.js';
 import workspaceFiles from '$lib/workspace/messages/en.js';
 
@@ -315,7 +316,7 @@ export default {
       remove: 'Remove'
     }
   },
-  analysis: statsTexts.analysis,
+  analysis: { ...statsTexts.analysis, graph: graphTexts.graph },
   errors: {
     unknown: 'Unknown error.',
     command: {

@@ -1,0 +1,143 @@
+// The Graph Builder in headless Chromium over the loopback bridge, on the
+// bead controls of the compensation set: a gate, "+ Files", "t-test" on
+// three files is sent as "anova" with Tukey brackets, and the shown p values
+// equal the commands' own replies (asked through quarivent-invoke with the
+// arguments the page sent); a condition comparison with two sample groups
+// and "paired-t"; three sample groups with "paired-t" show the refusal and
+// keep the figure; SVG, PDF and PNG exports carry their headers.
+// Screenshots go to build/e2e-screenshots/.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import assert from 'node:assert/strict';
+import { choosePaths, launchBrowser, openPage, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
+
+const compDir = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'compensation');
+const beads = readdirSync(compDir)
+  .filter((n) => n.startsWith('Compensation Controls_') && n.endsWith('.fcs'))
+  .sort()
+  .map((n) => join(compDir, n));
+const shot = screenshots('graph');
+
+function backEnd(command, args) {
+  const out = execFileSync(join(root, 'build', 'quarivent-invoke'), [command, JSON.stringify(args)], { encoding: 'utf8' });
+  return JSON.parse(out);
+}
+
+const work = mkdtempSync(join(tmpdir(), 'quarivent-graph-'));
+const server = await startServer('graph');
+const browser = await launchBrowser();
+let page = null;
+const { step, fault, finish } = steps('graph', () => page);
+
+try {
+  const opened = await openPage(browser);
+  page = opened.page;
+  const sent = {};
+  page.on('request', (req) => {
+    const m = /\/ipc\/([a-z_]+)/.exec(req.url());
+    if (m) (sent[m[1]] ??= []).push(JSON.parse(req.postData() ?? '{}'));
+  });
+  await page.goto(server.url);
+  await page.waitForSelector('[data-menu="file"]');
+
+  const generate = async () => {
+    await page.click('[data-testid="graph-generate"]');
+    await page.waitForFunction(() => {
+      const b = document.querySelector('[data-testid="graph-generate"]');
+      return b && b.textContent.includes('Generate Graph');
+    }, null, { timeout: 120000 });
+  };
+  // Steps close open dialogs first, so each step opens the panel itself.
+  const openPanel = async () => {
+    await page.click('[data-menu="view"]');
+    await page.click('[data-item="graph-builder"]');
+    await page.waitForSelector('[data-testid="graph-dialog"]');
+  };
+  const pairwiseRows = () => page.$$eval('[data-testid="graph-pairwise"] tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent.trim())));
+
+  await step('three bead controls open with a gate', async () => {
+    await page.click('[data-menu="file"]');
+    await page.click('[data-item="open-fcs-files"]');
+    await choosePaths(page, beads.slice(0, 3));
+    await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__?.files?.files?.length === 3 && window.__QUARIVENT_PAGE_STORES__.files.files.every((f) => f.info), null, { timeout: 60000 });
+    await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.addGate({ type: 'range', param_index: 0, min: 20000, max: 200000 }, 'Beads'));
+  });
+
+  await step('"+ Files" with the gate, "t-test" sent as "anova" with Tukey, numbers equal the commands; exports', async () => {
+    await openPanel();
+    await page.click('[data-testid="graph-add-gates"]');
+    await page.click('[data-testid="graph-add-files"]');
+    // keep the three file groups (they take the first group's gate)
+    await page.evaluate(() => {
+      const rows = [...document.querySelectorAll('[data-testid="graph-group"] button')];
+      rows[0].click();
+    });
+    assert.equal(await page.locator('[data-testid="graph-group"]').count(), 3);
+    await generate();
+    const test = sent.run_statistical_test.at(-1);
+    assert.equal(test.testType, 'anova');
+    const pw = sent.run_pairwise_tests.at(-1);
+    assert.equal(pw.postHoc, 'tukey');
+    const direct = backEnd('run_statistical_test', test);
+    assert.equal(await page.textContent('[data-testid="graph-p"]'), direct.p_value_formatted);
+    const pairs = backEnd('run_pairwise_tests', pw);
+    assert.deepEqual((await pairwiseRows()).map((r) => [r[1], r[2]]), pairs.comparisons.map((c) => [c.p_value_formatted, c.significance]));
+    await page.waitForSelector('[data-testid="graph-canvas"]');
+    await shot(page, 'anova-tukey');
+    const out = { svg: join(work, 'g.svg'), pdf: join(work, 'g.pdf'), png: join(work, 'g.png') };
+    for (const f of ['svg', 'pdf', 'png']) {
+      await page.click(`[data-testid="graph-export-${f}"]`);
+      await choosePaths(page, [out[f]]);
+      await page.waitForFunction((name) => document.querySelector('[data-testid="graph-export-note"]')?.textContent === name, `g.${f}`, { timeout: 30000 });
+    }
+    assert.match(readFileSync(out.svg, 'utf8'), /^<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+    assert.equal(readFileSync(out.pdf).subarray(0, 5).toString(), '%PDF-');
+    assert.deepEqual([...readFileSync(out.png).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+    execFileSync('pdftoppm', ['-png', '-r', '50', out.pdf, join(work, 'pdfpage')]);
+  });
+
+  await step('condition comparison: two sample groups with "paired-t", then three', async () => {
+    await openPanel();
+    await page.evaluate(() => {
+      const f = window.__QUARIVENT_PAGE_STORES__.files;
+      const [a, b, c] = f.files.map((x) => x.id);
+      const g1 = f.createGroup('Before');
+      const g2 = f.createGroup('After');
+      f.addToGroup(g1, [a, b]);
+      f.addToGroup(g2, [c, a]);
+    });
+    await page.selectOption('[data-testid="graph-measure"]', 'percent_of_total');
+    await page.selectOption('[data-testid="graph-compare-by"]', 'groups');
+    const gateId = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates[0].id);
+    await page.selectOption('[data-testid="graph-condition-gate"]', gateId);
+    await page.selectOption('[data-testid="graph-test"]', 'paired-t');
+    await generate();
+    const paired = sent.run_paired_test.at(-1);
+    assert.equal(paired.testType, 'paired-t');
+    assert.equal(paired.groups.length, 2);
+    const direct = backEnd('run_paired_test', paired);
+    assert.equal(await page.textContent('[data-testid="graph-p"]'), direct.p_value_formatted);
+    await shot(page, 'paired');
+    await page.evaluate(() => {
+      const f = window.__QUARIVENT_PAGE_STORES__.files;
+      const g3 = f.createGroup('Later');
+      f.addToGroup(g3, [f.files[1].id]);
+    });
+    await generate();
+    const msg = await page.textContent('[data-testid="graph-message"]');
+    assert.match(msg, /^No significance test: /);
+    await page.waitForSelector('[data-testid="graph-canvas"]');
+    assert.equal(await page.locator('[data-testid="graph-summary"] tbody tr').count(), 3);
+    await shot(page, 'paired-three-groups');
+  });
+  for (const e of opened.errors) fault(new Error(`page error: ${e}`));
+} catch (e) {
+  fault(e);
+} finally {
+  await browser.close();
+  server.stop();
+}
+
+finish();
