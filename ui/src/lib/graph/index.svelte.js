@@ -7,8 +7,7 @@ import { pageStores } from '$lib/stores/registry.svelte.js';
 import { addMenuItem } from '$lib/layout/menus.svelte.js';
 import { saveFileDialog, showMessage } from '$lib/dialogs/dialogs.svelte.js';
 import { createExportWriter } from '$lib/exports/exportFile.js';
-import { mapParameters } from '$lib/stats/requests.js';
-import { resolveChannel } from '$lib/stats/index.svelte.js';
+import { bindingFor, channelIndexIn } from '$lib/gates/bindings.js';
 import { onGraphPanelRequest } from './figureBridge.js';
 
 export const graphView = $state({ open: false });
@@ -32,7 +31,10 @@ export const graphServices = {
   },
   mapParameter(file, index) {
     const active = activeFile();
-    const j = mapParameters(active?.info?.parameters ?? null, file?.info?.parameters ?? null, [index], resolveChannel).get(index);
+    const activeParams = active?.info?.parameters ?? null;
+    const fileParams = file?.info?.parameters ?? null;
+    const binding = Array.isArray(activeParams) ? bindingFor(activeParams, index) : null;
+    const j = !binding || fileParams === activeParams ? index : channelIndexIn(binding, index, fileParams);
     if (j == null) throw new Error(`no channel for parameter ${index + 1} in ${file?.name ?? ''}`);
     return j;
   }
