@@ -214,16 +214,12 @@ std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, c
 EventMatrix apply_compensation(const EventMatrix& events, const SpilloverMatrix& m,
                                const std::vector<std::size_t>& columns) {
   check_apply(events, m, columns);
-  std::vector<std::vector<double>> comp(m.size(), std::vector<double>(events.rows()));
-  compensate_into(events, m, columns, comp);
-  std::vector<std::vector<double>> cols(events.cols());
-  for (std::size_t c = 0; c < events.cols(); ++c) {
-    auto src = events.column(c);
-    cols[c].assign(src.begin(), src.end());
-  }
+  auto comp = compensate_columns(events, m, columns);
+  // The other columns are shared with the input, not copied.
+  EventMatrix out = events;
   // In matrix order, so a later channel mapped to the same column wins.
-  for (std::size_t j = 0; j < m.size(); ++j) cols[columns[j]] = std::move(comp[j]);
-  return EventMatrix(events.rows(), std::move(cols));
+  for (std::size_t j = 0; j < m.size(); ++j) out.replace_column(columns[j], std::move(comp[j]));
+  return out;
 }
 
 SpilloverMatrixInfo spillover_matrix_info(const SpilloverMatrix& m) {
