@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/parallel.hpp"
+#include "core/huge_pages.hpp"
 
 namespace qv {
 
@@ -202,10 +203,10 @@ std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, c
                                                     const std::vector<std::size_t>& columns) {
   check_apply(events, m, columns);
   // The columns are allocated on several threads, which spreads the cost of
-  // first touching hundreds of megabytes.
+  // first touching hundreds of megabytes, in huge pages where offered.
   std::vector<std::vector<double>> out(m.size());
   parallel_for(m.size(), 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t j = b; j < e; ++j) out[j] = std::vector<double>(events.rows());
+    for (std::size_t j = b; j < e; ++j) out[j] = huge_page_vector<double>(events.rows());
   });
   compensate_into(events, m, columns, out);
   return out;
