@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/session/compensated_cache.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/fcs/reader.hpp"
 #include "tests/support/fcs_writer.hpp"
@@ -120,23 +121,52 @@ long peak_child(const char* path) {
   return vm_hwm_kib() - before;
 }
 
+// Open through the file cache, then compensate ten of the thirty channels
+// through the compensated-data cache, both kept: what a plot of a
+// compensated file holds.
+long peak_child_compensate(const char* path) {
+  reset_hwm();
+  long before = vm_hwm_kib();
+  auto file = qv::get_or_load_fcs_file(path);
+  qv::SpilloverArgs a;
+  for (std::size_t p = 0; p < 10; ++p) a.channels.push_back("P" + std::to_string(3 * p + 1) + "-A");
+  a.values.assign(100, 0.0);
+  for (std::size_t i = 0; i < 10; ++i)
+    for (std::size_t j = 0; j < 10; ++j) a.values[i * 10 + j] = i == j ? 1.0 : 0.01 * ((i * 7 + j * 3) % 5);
+  auto comp = qv::get_or_compute_compensated_events(path, file, a);
+  benchmark::DoNotOptimize(comp->rows());
+  return vm_hwm_kib() - before;
+}
+
+double run_peak_child(const char* flag, const std::string& path, benchmark::State& state) {
+  const std::string cmd = "/proc/" + std::to_string(getpid()) + "/exe " + flag + " '" + path + "'";
+  FILE* p = popen(cmd.c_str(), "r");
+  long delta = -1;
+  if (!p || std::fscanf(p, "%ld", &delta) != 1) state.SkipWithError("peak child failed");
+  if (p) pclose(p);
+  return static_cast<double>(delta) / 1024.0;
+}
+
 void BM_OpenFloat32PeakMemory(benchmark::State& state) {
   auto& f = big();
   double peak_mib = 0;
   const double budget_mib = static_cast<double>(kEvents * kParams * 8 + f.data_bytes) / (1024.0 * 1024.0);
-  for (auto _ : state) {
-    const std::string cmd = "/proc/" + std::to_string(getpid()) + "/exe --peak-child '" + f.path.string() + "'";
-    FILE* p = popen(cmd.c_str(), "r");
-    long delta = -1;
-    if (!p || std::fscanf(p, "%ld", &delta) != 1) state.SkipWithError("peak child failed");
-    if (p) pclose(p);
-    peak_mib = static_cast<double>(delta) / 1024.0;
-  }
+  for (auto _ : state) peak_mib = run_peak_child("--peak-child", f.path.string(), state);
   state.counters["peak_MiB"] = peak_mib;
   state.counters["matrix_plus_data_MiB"] = budget_mib;
   state.counters["peak_over_budget"] = peak_mib / budget_mib;
 }
 BENCHMARK(BM_OpenFloat32PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Open, then compensate 10 of the 30 channels; goal: peak at most 320 MiB.
+void BM_OpenAndCompensateTenPeakMemory(benchmark::State& state) {
+  auto& f = big();
+  double peak_mib = 0;
+  for (auto _ : state) peak_mib = run_peak_child("--peak-child-compensate", f.path.string(), state);
+  state.counters["peak_MiB"] = peak_mib;
+  state.counters["goal_MiB"] = 320;
+}
+BENCHMARK(BM_OpenAndCompensateTenPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A cached path: no read at all.
 void BM_OpenCached(benchmark::State& state) {
@@ -155,6 +185,10 @@ BENCHMARK(BM_OpenCached);
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--peak-child") {
     std::printf("%ld\n", peak_child(argv[2]));
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--peak-child-compensate") {
+    std::printf("%ld\n", peak_child_compensate(argv[2]));
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -125,6 +125,27 @@ void BM_CompensateThirtyChannelsMiss(benchmark::State& state) {
 }
 BENCHMARK(BM_CompensateThirtyChannelsMiss)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
+// Ten of the thirty channels, a miss each time: only those ten columns are
+// computed and stored, the other twenty shared with the file's matrix.
+void BM_CompensateTenOfThirtyMiss(benchmark::State& state) {
+  auto file = thirty_channel_file();
+  double diag = 1.0;
+  CpuCounter cpu{state};
+  for (auto _ : state) {
+    diag += 1e-9;
+    SpilloverArgs a;
+    for (std::size_t p = 0; p < 10; ++p) a.channels.push_back("FL" + std::to_string(3 * p + 1) + "-A");
+    a.values.assign(100, 0.0);
+    for (std::size_t i = 0; i < 10; ++i)
+      for (std::size_t j = 0; j < 10; ++j) a.values[i * 10 + j] = i == j ? diag : 0.01 * ((i * 7 + j * 3) % 5);
+    auto m = get_or_compute_compensated_events("/bench/ten.fcs", file, a);
+    benchmark::DoNotOptimize(m.get());
+  }
+  remove_compensated_events_for_path("/bench/ten.fcs");
+  state.SetItemsProcessed(state.iterations() * kEvents);
+}
+BENCHMARK(BM_CompensateTenOfThirtyMiss)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+
 // The compensation itself, without the cache.
 void BM_CompensateColumnsOnly(benchmark::State& state) {
   auto file = thirty_channel_file();

@@ -137,22 +137,13 @@ CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const Spil
   }
   ++g_runs;
   try {
-    // Only the matrix channels are computed; the rest is copied once.
+    // Only the matrix channels are computed and stored; the other columns
+    // are the file's own, shared rather than copied.
     auto comp = compensate_columns(file->events, m, columns);
-    const EventMatrix& raw = file->events;
-    std::vector<std::vector<double>> cols(raw.cols());
-    std::vector<bool> replaced(raw.cols(), false);
-    for (std::size_t j = 0; j < n; ++j) replaced[columns[j]] = true;
-    parallel_for(raw.cols(), 1, [&](std::size_t b, std::size_t e) {
-      for (std::size_t c = b; c < e; ++c) {
-        if (replaced[c]) continue;
-        auto src = raw.column(c);
-        cols[c].assign(src.begin(), src.end());
-      }
-    });
+    auto out = std::make_shared<EventMatrix>(file->events);
     // In matrix order, so of two channels on one column the later one wins.
-    for (std::size_t j = 0; j < n; ++j) cols[columns[j]] = std::move(comp[j]);
-    return std::make_shared<const EventMatrix>(raw.rows(), std::move(cols));
+    for (std::size_t j = 0; j < n; ++j) out->replace_column(columns[j], std::move(comp[j]));
+    return std::shared_ptr<const EventMatrix>(std::move(out));
   } catch (const CoreError& e) {
     throw CommandError("Failed to apply compensation: " + e.display());
   }
@@ -176,9 +167,12 @@ std::string compensated_cache_key(const std::string& path, const SpilloverArgs& 
   return k;
 }
 
-std::uint64_t compensated_entry_bytes(const EventMatrix& m) {
+std::uint64_t compensated_entry_bytes(const EventMatrix& m, const EventMatrix& source) {
+  std::uint64_t own = 0;
+  for (std::size_t c = 0; c < m.cols(); ++c)
+    if (!m.shares_column(c, source)) ++own;
   std::uint64_t cells = 0, bytes = 0;
-  if (__builtin_mul_overflow(static_cast<std::uint64_t>(m.rows()), static_cast<std::uint64_t>(m.cols()), &cells) ||
+  if (__builtin_mul_overflow(static_cast<std::uint64_t>(m.rows()), own, &cells) ||
       __builtin_mul_overflow(cells, std::uint64_t{8}, &bytes))
     return UINT64_MAX;
   return bytes;
@@ -295,7 +289,7 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path,
   CompensatedEvents events = compute(file, args);
   try {
     cache().with([&](CompensatedLru& c) {
-      c.insert(key, CompensatedLru::Entry{events, file, compensated_entry_bytes(*events)});
+      c.insert(key, CompensatedLru::Entry{events, file, compensated_entry_bytes(*events, file->events)});
     });
   } catch (const PoisonError& e) {
     cache_lock_error(e);

@@ -50,8 +50,8 @@ inline constexpr std::uint64_t kCompensatedCacheLimit = 1073741824;  // 1 GiB
 
 using CompensatedEvents = std::shared_ptr<const EventMatrix>;
 
-// The compensated copy of `file`'s events (matrix channels compensated, other
-// columns raw), from the cache or computed now. `file` was taken from the file
+// The compensated events of `file` (matrix channels compensated and held by
+// the entry, other columns shared with the file's own matrix), from the cache or computed now. `file` was taken from the file
 // cache under `path`. Throws CommandError with "Failed to create compensation
 // matrix: {}", "Channel '{}' not found in FCS file", "Failed to apply
 // compensation: {}" or "Cache lock error: {}". A hit copies nothing.
@@ -94,8 +94,9 @@ class CompensatedLru {
   std::unordered_map<std::string, std::list<std::pair<std::string, Entry>>::iterator> index_;
 };
 
-// Events x parameters x 8, saturating.
-std::uint64_t compensated_entry_bytes(const EventMatrix& m);
+// Events x columns of `m` not shared with `source` x 8, saturating: the
+// memory the entry holds beyond the file's own matrix.
+std::uint64_t compensated_entry_bytes(const EventMatrix& m, const EventMatrix& source);
 
 // For tests and diagnostics.
 std::vector<std::string> compensated_cache_keys();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/parallel.hpp"
+#include "core/huge_pages.hpp"
 
 namespace qv {
 
@@ -202,10 +203,10 @@ std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, c
                                                     const std::vector<std::size_t>& columns) {
   check_apply(events, m, columns);
   // The columns are allocated on several threads, which spreads the cost of
-  // first touching hundreds of megabytes.
+  // first touching hundreds of megabytes, in huge pages where offered.
   std::vector<std::vector<double>> out(m.size());
   parallel_for(m.size(), 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t j = b; j < e; ++j) out[j] = std::vector<double>(events.rows());
+    for (std::size_t j = b; j < e; ++j) out[j] = huge_page_vector<double>(events.rows());
   });
   compensate_into(events, m, columns, out);
   return out;
@@ -214,16 +215,12 @@ std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, c
 EventMatrix apply_compensation(const EventMatrix& events, const SpilloverMatrix& m,
                                const std::vector<std::size_t>& columns) {
   check_apply(events, m, columns);
-  std::vector<std::vector<double>> comp(m.size(), std::vector<double>(events.rows()));
-  compensate_into(events, m, columns, comp);
-  std::vector<std::vector<double>> cols(events.cols());
-  for (std::size_t c = 0; c < events.cols(); ++c) {
-    auto src = events.column(c);
-    cols[c].assign(src.begin(), src.end());
-  }
+  auto comp = compensate_columns(events, m, columns);
+  // The other columns are shared with the input, not copied.
+  EventMatrix out = events;
   // In matrix order, so a later channel mapped to the same column wins.
-  for (std::size_t j = 0; j < m.size(); ++j) cols[columns[j]] = std::move(comp[j]);
-  return EventMatrix(events.rows(), std::move(cols));
+  for (std::size_t j = 0; j < m.size(); ++j) out.replace_column(columns[j], std::move(comp[j]));
+  return out;
 }
 
 SpilloverMatrixInfo spillover_matrix_info(const SpilloverMatrix& m) {

@@ -8,6 +8,7 @@
 
 #include "core/fcs/reader.hpp"
 #include "core/fcs/text_util.hpp"
+#include "core/huge_pages.hpp"
 #include "core/parallel.hpp"
 
 namespace qv {
@@ -29,11 +30,12 @@ std::uint64_t checked_mul(std::uint64_t a, std::uint64_t b, bool* overflow) {
   return r;
 }
 
-// Columns allocated in parallel, so first-touch page faults spread over threads.
+// Columns allocated in parallel, so first-touch page faults spread over
+// threads, and in huge pages where offered, so there are few of them.
 std::vector<std::vector<double>> make_columns(std::size_t rows, std::size_t cols) {
   std::vector<std::vector<double>> c(cols);
   parallel_for(cols, 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t j = b; j < e; ++j) c[j] = std::vector<double>(rows);
+    for (std::size_t j = b; j < e; ++j) c[j] = huge_page_vector<double>(rows);
   });
   return c;
 }

@@ -1,9 +1,13 @@
 // The event matrix of a file: one row per event, one column per parameter,
 // 64-bit floats. Stored column by column, because every consumer (gates,
-// histograms, compensation) walks a few whole columns.
+// histograms, compensation) walks a few whole columns. Columns are
+// reference-counted: a copy of a matrix shares them, and a column is copied
+// only when it is written (column_mut) or replaced, so a compensated matrix
+// holds its compensated columns and shares the rest with the file's own.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -12,24 +16,47 @@ namespace qv {
 
 class EventMatrix {
  public:
+  using Column = std::vector<double>;
+
   EventMatrix() = default;
-  EventMatrix(std::size_t events, std::size_t params)
-      : events_(events), columns_(params, std::vector<double>(events, 0.0)) {}
+  EventMatrix(std::size_t events, std::size_t params) : events_(events) {
+    columns_.reserve(params);
+    for (std::size_t j = 0; j < params; ++j) columns_.push_back(std::make_shared<Column>(events, 0.0));
+  }
   // Takes ownership of ready columns; every column must hold `events` values.
-  EventMatrix(std::size_t events, std::vector<std::vector<double>> columns)
-      : events_(events), columns_(std::move(columns)) {
-    for (const auto& c : columns_)
+  EventMatrix(std::size_t events, std::vector<Column> columns) : events_(events) {
+    columns_.reserve(columns.size());
+    for (auto& c : columns) {
       if (c.size() != events_) throw std::invalid_argument("EventMatrix: column length differs from event count");
+      columns_.push_back(std::make_shared<Column>(std::move(c)));
+    }
   }
 
   std::size_t rows() const noexcept { return events_; }
   std::size_t cols() const noexcept { return columns_.size(); }
-  double at(std::size_t event, std::size_t param) const { return columns_[param][event]; }
-  std::span<const double> column(std::size_t param) const { return columns_[param]; }
-  std::span<double> column_mut(std::size_t param) { return columns_[param]; }
-  void append_column(std::vector<double> values) {
+  double at(std::size_t event, std::size_t param) const { return (*columns_[param])[event]; }
+  std::span<const double> column(std::size_t param) const { return *columns_[param]; }
+  // A column shared with another matrix is copied first, so a write never
+  // shows through another matrix. The span is valid until the matrix is
+  // copied or the column replaced.
+  std::span<double> column_mut(std::size_t param) {
+    auto& c = columns_[param];
+    if (c.use_count() != 1) c = std::make_shared<Column>(*c);
+    return *c;
+  }
+  void append_column(Column values) {
     if (values.size() != events_) throw std::invalid_argument("EventMatrix: appended column has wrong length");
-    columns_.push_back(std::move(values));
+    columns_.push_back(std::make_shared<Column>(std::move(values)));
+  }
+  // Puts new values in place of a column; other matrices sharing the old
+  // column keep it.
+  void replace_column(std::size_t param, Column values) {
+    if (values.size() != events_) throw std::invalid_argument("EventMatrix: replacing column has wrong length");
+    columns_.at(param) = std::make_shared<Column>(std::move(values));
+  }
+  // True when both matrices hold the very same storage for the column.
+  bool shares_column(std::size_t param, const EventMatrix& other) const noexcept {
+    return param < columns_.size() && param < other.columns_.size() && columns_[param] == other.columns_[param];
   }
   // Keeps the first `n` columns (all of them when n is not below cols()).
   void keep_columns(std::size_t n) {
@@ -39,7 +66,7 @@ class EventMatrix {
 
  private:
   std::size_t events_ = 0;
-  std::vector<std::vector<double>> columns_;
+  std::vector<std::shared_ptr<Column>> columns_;
 };
 
 }  // namespace qv

@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "core/fcs/reader.hpp"
+#include "core/huge_pages.hpp"
 #include "core/regular_file.hpp"
 
 namespace qv {
@@ -75,6 +77,47 @@ Buffer read_segment(const File& f, std::uint64_t start, std::uint64_t size) {
   f.read_at(start, b.bytes.get(), b.size);
   return b;
 }
+
+// The DATA read buffer, kept between opens so the next open neither maps nor
+// faults it again. An open that finds it taken (another open under way)
+// uses one of its own; buffers larger than a streaming piece are not kept.
+constexpr std::size_t kKeptReadBuffer = std::size_t{16} << 20;
+
+class ReadBuffer {
+ public:
+  ReadBuffer() {
+    std::lock_guard<std::mutex> l(spare_mutex());
+    std::swap(buf_, spare());
+  }
+  ~ReadBuffer() {
+    if (buf_.size > kKeptReadBuffer) return;
+    std::lock_guard<std::mutex> l(spare_mutex());
+    if (spare().size < buf_.size) std::swap(spare(), buf_);
+  }
+  ReadBuffer(const ReadBuffer&) = delete;
+  ReadBuffer& operator=(const ReadBuffer&) = delete;
+  std::uint8_t* get(std::size_t length) {
+    if (buf_.size < length) {
+      buf_.bytes.reset();
+      buf_.size = 0;
+      buf_.bytes.reset(new std::uint8_t[length]);  // unwritten: the read fills it
+      buf_.size = length;
+      advise_huge_pages(buf_.bytes.get(), length);
+    }
+    return buf_.bytes.get();
+  }
+
+ private:
+  static std::mutex& spare_mutex() {
+    static std::mutex m;
+    return m;
+  }
+  static Buffer& spare() {
+    static Buffer b;
+    return b;
+  }
+  Buffer buf_;
+};
 
 bool header_pair_given(std::uint64_t s, std::uint64_t e) {
   // Writers put 0 (or blanks) or 99999999 when an offset does not fit.
@@ -166,14 +209,11 @@ FcsFile read_fcs_file(const std::string& path) {
     // DATA is read in pieces into one reused buffer and decoded straight
     // into the columns, so the load never holds a second copy of the
     // segment; nothing is read before the sizes have been checked.
-    Buffer buf;
+    ReadBuffer buf;
     auto fetch = [&](std::uint64_t offset, std::size_t length) -> const std::uint8_t* {
-      if (buf.size < length) {
-        buf.bytes.reset(new std::uint8_t[length]);
-        buf.size = length;
-      }
-      f.read_at(start + offset, buf.bytes.get(), length);
-      return buf.bytes.get();
+      std::uint8_t* dst = buf.get(length);
+      f.read_at(start + offset, dst, length);
+      return dst;
     };
     out.events = decode_data(size, fetch, text, &text.warnings);
   }

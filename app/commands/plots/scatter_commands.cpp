@@ -11,6 +11,7 @@
 #include "app/session/file_cache.hpp"
 #include "app/session/label_store.hpp"
 #include "app/session/population.hpp"
+#include "app/session/range_cache.hpp"
 #include "core/analysis/axis_range.hpp"
 #include "core/analysis/thinning.hpp"
 #include "core/parallel.hpp"
@@ -62,7 +63,8 @@ std::pair<double, double> color_span(const std::vector<double>& cs) {
   return {cmin, cmax};
 }
 
-Json scatter_reply(const FcsFile& file, const EventMatrix& events, const ScatterRequest& r) {
+// `scope` names where the events come from, for the range cache.
+Json scatter_reply(const FcsFile& file, const EventMatrix& events, const ScatterRequest& r, const RangeScope& scope) {
   const std::string& xn = parameter_name(file, r.x_index, "X");
   const std::string& yn = parameter_name(file, r.y_index, "Y");
   auto xcol = event_column(events, r.x_index, "X");
@@ -83,10 +85,12 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
     if (codes) *codes = gather_codes(pop.positions, *codes);
   }
   const std::size_t population = xs.size();
-  // The two ranges side by side (each also spreads over the helper threads).
+  // The two ranges side by side (each also spreads over the helper threads);
+  // a redraw of the same population finds them in the range cache.
   AxisRange xr, yr;
   parallel_for(2, 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t k = b; k < e; ++k) (k == 0 ? xr : yr) = robust_axis_range(k == 0 ? xs : ys);
+    for (std::size_t k = b; k < e; ++k)
+      (k == 0 ? xr : yr) = cached_robust_axis_range(scope, k == 0 ? r.x_index : r.y_index, k == 0 ? xs : ys);
   });
 
   // Points with both coordinates finite, then thinned among themselves.
@@ -129,7 +133,7 @@ Json scatter_body(Args& a) {
   r.max_events = a.opt<std::size_t>("maxEvents");
   r.label_set = a.opt<std::string>("labelSetId");
   auto file = get_or_load_fcs_file(path);
-  return scatter_reply(*file, file->events, r);
+  return scatter_reply(*file, file->events, r, range_scope(path, file, std::nullopt, std::nullopt));
 }
 
 Json gated_scatter_body(Args& a) {
@@ -142,7 +146,7 @@ Json gated_scatter_body(Args& a) {
   r.label_set = a.opt<std::string>("labelSetId");
   r.color_index = a.opt<std::size_t>("colorIndex");
   auto file = get_or_load_fcs_file(path);
-  return scatter_reply(*file, file->events, r);
+  return scatter_reply(*file, file->events, r, range_scope(path, file, std::nullopt, r.gate));
 }
 
 Json compensated_scatter_body(Args& a) {
@@ -157,8 +161,9 @@ Json compensated_scatter_body(Args& a) {
   r.label_set = a.opt<std::string>("labelSetId");
   r.color_index = a.opt<std::size_t>("colorIndex");
   auto file = get_or_load_fcs_file(path);
-  const PopulationEvents ev = population_events(path, file, SpilloverArgs{channels, values});
-  return scatter_reply(*file, ev.matrix(), r);
+  SpilloverArgs spill{channels, values};
+  const PopulationEvents ev = population_events(path, file, spill);
+  return scatter_reply(*file, ev.matrix(), r, range_scope(path, file, spill, r.gate));
 }
 
 // ---- coloured scatter -----------------------------------------------------

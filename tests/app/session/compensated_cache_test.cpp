@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
+#include "core/compensation/matrix.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
@@ -243,6 +245,48 @@ TEST(CompensatedCache, RealFileCompensatesConsistently) {
   EXPECT_LT(worst, 1e-9);
   EXPECT_GT(changed, comp->rows());  // the matrix does change the data
   evict_fcs_file(path);
+}
+
+// Real files with their own spillover matrices: the cached events equal, bit
+// for bit, a full copy of the file with the compensated columns put in
+// (how the cache built them before it shared columns), the columns outside
+// the matrix are the file's own storage, and the entry counts only the
+// compensated columns.
+TEST(CompensatedCache, RealFilesShareTheColumnsOutsideTheMatrix) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const fs::path files[] = {data / "fcs" / "compensation" / "test_comp_example.fcs",
+                            data / "gatingml" / "data2.fcs"};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.string());
+    const std::string path = f.string();
+    auto file = get_or_load_fcs_file(path);
+    ASSERT_TRUE(file->spillover.has_value());
+    SpilloverArgs args{file->spillover->channels, file->spillover->values};
+    auto comp = get_or_compute_compensated_events(path, file, args);
+
+    SpilloverMatrix m = spillover_matrix_from_values(args.channels, args.values);
+    std::vector<std::size_t> cols;
+    for (const auto& name : m.channels) cols.push_back(find_parameter(file->parameters, name)->index);
+    auto computed = compensate_columns(file->events, m, cols);
+    std::vector<std::vector<double>> expected(file->events.cols());
+    for (std::size_t c = 0; c < expected.size(); ++c)
+      expected[c].assign(file->events.column(c).begin(), file->events.column(c).end());
+    for (std::size_t j = 0; j < cols.size(); ++j) expected[cols[j]] = computed[j];
+
+    ASSERT_EQ(comp->cols(), expected.size());
+    ASSERT_EQ(comp->rows(), file->events.rows());
+    std::size_t shared = 0;
+    for (std::size_t c = 0; c < expected.size(); ++c) {
+      auto got = comp->column(c);
+      ASSERT_EQ(std::memcmp(got.data(), expected[c].data(), got.size() * sizeof(double)), 0) << "column " << c;
+      const bool in_matrix = std::find(cols.begin(), cols.end(), c) != cols.end();
+      EXPECT_EQ(comp->shares_column(c, file->events), !in_matrix) << "column " << c;
+      shared += !in_matrix;
+    }
+    EXPECT_GT(shared, 0u);
+    EXPECT_EQ(compensated_entry_bytes(*comp, file->events), comp->rows() * cols.size() * 8);
+    evict_fcs_file(path);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Large arrays that are written soon after allocation (event columns, the
+// DATA read buffer) are offered to the kernel as transparent huge pages, so
+// first touch costs one fault per 2 MiB instead of one per 4 KiB. Where the
+// kernel offers none the advice is ignored and ordinary pages serve.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace qv {
+
+inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+
+// Advises huge pages for the whole 2 MiB pages inside [p, p + bytes); pages
+// already touched are left as they are. Never fails.
+void advise_huge_pages(const void* p, std::size_t bytes) noexcept;
+
+// n zeros, the memory advised before the zeros are written.
+template <class T>
+std::vector<T> huge_page_vector(std::size_t n) {
+  std::vector<T> v;
+  v.reserve(n);
+  advise_huge_pages(v.data(), n * sizeof(T));
+  v.resize(n);
+  return v;
+}
+
+}  // namespace qv
