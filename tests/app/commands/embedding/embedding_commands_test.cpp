@@ -190,10 +190,13 @@ TEST_F(Embedding, UnsharedFileIsTakenOverWithoutCopy) {
   auto after = get_or_load_fcs_file(small_);
   EXPECT_EQ(after->events.column(3).data(), column);
   EXPECT_EQ(after->parameters.size(), 8u);
-  // A holder keeps its file unchanged; the job works on a copy.
+  // A holder keeps its file unchanged; the job works on a copy, which may
+  // share the measured columns (they are never written) but not the file.
   auto held = after;
   ok("compute_embedding", request(small_, {{"maxPoints", 300}, {"seed", 5}}));
-  EXPECT_NE(get_or_load_fcs_file(small_)->events.column(3).data(), held->events.column(3).data());
+  auto replaced = get_or_load_fcs_file(small_);
+  EXPECT_NE(replaced.get(), held.get());
+  EXPECT_EQ(replaced->events.cols(), 8u);
   EXPECT_EQ(held->parameters.size(), 8u);
   EXPECT_EQ(held->events.cols(), 8u);
 }
