@@ -128,6 +128,18 @@ try {
     await page.click('[data-testid="stats-scope-all"]');
     await activate(data1);
     await page.waitForFunction((n) => document.querySelectorAll('[data-testid="stats-table"] tbody tr').length === n, files.length);
+    // Rows of the other files fill in as their statistics arrive.
+    const want = Object.fromEntries(files.map((p) => [p, expected[p].median === null ? '-' : expected[p].median.toLocaleString('en-US', { maximumFractionDigits: 2 })]));
+    await page
+      .waitForFunction(
+        (want) =>
+          [...document.querySelectorAll('[data-testid="stats-table"] tbody tr')].every(
+            (tr) => tr.querySelector('td[data-column="par:FITC-A:median"]')?.textContent.trim() === want[tr.dataset.file]
+          ),
+        want,
+        { timeout: 15000 }
+      )
+      .catch(() => {});
     const rows = await page.$$eval('[data-testid="stats-table"] tbody tr', (trs) =>
       trs.map((tr) => [tr.dataset.file, tr.querySelector('td[data-column="par:FITC-A:median"]').textContent.trim()])
     );
