@@ -8,8 +8,15 @@
 
 // Declared here rather than through sleef.h, which only declares its 256-bit
 // entry points when the whole file is built for AVX.
+// The vector kernels use GCC's target pragmas; other compilers (the
+// sanitizer build uses clang) get the portable kernels only.
+#if defined(__GNUC__) && !defined(__clang__)
+#define QV_PX9_VECTOR_KERNELS 1
 extern "C" __m256d Sleef_erfd4_u10avx2(__m256d);
 extern "C" __m512d Sleef_erfd8_u10avx512f(__m512d);
+#else
+#define QV_PX9_VECTOR_KERNELS 0
+#endif
 
 namespace qv {
 
@@ -91,6 +98,7 @@ void attention_portable(const float* p, std::size_t n, std::size_t d, std::size_
   }
 }
 
+#if QV_PX9_VECTOR_KERNELS
 // ---- AVX2 + FMA -------------------------------------------------------------
 // Only functions with internal linkage are built for these instructions.
 
@@ -255,10 +263,13 @@ void gelu_avx512(float* x, std::size_t count) {
 }
 
 #pragma GCC pop_options
+#endif  // QV_PX9_VECTOR_KERNELS
 
 const Px9Kernels kPortable{"portable", linear_portable, gelu_portable, attention_portable};
+#if QV_PX9_VECTOR_KERNELS
 const Px9Kernels kAvx2{"avx2-fma", linear_avx2, gelu_avx2, attention_avx2};
 const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2, gelu_avx512, attention_avx2};
+#endif
 
 }  // namespace
 
@@ -267,19 +278,23 @@ const Px9Kernels& px9_portable_kernels() { return kPortable; }
 std::vector<const Px9Kernels*> px9_available_kernels() {
   __builtin_cpu_init();
   std::vector<const Px9Kernels*> out{&kPortable};
+#if QV_PX9_VECTOR_KERNELS
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
     out.push_back(&kAvx2);
     if (__builtin_cpu_supports("avx512f")) out.push_back(&kAvx512Erf);
   }
+#endif
   return out;
 }
 
 const Px9Kernels& px9_kernels() {
   static const Px9Kernels& chosen = [&]() -> const Px9Kernels& {
     __builtin_cpu_init();
+#if QV_PX9_VECTOR_KERNELS
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
       return __builtin_cpu_supports("avx512f") ? kAvx512Erf : kAvx2;
     }
+#endif
     return kPortable;
   }();
   return chosen;
