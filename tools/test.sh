@@ -14,8 +14,9 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQV_SANITIZE=address,undefined -DQV_BUILD_FUZZ=ON -DQV_BUILD_SHELL=OFF -DQV_BUILD_BENCH=OFF
 cmake --build build-asan
-# The UMAP reference run takes minutes under the sanitizers; the normal build runs it.
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "^UmapReference\\."
+# Two long reference runs (UMAP, the encoder over many thread counts) take
+# minutes under the sanitizers; the normal build runs them.
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "^(UmapReference\\.|Px9Encoder\\.EqualCellsGiveEqualBits)"
 bash tests/fuzz/run.sh build-asan
 if [ -f ui/package.json ]; then
   (cd ui && npm test --silent)
