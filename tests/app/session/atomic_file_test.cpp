@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -273,7 +276,8 @@ TEST(AtomicFile, FullDiskKeepsTheOldFile) {
   const fs::path disk = tmp / "disk";
   fs::create_directory(disk);
   if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-    GTEST_SKIP() << "mounting a small file system needs root; the injected failures cover the rule";
+    // Run as root (as CI does): without the mount this test proves nothing.
+    GTEST_FAIL() << "could not mount a 1 MB tmpfs at " << disk << " (needs root): " << std::strerror(errno);
   }
   struct Unmount {
     fs::path p;
