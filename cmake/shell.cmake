@@ -21,7 +21,8 @@ set(QV_UI_DIR "${CMAKE_SOURCE_DIR}/ui")
 if(EXISTS "${QV_UI_DIR}/package.json" AND EXISTS "${QV_UI_DIR}/node_modules")
   find_program(QV_NPM npm REQUIRED)
   file(GLOB_RECURSE QV_UI_INPUTS CONFIGURE_DEPENDS
-    "${QV_UI_DIR}/src/*" "${QV_UI_DIR}/static/*")
+    "${QV_UI_DIR}/src/*" "${QV_UI_DIR}/static/*" "${QV_UI_DIR}/notices/*")
+  list(APPEND QV_UI_INPUTS "${CMAKE_SOURCE_DIR}/tools/notices/backend-packages.txt")
   file(GLOB QV_UI_CONFIGS CONFIGURE_DEPENDS "${QV_UI_DIR}/*.js" "${QV_UI_DIR}/*.json")
   set(QV_UI_STAMP "${CMAKE_BINARY_DIR}/ui-build.stamp")
   add_custom_command(OUTPUT "${QV_UI_STAMP}"

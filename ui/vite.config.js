@@ -2,6 +2,8 @@ import { sveltekit } from '@sveltejs/kit/vite';
 import { defineConfig } from 'vite';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { execFileSync } from 'node:child_process';
+import { thirdPartyNotices } from './notices/plugin.js';
 
 // The shell module comes with the application's shell; a checkout without it
 // still builds and tests, with a stand-in whose shellKind() is "none".
@@ -20,11 +22,23 @@ function shellStandIn() {
   };
 }
 
+// The build's commit and date, shown in the About dialog.
+function buildFacts() {
+  let commit = 'unknown';
+  try {
+    commit = execFileSync('git', ['rev-parse', '--short=12', 'HEAD'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim() || commit;
+  } catch {
+    // a tree without git history
+  }
+  return { commit, date: new Date().toISOString() };
+}
+
 export default defineConfig({
-  plugins: [shellStandIn(), sveltekit()],
+  plugins: [shellStandIn(), sveltekit(), thirdPartyNotices()],
+  define: { __QV_BUILD__: JSON.stringify(buildFacts()) },
   build: { target: 'es2022', chunkSizeWarningLimit: 2048 },
   test: {
-    include: ['src/**/*.test.js'],
+    include: ['src/**/*.test.js', 'notices/*.test.js'],
     environment: 'node',
     passWithNoTests: true
   }

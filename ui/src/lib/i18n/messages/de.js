@@ -6,6 +6,7 @@ import proliferationTexts from '$lib/proliferation/messages/de.js';
 import graphTexts from '$lib/graph/messages/de.js';
 import statsTexts from '$lib/stats/messages/de.js';
 import workspaceFiles from '$lib/workspace/messages/de.js';
+import startTexts from '$lib/start/messages/de.js';
 
 export default {
   app: {
@@ -351,5 +352,6 @@ export default {
   },
   proliferation: proliferationTexts,
   embedding,
-  gating
+  gating,
+  ...startTexts
 };

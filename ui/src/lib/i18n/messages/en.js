@@ -7,6 +7,7 @@ import proliferationTexts from '$lib/proliferation/messages/en.js';
 import graphTexts from '$lib/graph/messages/en.js';
 import statsTexts from '$lib/stats/messages/en.js';
 import workspaceFiles from '$lib/workspace/messages/en.js';
+import startTexts from '$lib/start/messages/en.js';
 
 export default {
   app: {
@@ -352,5 +353,6 @@ export default {
   },
   proliferation: proliferationTexts,
   embedding,
-  gating
+  gating,
+  ...startTexts
 };
