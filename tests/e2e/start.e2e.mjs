@@ -72,6 +72,7 @@ try {
       { path: saved[0], missing: false }
     ]);
     assert.deepEqual((await recent('files')).map((e) => e.path), [fileB, fileA]);
+    assert.ok((await page.textContent('[data-testid="start-recent-workspaces"]')).includes(work), 'each entry shows its folder');
     await shot(page, 'two-workspaces');
     await page.click(`[data-testid="start-recent-workspaces"] [data-path="${saved[0]}"] button`);
     await page.waitForFunction((p) => window.__QUARIVENT_WORKSPACE__.currentPath === p, saved[0]);
@@ -92,7 +93,7 @@ try {
       { path: saved[0], missing: false },
       { path: saved[1], missing: true }
     ]);
-    assert.match(await page.textContent(`[data-path="${saved[1]}"]`), /second\.qvws is no longer at .*Not found/);
+    assert.ok((await page.textContent(`[data-path="${saved[1]}"]`)).includes(`second.qvws is no longer at ${work}.`), 'the hint names the folder');
     await page.evaluate(() => document.documentElement.classList.replace('dark', 'light'));
     await shot(page, 'missing-light');
     await page.click(`[data-testid="start-recent-workspaces"] [data-path="${saved[1]}"] button`);

@@ -62,6 +62,14 @@ export function fileNameOf(p) {
   return last === '' ? s : last;
 }
 
+/** The folder part of a path (without its last component), split at "/" or "\"; "" when there is none. */
+export function folderOf(p) {
+  const s = String(p ?? '');
+  const at = Math.max(s.lastIndexOf('/'), s.lastIndexOf('\\'));
+  if (at < 0) return '';
+  return at === 0 ? s[0] : s.slice(0, at);
+}
+
 /** The event count as the file list shows it: 2.3M, 1.5K or the plain number. */
 export function compactCount(n) {
   const v = Number(n) || 0;

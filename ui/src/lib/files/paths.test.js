@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { normalizePath, samePath, fileNameOf, compactCount } from './paths.js';
+import { normalizePath, samePath, fileNameOf, folderOf, compactCount } from './paths.js';
 
 describe('path identity', () => {
   it.each([
@@ -37,6 +37,13 @@ describe('file names and counts', () => {
     ['/a/b/', '/a/b/'],
     ['plain.fcs', 'plain.fcs']
   ])('fileNameOf(%s) = %s', (p, want) => expect(fileNameOf(p)).toBe(want));
+
+  it.each([
+    ['/a/b/run.qvws', '/a/b'],
+    ['/run.qvws', '/'],
+    ['C:\\x\\y.qvws', 'C:\\x'],
+    ['plain.qvws', '']
+  ])('folderOf(%s) = %s', (p, want) => expect(folderOf(p)).toBe(want));
 
   it.each([
     [1, '1'],
