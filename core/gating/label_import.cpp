@@ -5,6 +5,7 @@
 
 #include "core/error.hpp"
 #include "core/siphash.hpp"
+#include "core/markers/text.hpp"
 
 namespace qv {
 
@@ -54,34 +55,6 @@ void check_label_event_count(std::size_t labels, std::size_t events) {
 
 namespace {
 
-// Length of the Unicode White_Space character at the start of s, or 0.
-std::size_t space_at(std::string_view s) {
-  if (s.empty()) return 0;
-  unsigned char c = static_cast<unsigned char>(s[0]);
-  if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return 1;
-  if (c == 0xC2 && s.size() >= 2 && (static_cast<unsigned char>(s[1]) == 0x85 || static_cast<unsigned char>(s[1]) == 0xA0))
-    return 2;
-  if (s.size() >= 3) {
-    unsigned char c1 = static_cast<unsigned char>(s[1]), c2 = static_cast<unsigned char>(s[2]);
-    if (c == 0xE1 && c1 == 0x9A && c2 == 0x80) return 3;                          // U+1680
-    if (c == 0xE2 && c1 == 0x80 && (c2 <= 0x8A || c2 == 0xA8 || c2 == 0xA9 || c2 == 0xAF)) return 3;
-    if (c == 0xE2 && c1 == 0x81 && c2 == 0x9F) return 3;                          // U+205F
-    if (c == 0xE3 && c1 == 0x80 && c2 == 0x80) return 3;                          // U+3000
-  }
-  return 0;
-}
-
-// Length of the Unicode White_Space character that ends s, or 0.
-std::size_t space_before_end(std::string_view s) {
-  for (std::size_t len = 1; len <= 3 && len <= s.size(); ++len) {
-    std::string_view tail = s.substr(s.size() - len);
-    unsigned char lead = static_cast<unsigned char>(tail[0]);
-    if (len > 1 && (lead & 0xC0) == 0x80) continue;  // not a character start
-    return space_at(tail) == len ? len : 0;
-  }
-  return 0;
-}
-
 [[noreturn]] void too_many_labels() {
   throw CoreError::gating("this column has more than " + std::to_string(kMaxLabelNames) +
                           " distinct values, so it is not a clustering result -- it looks like an event id. Every "
@@ -91,19 +64,13 @@ std::size_t space_before_end(std::string_view s) {
 
 }  // namespace
 
-std::string_view trim_label_text(std::string_view s) {
-  while (std::size_t n = space_at(s)) s.remove_prefix(n);
-  while (std::size_t n = space_before_end(s)) s.remove_suffix(n);
-  return s;
-}
-
 template <class Texts>
 EncodedLabels encode_label_column(const Texts& texts) {
   EncodedLabels out;
   std::unordered_map<std::string_view, std::uint32_t> index;
   out.codes.reserve(texts.size());
   for (const auto& raw : texts) {
-    std::string_view t = trim_label_text(raw);
+    std::string_view t = trim_unicode(raw);
     if (t.empty()) {
       out.codes.push_back(0xFFFFFFFFu);
       continue;
@@ -135,7 +102,7 @@ LabelFile parse_label_file(std::string_view text, bool has_header) {
     std::size_t nl = text.find('\n', start);
     std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!trim_label_text(line).empty()) lines.push_back(line);
+    if (!trim_unicode(line).empty()) lines.push_back(line);
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
@@ -162,7 +129,7 @@ LabelFile parse_label_file(std::string_view text, bool has_header) {
   if (has_header) {
     f.rows.erase(f.rows.begin());
     for (std::size_t i = 0; i < columns; ++i) {
-      std::string_view name = i < f.first_row.size() ? trim_label_text(f.first_row[i]) : std::string_view();
+      std::string_view name = i < f.first_row.size() ? trim_unicode(f.first_row[i]) : std::string_view();
       f.column_names.push_back(name.empty() ? "Column " + std::to_string(i + 1) : std::string(name));
     }
     if (f.rows.empty()) throw CoreError::gating("this file has a header and no data rows");

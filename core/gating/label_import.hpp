@@ -32,9 +32,6 @@ template <class Texts>
 EncodedLabels encode_label_column(const Texts& texts);
 EncodedLabels encode_label_column(const std::vector<std::string_view>& texts);
 
-// Unicode White_Space trimmed from both ends of UTF-8 text.
-std::string_view trim_label_text(std::string_view s);
-
 // A delimited label file as read: column names, the first non-blank line's
 // fields, the data rows (rows may be short), and the delimiter chosen.
 struct LabelFile {

@@ -7,8 +7,6 @@
 
 namespace qv::gatingml {
 
-// Leading and trailing characters with the Unicode White_Space property removed.
-std::string_view trim_unicode(std::string_view s);
 // trim_unicode, then full Unicode lower-casing (UTF-8 in and out).
 std::string normalise_name(std::string_view s);
 

@@ -8,6 +8,7 @@
 #include "core/gatingml/names.hpp"
 #include "core/gatingml/reader_state.hpp"
 #include "core/gatingml/xml.hpp"
+#include "core/markers/text.hpp"
 
 namespace qv::gatingml {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "core/error.hpp"
 #include "core/gatingml/names.hpp"
+#include "core/markers/text.hpp"
 
 namespace qv::gatingml {
 namespace {

@@ -312,4 +312,15 @@ MarkerMatch canonical_marker_for_channel(const MarkerVocabulary& v, std::string_
   return unresolved_match(pns, "PnN");
 }
 
+MarkerMatch certain_marker_for_label(const MarkerVocabulary& v, std::string_view label) {
+  const std::string_view pns = trim_unicode(label);
+  if (pns.empty() || is_placeholder(pns)) return unresolved_match(pns, "PnN");
+  std::vector<std::string> pieces = v.dump_separator.split(pns);
+  if (std::any_of(pieces.begin(), pieces.end(),
+                  [](const std::string& p) { return squash_key(p) == "dump"; })) {
+    return make_dump_match(pns, "PnS", {});
+  }
+  return canonicalise_channel_name(v, pns, "PnS", false);
+}
+
 }  // namespace qv

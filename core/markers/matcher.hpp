@@ -45,6 +45,13 @@ struct MarkerMatch {
 MarkerMatch canonical_marker_for_channel(const MarkerVocabulary& v, std::string_view pnn,
                                          std::string_view pns);
 
+// The answer of canonical_marker_for_channel(v, "", label) when that is an
+// exact, config-stripped or fluor-stripped match or a combined channel (whose
+// components are then not resolved); unresolved where the matcher would go on
+// to its fuzzy steps, which are skipped here and announce nothing. For callers
+// that accept only certain matches.
+MarkerMatch certain_marker_for_label(const MarkerVocabulary& v, std::string_view label);
+
 // The steps of the matcher, exported for their tests.
 namespace detail {
 

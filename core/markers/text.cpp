@@ -1,5 +1,10 @@
 #include "core/markers/text.hpp"
 
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
 namespace qv {
 
 std::string squash_key(std::string_view text) {
@@ -24,69 +29,112 @@ std::string digit_sequence(std::string_view text) {
   return out;
 }
 
-namespace {
-
-constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-// Decodes the character at `pos`; `len` gets its byte length (1 for an invalid byte).
-char32_t decode_at(std::string_view s, std::size_t pos, std::size_t& len) {
-  auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char c = b(pos);
-  len = 1;
-  if (c < 0x80) return c;
-  std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-  if (n == 0 || c >= 0xF8 || pos + n > s.size()) return kInvalid;
-  char32_t cp = c & (0xFF >> (n + 1));
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((b(pos + i) & 0xC0) != 0x80) return kInvalid;
-    cp = (cp << 6) | (b(pos + i) & 0x3F);
-  }
-  len = n;
-  return cp;
-}
-
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
          (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
          c == 0x205F || c == 0x3000;
 }
 
-char32_t ascii_lower(char32_t c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
+bool is_alphabetic(char32_t c) { return c < 0x110000 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }
 
-}  // namespace
+bool is_numeric(char32_t c) {
+  if (c >= 0x110000) return false;
+  int8_t t = u_charType(static_cast<UChar32>(c));
+  return t == U_DECIMAL_DIGIT_NUMBER || t == U_LETTER_NUMBER || t == U_OTHER_NUMBER;
+}
+
+std::u32string decode_utf8(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  const auto len = static_cast<int32_t>(s.size());
+  for (int32_t i = 0; i < len;) {
+    UChar32 c;
+    U8_NEXT(p, i, len, c);
+    out.push_back(c < 0 ? char32_t{0xFFFD} : static_cast<char32_t>(c));
+  }
+  return out;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+std::string full_lower(std::string_view t) {
+  bool ascii = true;
+  for (char c : t) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  std::string out;
+  if (ascii) {
+    out.assign(t);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+  }
+  icu::UnicodeString u =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(t.data(), static_cast<int32_t>(t.size())));
+  u.toLower(icu::Locale::getRoot());
+  u.toUTF8String(out);
+  return out;
+}
 
 std::string_view trim_unicode(std::string_view s) {
-  std::size_t b = 0;
-  while (b < s.size()) {
-    std::size_t len = 1;
-    char32_t c = decode_at(s, b, len);
-    if (c == kInvalid || !is_white_space(c)) break;
-    b += len;
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  const auto len = static_cast<int32_t>(s.size());
+  int32_t begin = 0;
+  while (begin < len) {
+    int32_t next = begin;
+    UChar32 c;
+    U8_NEXT(p, next, len, c);
+    if (c < 0 || !is_white_space(static_cast<char32_t>(c))) break;
+    begin = next;
   }
-  std::size_t e = s.size();
-  while (e > b) {
-    std::size_t start = e - 1;
-    while (start > b && e - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) {
-      --start;
-    }
-    std::size_t len = 1;
-    char32_t c = decode_at(s, start, len);
-    if (c == kInvalid || start + len != e || !is_white_space(c)) break;
-    e = start;
+  int32_t end = len;
+  while (end > begin) {
+    int32_t prev = end;
+    UChar32 c;
+    U8_PREV(p, begin, prev, c);
+    if (c < 0 || !is_white_space(static_cast<char32_t>(c))) break;
+    end = prev;
   }
-  return s.substr(b, e - b);
+  return s.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
 
 bool is_placeholder(std::string_view s) {
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  const auto len = static_cast<int32_t>(s.size());
   std::size_t count = 0;
-  char32_t first = 0;
-  for (std::size_t pos = 0; pos < s.size();) {
-    std::size_t len = 1;
-    char32_t c = decode_at(s, pos, len);
-    if (c == kInvalid) c = 0x110000 + static_cast<unsigned char>(s[pos]);  // compare raw bytes
-    pos += len;
-    if (is_white_space(c)) continue;
-    c = ascii_lower(c);
+  UChar32 first = 0;
+  for (int32_t i = 0; i < len;) {
+    int32_t start = i;
+    UChar32 c;
+    U8_NEXT(p, i, len, c);
+    if (c < 0) {
+      c = 0x110000 + p[start];  // an ill-formed byte compares as itself
+      i = start + 1;
+    } else if (is_white_space(static_cast<char32_t>(c))) {
+      continue;
+    }
+    if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
     if (count == 0) {
       first = c;
     } else if (c != first) {
@@ -96,7 +144,6 @@ bool is_placeholder(std::string_view s) {
   }
   return count > 2;
 }
-
 
 bool is_blank(std::string_view s) { return trim_unicode(s).empty(); }
 

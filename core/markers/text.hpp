@@ -1,6 +1,7 @@
-// Text helpers of channel-name matching: the squashed key every lookup
-// compares, the digits of a name, Unicode white-space trimming, and the
-// placeholder and blank tests.
+// Text helpers of channel-name and request matching: the squashed key every
+// vocabulary lookup compares, the digits of a name, Unicode white-space
+// trimming, the placeholder and blank tests, and the Unicode character
+// properties and lower-casing that the marker and request readers share.
 #pragma once
 
 #include <string>
@@ -14,7 +15,8 @@ std::string squash_key(std::string_view text);
 // The ASCII digits of a text, in order.
 std::string digit_sequence(std::string_view text);
 
-// Trims Unicode White_Space from both ends of UTF-8 text.
+// Trims Unicode White_Space from both ends of UTF-8 text; an ill-formed byte
+// stops the trim. The one trim of the code base.
 std::string_view trim_unicode(std::string_view text);
 
 // More than two non-white-space characters, all the same one ("-----", "xxX").
@@ -22,5 +24,17 @@ bool is_placeholder(std::string_view text);
 
 // Nothing but Unicode white space.
 bool is_blank(std::string_view text);
+
+// UTF-8 as scalar values; each ill-formed sequence becomes U+FFFD.
+std::u32string decode_utf8(std::string_view text);
+void append_utf8(std::string& out, char32_t c);
+
+// Unicode properties: White_Space; Alphabetic; general category Nd, Nl or No.
+bool is_white_space(char32_t c);
+bool is_alphabetic(char32_t c);
+bool is_numeric(char32_t c);
+
+// Full Unicode lower-case mapping, root locale (UTF-8 in and out).
+std::string full_lower(std::string_view text);
 
 }  // namespace qv

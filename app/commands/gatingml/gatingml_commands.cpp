@@ -11,6 +11,7 @@
 #include "core/gatingml/reader.hpp"
 #include "core/gatingml/scale_units.hpp"
 #include "core/gatingml/writer.hpp"
+#include "core/markers/text.hpp"
 
 namespace qv {
 namespace gatingml {
@@ -101,7 +102,7 @@ Json import_gating_ml(Args& a) {
   params.reserve(file->parameters.size());
   for (const auto& p : file->parameters) {
     gatingml::ReaderParameter rp{p.short_name, std::nullopt, gatingml::coordinate_gain(p)};
-    if (p.long_name && !gatingml::trim_unicode(*p.long_name).empty()) rp.label = *p.long_name;
+    if (p.long_name && !trim_unicode(*p.long_name).empty()) rp.label = *p.long_name;
     params.push_back(std::move(rp));
   }
   std::optional<MatrixValues> file_matrix;

@@ -10,6 +10,7 @@
 #include "app/session/population.hpp"
 #include "core/error.hpp"
 #include "core/gating/label_import.hpp"
+#include "core/markers/text.hpp"
 
 namespace qv {
 namespace {
@@ -80,7 +81,7 @@ bool looks_like_header(const LabelFile& f) {
   std::size_t skip = !f.rows.empty() && f.rows.front() == f.first_row ? 1 : 0;
   if (f.rows.size() < skip + 2) return false;
   for (const auto& field : f.first_row) {
-    if (trim_label_text(field).empty()) return false;
+    if (trim_unicode(field).empty()) return false;
   }
   for (std::size_t j = 0; j < f.first_row.size(); ++j) {
     bool recurs = false;
@@ -108,7 +109,7 @@ Json preview_label_file(Args& a) {
     for (std::size_t r = 0; r < sample_rows; ++r) {
       std::string_view c = cell(f.rows[r], j);
       sample.push_back(std::string(c));
-      if (auto t = trim_label_text(c); !t.empty()) distinct.insert(t);
+      if (auto t = trim_unicode(c); !t.empty()) distinct.insert(t);
     }
     Json col = Json::object();
     col["index"] = j;
