@@ -98,6 +98,7 @@ TEST(GatingRequest, RequestCases) {
       {"naiveté", "pops=CD3 sub=-@CD3:memory", ""},
       {"live CD25+ CD4 T cells", "live pops=CD4-T nc=CD25+", ""},
       {"ccr7/cd45ra memory", "pops=CD3 sub=CCR7/CD45RA@CD3:memory", ""},
+      {"\xff\xfe" "CD4 T\xc0 cells\xe3", "pops=CD4-T", "ill-formed bytes separate words"},
   };
   for (const auto& c : cases) EXPECT_EQ(render(analyze_gating_request(c.text)), c.expected) << c.text << " (" << c.why << ")";
 }
