@@ -144,7 +144,7 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
   }
 
   // 3. Singlets.
-  r.singlets = mentions_concept(words, norm, SINGLET_CONCEPT) || mentions_concept(words, norm, DOUBLET_CONCEPT);
+  r.singlets = mentions_concept_free(words, ws_free, SINGLET_CONCEPT) || mentions_concept_free(words, ws_free, DOUBLET_CONCEPT);
 
   // 4. Live.
   for (std::size_t i = 0; i < words.size() && !r.live; ++i) {
@@ -163,7 +163,7 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
   if (!r.scatter) {
     if (contains_any(no_blanks, LYMPHOCYTE_PHRASES)) {
       r.scatter = ScatterChoice::lymphocytes;
-    } else if (mentions_concept(words, norm, DEBRIS_CONCEPT)) {
+    } else if (mentions_concept_free(words, ws_free, DEBRIS_CONCEPT)) {
       r.scatter = ScatterChoice::cells;
     }
   }
@@ -212,7 +212,7 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
   if (wants_nkt) pops.push_back("NK-T");
   if (wants_nk) pops.push_back("NK");
   if (names_cell_type(words, norm, "b") || has("CD19", pos) || has("CD20", pos)) pops.push_back("B-cell");
-  if (mentions_concept(words, norm, MONOCYTE_CONCEPT) || has("CD14", pos)) pops.push_back("Monocyte");
+  if (mentions_concept_free(words, ws_free, MONOCYTE_CONCEPT) || has("CD14", pos)) pops.push_back("Monocyte");
 
   // 9. Marker pair.
   std::optional<std::pair<std::string, std::string>> pair;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <unicode/utf8.h>
+
 #include "core/ai/request_vocabulary.hpp"
 #include "core/markers/text.hpp"
 
@@ -18,7 +20,8 @@ bool is_ascii_alnum(char32_t c) {
 }
 
 bool is_word_char(char32_t c) {
-  return c == '\'' || c == '-' || c == '/' || is_alphabetic(c) || is_numeric(c);
+  if (c < 0x80) return is_ascii_alnum(c) || c == '\'' || c == '-' || c == '/';
+  return is_alphabetic(c) || is_numeric(c);
 }
 
 template <class List>
@@ -30,19 +33,63 @@ bool level_less(MarkerLevel a, MarkerLevel b) {
   return static_cast<std::uint8_t>(a) < static_cast<std::uint8_t>(b);
 }
 
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Walks UTF-8 text without building a decoded copy: f(c, start, end) with the
+// scalar value (U+FFFD for an ill-formed sequence) and its bytes' range.
+template <class F>
+void for_each_char(std::string_view s, F&& f) {
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  const auto len = static_cast<int32_t>(s.size());
+  for (int32_t i = 0; i < len;) {
+    const int32_t start = i;
+    UChar32 c = p[i];
+    if (c < 0x80) {
+      ++i;
+    } else {
+      U8_NEXT(p, i, len, c);
+      if (c < 0) c = 0xFFFD;
+    }
+    f(static_cast<char32_t>(c), static_cast<std::size_t>(start), static_cast<std::size_t>(i));
+  }
+}
+
 }  // namespace
 
+// Both copy runs of the text as they stand; an ill-formed sequence is written
+// as U+FFFD, as the readers of the result see it.
 std::string space_between_scripts(std::string_view text) {
-  const std::u32string t = decode_utf8(text);
   std::string out;
   out.reserve(text.size() + 8);
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (i > 0 && ((is_east_asian(t[i - 1]) && is_ascii_alnum(t[i])) ||
-                  (is_ascii_alnum(t[i - 1]) && is_east_asian(t[i])))) {
-      out.push_back(' ');
+  char32_t prev = 0;
+  std::size_t copied = 0;
+  for_each_char(text, [&](char32_t c, std::size_t start, std::size_t end) {
+    if (start > 0 && ((is_east_asian(prev) && is_ascii_alnum(c)) || (is_ascii_alnum(prev) && is_east_asian(c)))) {
+      out.append(text.substr(copied, start - copied)).push_back(' ');
+      copied = start;
     }
-    append_utf8(out, t[i]);
-  }
+    if (c == 0xFFFD) {
+      out.append(text.substr(copied, start - copied)).append(kReplacement);
+      copied = end;
+    }
+    prev = c;
+  });
+  out.append(text.substr(copied));
+  return out;
+}
+
+std::string whitespace_free(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t copied = 0;
+  for_each_char(text, [&](char32_t c, std::size_t start, std::size_t end) {
+    if (c == 0xFFFD || is_white_space(c)) {
+      out.append(text.substr(copied, start - copied));
+      if (c == 0xFFFD) out.append(kReplacement);
+      copied = end;
+    }
+  });
+  out.append(text.substr(copied));
   return out;
 }
 
@@ -60,24 +107,15 @@ WordList split_words(std::string_view text) {
     }
     piece.clear();
   };
-  for (char32_t c : decode_utf8(text)) {
+  for_each_char(text, [&](char32_t c, std::size_t start, std::size_t end) {
     if (is_word_char(c)) {
-      append_utf8(piece, c);
+      piece.append(text.substr(start, end - start));
     } else {
       flush();
     }
-  }
+  });
   flush();
   return words;
-}
-
-std::string whitespace_free(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char32_t c : decode_utf8(text)) {
-    if (!is_white_space(c)) append_utf8(out, c);
-  }
-  return out;
 }
 
 std::string without_spaces(std::string_view text) {
@@ -112,12 +150,15 @@ std::vector<std::size_t> prefix_word_indices(const WordList& words,
 }
 
 bool mentions_concept(const WordList& words, std::string_view text, const RequestConcept& c) {
+  return mentions_concept_free(words, whitespace_free(text), c);
+}
+
+bool mentions_concept_free(const WordList& words, std::string_view ws_free, const RequestConcept& c) {
   for (std::size_t i : prefix_word_indices(words, c.prefixes)) {
     if (!is_negated(words, i)) return true;
   }
-  const std::string f = whitespace_free(text);
   return std::any_of(c.phrases.begin(), c.phrases.end(),
-                     [&](std::string_view p) { return f.find(p) != std::string::npos; });
+                     [&](std::string_view p) { return ws_free.find(p) != std::string_view::npos; });
 }
 
 std::vector<MarkerMention> name_token_set(std::string_view text) {

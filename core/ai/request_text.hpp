@@ -47,6 +47,8 @@ std::vector<std::size_t> prefix_word_indices(const WordList& words,
 
 // `words` must be split_words(text).
 bool mentions_concept(const WordList& words, std::string_view text, const RequestConcept& concept_);
+// The same with whitespace_free(text) already made.
+bool mentions_concept_free(const WordList& words, std::string_view ws_free, const RequestConcept& concept_);
 
 // The CD markers a name mentions with their levels, ordered by marker bytes
 // then level; of repeats (same marker and level) the last one stays.

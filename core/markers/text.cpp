@@ -49,6 +49,10 @@ std::u32string decode_utf8(std::string_view s) {
   const auto* p = reinterpret_cast<const uint8_t*>(s.data());
   const auto len = static_cast<int32_t>(s.size());
   for (int32_t i = 0; i < len;) {
+    if (p[i] < 0x80) {
+      out.push_back(p[i++]);
+      continue;
+    }
     UChar32 c;
     U8_NEXT(p, i, len, c);
     out.push_back(c < 0 ? char32_t{0xFFFD} : static_cast<char32_t>(c));
