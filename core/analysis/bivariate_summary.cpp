@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/analysis/sorting.hpp"
 #include "core/analysis/thinning.hpp"
 
 namespace qv {
@@ -16,12 +17,6 @@ double at(std::span<const double> v, double p) {
   const std::size_t hi = std::min(lo + 1, v.size() - 1);
   const double f = pos - static_cast<double>(lo);
   return (1 - f) * v[lo] + f * v[hi];
-}
-
-bool total_less(double a, double b) {
-  // IEEE total order; the analysed values are finite, so only the zeros differ.
-  if (a == b) return std::signbit(a) && !std::signbit(b);
-  return a < b;
 }
 
 using Pairs = std::vector<std::pair<double, double>>;
@@ -73,8 +68,8 @@ std::variant<BivariateSummary, std::string> summarize_bivariate_geometry(std::sp
 
   std::vector<double> sx(n), sy(n);
   for (std::size_t i = 0; i < n; ++i) sx[i] = sample[i].first, sy[i] = sample[i].second;
-  std::sort(sx.begin(), sx.end(), total_less);
-  std::sort(sy.begin(), sy.end(), total_less);
+  sort_total_order(sx);
+  sort_total_order(sy);
   s.x = percentile_summary(sx);
   s.y = percentile_summary(sy);
 
@@ -133,7 +128,7 @@ std::variant<BivariateSummary, std::string> summarize_bivariate_geometry(std::sp
     for (std::size_t i = 0; i < central.size(); ++i)
       res[i] = central[i].second - (line.slope * central[i].first + line.intercept);
     std::vector<double> sorted_res = res;
-    std::sort(sorted_res.begin(), sorted_res.end(), total_less);
+    sort_total_order(sorted_res);
     const double lo = at(sorted_res, 0.1), hi = at(sorted_res, 0.9);
     Pairs trimmed;
     for (std::size_t i = 0; i < central.size(); ++i)
@@ -145,7 +140,7 @@ std::variant<BivariateSummary, std::string> summarize_bivariate_geometry(std::sp
     t.intercept = line.intercept;
     for (std::size_t i = 0; i < central.size(); ++i)
       res[i] = central[i].second - (line.slope * central[i].first + line.intercept);
-    std::sort(res.begin(), res.end(), total_less);
+    sort_total_order(res);
     t.res_p5 = at(res, 0.05);
     t.res_p25 = at(res, 0.25);
     t.res_p50 = at(res, 0.5);

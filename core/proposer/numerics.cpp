@@ -8,7 +8,7 @@
 #include "core/analysis/statistics.hpp"
 #include "core/analysis/thinning.hpp"
 #include "core/clustering/chunks.hpp"
-#include "core/proposer/sorting.hpp"
+#include "core/analysis/sorting.hpp"
 
 namespace qv::proposer {
 
@@ -23,6 +23,16 @@ double interpolated_percentile(std::span<const double> s, double q) {
   const std::size_t i = std::min(static_cast<std::size_t>(std::max(fi, 0.0)), n - 1);
   const std::size_t j = std::min(i + 1, n - 1);
   return s[i] + (p - static_cast<double>(i)) * (s[j] - s[i]);
+}
+
+double select_percentile(std::vector<double>& v, double q) {
+  const std::size_t n = v.size();
+  const double p = q * static_cast<double>(n - 1);
+  const std::size_t i = std::min(static_cast<std::size_t>(std::max(std::floor(p), 0.0)), n - 1);
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(i), v.end());
+  const double lo = v[i];
+  const double hi = i + 1 < n ? *std::min_element(v.begin() + static_cast<std::ptrdiff_t>(i + 1), v.end()) : lo;
+  return lo + (p - static_cast<double>(i)) * (hi - lo);
 }
 
 std::vector<double> histogram_counts(std::span<const double> values, std::size_t bins, double lo, double hi) {

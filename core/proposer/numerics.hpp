@@ -23,6 +23,10 @@ double from_unit_asinh(double u, double c, double top);
 // linearly between the two neighbouring entries.
 double interpolated_percentile(std::span<const double> sorted, double q);
 
+// The same value as interpolated_percentile of the sorted list, found by
+// selection; reorders the values (no NaN among them).
+double select_percentile(std::vector<double>& values, double q);
+
 // b counts of the values in [lo, hi] (both ends; hi lands in the last bin);
 // all zero when lo ≥ hi.
 std::vector<double> histogram_counts(std::span<const double> values, std::size_t bins, double lo,

@@ -7,7 +7,7 @@
 
 #include "core/analysis/statistics.hpp"
 #include "core/proposer/numerics.hpp"
-#include "core/proposer/sorting.hpp"
+#include "core/analysis/sorting.hpp"
 
 namespace qv::proposer {
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numbers>
 
+#include "core/analysis/sorting.hpp"
 #include "core/analysis/statistics.hpp"
 #include "core/gating/ellipse.hpp"
 #include "core/gating/polygon.hpp"
@@ -18,9 +20,7 @@ namespace {
 
 using Pair = std::pair<double, double>;
 
-void sort_total(std::vector<double>& v) {
-  std::sort(v.begin(), v.end(), [](double a, double b) { return order_key(a) < order_key(b); });
-}
+void sort_total(std::vector<double>& v) { sort_total_order(v); }
 
 // Index of the nearest rank, halves away from zero.
 std::size_t nearest(double pos) { return static_cast<std::size_t>(std::round(pos)); }

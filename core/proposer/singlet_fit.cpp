@@ -5,11 +5,12 @@
 #include <limits>
 #include <vector>
 
+#include "core/parallel.hpp"
 #include "core/proposer/central_trend.hpp"
 #include "core/proposer/numerics.hpp"
 #include "core/proposer/number_text.hpp"
 #include "core/proposer/singlet_corridor.hpp"
-#include "core/proposer/sorting.hpp"
+#include "core/analysis/sorting.hpp"
 
 namespace qv::proposer {
 
@@ -41,22 +42,30 @@ std::variant<SingletBandFit, std::string> fit_singlet_band(std::span<const doubl
 
   const double lo = interpolated_percentile(x, 0.02), hi = interpolated_percentile(x, 0.98);
   const auto line = [&](double v) { return a * v + b; };
+  // The signed log ratio of each pair to the ridge, NaN where it has none
+  // (x, y or the ridge not positive); elementwise, so any thread count gives
+  // the same list.
+  std::vector<double> ratio(n);
+  parallel_for(n, 16384, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const ScatterPair& p = pairs[i];
+      const double pv = line(p.x);
+      ratio[i] = p.x > 0 && p.y > 0 && pv > 0 ? s * std::log(p.y / pv) : std::numeric_limits<double>::quiet_NaN();
+    }
+  });
   std::vector<double> r;
   r.reserve(n);
-  for (const ScatterPair& p : pairs) {
-    const double pv = line(p.x);
-    if (p.x >= lo && p.x <= hi && p.x > 0 && p.y > 0 && pv > 0) r.push_back(s * std::log(p.y / pv));
-  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (pairs[i].x >= lo && pairs[i].x <= hi && !std::isnan(ratio[i])) r.push_back(ratio[i]);
   std::vector<double> near;
   for (double v : r)
     if (std::abs(v) < 0.15) near.push_back(v);
   if (near.size() < 100) return std::string("fewer than 100 events lie near the singlet ridge, so its width cannot be measured");
-  sort_ascending(near);
-  const double med = interpolated_percentile(near, 0.5);
+  // Ranks by selection: the same values as percentiles of the sorted lists.
+  const double med = select_percentile(near, 0.5);
   std::vector<double> dev(near.size());
   for (std::size_t i = 0; i < near.size(); ++i) dev[i] = std::abs(near[i] - med);
-  sort_ascending(dev);
-  const double sigma = std::min(std::max(1.4826 * interpolated_percentile(dev, 0.5), 0.008), 0.1);
+  const double sigma = std::min(std::max(1.4826 * select_percentile(dev, 0.5), 0.008), 0.1);
 
   const std::vector<double> sm = gaussian_smooth(histogram_counts(r, 140, -1.0, 0.40000000000000013), 2);
   double peak = 0;
@@ -77,22 +86,13 @@ std::variant<SingletBandFit, std::string> fit_singlet_band(std::span<const doubl
   }
   const double upper = std::min(std::max(0.06, 3.5 * sigma), 0.3);
 
-  const auto ratio = [&](const ScatterPair& p, double& out) {
-    const double pv = line(p.x);
-    if (!(p.x > 0 && p.y > 0 && pv > 0)) return false;
-    out = s * std::log(p.y / pv);
-    return true;
-  };
   std::vector<double> members;
-  for (const ScatterPair& p : pairs) {
-    double rv;
-    if (ratio(p, rv) && lower <= rv && rv <= upper) members.push_back(p.x);
-  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (lower <= ratio[i] && ratio[i] <= upper) members.push_back(pairs[i].x);
   if (members.size() < 100) return std::string("fewer than 100 events fall inside the fitted singlet band");
-  sort_ascending(members);
-  const double x_hi = 1.02 * interpolated_percentile(members, 0.999);
+  const double x_hi = 1.02 * select_percentile(members, 0.999);
   const double t = b < 0 ? ((a * x_hi + b) * 0.02 - b) / a : 0.0;
-  double x_lo = 0.98 * interpolated_percentile(members, 0.001);
+  double x_lo = 0.98 * select_percentile(members, 0.001);
   if (!std::isnan(t)) x_lo = std::max(x_lo, t);
   if (!std::isnan(cut)) x_lo = std::max(x_lo, cut);
   if (!(x_lo < x_hi)) return std::string("the singlet band has no extent along X");
@@ -107,9 +107,9 @@ std::variant<SingletBandFit, std::string> fit_singlet_band(std::span<const doubl
   fit.upper = upper;
   fit.analyzed = n;
   fit.valley = valley;
-  for (const ScatterPair& p : pairs) {
-    double rv;
-    if (p.x < x_lo || p.x > x_hi || !ratio(p, rv)) continue;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double rv = ratio[i];
+    if (pairs[i].x < x_lo || pairs[i].x > x_hi || std::isnan(rv)) continue;
     if (lower <= rv && rv <= upper) ++fit.inside;
     else if (rv < lower) ++fit.doublet_side;
   }

@@ -8,7 +8,7 @@
 #include "core/parallel.hpp"
 #include "core/proposer/numerics.hpp"
 #include "core/proposer/number_text.hpp"
-#include "core/proposer/sorting.hpp"
+#include "core/analysis/sorting.hpp"
 
 namespace qv::proposer {
 

@@ -1,10 +1,14 @@
-#include "core/proposer/sorting.hpp"
+#include "core/analysis/sorting.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "core/analysis/statistics.hpp"
 
 #include "core/parallel.hpp"
 
-namespace qv::proposer {
+namespace qv {
 
 void sort_ascending(std::vector<double>& values) {
   constexpr std::size_t kBlock = 32768;
@@ -35,4 +39,17 @@ void sort_ascending(std::vector<double>& values) {
   }
 }
 
-}  // namespace qv::proposer
+void sort_total_order(std::vector<double>& v) {
+  // Sorting the order keys is cheaper than a comparator that builds them on
+  // every comparison.
+  std::vector<std::uint64_t> keys(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) keys[i] = order_key(v[i]);
+  std::sort(keys.begin(), keys.end());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const std::uint64_t k = keys[i];
+    const std::uint64_t bits = (k >> 63) ? k & ~(std::uint64_t{1} << 63) : ~k;
+    std::memcpy(&v[i], &bits, sizeof bits);
+  }
+}
+
+}  // namespace qv
