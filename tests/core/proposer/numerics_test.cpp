@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "core/analysis/sorting.hpp"
 #include "core/json.hpp"
 #include "core/proposer/scatter_fit.hpp"
 #include "tests/support/test_env.hpp"
@@ -69,6 +70,35 @@ TEST(ProposerNumericsGolden, HullMatchesReferenceVertices) {
   const auto start = std::min_element(want.begin(), want.end());
   std::rotate(want.begin(), start, want.end());
   EXPECT_EQ(convex_hull(pts), want);
+}
+
+TEST(ProposerNumerics, SelectionGivesTheSortedPercentiles) {
+  std::mt19937_64 rng(3);
+  std::normal_distribution<double> d(0, 1);
+  for (std::size_t n : {1u, 2u, 7u, 1000u, 70001u}) {
+    std::vector<double> v(n);
+    for (double& x : v) x = std::round(d(rng) * 50) / 10;  // many ties
+    std::vector<double> sorted = v;
+    sort_ascending(sorted);
+    ASSERT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    for (double q : {0.0, 0.001, 0.5, 0.999, 1.0}) {
+      std::vector<double> copy = v;
+      EXPECT_EQ(select_percentile(copy, q), interpolated_percentile(sorted, q)) << n << " " << q;
+    }
+  }
+}
+
+TEST(ProposerNumerics, TotalOrderSort) {
+  std::vector<double> v = {kNaN, 1.0, -0.0, -kInf, 0.0, -kNaN, kInf, -1.0, 0.0, -0.0};
+  sort_total_order(v);
+  EXPECT_TRUE(std::isnan(v[0]) && std::signbit(v[0]));
+  EXPECT_EQ(v[1], -kInf);
+  EXPECT_EQ(v[2], -1.0);
+  EXPECT_TRUE(v[3] == 0 && std::signbit(v[3]) && std::signbit(v[4]));
+  EXPECT_TRUE(v[5] == 0 && !std::signbit(v[5]) && !std::signbit(v[6]));
+  EXPECT_EQ(v[7], 1.0);
+  EXPECT_EQ(v[8], kInf);
+  EXPECT_TRUE(std::isnan(v[9]) && !std::signbit(v[9]));
 }
 
 TEST(ProposerNumerics, AsinhScaleEndsAndInverse) {
