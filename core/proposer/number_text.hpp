@@ -1,0 +1,15 @@
+// How the proposers write numbers in texts for the model: a number of
+// decimals that shrinks as the magnitude grows, or a fixed number of them.
+#pragma once
+
+#include <string>
+
+namespace qv::proposer {
+
+// |v| ≥ 1000: no decimals; ≥ 10: one; ≥ 1: two; otherwise (also 0 and NaN): four.
+std::string adaptive_number_text(double v);
+
+// Fixed-point with `decimals` decimals, rounded to nearest.
+std::string fixed_text(double v, int decimals);
+
+}  // namespace qv::proposer
