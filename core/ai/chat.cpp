@@ -116,4 +116,16 @@ ai::ChatMessage Reader<ai::ChatMessage>::read(const Json& v) {
   return m;
 }
 
+ai::ChatRequest Reader<ai::ChatRequest>::read(const Json& v) {
+  if (v.is_array() && v.size() != 3) {
+    throw JsonError("invalid length " + std::to_string(v.size()) + ", expected struct ChatRequest with 3 elements");
+  }
+  ObjectReader r(v, "struct ChatRequest", {"messages", "system_prompt", "include_tools"});
+  ai::ChatRequest c;
+  c.messages = r.req<std::vector<ai::ChatMessage>>("messages");
+  c.system_prompt = r.opt<std::string>("system_prompt");
+  c.include_tools = r.req<bool>("include_tools");
+  return c;
+}
+
 }  // namespace qv::json

@@ -54,6 +54,14 @@ struct ProviderChatRequest {
   std::uint64_t max_tokens = 4096;
 };
 
+// The request of the chat commands, as the page sends it: an object, or the
+// array [messages, system_prompt, include_tools].
+struct ChatRequest {
+  std::vector<ChatMessage> messages;
+  std::optional<std::string> system_prompt;
+  bool include_tools = false;
+};
+
 enum class FinishReason : std::uint8_t { Stop = 0, ToolUse = 1, MaxTokens = 2, Error = 3 };
 
 const char* finish_reason_text(FinishReason f);
@@ -91,5 +99,9 @@ struct Reader<ai::ToolCall> {
 template <>
 struct Reader<ai::ChatMessage> {
   static ai::ChatMessage read(const Json& v);
+};
+template <>
+struct Reader<ai::ChatRequest> {
+  static ai::ChatRequest read(const Json& v);
 };
 }  // namespace qv::json

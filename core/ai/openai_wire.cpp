@@ -16,7 +16,9 @@ Json parse_arguments(const std::string& text) {
   }
 }
 
-Json chat_message(const ChatMessage& m) {
+}  // namespace
+
+Json openai_chat_message(const ChatMessage& m) {
   switch (m.role) {
     case ChatRole::System: return Json{{"content", m.content}, {"role", "system"}};
     case ChatRole::User: return Json{{"content", m.content}, {"role", "user"}};
@@ -39,6 +41,19 @@ Json chat_message(const ChatMessage& m) {
   }
   return nullptr;
 }
+
+Json openai_tools_json(const std::vector<ToolDefinition>& tools) {
+  Json out = Json::array();
+  for (const auto& t : tools) {
+    out.push_back(Json{{"function", Json{{"description", t.description},
+                                        {"name", t.name},
+                                        {"parameters", sorted_keys(t.input_schema)}}},
+                       {"type", "function"}});
+  }
+  return out;
+}
+
+namespace {
 
 const Json* member(const Json& obj, std::string_view key) {
   if (!obj.is_object()) return nullptr;
@@ -66,22 +81,13 @@ Json build_chat_completions_body(std::string_view model, const ProviderChatReque
                                  bool stream) {
   Json messages = Json::array();
   if (request.system_prompt) messages.push_back(Json{{"content", *request.system_prompt}, {"role", "system"}});
-  for (const auto& m : request.messages) messages.push_back(chat_message(m));
+  for (const auto& m : request.messages) messages.push_back(openai_chat_message(m));
   Json body = Json::object();
   body["max_completion_tokens"] = budget;
   body["messages"] = std::move(messages);
   body["model"] = std::string(model);
   if (stream) body["stream"] = true;
-  if (!request.tools.empty()) {
-    Json tools = Json::array();
-    for (const auto& t : request.tools) {
-      tools.push_back(Json{{"function", Json{{"description", t.description},
-                                            {"name", t.name},
-                                            {"parameters", sorted_keys(t.input_schema)}}},
-                           {"type", "function"}});
-    }
-    body["tools"] = std::move(tools);
-  }
+  if (!request.tools.empty()) body["tools"] = openai_tools_json(request.tools);
   return body;
 }
 

@@ -15,6 +15,12 @@ namespace qv::ai {
 
 inline constexpr const char* kOpenAiDefaultModel = "gpt-5.5";
 
+// One conversation message in the Chat Completions form; tool-call
+// arguments as compact JSON text, "tool_call_id" "" when absent.
+Json openai_chat_message(const ChatMessage& m);
+// The "tools" array: {"type": "function", "function": {name, description, parameters}}.
+Json openai_tools_json(const std::vector<ToolDefinition>& tools);
+
 Json build_chat_completions_body(std::string_view model, const ProviderChatRequest& request, std::uint64_t budget,
                                  bool stream);
 // Throws JsonError when the body is not a readable reply.

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ai/settings.hpp"
 #include "tests/support/test_env.hpp"
@@ -42,6 +44,30 @@ inline ai::ProviderConfig provider_config(ai::ProviderType t, std::optional<std:
   p.model = std::move(model);
   p.recompute_flags();
   return p;
+}
+
+// Puts the process-wide AI settings back when the test ends.
+class SettingsScope {
+ public:
+  explicit SettingsScope(ai::AiSettings s) {
+    old_ = ai::ai_settings_state().with([&](ai::AiSettings& held) { return std::exchange(held, std::move(s)); });
+  }
+  ~SettingsScope() {
+    ai::ai_settings_state().with([&](ai::AiSettings& held) { held = old_; });
+  }
+  SettingsScope(const SettingsScope&) = delete;
+  SettingsScope& operator=(const SettingsScope&) = delete;
+
+ private:
+  ai::AiSettings old_;
+};
+
+inline ai::AiSettings with_providers(std::vector<ai::ProviderConfig> providers,
+                                     ai::PrivacyMode mode = ai::PrivacyMode::Standard) {
+  ai::AiSettings s;
+  s.privacy_mode = mode;
+  s.providers = std::move(providers);
+  return s;
 }
 
 inline std::string ai_fixture(const std::string& name) { return read_file(fixture("ai/" + name)); }

@@ -4,6 +4,7 @@
 
 #include "app/ai/providers/bedrock_client.hpp"
 #include "app/ai/providers/claude_client.hpp"
+#include "app/ai/providers/local_chat.hpp"
 #include "app/ai/providers/managed_client.hpp"
 #include "app/ai/providers/openai_client.hpp"
 #include "app/ai/providers/provider_http.hpp"
@@ -25,8 +26,7 @@ ChatReply chat_with_provider(ProviderType type, const ProviderConfig& config, co
     case ProviderType::Managed: return ManagedClient(config).chat(request);
     case ProviderType::Local: {
       LocalChatFn fn = g_local_chat.load();
-      if (!fn) throw ProviderError("Local models are not available in this build");
-      return fn(config, request);
+      return fn ? fn(config, request) : local_chat(config, request);
     }
   }
   throw ProviderError("Unknown provider");

@@ -8,7 +8,7 @@
 
 namespace qv::ai {
 
-// The local provider's chat; installed by the local engine's module.
+// Replaces the local provider's chat (local_chat) for tests; null restores it.
 using LocalChatFn = ChatReply (*)(const ProviderConfig& config, const ProviderChatRequest& request);
 void set_local_chat(LocalChatFn fn);
 

@@ -38,6 +38,20 @@ ChatReply ClaudeClient::chat(const ProviderChatRequest& request) const {
   }
 }
 
+net::HttpRequest ClaudeClient::stream_request(const ProviderChatRequest& request) const {
+  net::HttpRequest req;
+  req.method = "POST";
+  req.url = net::provider_url(kAnthropicMessagesUrl);
+  req.timeouts = net::default_timeouts(true);
+  req.headers = {{"anthropic-version", kAnthropicVersion},
+                 {"content-type", "application/json"},
+                 {"x-api-key", std::string(api_key_.reveal())}};
+  Json body = build_claude_request_body(model_, request);
+  body["stream"] = true;
+  req.body = dump_json(sorted_keys(body));
+  return req;
+}
+
 net::HttpRequest ClaudeClient::models_request() const {
   net::HttpRequest req;
   req.method = "GET";

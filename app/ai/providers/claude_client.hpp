@@ -21,6 +21,8 @@ class ClaudeClient {
 
   // Exactly one request; throws ProviderError with the failure text.
   ChatReply chat(const ProviderChatRequest& request) const;
+  // The streamed Messages request ("stream": true); the caller wipes its headers.
+  net::HttpRequest stream_request(const ProviderChatRequest& request) const;
   // GET of the model list with this client's key.
   net::HttpRequest models_request() const;
   const std::string& model() const { return model_; }

@@ -16,6 +16,7 @@ class ManagedClient {
   ChatReply chat(const ProviderChatRequest& request) const;
   const std::string& base_url() const { return base_url_; }
   const std::string& model() const { return model_; }
+  const SecretText& credential() const { return credential_; }
 
  private:
   std::string base_url_;

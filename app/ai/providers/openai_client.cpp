@@ -94,7 +94,8 @@ OpenAIClient::OpenAIClient(const ProviderConfig& config) {
   model_ = config.model.value_or(kOpenAiDefaultModel);
 }
 
-net::HttpResponse OpenAIClient::post(const std::string& public_url, const Json& body, bool stream) const {
+net::HttpResponse OpenAIClient::post(const std::string& public_url, const Json& body, bool stream,
+                                     const Send& send) const {
   net::HttpRequest req;
   req.method = "POST";
   req.url = net::provider_url(public_url);
@@ -102,17 +103,23 @@ net::HttpResponse OpenAIClient::post(const std::string& public_url, const Json& 
   req.headers = {{"authorization", "Bearer " + std::string(api_key_.reveal())}, {"content-type", "application/json"}};
   HeaderWipe wipe(req);
   req.body = dump_json(body);
-  return send_or_fail(req, "OpenAI API request failed: ");
+  return send(req);
 }
 
 OpenAISendResult OpenAIClient::send_with_repair(const ProviderChatRequest& request, bool stream) const {
+  return send_with_repair(request, stream,
+                          [](const net::HttpRequest& req) { return send_or_fail(req, "OpenAI API request failed: "); });
+}
+
+OpenAISendResult OpenAIClient::send_with_repair(const ProviderChatRequest& request, bool stream,
+                                                const Send& send) const {
   using K = ParameterRepair::Kind;
   OpenAIModelQuirks q = lookup_model_quirks(model_).value_or(OpenAIModelQuirks{});
   bool responses = q.use_responses_api;
   Json body = build_openai_request_body(model_, responses, request, stream);
   std::vector<ParameterRepair> repairs;
   for (;;) {
-    net::HttpResponse res = post(responses ? kOpenAiResponsesUrl : kOpenAiChatCompletionsUrl, body, stream);
+    net::HttpResponse res = post(responses ? kOpenAiResponsesUrl : kOpenAiChatCompletionsUrl, body, stream, send);
     if (res.status == 400) {
       auto fail = [&]() -> ProviderError { return ProviderError("OpenAI API error (400 Bad Request): " + res.body); };
       auto repair = classify_bad_request(res.body, responses);

@@ -5,6 +5,7 @@
 // model needed is remembered for the rest of the process.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,11 +51,15 @@ class OpenAIClient {
   ChatReply chat_once(const ProviderChatRequest& request) const;
   // Transport failures and unrepairable 400s throw; other statuses return.
   OpenAISendResult send_with_repair(const ProviderChatRequest& request, bool stream) const;
+  // The same over a caller's way of sending one request (a streamed read):
+  // `send` must give a 400's whole body, which the repair reads.
+  using Send = std::function<net::HttpResponse(const net::HttpRequest&)>;
+  OpenAISendResult send_with_repair(const ProviderChatRequest& request, bool stream, const Send& send) const;
   net::HttpRequest models_request() const;
   const std::string& model() const { return model_; }
 
  private:
-  net::HttpResponse post(const std::string& public_url, const Json& body, bool stream) const;
+  net::HttpResponse post(const std::string& public_url, const Json& body, bool stream, const Send& send) const;
   SecretText api_key_;
   std::string model_;
 };

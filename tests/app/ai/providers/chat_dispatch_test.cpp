@@ -97,7 +97,8 @@ TEST(ChatDispatch, EachProviderGoesToItsOwnClientAndLocalToItsSeam) {
   LoopbackServer server;
   ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
   PrivacyMode_ standard(PrivacyMode::Standard);
-  EXPECT_EQ(error_of(ProviderType::Local, ProviderConfig{}), "Local models are not available in this build");
+  EXPECT_EQ(error_of(ProviderType::Local, ProviderConfig{}),
+            "No local model selected. Download one or choose one in AI Settings (Local LLM), then try again.");
   set_local_chat(fake_local);
   EXPECT_EQ(chat_with_provider(ProviderType::Local, test::provider_config(ProviderType::Local, std::nullopt, "q"),
                                ProviderChatRequest{})

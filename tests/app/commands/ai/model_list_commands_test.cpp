@@ -12,26 +12,8 @@ namespace {
 using test::LoopbackServer;
 using test::ScopedEnv;
 
-// Puts the settings back when the test ends.
-class SettingsScope {
- public:
-  explicit SettingsScope(AiSettings s) {
-    old_ = ai_settings_state().with([&](AiSettings& held) { return std::exchange(held, std::move(s)); });
-  }
-  ~SettingsScope() {
-    ai_settings_state().with([&](AiSettings& held) { held = old_; });
-  }
-
- private:
-  AiSettings old_;
-};
-
-AiSettings with_providers(std::vector<ProviderConfig> providers, PrivacyMode mode = PrivacyMode::Standard) {
-  AiSettings s;
-  s.privacy_mode = mode;
-  s.providers = std::move(providers);
-  return s;
-}
+using test::SettingsScope;
+using test::with_providers;
 
 TEST(ListRemoteModels, AnthropicInReplyOrderEvenWhenDisabledAndStrict) {
   LoopbackServer server;
