@@ -1,5 +1,7 @@
 #include "core/ai/event_stream.hpp"
 
+#include <cstring>
+
 #include "core/fcs/text_util.hpp"
 
 namespace qv::ai {
@@ -7,11 +9,12 @@ namespace qv::ai {
 namespace {
 
 std::size_t find_line_end(std::string_view s, std::size_t from) {
-  const char* p = s.data();
-  for (std::size_t i = from, n = s.size(); i < n; ++i) {
-    if (p[i] == '\n' || p[i] == '\r') return i;
-  }
-  return std::string_view::npos;
+  const char* b = s.data() + from;
+  const std::size_t len = s.size() - from;
+  const char* lf = static_cast<const char*>(std::memchr(b, '\n', len));
+  const std::size_t lim = lf ? static_cast<std::size_t>(lf - b) : len;
+  if (const char* cr = static_cast<const char*>(std::memchr(b, '\r', lim))) return from + (cr - b);
+  return lf ? from + lim : std::string_view::npos;
 }
 
 }  // namespace
