@@ -343,5 +343,39 @@ TEST(AiTestProvider, Failures) {
   }
 }
 
+TEST(AiChat, QuariventInvokeRunsATurnAsTheAnalystWould) {
+  LoopbackServer server;
+  test::TempDir data;
+  server.queue({200, {}, {test::ai_fixture("claude_reply.json")}});
+  server.queue({200, {}, {R"({"models":[]})"}});
+  server.queue({200, {}, {R"({"choices":[{"message":{"content":"From Ollama"}}]})"}});
+  auto settings = [&](const char* provider, const std::string& extra) {
+    return std::string(R"({"settings":{"active_provider":")") + provider +
+           R"(","session_only_keys":true,"providers":[)" + extra + "]}}";
+  };
+  auto r = test::run_invoke_sequence(
+      {{"ai_save_settings", settings("claude", R"({"provider_type":"claude","enabled":true})")},
+       {"ai_set_credential", R"({"providerType":"claude","field":"api_key","value":"sk-ant-invoke"})"},
+       {"ai_chat", R"({"request":{"messages":[{"role":"user","content":"Gate."}],"include_tools":false}})"},
+       {"ai_get_status", "{}"},
+       {"ai_save_settings",
+        settings("local", R"({"provider_type":"local","enabled":true,"model":"qwen2.5:14b","endpoint":")" +
+                              server.origin() + R"("})")},
+       {"ai_chat", R"({"request":[[{"role":"user","content":"Gate."}],null,false]})"}},
+      {{"QUARIVENT_DATA_DIR", data.path().string()}, {"QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin()},
+       {"QUARIVENT_CREDENTIAL_STORE", "file"}});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  std::vector<Json> lines;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
+    lines.push_back(parse_json(r.out.substr(start, nl - start)));
+  }
+  ASSERT_EQ(lines.size(), 6u) << r.out;
+  EXPECT_EQ(lines[2]["content"], "Gating lymphocytes now.");
+  EXPECT_EQ(lines[3]["total_input_tokens"], 2095);
+  EXPECT_EQ(lines[5]["content"], "From Ollama");
+  EXPECT_EQ(server.requests().at(0).header("x-api-key"), "sk-ant-invoke");
+}
+
 }  // namespace
 }  // namespace qv::ai
