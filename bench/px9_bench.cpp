@@ -182,8 +182,11 @@ void BM_OodCheck(benchmark::State& state) {
 BENCHMARK(BM_OodCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One suggested gate for each of the eight populations of the bundle, from
-// masks that miss a few members and take in a few others.
+// masks that miss a few members and take in a few others. With 30 per
+// thousand taken in, every first gate but the scatter ones is unusable and
+// the pair search runs with its refits.
 void BM_SuggestedGates(benchmark::State& state) {
+  const double false_positive = static_cast<double>(state.range(0)) / 1000.0;
   const SimFile& f = sim_file();
   static const qv::PreprocessedSample sample = read_sim_file();
   const qv::Manifest& m = bundle().manifest;
@@ -208,7 +211,8 @@ void BM_SuggestedGates(benchmark::State& state) {
                     : key == "NK"          ? (k == Nk)
                     : key == "NK-T"        ? (k == NkT)
                                            : (k == Mono);
-      if (rng.uniform() < 0.03) member = !member;
+      // Members missed at 2 %, others taken in at the given rate per thousand.
+      if (member ? rng.uniform() < 0.02 : rng.uniform() < false_positive) member = !member;
       p.mask[c] = member ? 1 : 0;
     }
     pops.push_back(std::move(p));
@@ -222,7 +226,7 @@ void BM_SuggestedGates(benchmark::State& state) {
     benchmark::DoNotOptimize(vertices);
   }
 }
-BENCHMARK(BM_SuggestedGates)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SuggestedGates)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

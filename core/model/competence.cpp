@@ -70,17 +70,33 @@ OodCheck check_out_of_distribution(const OodStats& ood, std::span<const float> e
 
   std::vector<float> distances(examined);
   parallel_for(examined, 1024, [&](std::size_t begin, std::size_t end) {
+    constexpr std::size_t kBlock = 8;  // centroids summed side by side, in registers
     std::vector<float> acc(K);
     for (std::size_t i = begin; i < end; ++i) {
       const float* e = embeddings.data() + i * step * D;
-      std::fill(acc.begin(), acc.end(), 0.0f);
-      for (std::size_t j = 0; j < D; ++j) {
-        const float ej = e[j];
-        const float* c = by_dim.data() + j * K;
-        for (std::size_t k = 0; k < K; ++k) {
-          const float diff = ej - c[k];
-          acc[k] += diff * diff;
+      for (std::size_t k0 = 0; k0 < K; k0 += kBlock) {
+        const std::size_t width = std::min(kBlock, K - k0);
+        float a[kBlock] = {};
+        if (width == kBlock) {
+          for (std::size_t j = 0; j < D; ++j) {
+            const float ej = e[j];
+            const float* c = by_dim.data() + j * K + k0;
+            for (std::size_t k = 0; k < kBlock; ++k) {
+              const float diff = ej - c[k];
+              a[k] += diff * diff;
+            }
+          }
+        } else {
+          for (std::size_t j = 0; j < D; ++j) {
+            const float ej = e[j];
+            const float* c = by_dim.data() + j * K + k0;
+            for (std::size_t k = 0; k < width; ++k) {
+              const float diff = ej - c[k];
+              a[k] += diff * diff;
+            }
+          }
         }
+        for (std::size_t k = 0; k < width; ++k) acc[k0 + k] = a[k];
       }
       float best = acc[0];
       for (std::size_t k = 1; k < K; ++k) best = std::fmin(best, acc[k]);

@@ -149,6 +149,40 @@ InsideCounts count_inside(const PreprocessedSample& s, std::size_t n, CellAt cel
   return InsideCounts{inside.load(), inside_pos.load()};
 }
 
+}  // namespace
+
+// Runs sorted side by side, then merged pairwise in order, each merge taking
+// the earlier run's point on ties.
+void detail::stable_sort_points(std::vector<Point>& pts) {
+  constexpr std::size_t kRun = 32768;
+  const std::size_t n = pts.size();
+  if (n <= 2 * kRun) {
+    std::stable_sort(pts.begin(), pts.end());
+    return;
+  }
+  const std::size_t runs = (n + kRun - 1) / kRun;
+  parallel_for(runs, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t r = begin; r < end; ++r)
+      std::stable_sort(pts.begin() + static_cast<std::ptrdiff_t>(r * kRun),
+                       pts.begin() + static_cast<std::ptrdiff_t>(std::min(n, (r + 1) * kRun)));
+  });
+  std::vector<Point> buf(n);
+  for (std::size_t width = kRun; width < n; width *= 2) {
+    const std::size_t pairs = (n + 2 * width - 1) / (2 * width);
+    parallel_for(pairs, 1, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t p = begin; p < end; ++p) {
+        const std::size_t lo = p * 2 * width, mid = std::min(n, lo + width), hi = std::min(n, lo + 2 * width);
+        std::merge(pts.begin() + static_cast<std::ptrdiff_t>(lo), pts.begin() + static_cast<std::ptrdiff_t>(mid),
+                   pts.begin() + static_cast<std::ptrdiff_t>(mid), pts.begin() + static_cast<std::ptrdiff_t>(hi),
+                   buf.begin() + static_cast<std::ptrdiff_t>(lo));
+      }
+    });
+    pts.swap(buf);
+  }
+}
+
+namespace {
+
 std::size_t channel_position(const PreprocessedSample& s, const PanelChannel& ch) {
   for (std::size_t i = 0; i < s.channels.size(); ++i)
     if (s.channels[i].index == ch.index) return i;
@@ -175,12 +209,25 @@ std::optional<Px9SuggestedGate> fit_gate_for_pair(const PreprocessedSample& samp
   for (std::size_t i = 0; cells && i < work; ++i)
     if ((*cells)[i] >= n_cells) return std::nullopt;
 
-  // 2-3. Positives and their 1 %-99 % box.
+  // 2-3. Positives and their 1 %-99 % box. Gathered in chunks and joined in
+  // chunk order, so the positives keep their work-list order.
+  constexpr std::size_t kChunk = 65536;
+  const std::size_t chunks = (work + kChunk - 1) / kChunk;
+  std::vector<std::vector<Point>> parts(chunks);
+  parallel_for(chunks, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+      std::vector<Point>& part = parts[k];
+      for (std::size_t i = k * kChunk, stop = std::min(work, i + kChunk); i < stop; ++i) {
+        const std::size_t c = cell_at(i);
+        if (positive[c] == 1) part.emplace_back(sample.value(c, xc), sample.value(c, yc));
+      }
+    }
+  });
+  std::size_t total = 0;
+  for (const auto& part : parts) total += part.size();
   std::vector<Point> pts;
-  for (std::size_t i = 0; i < work; ++i) {
-    const std::size_t c = cell_at(i);
-    if (positive[c] == 1) pts.emplace_back(sample.value(c, xc), sample.value(c, yc));
-  }
+  pts.reserve(total);
+  for (const auto& part : parts) pts.insert(pts.end(), part.begin(), part.end());
   const std::size_t m = pts.size();
   if (m < 3) return std::nullopt;
   const std::size_t ranks[] = {clamped_rank(static_cast<double>(m - 1) * 0.99, m),
@@ -200,7 +247,7 @@ std::optional<Px9SuggestedGate> fit_gate_for_pair(const PreprocessedSample& samp
     if (lo.first <= p.first && p.first <= hi.first && lo.second <= p.second && p.second <= hi.second)
       core.push_back(p);
   if (core.size() < 3) return std::nullopt;
-  std::stable_sort(core.begin(), core.end());
+  detail::stable_sort_points(core);
   core.erase(std::unique(core.begin(), core.end()), core.end());
   if (core.size() < 3) return std::nullopt;
 

@@ -75,6 +75,9 @@ std::vector<std::pair<double, double>> monotone_chain_hull(const std::vector<std
 // triangle with its neighbours (the first on ties).
 std::vector<std::pair<double, double>> trim_hull(std::vector<std::pair<double, double>> hull, std::size_t limit);
 
+// Stable ascending sort by x, then y (the order of std::stable_sort), in parallel.
+void stable_sort_points(std::vector<std::pair<double, double>>& points);
+
 }  // namespace detail
 
 }  // namespace qv

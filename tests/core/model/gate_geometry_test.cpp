@@ -113,6 +113,24 @@ TEST(Px9GateHull, TrimmingKeepsTheLargestTriangles) {
   EXPECT_EQ(detail::trim_hull(small, 20), small);
 }
 
+TEST(Px9GateHull, ParallelSortIsStable) {
+  std::mt19937_64 gen(5);
+  std::uniform_int_distribution<int> u(-40, 40);
+  for (std::size_t n : {10u, 65536u, 65537u, 300001u}) {
+    std::vector<Point> pts(n);
+    for (Point& p : pts) {
+      p = {u(gen) * 0.5, u(gen) * 0.25};
+      if (p.first == 0.0 && u(gen) > 0) p.first = -0.0;  // equal to 0.0, told apart by its sign
+    }
+    std::vector<Point> want = pts;
+    std::stable_sort(want.begin(), want.end());
+    detail::stable_sort_points(pts);
+    ASSERT_EQ(pts, want) << n;
+    for (std::size_t i = 0; i < n; ++i)
+      ASSERT_EQ(std::signbit(pts[i].first), std::signbit(want[i].first)) << n << " at " << i;
+  }
+}
+
 TEST(Px9GateHull, RayTestAndItsFlatEdgeFloor) {
   const std::vector<Point> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   EXPECT_TRUE(point_in_polygon(0.5, 0.5, square));
