@@ -1,13 +1,20 @@
-// PX-9 encoder and heads over many cells. A cell of n tokens costs about
-// 6·n·(98,304 + 256·n) floating-point operations in the encoder; the counters
-// report cells per second and the encoder's GFLOP/s.
+// PX-9 over many cells: reading a file (channels, scales, model-space
+// values), the encoder and heads, the distance check and the suggested
+// gates. A cell of n tokens costs about 6·n·(98,304 + 256·n) floating-point
+// operations in the encoder; the counters report cells per second and the
+// encoder's GFLOP/s.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "core/markers/vocabulary.hpp"
+#include "core/model/competence.hpp"
 #include "core/model/encoder.hpp"
+#include "core/model/gate_geometry.hpp"
 #include "core/model/gate_heads.hpp"
+#include "core/model/preprocess.hpp"
 
 namespace {
 
@@ -63,6 +70,163 @@ void BM_AllHeads(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * cells));
 }
 BENCHMARK(BM_AllHeads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- Reading a file: 1,000,000 events x 20 parameters ----
+
+constexpr std::size_t kFileCells = 1000000;
+
+struct Rng {
+  std::uint64_t s;
+  double uniform() {
+    s = s * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>(s >> 11) * 0x1p-53;
+  }
+  double normal() {
+    const double u = uniform() + 1e-300, v = uniform();
+    return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * v);
+  }
+};
+
+// Cell kinds of a blood sample and the markers each is positive for.
+enum Kind : std::uint8_t { Cd4T, Cd8T, BCell, Nk, NkT, Mono, Dead, kKinds };
+
+struct SimFile {
+  std::vector<qv::FcsParameter> params;
+  qv::EventMatrix events;
+  std::vector<std::uint8_t> kind;
+};
+
+const SimFile& sim_file() {
+  static const SimFile f = [] {
+    SimFile f;
+    const char* names[][2] = {{"FSC-A", ""},          {"SSC-A", ""},          {"FSC-H", ""},
+                              {"SSC-H", ""},          {"FL1-A", "CD3 FITC"},  {"FL2-A", "CD4 PE"},
+                              {"FL3-A", "CD8 PerCP"}, {"FL4-A", "CD56 APC"},  {"FL5-A", "CD20 BV421"},
+                              {"FL6-A", "CD14 BV510"}, {"FL7-A", "CD16 BV605"}, {"FL8-A", "Live/Dead"},
+                              {"FL9-A", "CD19 BV650"}, {"FL10-A", "CD45 BV711"}, {"FL11-A", "HLA-DR BV786"},
+                              {"FL12-A", "CD11c PE-Cy7"}, {"FL13-A", "CD123 APC-Cy7"}, {"FL14-A", "CD25 PE-Cy5"},
+                              {"FL15-A", "CD127 BUV395"}, {"Time", ""}};
+    for (std::size_t j = 0; j < 20; ++j) {
+      qv::FcsParameter p;
+      p.index = j;
+      p.short_name = names[j][0];
+      if (*names[j][1]) p.long_name = names[j][1];
+      f.params.push_back(p);
+    }
+    // Positive markers per kind, by column.
+    const std::vector<std::vector<int>> positive = {
+        {4, 5, 13, 18}, {4, 6, 13, 17}, {8, 12, 13, 14}, {7, 10, 13}, {4, 7, 13}, {9, 10, 13, 14, 15}, {}};
+    const double share[kKinds] = {0.30, 0.18, 0.10, 0.08, 0.04, 0.15, 0.15};
+    Rng rng{2026};
+    std::vector<qv::EventMatrix::Column> cols(20, qv::EventMatrix::Column(kFileCells));
+    f.kind.resize(kFileCells);
+    for (std::size_t c = 0; c < kFileCells; ++c) {
+      double u = rng.uniform();
+      std::uint8_t k = 0;
+      while (k + 1 < kKinds && u >= share[k]) u -= share[k++];
+      f.kind[c] = k;
+      const bool mono = k == Mono, dead = k == Dead;
+      cols[0][c] = (mono ? 110000.0 : dead ? 30000.0 : 70000.0) * std::exp(0.15 * rng.normal());
+      cols[1][c] = (mono ? 80000.0 : dead ? 20000.0 : 25000.0) * std::exp(0.25 * rng.normal());
+      cols[2][c] = cols[0][c] * 0.8 + 2000.0 * rng.normal();
+      cols[3][c] = cols[1][c] * 0.8 + 1000.0 * rng.normal();
+      for (int j = 4; j < 19; ++j) cols[j][c] = 300.0 * rng.normal();
+      for (int j : positive[k]) cols[j][c] = 20000.0 * std::exp(0.6 * rng.normal());
+      if (dead) cols[11][c] = 40000.0 * std::exp(0.4 * rng.normal());
+      cols[19][c] = static_cast<double>(c) * 0.01;
+    }
+    f.events = qv::EventMatrix(kFileCells, std::move(cols));
+    return f;
+  }();
+  return f;
+}
+
+const qv::MarkerVocabulary& vocab() { return *qv::marker_vocabulary().vocabulary; }
+
+qv::PreprocessedSample read_sim_file() {
+  const SimFile& f = sim_file();
+  return qv::preprocess_px9_sample("sim", qv::build_panel_channels(f.params, vocab()), f.events, false);
+}
+
+// Channels, scales and model-space values.
+void BM_ReadFile(benchmark::State& state) {
+  sim_file();
+  for (auto _ : state) {
+    auto s = read_sim_file();
+    benchmark::DoNotOptimize(s.values.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kFileCells));
+}
+BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Nearest of 32 centroids of width 128 for every 20th of 1,000,000 cells.
+void BM_OodCheck(benchmark::State& state) {
+  static const std::vector<float> emb = [] {
+    std::vector<float> e(kFileCells * 128);
+    for (std::size_t i = 0; i < e.size(); ++i) e[i] = std::sin(static_cast<float>(i % 9973) * 0.37f);
+    return e;
+  }();
+  qv::OodStats ood;
+  ood.status = "populated";
+  ood.n_centroids = 32;
+  ood.d_model = 128;
+  ood.novel_cell_threshold = 5.5f;
+  ood.centroids.resize(32 * 128);
+  for (std::size_t i = 0; i < ood.centroids.size(); ++i) ood.centroids[i] = std::cos(static_cast<float>(i) * 0.11f);
+  const std::size_t stride = qv::px9_cell_stride(kFileCells);
+  for (auto _ : state) {
+    auto r = qv::check_out_of_distribution(ood, emb, stride, 128);
+    benchmark::DoNotOptimize(r.median_distance);
+  }
+}
+BENCHMARK(BM_OodCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One suggested gate for each of the eight populations of the bundle, from
+// masks that miss a few members and take in a few others. With 30 per
+// thousand taken in, every first gate but the scatter ones is unusable and
+// the pair search runs with its refits.
+void BM_SuggestedGates(benchmark::State& state) {
+  const double false_positive = static_cast<double>(state.range(0)) / 1000.0;
+  const SimFile& f = sim_file();
+  static const qv::PreprocessedSample sample = read_sim_file();
+  const qv::Manifest& m = bundle().manifest;
+  struct Pop {
+    std::string name;
+    std::vector<std::string> axes;
+    std::vector<std::uint8_t> mask;
+  };
+  std::vector<Pop> pops;
+  Rng rng{99};
+  for (const auto& [key, spec] : m.cascade) {
+    std::vector<std::vector<std::string>> required;
+    for (const std::string& g : spec.chain) required.push_back(m.gates.at(g).required_markers);
+    Pop p{key, qv::gate_axis_markers(required), std::vector<std::uint8_t>(kFileCells)};
+    for (std::size_t c = 0; c < kFileCells; ++c) {
+      const std::uint8_t k = f.kind[c];
+      bool member = key == "Lymphocytes"   ? (k <= NkT)
+                    : key == "Live"        ? (k <= NkT)
+                    : key == "CD4-T"       ? (k == Cd4T)
+                    : key == "CD8-T"       ? (k == Cd8T)
+                    : key == "B-cell"      ? (k == BCell)
+                    : key == "NK"          ? (k == Nk)
+                    : key == "NK-T"        ? (k == NkT)
+                                           : (k == Mono);
+      // Members missed at 2 %, others taken in at the given rate per thousand.
+      if (member ? rng.uniform() < 0.02 : rng.uniform() < false_positive) member = !member;
+      p.mask[c] = member ? 1 : 0;
+    }
+    pops.push_back(std::move(p));
+  }
+  for (auto _ : state) {
+    std::size_t vertices = 0;
+    for (const Pop& p : pops) {
+      auto g = qv::suggest_population_gate(sample, p.name, p.name, p.axes, p.mask, std::nullopt, std::nullopt);
+      if (g) vertices += g->vertices.size();
+    }
+    benchmark::DoNotOptimize(vertices);
+  }
+}
+BENCHMARK(BM_SuggestedGates)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

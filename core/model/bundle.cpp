@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <limits>
@@ -9,7 +10,9 @@
 
 #include "core/embedded.hpp"
 #include "core/error.hpp"
+#include "core/markers/text.hpp"
 #include "core/markers/vocabulary.hpp"
+#include "core/model/preprocess.hpp"
 
 extern const qv::EmbeddedFile qv_px9_bundle_files[];
 extern const std::size_t qv_px9_bundle_files_count;
@@ -116,10 +119,13 @@ struct Reader<CascadeSpec> {
 template <>
 struct Reader<Calibration> {
   static Calibration read(const Json& v) {
-    ObjectReader r(v, "struct Calibration", {"thresholds_fit_on", "known_failure"});
+    ObjectReader r(v, "struct Calibration",
+                   {"thresholds_fit_on", "known_failure", "species_shift_cd3_auroc", "species_shift_cd3_f1"});
     Calibration c;
     c.thresholds_fit_on = r.get_or<std::string>("thresholds_fit_on", {});
     c.known_failure = r.get_or<std::string>("known_failure", {});
+    c.species_shift_cd3_auroc = r.opt<double>("species_shift_cd3_auroc");
+    c.species_shift_cd3_f1 = r.opt<double>("species_shift_cd3_f1");
     return c;
   }
 };
@@ -407,6 +413,152 @@ Px9BundleLoad load_px9_bundle() {
 const Px9BundleLoad& px9_bundle() {
   static const Px9BundleLoad outcome = load_px9_bundle();
   return outcome;
+}
+
+}  // namespace qv
+
+// ---- Channels as the model sees them ----
+
+namespace qv {
+
+bool is_scatter_channel_name(std::string_view pnn) {
+  const std::string up = fcs_upper(pnn);
+  return up.size() >= 3 && (up.starts_with("FSC") || up.starts_with("SSC"));
+}
+
+bool is_time_channel_name(std::string_view pnn) { return fcs_upper(pnn) == "TIME"; }
+
+bool is_tokenizable_kind(IdentityKind kind) {
+  switch (kind) {
+    case IdentityKind::Marker:
+    case IdentityKind::Scatter:
+    case IdentityKind::Viability:
+    case IdentityKind::Dump: return true;
+    case IdentityKind::Technical:
+    case IdentityKind::Unresolved: return false;
+  }
+  return false;
+}
+
+std::vector<PanelChannel> build_panel_channels(const std::vector<FcsParameter>& params,
+                                               const MarkerVocabulary& vocab) {
+  std::vector<PanelChannel> out;
+  out.reserve(params.size());
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const FcsParameter& p = params[i];
+    PanelChannel ch;
+    ch.name = p.short_name;
+    ch.label = p.long_name.value_or(std::string());
+    MarkerMatch m = canonical_marker_for_channel(vocab, ch.name, ch.label);
+    ch.transform = px9_transform_for(is_scatter_channel_name(ch.name), is_time_channel_name(ch.name), m.category);
+    ch.log_amplification = p.amplification;
+    ch.amplification = p.amplification ? "log" : "linear";
+    ch.id = "c" + std::to_string(i);
+    ch.index = i;
+    ch.source = std::move(m.source);
+    ch.match_kind = std::move(m.match_kind);
+    ch.stripped_fluorophores = std::move(m.stripped_fluorophores);
+    ch.dump_components = std::move(m.dump_components);
+    ch.token = std::move(m.canonical);
+    ch.kind = m.category;
+    ch.tokenizable = is_tokenizable_kind(m.category);
+    out.push_back(std::move(ch));
+  }
+  return out;
+}
+
+std::vector<PanelChannel> build_panel_channels(const FcsFile& file, const MarkerVocabulary& vocab) {
+  return build_panel_channels(file.parameters, vocab);
+}
+
+namespace {
+
+std::string join(const std::vector<std::string>& items, std::string_view sep) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += sep;
+    out += items[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+ModelTokens lookup_model_tokens(const std::vector<const PanelChannel*>& kept, const Manifest& manifest) {
+  ModelTokens out;
+  for (std::size_t pos = 0; pos < kept.size(); ++pos) {
+    const std::string token = kept[pos]->token.value_or(std::string());
+    const auto it = std::find(manifest.vocab.begin(), manifest.vocab.end(), token);
+    if (it == manifest.vocab.end()) {
+      out.no_embedding.push_back(token);
+      continue;
+    }
+    out.found.push_back(pos);
+    out.token_ids.push_back(static_cast<std::uint64_t>(it - manifest.vocab.begin()));
+    out.read.push_back(token);
+  }
+  if (out.found.empty()) {
+    out.refusal = "None of this panel's " + std::to_string(kept.size()) +
+                  " resolved channels correspond to markers the model knows, so it cannot read this file at "
+                  "all. Unreadable: " +
+                  join(out.no_embedding, ", ") + ".";
+  }
+  return out;
+}
+
+std::vector<std::string> unreadable_channel_labels(const std::vector<PanelChannel>& channels) {
+  std::vector<std::string> out;
+  for (const PanelChannel& ch : channels) {
+    if (ch.token || ch.kind != IdentityKind::Unresolved) continue;
+    const std::string_view label = trim_unicode(ch.label);
+    if (label.empty()) continue;
+    out.push_back(std::string(label) + " (" + ch.name + ")");
+  }
+  return out;
+}
+
+std::unordered_set<std::string_view> known_identity_set(const MarkerVocabulary& vocab) {
+  std::unordered_set<std::string_view> out;
+  for (const AliasTable* t : {&vocab.marker_aliases, &vocab.scatter_aliases, &vocab.technical_aliases,
+                              &vocab.viability_aliases}) {
+    for (const auto& [key, canonical] : *t) out.insert(canonical);
+  }
+  return out;
+}
+
+PanelCoverage match_panel_coverage(const Manifest& manifest, const std::vector<std::string>& requested,
+                                   std::vector<std::string> read, std::vector<std::string> no_embedding,
+                                   std::vector<std::string> unreadable) {
+  PanelCoverage c;
+  const std::unordered_set<std::string> read_set(read.begin(), read.end());
+  for (const std::string& name : requested) {
+    std::vector<std::string> chain;
+    if (auto it = manifest.cascade.find(name); it != manifest.cascade.end()) {
+      chain = it->second.chain;
+    } else if (std::string lower = fcs_lower(name); manifest.gates.count(lower) != 0) {
+      chain.push_back(std::move(lower));
+    } else {
+      c.not_trained.push_back(name);
+      continue;
+    }
+    c.in_repertoire.push_back(name);
+    std::vector<std::string> missing;
+    for (const std::string& gate : chain) {
+      const auto g = manifest.gates.find(gate);
+      if (g == manifest.gates.end()) continue;
+      for (const std::string& marker : g->second.required_markers) {
+        if (read_set.count(marker) != 0) continue;
+        if (std::find(missing.begin(), missing.end(), marker) != missing.end()) continue;
+        missing.push_back(marker);
+      }
+    }
+    if (!missing.empty()) c.missing.insert_or_assign(name, std::move(missing));
+  }
+  c.requested = requested;
+  c.read = std::move(read);
+  c.no_embedding = std::move(no_embedding);
+  c.unreadable = std::move(unreadable);
+  return c;
 }
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 // The PX-9 bundle: its manifest records, the loaded and verified bundle
 // (weights as floats, tensor and token indexes), the process-wide load and
-// the CRC-32 it is checked with.
+// the CRC-32 it is checked with; and how a file's channels meet the model:
+// one PanelChannel per parameter, the model-token lookup of the kept
+// channels, and the coverage of the requested populations.
 //
 // The three members (manifest, weights blob, marker vocabulary) are stored
 // inside the program; px9_bundle() loads them once per process and keeps the
@@ -16,9 +18,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "core/fcs/fcs_file.hpp"
 #include "core/json.hpp"
+#include "core/markers/matcher.hpp"
+#include "core/markers/vocabulary.hpp"
 
 namespace qv {
 
@@ -75,6 +81,10 @@ struct CascadeSpec {
 struct Calibration {
   std::string thresholds_fit_on;
   std::string known_failure;
+  // Measured by the trainer on its species-shift set; absent in a bundle
+  // that was not evaluated, and then no figure is quoted.
+  std::optional<double> species_shift_cd3_auroc;
+  std::optional<double> species_shift_cd3_f1;
 };
 
 struct OodStats {
@@ -166,5 +176,77 @@ std::optional<std::uint32_t> parse_crc32_text(std::string_view text);
 
 // 8 lower-case hex digits.
 std::string crc32_hex(std::uint32_t v);
+
+// ---- Channels as the model sees them ----
+
+// The identity kinds of the marker matcher; the numbers are part of the record.
+using IdentityKind = MarkerCategory;
+
+struct AsinhScale {
+  double cofactor = 1000.0;
+  double top = 262144.0;
+  bool operator==(const AsinhScale&) const = default;
+};
+
+struct PanelChannel {
+  std::optional<Amplification> log_amplification;  // present for $PnE log amplification
+  std::optional<double> percentile_scale;          // "linear-pctl" channels, after scaling
+  std::optional<AsinhScale> asinh_scale;           // "asinh-data" channels, after scaling
+  std::string id;     // "c{index}"
+  std::string name;   // $PnN
+  std::string label;  // $PnS, empty when absent
+  std::string source;      // from the match: "PnS" or "PnN"
+  std::string match_kind;  // from the match
+  std::vector<std::string> stripped_fluorophores;
+  std::vector<std::string> dump_components;
+  std::optional<std::string> token;  // canonical identity; absent when unresolved
+  std::string_view transform;        // "asinh-data", "raw" or "linear-pctl"
+  std::string_view amplification;    // "log" or "linear"
+  std::uint64_t index = 0;           // parameter index = event-matrix column
+  bool tokenizable = false;
+  IdentityKind kind = IdentityKind::Unresolved;
+};
+
+// Upper-cased, at least 3 characters, beginning FSC or SSC (fsc-a, SSC Height, FSC1; not FS).
+bool is_scatter_channel_name(std::string_view pnn);
+// Upper-cased, exactly TIME (not TIME-MSW).
+bool is_time_channel_name(std::string_view pnn);
+// Kinds the model reads: marker, scatter, viability and dump.
+bool is_tokenizable_kind(IdentityKind kind);
+
+// One record per parameter, in parameter order, scales absent.
+std::vector<PanelChannel> build_panel_channels(const std::vector<FcsParameter>& params, const MarkerVocabulary& vocab);
+std::vector<PanelChannel> build_panel_channels(const FcsFile& file, const MarkerVocabulary& vocab);
+
+// The kept channels against the model's vocabulary (exact text, first position).
+struct ModelTokens {
+  std::vector<std::uint64_t> token_ids;     // vocabulary positions, in kept order
+  std::vector<std::size_t> found;           // positions among the kept channels
+  std::vector<std::string> read;            // tokens found, in kept order
+  std::vector<std::string> no_embedding;    // tokens not found, in kept order
+  std::optional<std::string> refusal;       // set when no token was found; the run ends with it
+};
+ModelTokens lookup_model_tokens(const std::vector<const PanelChannel*>& kept, const Manifest& manifest);
+
+// "{trimmed label} ({name})" of every unresolved channel with a non-blank label.
+std::vector<std::string> unreadable_channel_labels(const std::vector<PanelChannel>& channels);
+
+// Every canonical name of the vocabulary's markers, scatter, technical and
+// viability tables, borrowed from the vocabulary.
+std::unordered_set<std::string_view> known_identity_set(const MarkerVocabulary& vocab);
+
+struct PanelCoverage {
+  std::vector<std::string> requested;
+  std::vector<std::string> in_repertoire;
+  std::vector<std::string> not_trained;
+  std::vector<std::string> read;
+  std::vector<std::string> no_embedding;
+  std::vector<std::string> unreadable;
+  std::map<std::string, std::vector<std::string>> missing;  // population -> markers, first-met order
+};
+
+PanelCoverage match_panel_coverage(const Manifest& manifest, const std::vector<std::string>& requested,
+                                   std::vector<std::string> read, std::vector<std::string> no_embedding,
+                                   std::vector<std::string> unreadable);
 
 }  // namespace qv
