@@ -17,6 +17,7 @@ packages=(
   libsleef-dev
   python3-numpy chromium xvfb xauth dbus x11-utils
   gnome-keyring libsecret-tools libcpp-httplib-dev openssl libsimdjson-dev
+  vulkan-tools mesa-vulkan-drivers
 )
 # Node.js may come from another source that bundles npm; take Debian's only when absent.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -159,10 +159,9 @@ void setup_hook(std::shared_ptr<EventSink> events) {
     move_legacy_engine_dir(legacy_engine_bin_dir(), engine_bin_dir());
   } catch (...) {
   }
-  fs::path bin = engine_bin_dir();
-  std::thread([bin] {
+  std::thread([] {
     try {
-      kill_leftover_engines(bin);
+      kill_leftover_engines();
     } catch (...) {
     }
   }).detach();
