@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 TEST(EngineLog, Summary) {
   auto s = qv::parse_engine_log(
       "llama_context: n_ctx_per_seq = 4096\n"
-      "llama_context: n_ctx         =  = 8192\r\n"
+      "llama_context: n_ctx         = 8192\r\n"
       "llama_kv_cache: size =  256.00 MiB (  8192 cells), K (q8_0):  128.00 MiB, V (f16):  128.00 MiB\n"
       "llama_kv_cache: size =  256.00 MiB, K (f32): 1 MiB, V (f32): 1 MiB\n"
       "llama_context: flash_attn    = auto\n");
@@ -89,6 +89,22 @@ TEST(EngineStatus, WordHelpers) {
   EXPECT_EQ(qv::detail::text_after_word(": offloaded 3/4", "offloaded"), "3/4");
   EXPECT_EQ(qv::detail::text_in_parens_after("K (q8_0): V (f16)", "V ("), "f16");
   EXPECT_EQ(qv::detail::text_in_parens_after("K (q8_0", "K ("), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EngineStatus, CommandsAnswerWithoutAnEngine) {
+  qv::test::TempDir d;
+  auto r = qv::test::run_invoke("ai_llama_server_runtime_status", "{}", d.path());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  auto j = qv::parse_json(r.out);
+  EXPECT_EQ(j["verdict"], "not_running");
+  EXPECT_EQ(j["log_path"], (d.path() / "bin" / "llama-server.log").string());
+  r = qv::test::run_invoke("ai_llama_server_status", "{}", d.path());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(qv::parse_json(r.out)["managed"], false);
 }
 
 }  // namespace

@@ -96,13 +96,16 @@ qv::Json fields(const qv::GgufMetadata& m) {
 TEST(GgufReference, SameValuesAsAnIndependentParser) {
   qv::test::TempDir d;
   const char* out = std::getenv("QV_WRITE_GGUF_SAMPLES");
-  auto golden = qv::parse_json(qv::test::read_file(qv::test::fixture("gguf_npm_golden.json")));
-  for (auto& [name, w] : samples()) {
+  auto all = samples();
+  for (auto& [name, w] : all) {
     w.write(d / (name + ".gguf"));
     if (out) {
       fs::create_directories(out);
       w.write(fs::path(out) / (name + ".gguf"));
     }
+  }
+  auto golden = qv::parse_json(qv::test::read_file(qv::test::fixture("gguf_npm_golden.json")));
+  for (auto& [name, w] : all) {
     ASSERT_TRUE(golden.contains(name)) << name;
     EXPECT_EQ(fields(qv::read_gguf_metadata(d / (name + ".gguf"))).dump(), golden[name].dump()) << name;
   }
