@@ -26,9 +26,10 @@ EngineFolder::EngineFolder() {
   std::string path = (dir_.path() / "probe-bin").string() + ":" + old_path_;
   ::setenv("PATH", path.c_str(), 1);
   ::unsetenv("FAKE_ENGINE_MODE");
-  // A port range of its own, so tests running side by side never meet.
+  // A port range of its own below the ephemeral ports, so tests running side
+  // by side (and outgoing connections) rarely meet it.
   std::random_device rd;
-  port_ = static_cast<std::uint16_t>(20000 + (rd() % 2000) * 20);
+  port_ = static_cast<std::uint16_t>(20000 + (rd() % 600) * 20);
   ::setenv("QUARIVENT_ENGINE_PORT", std::to_string(port_).c_str(), 1);
   EngineTimings& t = engine_timings();
   t.poll = std::chrono::milliseconds(50);

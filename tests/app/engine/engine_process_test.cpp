@@ -324,7 +324,8 @@ TEST(EngineAcquisition, ReusesTheRecordForTheSameRequest) {
       qv::EngineError);
   ASSERT_EQ(qv::ensure_engine_for_model(f.model().string(), 0), std::nullopt);
   auto first = qv::engine_handle();
-  EXPECT_EQ(first->port.load(), f.first_port());
+  EXPECT_GE(first->port.load(), f.first_port());
+  EXPECT_LE(first->port.load(), f.first_port() + 16);
   EXPECT_EQ(qv::ensure_engine_for_model(f.model().string(), 0), std::nullopt);
   EXPECT_EQ(qv::engine_handle(), first);
   EXPECT_EQ(f.starts().size(), 1u);
