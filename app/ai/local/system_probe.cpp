@@ -177,7 +177,7 @@ std::vector<VulkanDevice> parse_vulkaninfo_devices(std::string_view text) {
   std::vector<Parsed> devices;
   Parsed* cur = nullptr;
   bool in_heap = false;
-  std::optional<std::uint64_t> pending;
+  std::uint64_t pending = 0;  // bytes of the heap being read; 0 = none
   for (auto raw : lines_of(text)) {
     std::string_view line = trim(raw);
     // Header: "GPU" digits and at most one ':'.
@@ -198,19 +198,19 @@ std::vector<VulkanDevice> parse_vulkaninfo_devices(std::string_view text) {
           cur = &devices.back();
         }
         in_heap = false;
-        pending.reset();
+        pending = 0;
         continue;
       }
     }
     if (!cur) continue;
     if (line.starts_with("memoryHeaps[")) {
       in_heap = true;
-      pending.reset();
+      pending = 0;
       continue;
     }
     if (line.starts_with("memoryTypes") || line.starts_with("memoryTypeCount") || line.starts_with("Vk")) {
       in_heap = false;
-      pending.reset();
+      pending = 0;
     }
     std::size_t eq = line.find('=');
     if (eq != std::string_view::npos) {
@@ -224,13 +224,13 @@ std::vector<VulkanDevice> parse_vulkaninfo_devices(std::string_view text) {
         cur->d.vendor_id = std::string(value);
       } else if (key == "size" && in_heap) {
         std::string_view w = first_word(value);
-        pending = w.starts_with("0x") ? parse_u64(w.substr(2), 16) : parse_u64(w);
+        pending = (w.starts_with("0x") ? parse_u64(w.substr(2), 16) : parse_u64(w)).value_or(0);
       }
       continue;
     }
-    if (in_heap && line.find("MEMORY_HEAP_DEVICE_LOCAL_BIT") != std::string_view::npos && pending) {
-      cur->d.device_local_mb += *pending / 1'048'576;
-      pending.reset();
+    if (in_heap && line.find("MEMORY_HEAP_DEVICE_LOCAL_BIT") != std::string_view::npos && pending > 0) {
+      cur->d.device_local_mb += pending / 1'048'576;
+      pending = 0;
     }
   }
   std::vector<VulkanDevice> out;
