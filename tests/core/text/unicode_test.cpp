@@ -1,0 +1,68 @@
+#include "core/text/unicode.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/json.hpp"
+#include "tests/support/test_env.hpp"
+
+namespace qv::unicode {
+namespace {
+
+// Perl's Unicode tables (tools/reference/unicode_classes.pl) against ICU's.
+TEST(UnicodeClasses, AgreeWithPerlOnMultilingualSamples) {
+  Json doc = parse_json(test::read_file(test::fixture("text/unicode_classes.json")));
+  ASSERT_GE(doc["samples"].size(), 10u);
+  for (const auto& sample : doc["samples"]) {
+    std::string text = sample["text"].get<std::string>();
+    std::size_t pos = 0;
+    for (const auto& c : sample["chars"]) {
+      ASSERT_LT(pos, text.size()) << text;
+      Decoded d = decode_at(text, pos);
+      char32_t cp = c[0].get<char32_t>();
+      std::string flags = c[1].get<std::string>();
+      EXPECT_EQ(static_cast<std::uint32_t>(d.cp), static_cast<std::uint32_t>(cp)) << text;
+      EXPECT_EQ(is_alphabetic(cp), flags.find('a') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
+      EXPECT_EQ(is_numeric(cp), flags.find('n') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
+      EXPECT_EQ(is_white_space(cp), flags.find('w') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
+      EXPECT_EQ(static_cast<std::uint32_t>(decode_before(text, pos + d.len).cp), static_cast<std::uint32_t>(cp));
+      pos += d.len;
+    }
+    EXPECT_EQ(pos, text.size());
+    EXPECT_EQ(to_lower(text), sample["lower"].get<std::string>()) << text;
+  }
+}
+
+TEST(UnicodeClasses, IllFormedBytesAreOneReplacementEach) {
+  struct Case {
+    std::string text;
+    std::vector<char32_t> cps;
+  };
+  const Case cases[] = {
+      {"a\x80z", {'a', kReplacement, 'z'}},
+      {"\xC0\xAF", {kReplacement, kReplacement}},              // overlong "/"
+      {"\xED\xA0\x80!", {kReplacement, kReplacement, kReplacement, '!'}},  // a surrogate
+      {"\xF4\x90\x80\x80", {kReplacement, kReplacement, kReplacement, kReplacement}},  // past U+10FFFF
+      {"\xE3\x81", {kReplacement, kReplacement}},              // cut short
+      {"\xE3\x81\xAF", {0x306F}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint32_t> got, want(c.cps.begin(), c.cps.end());
+    for (std::size_t i = 0; i < c.text.size();) {
+      Decoded d = decode_at(c.text, i);
+      got.push_back(d.cp);
+      i += d.len;
+    }
+    EXPECT_EQ(got, want) << c.text;
+    std::vector<std::uint32_t> back;
+    for (std::size_t i = c.text.size(); i > 0;) {
+      Decoded d = decode_before(c.text, i);
+      back.insert(back.begin(), d.cp);
+      i -= d.len;
+    }
+    EXPECT_EQ(back, want) << c.text;
+  }
+  EXPECT_EQ(to_lower("A\xFF"), "a\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace qv::unicode
