@@ -1,0 +1,136 @@
+#include "core/ai/number_scan.hpp"
+
+#include <unicode/uscript.h>
+
+#include "core/text/decimal.hpp"
+#include "core/text/unicode.hpp"
+
+namespace qv::ai {
+
+namespace {
+
+using unicode::decode_at;
+
+// The ASCII digit a character stands for ('0'..'9', full-width too), or 0.
+char digit_of(char32_t c) {
+  if (c >= '0' && c <= '9') return static_cast<char>(c);
+  if (c >= 0xFF10 && c <= 0xFF19) return static_cast<char>('0' + (c - 0xFF10));
+  return 0;
+}
+
+bool is_point(char32_t c) { return c == '.' || c == 0xFF0E; }
+bool is_comma(char32_t c) { return c == ',' || c == 0xFF0C; }
+bool is_percent_sign(char32_t c) { return c == '%' || c == 0xFF05; }
+
+// Chinese, Japanese and Korean write a number straight after or before
+// their words ("は45.2%です", "12,000個"); those letters neither hide nor
+// discard it as a Latin letter next to digits does (CD45, 10x).
+bool letter_beside_numbers(char32_t c) {
+  if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+  if (!unicode::is_alphabetic(c)) return false;
+  UErrorCode err = U_ZERO_ERROR;
+  UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &err);
+  if (U_FAILURE(err)) return true;
+  return script != USCRIPT_HAN && script != USCRIPT_HIRAGANA && script != USCRIPT_KATAKANA &&
+         script != USCRIPT_HANGUL;
+}
+
+bool digit_at(std::string_view s, std::size_t pos, std::size_t& len) {
+  if (pos >= s.size()) return false;
+  auto d = decode_at(s, pos);
+  len = d.len;
+  return digit_of(d.cp) != 0;
+}
+
+}  // namespace
+
+bool NumberScanner::next(NumberSpan& out) {
+  const std::string_view s = text_;
+  while (pos_ < s.size()) {
+    auto d = decode_at(s, pos_);
+    bool starts = digit_of(d.cp) &&
+                  !(prev_ != 0 && (unicode::is_numeric(prev_) || letter_beside_numbers(prev_) || is_point(prev_)));
+    if (!starts) {
+      prev_ = d.cp;
+      pos_ += d.len;
+      continue;
+    }
+    // Read the number from its first digit.
+    std::size_t start = pos_, j = pos_, last_end = pos_;
+    char32_t last_digit = d.cp;
+    bool point = false, discarded = false;
+    unsigned decimals = 0;
+    digits_.clear();
+    while (j < s.size()) {
+      auto c = decode_at(s, j);
+      if (char a = digit_of(c.cp)) {
+        digits_.push_back(a);
+        if (point) ++decimals;
+        j += c.len;
+        last_end = j;
+        last_digit = c.cp;
+        continue;
+      }
+      if (is_comma(c.cp) && !point) {
+        // A thousands comma: exactly three digits follow it.
+        std::size_t k = j + c.len, len = 0;
+        bool group = true;
+        for (int n = 0; n < 3 && group; ++n) {
+          group = digit_at(s, k, len);
+          k += len;
+        }
+        if (group && digit_at(s, k, len)) group = false;
+        if (!group) break;
+        j += c.len;
+        continue;
+      }
+      if (is_point(c.cp) && !point) {
+        std::size_t len = 0;
+        if (!digit_at(s, j + c.len, len)) break;
+        digits_.push_back('.');
+        point = true;
+        j += c.len;
+        continue;
+      }
+      if (letter_beside_numbers(c.cp)) {
+        // 10x, 5th, 1e6, 10µL: part of a word, not a number.
+        discarded = true;
+        pos_ = j;
+        prev_ = last_digit;
+        break;
+      }
+      break;
+    }
+    if (discarded) continue;
+    pos_ = last_end;
+    prev_ = last_digit;
+    std::size_t raw_end = last_end, k = last_end;
+    while (k < s.size() && s[k] == ' ') ++k;
+    bool percent = false;
+    if (k < s.size()) {
+      auto c = decode_at(s, k);
+      if (is_percent_sign(c.cp)) {
+        percent = true;
+        raw_end = k + c.len;
+      }
+    }
+    auto value = parse_decimal(digits_);
+    if (!value) continue;
+    out.raw = s.substr(start, raw_end - start);
+    out.value = *value;
+    out.decimals = decimals;
+    out.is_percent = percent;
+    return true;
+  }
+  return false;
+}
+
+std::vector<NumberToken> scan_numbers(std::string_view text) {
+  std::vector<NumberToken> out;
+  NumberScanner scanner(text);
+  NumberSpan n;
+  while (scanner.next(n)) out.push_back({std::string(n.raw), n.value, n.decimals, n.is_percent});
+  return out;
+}
+
+}  // namespace qv::ai
