@@ -104,6 +104,20 @@ void evidence_only(benchmark::State& state) {
 }
 BENCHMARK(evidence_only)->Unit(benchmark::kMillisecond);
 
+void evidence_scan(benchmark::State& state) {
+  const std::string evidence = evidence_text(1 << 20);
+  std::size_t n = 0;
+  for (auto _ : state) {
+    qv::ai::NumberScanner scanner(evidence);
+    qv::ai::NumberSpan span;
+    n = 0;
+    while (scanner.next(span)) ++n;
+    benchmark::DoNotOptimize(n);
+  }
+  state.counters["numbers"] = static_cast<double>(n);
+}
+BENCHMARK(evidence_scan)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

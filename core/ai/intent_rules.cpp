@@ -29,48 +29,42 @@ bool in_list(std::string_view word, WordList list) {
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
-// The words of a message as the vocabulary test reads them; more than eight
-// words fail every vocabulary, so splitting stops there.
+// A character that is, or may lower-case to, a character of a word.
+bool may_be_word_char(char32_t c) { return c == '\'' || c == 0x2019 || is_ascii_alnum(c) || wide_word_char(c); }
+
+// The words of a message as the vocabulary test reads them. More than eight
+// words fail every vocabulary, so reading stops at the ninth. Each run of
+// word characters is lower-cased on its own: the characters between runs
+// have no lower-case forms, and the one mapping that looks at its
+// neighbours (final sigma) changes no word boundary and no listed word.
 class VocabularyWords {
  public:
-  explicit VocabularyWords(std::string_view text) : lowered_(unicode::to_lower(text)) {
-    // U+2019 (E2 80 99) becomes an apostrophe.
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < lowered_.size();) {
-      if (lowered_.compare(i, 3, "\xE2\x80\x99") == 0) {
-        lowered_[k++] = '\'';
-        i += 3;
-      } else {
-        lowered_[k++] = lowered_[i++];
+  // One pass also gathers the phrase test's letters (none once an ASCII
+  // letter or digit is seen); it ends early when neither needs more text.
+  explicit VocabularyWords(std::string_view text) : letters_(std::string()) {
+    std::size_t i = 0, run = std::string_view::npos;
+    while (i < text.size() && !(too_many_ && !letters_)) {
+      auto d = decode_at(text, i);
+      bool ascii_alnum = is_ascii_alnum(d.cp);
+      bool wide = d.cp >= 0x80 && wide_word_char(d.cp);
+      if (ascii_alnum) {
+        letters_.reset();
+      } else if (wide && letters_) {
+        letters_->append(text.substr(i, d.len));
       }
+      bool word = ascii_alnum || wide || d.cp == '\'' || d.cp == 0x2019;
+      if (word && run == std::string_view::npos) run = i;
+      if (!word && run != std::string_view::npos) {
+        if (!too_many_) add_run(text.substr(run, i - run));
+        run = std::string_view::npos;
+      }
+      i += d.len;
     }
-    lowered_.resize(k);
-    std::string_view s = lowered_;
-    std::size_t i = 0;
-    while (i < s.size()) {
-      auto d = decode_at(s, i);
-      bool word = d.cp == '\'' || is_ascii_alnum(d.cp) || wide_word_char(d.cp);
-      if (!word) {
-        i += d.len;
-        continue;
-      }
-      std::size_t start = i;
-      while (i < s.size()) {
-        auto e = decode_at(s, i);
-        if (!(e.cp == '\'' || is_ascii_alnum(e.cp) || wide_word_char(e.cp))) break;
-        i += e.len;
-      }
-      std::string_view t = s.substr(start, i - start);
-      while (!t.empty() && t.front() == '\'') t.remove_prefix(1);
-      while (!t.empty() && t.back() == '\'') t.remove_suffix(1);
-      if (t.empty()) continue;
-      if (count_ == kMaxVocabularyWords) {
-        too_many_ = true;
-        return;
-      }
-      words_[count_++] = t;
-    }
+    if (run != std::string_view::npos && !too_many_) add_run(text.substr(run, i - run));
   }
+
+  // The phrase test's letters: none when the text holds an ASCII letter or digit.
+  const std::optional<std::string>& phrase_letters() const { return letters_; }
 
   bool in(WordList words, WordList core) const {
     if (too_many_ || count_ == 0) return false;
@@ -83,8 +77,47 @@ class VocabularyWords {
   }
 
  private:
-  std::string lowered_;
-  std::array<std::string_view, kMaxVocabularyWords> words_{};
+  void add_run(std::string_view run) {
+    std::string lowered = unicode::to_lower(run);
+    // U+2019 (E2 80 99) becomes an apostrophe.
+    std::size_t k = 0;
+    for (std::size_t j = 0; j < lowered.size();) {
+      if (lowered.compare(j, 3, "\xE2\x80\x99") == 0) {
+        lowered[k++] = '\'';
+        j += 3;
+      } else {
+        lowered[k++] = lowered[j++];
+      }
+    }
+    lowered.resize(k);
+    std::string_view s = lowered;
+    std::size_t j = 0;
+    while (j < s.size()) {
+      auto d = decode_at(s, j);
+      if (!(d.cp == '\'' || is_ascii_alnum(d.cp) || wide_word_char(d.cp))) {
+        j += d.len;
+        continue;
+      }
+      std::size_t begin = j;
+      while (j < s.size()) {
+        auto e = decode_at(s, j);
+        if (!(e.cp == '\'' || is_ascii_alnum(e.cp) || wide_word_char(e.cp))) break;
+        j += e.len;
+      }
+      std::string_view t = s.substr(begin, j - begin);
+      while (!t.empty() && t.front() == '\'') t.remove_prefix(1);
+      while (!t.empty() && t.back() == '\'') t.remove_suffix(1);
+      if (t.empty()) continue;
+      if (count_ == kMaxVocabularyWords) {
+        too_many_ = true;
+        return;
+      }
+      words_[count_++] = std::string(t);
+    }
+  }
+
+  std::optional<std::string> letters_;
+  std::array<std::string, kMaxVocabularyWords> words_{};
   std::size_t count_ = 0;
   bool too_many_ = false;
 };
@@ -94,8 +127,13 @@ class VocabularyWords {
 std::optional<std::string> phrase_letters(std::string_view text) {
   std::string kept;
   for (std::size_t i = 0; i < text.size();) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      if (is_ascii_alnum(b)) return std::nullopt;
+      ++i;
+      continue;
+    }
     auto d = decode_at(text, i);
-    if (is_ascii_alnum(d.cp)) return std::nullopt;
     if (wide_word_char(d.cp)) kept.append(text.substr(i, d.len));
     i += d.len;
   }
@@ -159,6 +197,12 @@ std::string letters_and_digits(std::string_view text) {
 
 bool has_letter_or_digit(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      if (is_ascii_alnum(b)) return true;
+      ++i;
+      continue;
+    }
     auto d = decode_at(text, i);
     if (unicode::is_alphanumeric(d.cp)) return true;
     i += d.len;
@@ -173,17 +217,22 @@ bool contains_any(std::string_view text, WordList phrases) {
 
 constexpr std::array<std::string_view, 6> kDeclineOpenings{"いいえ", "結構です", "不用", "不需要", "算了", "아니요"};
 
-bool is_decline(std::string_view text, const VocabularyWords& words, const std::optional<std::string>& letters) {
+bool letters_covered(const VocabularyWords& words, const std::vector<std::string_view>& order) {
+  const auto& letters = words.phrase_letters();
+  return letters && covered_by_phrases(*letters, order);
+}
+
+bool is_decline(std::string_view text, const VocabularyWords& words) {
   if (words.in(w::kDeclineWords, w::kDeclineCore)) return true;
-  if (!letters || !covered_by_phrases(*letters, cjk_declines())) return false;
+  if (!letters_covered(words, cjk_declines())) return false;
   std::string form = letters_and_digits(text);
   return std::any_of(kDeclineOpenings.begin(), kDeclineOpenings.end(),
                      [&](std::string_view p) { return form.compare(0, p.size(), p) == 0; });
 }
 
-bool is_affirmation(const VocabularyWords& words, const std::optional<std::string>& letters) {
+bool is_affirmation(const VocabularyWords& words) {
   return words.in(w::kYesWords, w::kYesWords) || words.in(w::kGoAheadWords, w::kGoAheadCore) ||
-         (letters && covered_by_phrases(*letters, cjk_affirmations()));
+         letters_covered(words, cjk_affirmations());
 }
 
 }  // namespace
@@ -262,23 +311,22 @@ std::optional<IntentKind> classify_by_rules(const std::vector<ChatMessage>& mess
   if (text.empty()) return IntentKind::Chat;
 
   VocabularyWords words(text);
-  std::optional<std::string> letters = phrase_letters(text);
-  if (is_decline(text, words, letters)) return IntentKind::Chat;
+  if (is_decline(text, words)) return IntentKind::Chat;
 
   if (auto prev = previous_assistant_index(messages, *user)) {
     if (detail::is_offer(messages[*prev].content)) {
-      if (is_affirmation(words, letters)) return IntentKind::Action;
+      if (is_affirmation(words)) return IntentKind::Action;
       return std::nullopt;
     }
   } else if (words.in(w::kYesWords, w::kYesWords) && !words.in(w::kGoAheadWords, w::kGoAheadCore) &&
-             !(letters && covered_by_phrases(*letters, cjk_affirmations()))) {
+             !letters_covered(words, cjk_affirmations())) {
     // A bare "yes" or "ok" opening a conversation is small talk.
     return IntentKind::Chat;
   }
 
   if (!has_letter_or_digit(text)) return IntentKind::Chat;
   if (words.in(w::kGreetingWords, w::kGreetingCore) ||
-      (letters && covered_by_phrases(*letters, cjk_greetings()))) {
+      letters_covered(words, cjk_greetings())) {
     return IntentKind::Chat;
   }
   return std::nullopt;

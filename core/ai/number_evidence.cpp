@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace qv::ai {
 
@@ -24,6 +26,22 @@ bool complement_percent(double r, double v, double t) {
 bool exact_whole(double r, double v) { return std::abs(r - v) < 0.5; }
 bool rounded_whole(double r, double v) { return r > 0 && std::abs(r - v) / r <= 0.005; }
 
+// Scanned values are +0, positive or +infinity: their bit patterns sort as
+// the numbers do, so a byte-wise radix sort orders them.
+void sort_non_negative(std::vector<double>& v) {
+  std::vector<std::uint64_t> keys(v.size()), tmp(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) std::memcpy(&keys[i], &v[i], sizeof(double));
+  for (unsigned shift = 0; shift < 64; shift += 8) {
+    std::size_t count[257] = {0};
+    for (std::uint64_t k : keys) ++count[((k >> shift) & 0xFF) + 1];
+    if (count[((keys.empty() ? 0 : keys[0]) >> shift & 0xFF) + 1] == keys.size()) continue;  // one bucket
+    for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
+    for (std::uint64_t k : keys) tmp[count[(k >> shift) & 0xFF]++] = k;
+    keys.swap(tmp);
+  }
+  for (std::size_t i = 0; i < v.size(); ++i) std::memcpy(&v[i], &keys[i], sizeof(double));
+}
+
 NumberSpan span_of(const NumberToken& t) { return {t.raw, t.value, t.decimals, t.is_percent}; }
 
 }  // namespace
@@ -34,7 +52,7 @@ NumberEvidence::NumberEvidence(std::span<const std::string_view> texts) {
     NumberSpan n;
     while (scanner.next(n)) values_.push_back(n.value);
   }
-  std::sort(values_.begin(), values_.end());
+  sort_non_negative(values_);
   values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
 }
 

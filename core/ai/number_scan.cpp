@@ -2,6 +2,9 @@
 
 #include <unicode/uscript.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "core/text/decimal.hpp"
 #include "core/text/unicode.hpp"
 
@@ -17,6 +20,13 @@ char digit_of(char32_t c) {
   if (c >= 0xFF10 && c <= 0xFF19) return static_cast<char>('0' + (c - 0xFF10));
   return 0;
 }
+
+inline unicode::Decoded char_at(std::string_view s, std::size_t pos) {
+  unsigned char b = static_cast<unsigned char>(s[pos]);
+  return b < 0x80 ? unicode::Decoded{b, 1} : decode_at(s, pos);
+}
+
+inline bool is_numeric(char32_t c) { return c < 0x80 ? (c >= '0' && c <= '9') : unicode::is_numeric(c); }
 
 bool is_point(char32_t c) { return c == '.' || c == 0xFF0E; }
 bool is_comma(char32_t c) { return c == ',' || c == 0xFF0C; }
@@ -35,9 +45,32 @@ bool letter_beside_numbers(char32_t c) {
          script != USCRIPT_HANGUL;
 }
 
+// At most 15 digits: the integer and the power of ten are exact doubles, so
+// one division gives the correctly rounded value, as the full reader would.
+double exact_value(std::uint64_t mantissa, unsigned decimals) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  return decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPow10[decimals];
+}
+
+// The number's digits and point in ASCII, thousands commas left out.
+const std::string& ascii_digits(std::string_view raw, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < raw.size();) {
+    auto d = char_at(raw, i);
+    if (char a = digit_of(d.cp)) {
+      out.push_back(a);
+    } else if (is_point(d.cp)) {
+      out.push_back('.');
+    }
+    i += d.len;
+  }
+  return out;
+}
+
 bool digit_at(std::string_view s, std::size_t pos, std::size_t& len) {
   if (pos >= s.size()) return false;
-  auto d = decode_at(s, pos);
+  auto d = char_at(s, pos);
   len = d.len;
   return digit_of(d.cp) != 0;
 }
@@ -47,9 +80,24 @@ bool digit_at(std::string_view s, std::size_t pos, std::size_t& len) {
 bool NumberScanner::next(NumberSpan& out) {
   const std::string_view s = text_;
   while (pos_ < s.size()) {
-    auto d = decode_at(s, pos_);
+    {
+      // The common case: ASCII characters that start nothing (kept in
+      // registers: the text's bytes may alias the scanner's members).
+      std::size_t p = pos_;
+      const std::size_t n = s.size();
+      const char* data = s.data();
+      unsigned char b = 0;
+      while (p < n && (b = static_cast<unsigned char>(data[p])) < 0x80 && (b < '0' || b > '9')) ++p;
+      if (p > pos_) {
+        prev_ = static_cast<unsigned char>(data[p - 1]);
+        pos_ = p;
+        if (p == n) break;
+      }
+    }
+    unsigned char b = static_cast<unsigned char>(s[pos_]);
+    auto d = b < 0x80 ? unicode::Decoded{b, 1} : decode_at(s, pos_);
     bool starts = digit_of(d.cp) &&
-                  !(prev_ != 0 && (unicode::is_numeric(prev_) || letter_beside_numbers(prev_) || is_point(prev_)));
+                  !(prev_ != 0 && (is_numeric(prev_) || letter_beside_numbers(prev_) || is_point(prev_)));
     if (!starts) {
       prev_ = d.cp;
       pos_ += d.len;
@@ -60,11 +108,14 @@ bool NumberScanner::next(NumberSpan& out) {
     char32_t last_digit = d.cp;
     bool point = false, discarded = false;
     unsigned decimals = 0;
-    digits_.clear();
+    // The digits as one integer while it is exact; longer numbers are read
+    // again from their text below.
+    std::uint64_t mantissa = 0;
+    std::size_t digit_count = 0;
     while (j < s.size()) {
-      auto c = decode_at(s, j);
+      auto c = char_at(s, j);
       if (char a = digit_of(c.cp)) {
-        digits_.push_back(a);
+        if (++digit_count <= 15) mantissa = mantissa * 10 + static_cast<std::uint64_t>(a - '0');
         if (point) ++decimals;
         j += c.len;
         last_end = j;
@@ -87,7 +138,6 @@ bool NumberScanner::next(NumberSpan& out) {
       if (is_point(c.cp) && !point) {
         std::size_t len = 0;
         if (!digit_at(s, j + c.len, len)) break;
-        digits_.push_back('.');
         point = true;
         j += c.len;
         continue;
@@ -108,13 +158,18 @@ bool NumberScanner::next(NumberSpan& out) {
     while (k < s.size() && s[k] == ' ') ++k;
     bool percent = false;
     if (k < s.size()) {
-      auto c = decode_at(s, k);
+      auto c = char_at(s, k);
       if (is_percent_sign(c.cp)) {
         percent = true;
         raw_end = k + c.len;
       }
     }
-    auto value = parse_decimal(digits_);
+    std::optional<double> value;
+    if (digit_count <= 15) {
+      value = exact_value(mantissa, decimals);
+    } else {
+      value = parse_decimal(ascii_digits(s.substr(start, last_end - start), digits_));
+    }
     if (!value) continue;
     out.raw = s.substr(start, raw_end - start);
     out.value = *value;

@@ -12,9 +12,8 @@ inline unsigned char byte(std::string_view s, std::size_t i) { return static_cas
 
 }  // namespace
 
-Decoded decode_at(std::string_view s, std::size_t pos) {
+Decoded detail::decode_multibyte(std::string_view s, std::size_t pos) {
   unsigned char c = byte(s, pos);
-  if (c < 0x80) return {c, 1};
   std::size_t n;
   char32_t cp;
   char32_t min;

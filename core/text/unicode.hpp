@@ -17,8 +17,16 @@ struct Decoded {
   std::size_t len;  // bytes taken: 1 for an ill-formed byte
 };
 
+namespace detail {
+Decoded decode_multibyte(std::string_view s, std::size_t pos);
+}
+
 // The character starting at byte `pos` (< s.size()).
-Decoded decode_at(std::string_view s, std::size_t pos);
+inline Decoded decode_at(std::string_view s, std::size_t pos) {
+  auto b = static_cast<unsigned char>(s[pos]);
+  if (b < 0x80) return {b, 1};
+  return detail::decode_multibyte(s, pos);
+}
 // The character ending just before byte `pos` (> 0); `len` is its length.
 Decoded decode_before(std::string_view s, std::size_t pos);
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+
+#include "core/text/decimal.hpp"
 
 namespace qv::ai {
 namespace {
@@ -70,6 +73,21 @@ TEST(ScanNumbers, StartCommaPointLetterAndPercentRules) {
       {"", {}},
   };
   for (const auto& c : cases) expect_tokens(c.text, c.tokens);
+}
+
+// Short numbers are read by a fast path; every value equals the full reader's.
+TEST(ScanNumbers, ValuesEqualTheFullDecimalReader) {
+  std::mt19937_64 rng(5);
+  for (int i = 0; i < 20000; ++i) {
+    std::size_t whole = 1 + rng() % 12, frac = rng() % 9;
+    std::string digits;
+    for (std::size_t k = 0; k < whole; ++k) digits.push_back(static_cast<char>('0' + rng() % 10));
+    if (frac) digits.push_back('.');
+    for (std::size_t k = 0; k < frac; ++k) digits.push_back(static_cast<char>('0' + rng() % 10));
+    auto t = scan_numbers(" " + digits + " ");
+    ASSERT_EQ(t.size(), 1u) << digits;
+    EXPECT_EQ(t[0].value, *parse_decimal(digits)) << digits;
+  }
 }
 
 TEST(ScanNumbers, HugeNumbersStayTokens) {
