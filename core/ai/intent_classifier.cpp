@@ -38,7 +38,7 @@ std::string_view last_chars(std::string_view s, std::size_t n) {
 std::size_t skip(std::string_view s, std::size_t i, bool quotes) {
   while (i < s.size()) {
     auto d = unicode::decode_at(s, i);
-    if (d.cp == ':' || (quotes && d.cp == '"') || unicode::is_white_space(d.cp)) {
+    if (d.cp == ':' || (quotes && d.cp == '"') || qv::is_white_space(d.cp)) {
       i += d.len;
     } else {
       break;

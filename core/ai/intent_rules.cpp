@@ -20,12 +20,12 @@ constexpr std::size_t kMaxVocabularyWords = 8;
 // Letters and digits of the word test: ASCII letters and digits, and from
 // U+00AA on the alphabetic characters and (from U+00B2) the numeric ones.
 bool wide_word_char(char32_t c) {
-  return c >= 0xAA && (unicode::is_alphabetic(c) || (c >= 0xB2 && unicode::is_numeric(c)));
+  return c >= 0xAA && (qv::is_alphabetic(c) || (c >= 0xB2 && qv::is_numeric(c)));
 }
 
 bool is_ascii_alnum(char32_t c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 
-bool in_list(std::string_view word, WordList list) {
+bool in_list(std::string_view word, FixedWords list) {
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
@@ -66,7 +66,7 @@ class VocabularyWords {
   // The phrase test's letters: none when the text holds an ASCII letter or digit.
   const std::optional<std::string>& phrase_letters() const { return letters_; }
 
-  bool in(WordList words, WordList core) const {
+  bool in(FixedWords words, FixedWords core) const {
     if (too_many_ || count_ == 0) return false;
     bool has_core = false;
     for (std::size_t i = 0; i < count_; ++i) {
@@ -78,7 +78,7 @@ class VocabularyWords {
 
  private:
   void add_run(std::string_view run) {
-    std::string lowered = unicode::to_lower(run);
+    std::string lowered = qv::full_lower(run);
     // U+2019 (E2 80 99) becomes an apostrophe.
     std::size_t k = 0;
     for (std::size_t j = 0; j < lowered.size();) {
@@ -147,7 +147,7 @@ std::size_t char_count(std::string_view s) {
 }
 
 // Phrases longest first (by characters; equal lengths keep their order).
-std::vector<std::string_view> longest_first(WordList phrases) {
+std::vector<std::string_view> longest_first(FixedWords phrases) {
   std::vector<std::pair<std::size_t, std::string_view>> keyed;
   keyed.reserve(phrases.size());
   for (std::string_view p : phrases) keyed.emplace_back(char_count(p), p);
@@ -189,7 +189,7 @@ std::string letters_and_digits(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     auto d = decode_at(text, i);
-    if (unicode::is_alphanumeric(d.cp)) out.append(text.substr(i, d.len));
+    if ((qv::is_alphabetic(d.cp) || qv::is_numeric(d.cp))) out.append(text.substr(i, d.len));
     i += d.len;
   }
   return out;
@@ -204,13 +204,13 @@ bool has_letter_or_digit(std::string_view text) {
       continue;
     }
     auto d = decode_at(text, i);
-    if (unicode::is_alphanumeric(d.cp)) return true;
+    if ((qv::is_alphabetic(d.cp) || qv::is_numeric(d.cp))) return true;
     i += d.len;
   }
   return false;
 }
 
-bool contains_any(std::string_view text, WordList phrases) {
+bool contains_any(std::string_view text, FixedWords phrases) {
   return std::any_of(phrases.begin(), phrases.end(),
                      [&](std::string_view p) { return text.find(p) != std::string_view::npos; });
 }
@@ -251,11 +251,11 @@ std::optional<std::size_t> previous_assistant_index(const std::vector<ChatMessag
   return std::nullopt;
 }
 
-bool all_words_in_vocabulary(std::string_view text, WordList words, WordList core) {
+bool all_words_in_vocabulary(std::string_view text, FixedWords words, FixedWords core) {
   return VocabularyWords(text).in(words, core);
 }
 
-bool is_phrase_sequence(std::string_view text, WordList phrases) {
+bool is_phrase_sequence(std::string_view text, FixedWords phrases) {
   auto letters = phrase_letters(text);
   return letters && covered_by_phrases(*letters, longest_first(phrases));
 }
@@ -276,7 +276,7 @@ bool is_offer(std::string_view assistant_text) {
     if (trimmed.size() == t.size()) break;
     t = trimmed;
   }
-  std::string prepared = unicode::to_lower(t);
+  std::string prepared = qv::full_lower(t);
   std::string_view p = prepared;
   if (contains_any(p, w::kStopNoticePhrases)) return true;
   std::size_t mark;

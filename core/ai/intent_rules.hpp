@@ -15,7 +15,8 @@
 
 namespace qv::ai {
 
-using WordList = std::span<const std::string_view>;
+// A fixed list of words or phrases.
+using FixedWords = std::span<const std::string_view>;
 
 // The last message of role user.
 std::optional<std::size_t> user_message_index(const std::vector<ChatMessage>& messages);
@@ -25,12 +26,12 @@ std::optional<std::size_t> previous_assistant_index(const std::vector<ChatMessag
 // Lower-cased (U+2019 read as an apostrophe) and split into words of letters,
 // digits and apostrophes (apostrophes trimmed from each end): passes with 1 to
 // 8 words, each in `words`, one at least in `core`.
-bool all_words_in_vocabulary(std::string_view text, WordList words, WordList core);
+bool all_words_in_vocabulary(std::string_view text, FixedWords words, FixedWords core);
 
 // For Japanese, Chinese and Korean: no ASCII letter or digit, and the letters
 // and digits from U+00AA on are covered by the phrases, taken greedily
 // longest first without backtracking.
-bool is_phrase_sequence(std::string_view text, WordList phrases);
+bool is_phrase_sequence(std::string_view text, FixedWords phrases);
 
 // Chat, action, or none when the rules cannot tell.
 std::optional<IntentKind> classify_by_rules(const std::vector<ChatMessage>& messages);

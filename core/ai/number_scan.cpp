@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/text/decimal.hpp"
+#include "core/markers/text.hpp"
 #include "core/text/unicode.hpp"
 
 namespace qv::ai {
@@ -26,7 +27,7 @@ inline unicode::Decoded char_at(std::string_view s, std::size_t pos) {
   return b < 0x80 ? unicode::Decoded{b, 1} : decode_at(s, pos);
 }
 
-inline bool is_numeric(char32_t c) { return c < 0x80 ? (c >= '0' && c <= '9') : unicode::is_numeric(c); }
+inline bool is_numeric(char32_t c) { return c < 0x80 ? (c >= '0' && c <= '9') : qv::is_numeric(c); }
 
 bool is_point(char32_t c) { return c == '.' || c == 0xFF0E; }
 bool is_comma(char32_t c) { return c == ',' || c == 0xFF0C; }
@@ -37,7 +38,7 @@ bool is_percent_sign(char32_t c) { return c == '%' || c == 0xFF05; }
 // discard it as a Latin letter next to digits does (CD45, 10x).
 bool letter_beside_numbers(char32_t c) {
   if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-  if (!unicode::is_alphabetic(c)) return false;
+  if (!qv::is_alphabetic(c)) return false;
   UErrorCode err = U_ZERO_ERROR;
   UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &err);
   if (U_FAILURE(err)) return true;

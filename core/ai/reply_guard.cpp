@@ -4,6 +4,7 @@
 
 #include "core/ai/number_evidence.hpp"
 #include "core/ai/number_scan.hpp"
+#include "core/markers/text.hpp"
 #include "core/text/unicode.hpp"
 
 namespace qv::ai {
@@ -14,7 +15,7 @@ using unicode::decode_at;
 
 constexpr std::size_t kMinToolNameBytes = 4;
 
-bool is_word_char(char32_t c) { return c == '_' || unicode::is_alphanumeric(c); }
+bool is_word_char(char32_t c) { return c == '_' || (qv::is_alphabetic(c) || qv::is_numeric(c)); }
 
 bool is_ascii_stop(char c) { return c == '.' || c == '!' || c == '?'; }
 
@@ -23,7 +24,7 @@ bool is_wide_stop(char32_t c) { return c == 0x3002 || c == 0xFF01 || c == 0xFF1F
 std::size_t skip_white_space(std::string_view s, std::size_t i) {
   while (i < s.size()) {
     auto d = decode_at(s, i);
-    if (!unicode::is_white_space(d.cp)) break;
+    if (!qv::is_white_space(d.cp)) break;
     i += d.len;
   }
   return i;
@@ -32,7 +33,7 @@ std::size_t skip_white_space(std::string_view s, std::size_t i) {
 std::string_view trim_end(std::string_view s) {
   while (!s.empty()) {
     auto d = unicode::decode_before(s, s.size());
-    if (!unicode::is_white_space(d.cp)) break;
+    if (!qv::is_white_space(d.cp)) break;
     s.remove_suffix(d.len);
   }
   return s;

@@ -1,7 +1,6 @@
-// Unicode character classes and case mapping over UTF-8 text, after ICU:
-// decoding one character forwards or backwards (an ill-formed byte counts as
-// one U+FFFD), Alphabetic, numeric (general categories Nd, Nl, No),
-// White_Space, and the full lower-case mapping.
+// Walking UTF-8 text in place: the character at a byte position, forwards
+// or backwards, an ill-formed byte counting as one U+FFFD. The character
+// properties and lower-casing are in core/markers/text.hpp.
 #pragma once
 
 #include <cstddef>
@@ -29,17 +28,5 @@ inline Decoded decode_at(std::string_view s, std::size_t pos) {
 }
 // The character ending just before byte `pos` (> 0); `len` is its length.
 Decoded decode_before(std::string_view s, std::size_t pos);
-
-bool is_alphabetic(char32_t c);
-// General category Nd, Nl or No.
-bool is_numeric(char32_t c);
-inline bool is_alphanumeric(char32_t c) { return is_alphabetic(c) || is_numeric(c); }
-bool is_white_space(char32_t c);
-
-// Full lower-case mapping (language-neutral); ill-formed bytes become U+FFFD.
-std::string to_lower(std::string_view s);
-
-// Appends the UTF-8 form of `c`.
-void append_utf8(std::string& out, char32_t c);
 
 }  // namespace qv::unicode

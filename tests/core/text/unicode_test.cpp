@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/json.hpp"
+#include "core/markers/text.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::unicode {
@@ -21,14 +22,14 @@ TEST(UnicodeClasses, AgreeWithPerlOnMultilingualSamples) {
       char32_t cp = c[0].get<char32_t>();
       std::string flags = c[1].get<std::string>();
       EXPECT_EQ(static_cast<std::uint32_t>(d.cp), static_cast<std::uint32_t>(cp)) << text;
-      EXPECT_EQ(is_alphabetic(cp), flags.find('a') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
-      EXPECT_EQ(is_numeric(cp), flags.find('n') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
-      EXPECT_EQ(is_white_space(cp), flags.find('w') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
+      EXPECT_EQ(qv::is_alphabetic(cp), flags.find('a') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
+      EXPECT_EQ(qv::is_numeric(cp), flags.find('n') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
+      EXPECT_EQ(qv::is_white_space(cp), flags.find('w') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
       EXPECT_EQ(static_cast<std::uint32_t>(decode_before(text, pos + d.len).cp), static_cast<std::uint32_t>(cp));
       pos += d.len;
     }
     EXPECT_EQ(pos, text.size());
-    EXPECT_EQ(to_lower(text), sample["lower"].get<std::string>()) << text;
+    EXPECT_EQ(qv::full_lower(text), sample["lower"].get<std::string>()) << text;
   }
 }
 
@@ -61,7 +62,7 @@ TEST(UnicodeClasses, IllFormedBytesAreOneReplacementEach) {
     }
     EXPECT_EQ(back, want) << c.text;
   }
-  EXPECT_EQ(to_lower("A\xFF"), "a\xEF\xBF\xBD");
+  EXPECT_EQ(qv::full_lower("A\xFF"), "a\xEF\xBF\xBD");
 }
 
 }  // namespace
