@@ -6,7 +6,6 @@
 #include "core/markers/text.hpp"
 #include "core/siphash.hpp"
 #include "core/text/decimal.hpp"
-#include "core/text/unicode.hpp"
 
 namespace qv::ai {
 
@@ -31,13 +30,13 @@ constexpr std::string_view kSystemText =
 // The last `n` characters of a text.
 std::string_view last_chars(std::string_view s, std::size_t n) {
   std::size_t pos = s.size();
-  for (std::size_t k = 0; k < n && pos > 0; ++k) pos -= unicode::decode_before(s, pos).len;
+  for (std::size_t k = 0; k < n && pos > 0; ++k) pos -= utf8_before(s, pos).len;
   return s.substr(pos);
 }
 
 std::size_t skip(std::string_view s, std::size_t i, bool quotes) {
   while (i < s.size()) {
-    auto d = unicode::decode_at(s, i);
+    auto d = utf8_at(s, i);
     if (d.cp == ':' || (quotes && d.cp == '"') || qv::is_white_space(d.cp)) {
       i += d.len;
     } else {

@@ -6,14 +6,12 @@
 
 #include "core/ai/intent_words.hpp"
 #include "core/markers/text.hpp"
-#include "core/text/unicode.hpp"
 
 namespace qv::ai {
 
 namespace {
 
 namespace w = intent_words;
-using unicode::decode_at;
 
 constexpr std::size_t kMaxVocabularyWords = 8;
 
@@ -44,7 +42,7 @@ class VocabularyWords {
   explicit VocabularyWords(std::string_view text) : letters_(std::string()) {
     std::size_t i = 0, run = std::string_view::npos;
     while (i < text.size() && !(too_many_ && !letters_)) {
-      auto d = decode_at(text, i);
+      auto d = utf8_at(text, i);
       bool ascii_alnum = is_ascii_alnum(d.cp);
       bool wide = d.cp >= 0x80 && wide_word_char(d.cp);
       if (ascii_alnum) {
@@ -93,14 +91,14 @@ class VocabularyWords {
     std::string_view s = lowered;
     std::size_t j = 0;
     while (j < s.size()) {
-      auto d = decode_at(s, j);
+      auto d = utf8_at(s, j);
       if (!(d.cp == '\'' || is_ascii_alnum(d.cp) || wide_word_char(d.cp))) {
         j += d.len;
         continue;
       }
       std::size_t begin = j;
       while (j < s.size()) {
-        auto e = decode_at(s, j);
+        auto e = utf8_at(s, j);
         if (!(e.cp == '\'' || is_ascii_alnum(e.cp) || wide_word_char(e.cp))) break;
         j += e.len;
       }
@@ -133,7 +131,7 @@ std::optional<std::string> phrase_letters(std::string_view text) {
       ++i;
       continue;
     }
-    auto d = decode_at(text, i);
+    auto d = utf8_at(text, i);
     if (wide_word_char(d.cp)) kept.append(text.substr(i, d.len));
     i += d.len;
   }
@@ -142,7 +140,7 @@ std::optional<std::string> phrase_letters(std::string_view text) {
 
 std::size_t char_count(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); i += decode_at(s, i).len) ++n;
+  for (std::size_t i = 0; i < s.size(); i += utf8_at(s, i).len) ++n;
   return n;
 }
 
@@ -188,7 +186,7 @@ const std::vector<std::string_view>& cjk_greetings() {
 std::string letters_and_digits(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    auto d = decode_at(text, i);
+    auto d = utf8_at(text, i);
     if ((qv::is_alphabetic(d.cp) || qv::is_numeric(d.cp))) out.append(text.substr(i, d.len));
     i += d.len;
   }
@@ -203,7 +201,7 @@ bool has_letter_or_digit(std::string_view text) {
       ++i;
       continue;
     }
-    auto d = decode_at(text, i);
+    auto d = utf8_at(text, i);
     if ((qv::is_alphabetic(d.cp) || qv::is_numeric(d.cp))) return true;
     i += d.len;
   }
@@ -290,7 +288,7 @@ bool is_offer(std::string_view assistant_text) {
   std::string_view before = p.substr(0, mark);
   std::size_t start = 0;
   for (std::size_t i = 0; i < before.size();) {
-    auto d = decode_at(before, i);
+    auto d = utf8_at(before, i);
     i += d.len;
     switch (d.cp) {
       case '\n': case '.': case '!': case '?': case 0x3002: case 0xFF01: case 0xFF1F:

@@ -7,13 +7,11 @@
 
 #include "core/text/decimal.hpp"
 #include "core/markers/text.hpp"
-#include "core/text/unicode.hpp"
 
 namespace qv::ai {
 
 namespace {
 
-using unicode::decode_at;
 
 // The ASCII digit a character stands for ('0'..'9', full-width too), or 0.
 char digit_of(char32_t c) {
@@ -22,9 +20,9 @@ char digit_of(char32_t c) {
   return 0;
 }
 
-inline unicode::Decoded char_at(std::string_view s, std::size_t pos) {
+inline Utf8Char char_at(std::string_view s, std::size_t pos) {
   unsigned char b = static_cast<unsigned char>(s[pos]);
-  return b < 0x80 ? unicode::Decoded{b, 1} : decode_at(s, pos);
+  return b < 0x80 ? Utf8Char{b, 1} : utf8_at(s, pos);
 }
 
 inline bool is_numeric(char32_t c) { return c < 0x80 ? (c >= '0' && c <= '9') : qv::is_numeric(c); }
@@ -96,7 +94,7 @@ bool NumberScanner::next(NumberSpan& out) {
       }
     }
     unsigned char b = static_cast<unsigned char>(s[pos_]);
-    auto d = b < 0x80 ? unicode::Decoded{b, 1} : decode_at(s, pos_);
+    auto d = b < 0x80 ? Utf8Char{b, 1} : utf8_at(s, pos_);
     bool starts = digit_of(d.cp) &&
                   !(prev_ != 0 && (is_numeric(prev_) || letter_beside_numbers(prev_) || is_point(prev_)));
     if (!starts) {

@@ -5,13 +5,11 @@
 #include "core/ai/number_evidence.hpp"
 #include "core/ai/number_scan.hpp"
 #include "core/markers/text.hpp"
-#include "core/text/unicode.hpp"
 
 namespace qv::ai {
 
 namespace {
 
-using unicode::decode_at;
 
 constexpr std::size_t kMinToolNameBytes = 4;
 
@@ -23,7 +21,7 @@ bool is_wide_stop(char32_t c) { return c == 0x3002 || c == 0xFF01 || c == 0xFF1F
 
 std::size_t skip_white_space(std::string_view s, std::size_t i) {
   while (i < s.size()) {
-    auto d = decode_at(s, i);
+    auto d = utf8_at(s, i);
     if (!qv::is_white_space(d.cp)) break;
     i += d.len;
   }
@@ -32,7 +30,7 @@ std::size_t skip_white_space(std::string_view s, std::size_t i) {
 
 std::string_view trim_end(std::string_view s) {
   while (!s.empty()) {
-    auto d = unicode::decode_before(s, s.size());
+    auto d = utf8_before(s, s.size());
     if (!qv::is_white_space(d.cp)) break;
     s.remove_suffix(d.len);
   }
@@ -88,7 +86,7 @@ std::vector<std::string_view> split_sentences(std::string_view line) {
       i = k;
       continue;
     }
-    auto d = decode_at(line, i);
+    auto d = utf8_at(line, i);
     if (is_wide_stop(d.cp)) {
       std::size_t k = skip_white_space(line, i + d.len);
       out.push_back(line.substr(start, k - start));
@@ -108,8 +106,8 @@ bool mentions_tool_name(std::span<const std::string> names, std::string_view tex
     if (name.empty()) continue;
     for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
       std::size_t end = at + name.size();
-      bool free_before = at == 0 || !is_word_char(unicode::decode_before(text, at).cp);
-      bool free_after = end == text.size() || !is_word_char(decode_at(text, end).cp);
+      bool free_before = at == 0 || !is_word_char(utf8_before(text, at).cp);
+      bool free_after = end == text.size() || !is_word_char(utf8_at(text, end).cp);
       if (free_before && free_after) return true;
     }
   }

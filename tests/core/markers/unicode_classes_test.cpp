@@ -1,13 +1,13 @@
-#include "core/text/unicode.hpp"
-
 #include <gtest/gtest.h>
 
 #include "core/json.hpp"
 #include "core/markers/text.hpp"
 #include "tests/support/test_env.hpp"
 
-namespace qv::unicode {
+namespace qv {
 namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
 
 // Perl's Unicode tables (tools/reference/unicode_classes.pl) against ICU's.
 TEST(UnicodeClasses, AgreeWithPerlOnMultilingualSamples) {
@@ -18,14 +18,14 @@ TEST(UnicodeClasses, AgreeWithPerlOnMultilingualSamples) {
     std::size_t pos = 0;
     for (const auto& c : sample["chars"]) {
       ASSERT_LT(pos, text.size()) << text;
-      Decoded d = decode_at(text, pos);
+      Utf8Char d = utf8_at(text, pos);
       char32_t cp = c[0].get<char32_t>();
       std::string flags = c[1].get<std::string>();
       EXPECT_EQ(static_cast<std::uint32_t>(d.cp), static_cast<std::uint32_t>(cp)) << text;
       EXPECT_EQ(qv::is_alphabetic(cp), flags.find('a') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
       EXPECT_EQ(qv::is_numeric(cp), flags.find('n') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
       EXPECT_EQ(qv::is_white_space(cp), flags.find('w') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
-      EXPECT_EQ(static_cast<std::uint32_t>(decode_before(text, pos + d.len).cp), static_cast<std::uint32_t>(cp));
+      EXPECT_EQ(static_cast<std::uint32_t>(utf8_before(text, pos + d.len).cp), static_cast<std::uint32_t>(cp));
       pos += d.len;
     }
     EXPECT_EQ(pos, text.size());
@@ -49,14 +49,14 @@ TEST(UnicodeClasses, IllFormedBytesAreOneReplacementEach) {
   for (const auto& c : cases) {
     std::vector<std::uint32_t> got, want(c.cps.begin(), c.cps.end());
     for (std::size_t i = 0; i < c.text.size();) {
-      Decoded d = decode_at(c.text, i);
+      Utf8Char d = utf8_at(c.text, i);
       got.push_back(d.cp);
       i += d.len;
     }
     EXPECT_EQ(got, want) << c.text;
     std::vector<std::uint32_t> back;
     for (std::size_t i = c.text.size(); i > 0;) {
-      Decoded d = decode_before(c.text, i);
+      Utf8Char d = utf8_before(c.text, i);
       back.insert(back.begin(), d.cp);
       i -= d.len;
     }
@@ -66,4 +66,4 @@ TEST(UnicodeClasses, IllFormedBytesAreOneReplacementEach) {
 }
 
 }  // namespace
-}  // namespace qv::unicode
+}  // namespace qv
