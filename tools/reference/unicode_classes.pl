@@ -2,7 +2,7 @@
 # Writes tests/data/text/unicode_classes.json: for multilingual samples, each
 # character's Alphabetic, numeric (general category N: Nd, Nl, No) and
 # White_Space properties and the sample's full lower-case form, from Perl's
-# own Unicode tables, to check the ICU-based helpers of core/text/unicode.
+# own Unicode tables, to check the ICU-based helpers of core/markers/text.
 #
 #     perl tools/reference/unicode_classes.pl
 #
