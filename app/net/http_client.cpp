@@ -39,6 +39,13 @@ std::string no_proxy_list() {
   return list + "localhost,127.0.0.0/8,::1";
 }
 
+thread_local const std::function<bool()>* t_should_abort = nullptr;
+
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* check = static_cast<const std::function<bool()>*>(user);
+  return (*check)() ? 1 : 0;
+}
+
 struct Transfer {
   HttpResponse response;
   const std::function<void(const HttpResponse&)>* on_head = nullptr;
@@ -132,6 +139,11 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+  if (t_should_abort) {
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, t_should_abort);
+  }
 
   CURLcode rc = curl_easy_perform(h);
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &t.response.status);
@@ -141,6 +153,7 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
     // The receiver stopped the transfer on purpose.
     return std::move(t.response);
   }
+  if (rc == CURLE_ABORTED_BY_CALLBACK) return HttpFailure{"the transfer was stopped", false, true};
   if (rc != CURLE_OK) {
     std::string text = error[0] ? error : curl_easy_strerror(rc);
     return HttpFailure{std::move(text), rc == CURLE_OPERATION_TIMEDOUT};
@@ -150,6 +163,13 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
 }
 
 }  // namespace
+
+TransferAbortScope::TransferAbortScope(std::function<bool()> should_abort)
+    : check_(std::move(should_abort)), previous_(t_should_abort) {
+  t_should_abort = &check_;
+}
+
+TransferAbortScope::~TransferAbortScope() { t_should_abort = previous_; }
 
 HttpTimeouts default_timeouts(bool streamed) {
   HttpTimeouts t;

@@ -49,6 +49,24 @@ struct HttpResponse {
 struct HttpFailure {
   std::string text;  // libcurl's description, never a header value
   bool timed_out = false;
+  bool aborted = false;  // stopped by the thread's TransferAbortScope
+};
+
+// While one lives, every transfer started on this thread asks `should_abort`
+// from libcurl's progress callback (many times a second while bytes flow, at
+// least once a second while waiting) and stops when it answers true; the
+// transfer then fails with `aborted` set. A caller that gives up on a call
+// running on another thread stops its transfer this way. Scopes nest.
+class TransferAbortScope {
+ public:
+  explicit TransferAbortScope(std::function<bool()> should_abort);
+  ~TransferAbortScope();
+  TransferAbortScope(const TransferAbortScope&) = delete;
+  TransferAbortScope& operator=(const TransferAbortScope&) = delete;
+
+ private:
+  std::function<bool()> check_;
+  const std::function<bool()>* previous_;
 };
 
 using HttpResult = std::variant<HttpResponse, HttpFailure>;

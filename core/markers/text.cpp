@@ -151,4 +151,43 @@ bool is_placeholder(std::string_view s) {
 
 bool is_blank(std::string_view s) { return trim_unicode(s).empty(); }
 
+namespace {
+
+inline unsigned char utf8_byte(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+
+}  // namespace
+
+Utf8Char detail::utf8_multibyte_at(std::string_view s, std::size_t pos) {
+  unsigned char c = utf8_byte(s, pos);
+  std::size_t n;
+  char32_t cp;
+  char32_t min;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2, cp = c & 0x1F, min = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3, cp = c & 0x0F, min = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4, cp = c & 0x07, min = 0x10000;
+  } else {
+    return {0xFFFD, 1};
+  }
+  if (pos + n > s.size()) return {0xFFFD, 1};
+  for (std::size_t i = 1; i < n; ++i) {
+    unsigned char b = utf8_byte(s, pos + i);
+    if ((b & 0xC0) != 0x80) return {0xFFFD, 1};
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF are ill-formed.
+  if (cp < min || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return {0xFFFD, 1};
+  return {cp, n};
+}
+
+Utf8Char utf8_before(std::string_view s, std::size_t pos) {
+  std::size_t start = pos - 1;
+  while (start > 0 && pos - start < 4 && (utf8_byte(s, start) & 0xC0) == 0x80) --start;
+  Utf8Char d = utf8_at(s, start);
+  if (start + d.len == pos) return d;
+  return {0xFFFD, 1};
+}
+
 }  // namespace qv

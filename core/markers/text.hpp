@@ -1,9 +1,11 @@
 // Text helpers of channel-name and request matching: the squashed key every
 // vocabulary lookup compares, the digits of a name, Unicode white-space
 // trimming, the placeholder and blank tests, and the Unicode character
-// properties and lower-casing that the marker and request readers share.
+// properties, UTF-8 walking and lower-casing that the marker, request and
+// Copilot text readers share.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,24 @@ bool is_blank(std::string_view text);
 
 // UTF-8 as scalar values; each ill-formed sequence becomes U+FFFD.
 std::u32string decode_utf8(std::string_view text);
+
+// Walking UTF-8 in place: the character at a byte position, or ending just
+// before one; an ill-formed byte is one U+FFFD of length 1.
+struct Utf8Char {
+  char32_t cp;
+  std::size_t len;
+};
+namespace detail {
+Utf8Char utf8_multibyte_at(std::string_view s, std::size_t pos);
+}
+// `pos` < s.size().
+inline Utf8Char utf8_at(std::string_view s, std::size_t pos) {
+  auto b = static_cast<unsigned char>(s[pos]);
+  if (b < 0x80) return {b, 1};
+  return detail::utf8_multibyte_at(s, pos);
+}
+// `pos` > 0.
+Utf8Char utf8_before(std::string_view s, std::size_t pos);
 void append_utf8(std::string& out, char32_t c);
 
 // Unicode properties: White_Space; Alphabetic; general category Nd, Nl or No.

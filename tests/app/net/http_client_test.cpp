@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <thread>
 
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/test_env.hpp"
@@ -90,6 +91,31 @@ TEST(HttpClient, TimeOutsEndStalledCallsWithTheLibrarysWords) {
   auto s = send_streamed(req, {}, [](std::string_view) { return true; });
   ASSERT_TRUE(std::holds_alternative<HttpFailure>(s));
   EXPECT_TRUE(std::get<HttpFailure>(s).timed_out);
+}
+
+TEST(HttpClient, AbortScopeStopsTransfersOfItsThreadOnly) {
+  LoopbackServer server;
+  server.queue({200, {}, {"late"}, std::chrono::milliseconds(2500)});
+  server.queue({200, {}, {"on time"}});
+  HttpRequest req;
+  req.method = "GET";
+  req.url = server.origin() + "/slow";
+  auto start = std::chrono::steady_clock::now();
+  {
+    TransferAbortScope scope([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(200); });
+    auto r = send(req);
+    ASSERT_TRUE(std::holds_alternative<HttpFailure>(r));
+    EXPECT_TRUE(std::get<HttpFailure>(r).aborted);
+    EXPECT_FALSE(std::get<HttpFailure>(r).timed_out);
+    // Stopped by the callback, long before the reply would have come.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    // Another thread's transfer is not asked.
+    HttpResult other;
+    std::thread([&] { other = send(req); }).join();
+    EXPECT_EQ(expect_response(other).body, "on time");
+  }
+  server.queue({200, {}, {"after"}});
+  EXPECT_EQ(expect_response(send(req)).body, "after");
 }
 
 TEST(HttpClient, RefusedConnectionIsAFailureNotAStatus) {
