@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   libsleef-dev
-  python3-numpy chromium xvfb xauth dbus x11-utils
+  python3-numpy python3-jsonschema chromium xvfb xauth dbus x11-utils
   gnome-keyring libsecret-tools libcpp-httplib-dev openssl libsimdjson-dev
   vulkan-tools mesa-vulkan-drivers
 )

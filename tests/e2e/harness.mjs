@@ -38,13 +38,14 @@ function fail(why) {
 /**
  * The running `quarivent --serve` of tests/e2e/run.sh, or one started here
  * with a fresh data folder. A test that must see the data folder names its
- * own `dataDir` (kept when the server stops) and always gets its own server.
+ * own `dataDir` (kept when the server stops) and always gets its own server,
+ * as does one that sets `env` for it; `args` are added after --serve.
  */
-export async function startServer(name, { dataDir: ownDir } = {}) {
-  if (process.env.QUARIVENT_E2E_URL && !ownDir) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
+export async function startServer(name, { dataDir: ownDir, env = null, args = [] } = {}) {
+  if (process.env.QUARIVENT_E2E_URL && !ownDir && !env) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
   const dataDir = ownDir ?? mkdtempSync(join(tmpdir(), `quarivent-${name}-e2e-`));
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve'], {
-    env: { ...process.env, QUARIVENT_DATA_DIR: dataDir },
+  const child = spawn(join(root, 'build', 'quarivent'), ['--serve', ...args], {
+    env: { ...process.env, ...(env ?? {}), QUARIVENT_DATA_DIR: dataDir },
     stdio: ['ignore', 'pipe', 'pipe']
   });
   const url = await new Promise((ok, fail) => {

@@ -1,0 +1,212 @@
+// The assistant's view of the workspace, in headless Chromium over the
+// loopback bridge with a scripted model service: two files from different
+// instruments, compensation on, a polygon, a quadrant and a boolean gate
+// drawn as the analyst would, then the page's workspace context sent with
+// the population-naming request; the service's recorded request holds the
+// workspace state and the gate lines, and its answer comes back to the page.
+//
+// The model service is build/tests/quarivent-fake-provider; the application
+// reaches it through QUARIVENT_AI_ORIGIN_OVERRIDE, so this test always starts
+// its own server. Screenshots go to build/e2e-screenshots/.
+import { spawn } from 'node:child_process';
+import { join } from 'node:path';
+import assert from 'node:assert/strict';
+import { choosePaths, gateCounts, launchBrowser, openPage, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
+
+const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
+const accuri = join(sharedData('fcs/instruments'), 'Accuri - C6.fcs');
+const item = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
+const shot = screenshots('copilot');
+const KEY = 'sk-e2e-fake';
+
+/** The scripted model service: its origin and a stop. */
+async function startFake() {
+  const child = spawn(join(root, 'build', 'tests', 'quarivent-fake-provider'), ['--key', KEY], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const port = await new Promise((ok, fail) => {
+    let out = '';
+    const timer = setTimeout(() => fail(new Error(`no port from the fake provider: ${out}`)), 10000);
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/^(\d+)\n/);
+      if (m) {
+        clearTimeout(timer);
+        ok(Number(m[1]));
+      }
+    });
+    child.on('exit', (code) => fail(new Error(`the fake provider ended (${code})`)));
+  });
+  const origin = `http://127.0.0.1:${port}`;
+  return {
+    origin,
+    script: async (script) => assert.equal((await fetch(`${origin}/__fake/script`, { method: 'POST', body: JSON.stringify({ api_key: KEY, ...script }) })).status, 200),
+    recorded: async () => (await fetch(`${origin}/__fake/requests`)).json(),
+    stop: () => child.kill('SIGTERM')
+  };
+}
+
+const fake = await startFake();
+const server = await startServer('copilot', { env: { QUARIVENT_AI_ORIGIN_OVERRIDE: fake.origin } });
+const browser = await launchBrowser({ webgl: true });
+let page = null;
+const { step, fault, finish } = steps('copilot', () => page);
+
+try {
+  const opened = await openPage(browser);
+  page = opened.page;
+  await page.goto(server.url);
+  await page.waitForSelector('[data-testid="plot-area"]');
+  const invoke = (cmd, args) => page.evaluate(([c, a]) => window.__QUARIVENT_SHELL_API__.invoke(c, a), [cmd, args]);
+  const context = () => page.evaluate(() => window.__QUARIVENT_COPILOT__.buildWorkspaceContext());
+  let info = null;
+  let names = null;
+
+  await step('two files open, compensation is applied to the one with a matrix', async () => {
+    await page.click('[data-menu="file"]');
+    await page.click('[data-item="open-fcs-files"]');
+    await choosePaths(page, [data2, accuri]);
+    for (const p of [data2, accuri]) await page.waitForSelector(item(p));
+    await page.click(item(data2));
+    await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p, data2);
+    info = await invoke('get_fcs_info', { path: data2 });
+    names = info.parameters.map((p) => p.short_name);
+    if (!(await page.isVisible('[data-testid="comp-panel"]'))) await page.click('[data-testid="toggle-comp-panel"]');
+    await page.waitForSelector('[data-testid="comp-toggle"]');
+    if (!(await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs().spilloverChannels))) {
+      await page.click('[data-testid="comp-toggle"]');
+    }
+    await page.waitForFunction(() => !!window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs().spilloverChannels);
+    if (await page.isVisible('[data-testid="comp-panel"]')) await page.click('[data-testid="toggle-comp-panel"]');
+  });
+
+  await step('a polygon, a quadrant within it and a boolean gate drawn on the compensated file', async () => {
+    const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
+    const canvas = page.locator(`${panel} [data-testid="plot-canvas"] canvas`);
+    const show = async (x, y, population) => {
+      await page.selectOption(`${panel} [data-testid="x-param"]`, String(x));
+      await page.selectOption(`${panel} [data-testid="y-param"]`, String(y));
+      if (population) await page.selectOption(`${panel} [data-testid="population"]`, { label: population });
+      await page.waitForFunction(([xn, yn]) => {
+        const r = window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply();
+        return r && r.x_name === xn && r.y_name === yn;
+      }, [names[x], names[y]]);
+      await canvas.scrollIntoViewIfNeeded();
+      await page.waitForTimeout(800);
+    };
+    // Points a fraction of the way across the plot's data range.
+    const at = async (fx, fy) => {
+      const box = await canvas.boundingBox();
+      return { x: box.x + box.width * fx, y: box.y + box.height * (1 - fy) };
+    };
+    const count = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
+    const renameLast = (name) =>
+      page.evaluate((name) => {
+        const s = window.__QUARIVENT_PAGE_STORES__.gates;
+        s.renameGate(s.gates.at(-1).id, name);
+      }, name);
+
+    await show(0, 1, null);
+    await page.click('[data-tool="polygon"]');
+    for (const [fx, fy] of [[0.15, 0.15], [0.85, 0.15], [0.85, 0.85]]) {
+      const p = await at(fx, fy);
+      await page.mouse.click(p.x, p.y);
+      await page.waitForTimeout(300);
+    }
+    const last = await at(0.15, 0.85);
+    await page.mouse.dblclick(last.x, last.y);
+    await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === 1);
+    await renameLast('Cells');
+
+    await show(2, 3, 'Cells');
+    await page.click('[data-tool="quadrant"]');
+    const c = await at(0.5, 0.5);
+    await page.mouse.click(c.x, c.y);
+    await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === 5);
+
+    const firstQuadrant = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates[1].name);
+    await page.click('[data-testid="boolean-toggle"]');
+    await page.check('[data-testid="boolean-builder"] label.choice:has-text("Cells") input');
+    await page.check(`[data-testid="boolean-builder"] label.choice:has-text("${firstQuadrant}") input`);
+    await page.click('[data-testid="boolean-create"]');
+    await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === 6);
+    assert.equal(await count(), 6);
+    await gateCounts(page, data2);
+    await shot(page, 'gated');
+  });
+
+  let ctx = null;
+  await step('the built context holds every gate, its channels, population and origin, and the compensation', async () => {
+    ctx = await context();
+    assert.equal(ctx.active_file_path, data2);
+    assert.deepEqual(ctx.gates.map((g) => g.gate_type), ['polygon', 'quadrant', 'quadrant', 'quadrant', 'quadrant', 'boolean']);
+    const [cells, q1] = ctx.gates;
+    assert.equal(cells.axes, `${names[0]} vs ${names[1]}`);
+    assert.deepEqual(cells.axis_indices, [0, 1]);
+    assert.equal(cells.origin, 'drawn by hand');
+    assert.equal(q1.origin, 'drawn by hand (quadrant tool)');
+    assert.equal(ctx.gates[5].origin, 'made by hand (boolean of other gates)');
+    assert.equal(q1.parent_id, cells.id);
+    assert.equal(q1.population_gate.type, 'boolean');
+    assert.equal(ctx.gates[5].axes, null);
+    assert.ok(ctx.gates.every((g) => Number.isInteger(g.event_count)), JSON.stringify(ctx.gates.map((g) => g.event_count)));
+    assert.equal(ctx.spillover_channels.length, 8);
+    assert.equal(ctx.spillover_values.length, 64);
+    assert.deepEqual(ctx.current_plot, { x_parameter: 2, y_parameter: 3, x_transform: ctx.current_plot.x_transform, y_transform: ctx.current_plot.y_transform });
+    assert.deepEqual(ctx.open_files.map((f) => f.path), [data2, accuri]);
+    assert.equal(ctx.parameter_aliases, null);
+  });
+
+  await step('population naming sends that context to the model and brings back its names', async () => {
+    await invoke('ai_save_settings', {
+      settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: false, model: 'claude-e2e' }] }
+    });
+    await invoke('ai_set_credential', { providerType: 'claude', field: 'api_key', value: KEY });
+    const [cells, q1] = ctx.gates;
+    const answer = [{ gate_id: q1.id, suggested_name: 'CD4+ T cells', rationale: 'upper right' }];
+    await fake.script({ steps: [{ expect: { tools: [] }, text: `Here:\n\`\`\`json\n${JSON.stringify(answer)}\n\`\`\`` }] });
+    const names = await page.evaluate(
+      ([ids]) => window.__QUARIVENT_COPILOT__.namePopulations(window.__QUARIVENT_PAGE_STORES__.files.activeFile.path, ids, window.__QUARIVENT_COPILOT__.buildWorkspaceContext()),
+      [[cells.id, q1.id]]
+    );
+    assert.deepEqual(names, answer);
+    const { requests, failures } = await fake.recorded();
+    assert.deepEqual(failures, []);
+    assert.equal(requests.length, 1);
+    const text = requests[0].last_user_text;
+    const pct = (g) => (g.percent_of_parent ?? 0).toFixed(1);
+    for (const line of [
+      `- Gate 'Cells' [${cells.id}]: type=polygon, events=${cells.event_count}, ${pct(cells)}% of parent`,
+      `- Gate '${q1.name}' [${q1.id}]: type=quadrant, events=${q1.event_count}, ${pct(q1)}% of parent`,
+      '## Current Workspace State',
+      'Active file: data2.fcs',
+      'Open files (2): data2.fcs, Accuri - C6.fcs',
+      `  - Cells [${cells.id}] (polygon on ${names[0]} vs ${names[1]}, parent: root, events: ${cells.event_count}, ${pct(cells)}%, made by: drawn by hand)`,
+      `  - ${q1.name} [${q1.id}] (quadrant on ${names[2]} vs ${names[3]}, parent: ${cells.id}`,
+      'Compensation: applied (8 channels); data tools return compensated values.',
+      'Current plot: parameter [2] vs [3]'
+    ]) {
+      assert.ok(text.includes(line), `the request lacks ${JSON.stringify(line)}:\n${text}`);
+    }
+    assert.equal(requests[0].body.model, 'claude-e2e');
+    assert.equal(requests[0].body.max_tokens, 2048);
+  });
+
+  await step('without an active provider the page gets the configuration text', async () => {
+    await invoke('ai_save_settings', { settings: { active_provider: null, session_only_keys: true, providers: [] } });
+    const err = await page.evaluate(() =>
+      window.__QUARIVENT_COPILOT__.namePopulations('/x.fcs', [], { gates: [] }).then(
+        () => 'resolved',
+        (e) => String(e?.message ?? e)
+      )
+    );
+    assert.equal(err, 'No AI provider configured.');
+  });
+
+  if (opened.errors.length) fault(new Error(`page errors: ${opened.errors.join('; ')}`));
+} catch (e) {
+  fault(e);
+} finally {
+  await browser.close();
+  server.stop();
+  fake.stop();
+}
+finish();
