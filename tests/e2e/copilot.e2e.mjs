@@ -160,6 +160,10 @@ try {
       settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: false, model: 'claude-e2e' }] }
     });
     await invoke('ai_set_credential', { providerType: 'claude', field: 'api_key', value: KEY });
+    // A model is kept only once the provider has its key.
+    await invoke('ai_save_settings', {
+      settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: true, model: 'claude-e2e' }] }
+    });
     const [cells, q1] = ctx.gates;
     const answer = [{ gate_id: q1.id, suggested_name: 'CD4+ T cells', rationale: 'upper right' }];
     await fake.script({ steps: [{ expect: { tools: [] }, text: `Here:\n\`\`\`json\n${JSON.stringify(answer)}\n\`\`\`` }] });

@@ -196,6 +196,10 @@ TEST(NamePopulations, RealSettingsCommandsInAFreshDataFolder) {
         R"({"settings": {"active_provider": "claude", "session_only_keys": true,
             "providers": [{"provider_type": "claude", "enabled": false, "model": "claude-test"}]}})"},
        {"ai_set_credential", R"({"providerType": "claude", "field": "api_key", "value": "sk-through-commands"})"},
+       // A model is kept only once the provider has its key.
+       {"ai_save_settings",
+        R"({"settings": {"active_provider": "claude", "session_only_keys": true,
+            "providers": [{"provider_type": "claude", "enabled": true, "model": "claude-test"}]}})"},
        {"ai_name_populations", request(Json::array({"g1"})).dump()},
        {"ai_get_status", "{}"}},
       {{"QUARIVENT_DATA_DIR", data.path().string()}, {"QUARIVENT_AI_ORIGIN_OVERRIDE", fake.origin()}});
