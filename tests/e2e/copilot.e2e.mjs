@@ -59,6 +59,7 @@ try {
   const context = () => page.evaluate(() => window.__QUARIVENT_COPILOT__.buildWorkspaceContext());
   let info = null;
   let names = null;
+  let fsc, ssc, fx, fy; // scatter pair and a compensated pair
 
   await step('two files open, compensation is applied to the one with a matrix', async () => {
     await page.click('[data-menu="file"]');
@@ -76,6 +77,9 @@ try {
     }
     await page.waitForFunction(() => !!window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs().spilloverChannels);
     if (await page.isVisible('[data-testid="comp-panel"]')) await page.click('[data-testid="toggle-comp-panel"]');
+    const spill = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs());
+    [fsc, ssc, fx, fy] = ['FSC-A', 'SSC-A', spill.spilloverChannels[0], spill.spilloverChannels[1]].map((n) => names.indexOf(n));
+    assert.ok([fsc, ssc, fx, fy].every((i) => i >= 0), names.join(', '));
   });
 
   await step('a polygon, a quadrant within it and a boolean gate drawn on the compensated file', async () => {
@@ -104,7 +108,7 @@ try {
         s.renameGate(s.gates.at(-1).id, name);
       }, name);
 
-    await show(0, 1, null);
+    await show(fsc, ssc, null);
     await page.click('[data-tool="polygon"]');
     for (const [fx, fy] of [[0.15, 0.15], [0.85, 0.15], [0.85, 0.85]]) {
       const p = await at(fx, fy);
@@ -116,7 +120,7 @@ try {
     await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === 1);
     await renameLast('Cells');
 
-    await show(2, 3, 'Cells');
+    await show(fx, fy, 'Cells');
     await page.click('[data-tool="quadrant"]');
     const c = await at(0.5, 0.5);
     await page.mouse.click(c.x, c.y);
@@ -139,8 +143,9 @@ try {
     assert.equal(ctx.active_file_path, data2);
     assert.deepEqual(ctx.gates.map((g) => g.gate_type), ['polygon', 'quadrant', 'quadrant', 'quadrant', 'quadrant', 'boolean']);
     const [cells, q1] = ctx.gates;
-    assert.equal(cells.axes, `${names[0]} vs ${names[1]}`);
-    assert.deepEqual(cells.axis_indices, [0, 1]);
+    assert.equal(cells.axes, `${names[fsc]} vs ${names[ssc]}`);
+    assert.deepEqual(cells.axis_indices, [fsc, ssc]);
+    assert.deepEqual(q1.axis_indices, [fx, fy]);
     assert.equal(cells.origin, 'drawn by hand');
     assert.equal(q1.origin, 'drawn by hand (quadrant tool)');
     assert.equal(ctx.gates[5].origin, 'made by hand (boolean of other gates)');
@@ -150,7 +155,7 @@ try {
     assert.ok(ctx.gates.every((g) => Number.isInteger(g.event_count)), JSON.stringify(ctx.gates.map((g) => g.event_count)));
     assert.equal(ctx.spillover_channels.length, 8);
     assert.equal(ctx.spillover_values.length, 64);
-    assert.deepEqual(ctx.current_plot, { x_parameter: 2, y_parameter: 3, x_transform: ctx.current_plot.x_transform, y_transform: ctx.current_plot.y_transform });
+    assert.deepEqual(ctx.current_plot, { x_parameter: fx, y_parameter: fy, x_transform: ctx.current_plot.x_transform, y_transform: ctx.current_plot.y_transform });
     assert.deepEqual(ctx.open_files.map((f) => f.path), [data2, accuri]);
     assert.equal(ctx.parameter_aliases, null);
   });
@@ -167,11 +172,11 @@ try {
     const [cells, q1] = ctx.gates;
     const answer = [{ gate_id: q1.id, suggested_name: 'CD4+ T cells', rationale: 'upper right' }];
     await fake.script({ steps: [{ expect: { tools: [] }, text: `Here:\n\`\`\`json\n${JSON.stringify(answer)}\n\`\`\`` }] });
-    const names = await page.evaluate(
+    const suggestions = await page.evaluate(
       ([ids]) => window.__QUARIVENT_COPILOT__.namePopulations(window.__QUARIVENT_PAGE_STORES__.files.activeFile.path, ids, window.__QUARIVENT_COPILOT__.buildWorkspaceContext()),
       [[cells.id, q1.id]]
     );
-    assert.deepEqual(names, answer);
+    assert.deepEqual(suggestions, answer);
     const { requests, failures } = await fake.recorded();
     assert.deepEqual(failures, []);
     assert.equal(requests.length, 1);
@@ -183,10 +188,10 @@ try {
       '## Current Workspace State',
       'Active file: data2.fcs',
       'Open files (2): data2.fcs, Accuri - C6.fcs',
-      `  - Cells [${cells.id}] (polygon on ${names[0]} vs ${names[1]}, parent: root, events: ${cells.event_count}, ${pct(cells)}%, made by: drawn by hand)`,
-      `  - ${q1.name} [${q1.id}] (quadrant on ${names[2]} vs ${names[3]}, parent: ${cells.id}`,
+      `  - Cells [${cells.id}] (polygon on ${names[fsc]} vs ${names[ssc]}, parent: root, events: ${cells.event_count}, ${pct(cells)}%, made by: drawn by hand)`,
+      `  - ${q1.name} [${q1.id}] (quadrant on ${names[fx]} vs ${names[fy]}, parent: ${cells.id}`,
       'Compensation: applied (8 channels); data tools return compensated values.',
-      'Current plot: parameter [2] vs [3]'
+      `Current plot: parameter [${fx}] vs [${fy}]`
     ]) {
       assert.ok(text.includes(line), `the request lacks ${JSON.stringify(line)}:\n${text}`);
     }
