@@ -60,6 +60,14 @@ std::string large_context_text() {
   return c.dump();
 }
 
+void BM_ToolCatalogueBuilt(benchmark::State& state) {
+  for (auto _ : state) {
+    auto tools = qv::ai::build_tool_catalogue();
+    benchmark::DoNotOptimize(tools);
+  }
+}
+BENCHMARK(BM_ToolCatalogueBuilt)->Unit(benchmark::kMicrosecond);
+
 void BM_ToolCatalogueBuiltAndSerialised(benchmark::State& state) {
   for (auto _ : state) {
     auto tools = qv::ai::build_tool_catalogue();

@@ -32,17 +32,24 @@ Json array_property(Json items, std::string_view description) {
   return p;
 }
 
+// Keys go in ascending byte order: description, items, maxItems, minItems, type.
 Json with_items_bounds(Json p, std::optional<int> min_items, std::optional<int> max_items) {
-  if (max_items) p["maxItems"] = *max_items;
-  if (min_items) p["minItems"] = *min_items;
-  return p;
+  Json out = Json::object();
+  out["description"] = std::move(p["description"]);
+  out["items"] = std::move(p["items"]);
+  if (max_items) out["maxItems"] = *max_items;
+  if (min_items) out["minItems"] = *min_items;
+  out["type"] = std::move(p["type"]);
+  return out;
 }
 
 using Properties = std::vector<std::pair<std::string_view, Json>>;
 
-// The schema object with its keys in ascending byte order at every depth.
+// The schema object with its keys in ascending byte order at every depth: the
+// argument objects are built in that order, the arguments sorted here.
 ToolDefinition tool(std::string_view name, std::string_view description, Properties properties,
                     std::initializer_list<std::string_view> required) {
+  std::sort(properties.begin(), properties.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   Json props = Json::object();
   for (auto& [k, v] : properties) props[std::string(k)] = std::move(v);
   Json req = Json::array();
@@ -51,7 +58,7 @@ ToolDefinition tool(std::string_view name, std::string_view description, Propert
   schema["properties"] = std::move(props);
   schema["required"] = std::move(req);
   schema["type"] = "object";
-  return ToolDefinition{std::string(name), std::string(description), sorted_keys(schema)};
+  return ToolDefinition{std::string(name), std::string(description), std::move(schema)};
 }
 
 Properties with_measuring_parent(Properties p) {
@@ -496,7 +503,9 @@ Json measuring_parent_properties() {
   return p;
 }
 
-std::vector<ToolDefinition> build_read_only_tools() {
+namespace {
+
+std::vector<ToolDefinition> make_read_only_tools() {
   std::vector<ToolDefinition> out;
   out.reserve(10);
   out.push_back(list_parameters());
@@ -512,7 +521,7 @@ std::vector<ToolDefinition> build_read_only_tools() {
   return out;
 }
 
-std::vector<ToolDefinition> build_tool_catalogue() {
+std::vector<ToolDefinition> make_tool_catalogue() {
   std::vector<ToolDefinition> out;
   out.reserve(27);
   out.push_back(list_parameters());
@@ -543,6 +552,20 @@ std::vector<ToolDefinition> build_tool_catalogue() {
   out.push_back(build_figure());
   out.push_back(export_figure());
   return out;
+}
+
+}  // namespace
+
+// The content never changes while the process runs: built once, each caller
+// gets its own copy (a copy costs a tenth of a build).
+std::vector<ToolDefinition> build_read_only_tools() {
+  static const std::vector<ToolDefinition> tools = make_read_only_tools();
+  return tools;
+}
+
+std::vector<ToolDefinition> build_tool_catalogue() {
+  static const std::vector<ToolDefinition> tools = make_tool_catalogue();
+  return tools;
 }
 
 const char* classify_tool_status(std::string_view tool_name, bool is_error, bool not_run) {

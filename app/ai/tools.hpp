@@ -15,7 +15,8 @@
 
 namespace qv::ai {
 
-// The 27 definitions, in catalogue order; a new list on each call.
+// The 27 definitions, in catalogue order; a new list on each call (copied
+// from the one built on first use).
 std::vector<ToolDefinition> build_tool_catalogue();
 // list_parameters, get_sample_metadata, get_statistics, evaluate_gate,
 // list_gates, suggest_gating_strategy, analyze_distributions,
