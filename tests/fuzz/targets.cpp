@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ai/workspace_context.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/compensation/matrix_file.hpp"
 #include "core/error.hpp"
@@ -98,6 +99,11 @@ void json_boundary(const std::uint8_t* data, std::size_t size) {
   }
   try {
     (void)json::read_unsigned(v, 1u << 20, "n");
+  } catch (const JsonError&) {
+  }
+  // The assistant's workspace snapshot: any value is read or refused with a message.
+  try {
+    (void)ai::read_workspace_context(v);
   } catch (const JsonError&) {
   }
 }
