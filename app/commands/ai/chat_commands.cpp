@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/ai/local/local_checks.hpp"
+#include "app/ai/tools.hpp"
 #include "app/ai/local/ollama_server.hpp"
 #include "app/ai/providers/bedrock_client.hpp"
 #include "app/ai/providers/chat_dispatch.hpp"
@@ -54,12 +55,7 @@ Turn prepare_turn(const ChatRequest& chat) {
     throw CommandError("Active provider is not properly configured");
   }
   Turn t{type, clone_provider_config(*entry), {}};
-  if (chat.include_tools) {
-    // Never sent without the tools it asked for.
-    throw CommandError(
-        "The assistant's tools are not available in this build, so a chat turn with include_tools cannot be sent. "
-        "Send it with include_tools false.");
-  }
+  if (chat.include_tools) t.request.tools = build_tool_catalogue();
   t.request.messages = chat.messages;
   t.request.system_prompt = chat.system_prompt;
   t.request.max_tokens = kTurnBudget;

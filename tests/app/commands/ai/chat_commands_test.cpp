@@ -91,8 +91,6 @@ TEST(AiChat, PreparationFailsInOrderBeforeAnyTraffic) {
   }
   {
     SettingsScope scope(active(ProviderType::Claude, {claude}));
-    std::string e = test::call_error("ai_chat", Json{{"request", chat_request(true)}});
-    EXPECT_NE(e.find("include_tools"), std::string::npos) << e;
     EXPECT_NE(test::call_error("ai_chat", Json{{"request", parse_json(R"({"messages":[]})")}}), "");
     EXPECT_NE(test::call_error("ai_chat", Json{{"request", parse_json(R"({"messages":[],"include_tools":1})")}}), "");
   }

@@ -196,13 +196,6 @@ TEST(ChatStreaming, FailuresEndTheCommandAfterTheChunksAlreadySent) {
     EXPECT_NE(stream(request(), ch).error.find("does not permit Anthropic Claude"), std::string::npos);
     EXPECT_EQ(server.requests().size(), before);
   }
-  {
-    auto inv = std::make_shared<Invocation>();
-    auto ch = std::make_shared<Collecting>();
-    Json bad = request();
-    bad["include_tools"] = true;
-    EXPECT_NE(stream(bad, ch).error.find("include_tools"), std::string::npos);
-  }
 }
 
 }  // namespace

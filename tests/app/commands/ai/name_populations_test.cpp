@@ -16,19 +16,7 @@ namespace {
 using test::FakeProvider;
 using test::FakeStep;
 using test::ScopedEnv;
-
-class SettingsScope {
- public:
-  explicit SettingsScope(AiSettings s) {
-    old_ = ai_settings_state().with([&](AiSettings& held) { return std::exchange(held, std::move(s)); });
-  }
-  ~SettingsScope() {
-    ai_settings_state().with([&](AiSettings& held) { held = old_; });
-  }
-
- private:
-  AiSettings old_;
-};
+using test::SettingsScope;
 
 AiSettings active(ProviderType type, std::vector<ProviderConfig> providers,
                   PrivacyMode mode = PrivacyMode::Standard) {
