@@ -81,20 +81,33 @@ def softmax(z):
     return e / e.sum(1, keepdims=True)
 
 
+def nearest_distance(e, C, chunk=4096):
+    """Distance of each row to its nearest centroid, squared sums in float32."""
+    out = np.empty(len(e), np.float32)
+    for s in range(0, len(e), chunk):
+        x = e[s:s + chunk].astype(np.float32)
+        d2 = ((x[:, None, :] - C[None, :, :]) ** 2).sum(-1, dtype=np.float32)
+        out[s:s + chunk] = np.sqrt(d2.min(1))
+    return out
+
+
 def has(tokens, *need):
     return all(t in tokens for t in need)
 
 
 def main():
     run = sys.argv[1]
+    torch.set_num_threads(int(os.environ.get("PX9_THREADS", "4")))
     net = load_net(os.path.join(run, "best.pt"))
     with open(os.path.join(run, "validation.pkl"), "rb") as f:
         val = pickle.load(f)
-    torch.set_num_threads(6)
+    torch.set_num_threads(int(os.environ.get("PX9_THREADS", "4")))
     train.prepare_targets(val)
+    print("targets", flush=True)
     train.embed_files(net, val)
     for f in val:
         f["logits"] = logits_of(net, f["emb"])
+    print("validation embedded", flush=True)
     state = net.state_dict()
     report = {"validation_files": len(val), "validation_cells": sum(len(f["emb"]) for f in val)}
 
@@ -144,6 +157,7 @@ def main():
                 s, p = tb_score(o)
                 if s > best + 1e-9:
                     best, parts, off = s, p, o
+    print("tbranch", off, parts, flush=True)
     state["head.tbranch.net.6.bias"] += torch.tensor(off, dtype=torch.float32)
     report["tbranch"] = {"offsets": off.tolist(), "f1_cd3_cd4t_cd8t": list(parts), "cells": int(len(Z))}
 
@@ -175,10 +189,10 @@ def main():
     # OOD statistics.
     fit = np.concatenate([f["emb"][:FIT_CELLS] for f in val]).astype(np.float32)
     held = np.concatenate([f["emb"][FIT_CELLS:] for f in val]).astype(np.float32)
-    km = KMeans(n_clusters=32, random_state=0, n_init=3, max_iter=100).fit(fit)
+    print("k-means on", fit.shape, flush=True)
+    km = KMeans(n_clusters=32, random_state=0, n_init=1, max_iter=100).fit(fit)
     C = km.cluster_centers_.astype(np.float32)
-    d2 = ((held[:, None, :] - C[None, :, :]) ** 2).sum(-1, dtype=np.float32)
-    dist = np.sqrt(d2.min(1))
+    dist = nearest_distance(held, C)
     pct = {k: float(np.percentile(dist, q)) for k, q in
            [("p50", 50), ("p75", 75), ("p90", 90), ("p95", 95), ("p99", 99), ("p99.9", 99.9)]}
     ood = {
@@ -191,7 +205,7 @@ def main():
         "novel_cell_threshold": pct["p99"],
         "rationale": "distance of a cell's embedding to the nearest of 32 k-means centroids of "
                      "validation embeddings; a cell farther than the held-out 99th percentile is novel",
-        "fit": {"method": "sklearn KMeans, K=32, random_state=0, n_init=3",
+        "fit": {"method": "sklearn KMeans, K=32, random_state=0, n_init=1, max_iter=100",
                 "fit_cells": int(len(fit)), "fit_files": len(val), "held_out_cells": int(len(held)),
                 "split": "validation seeds; the first 2,048 sampled cells of each file fit, the rest held out"},
         "interpretation": "about 1% of in-distribution cells lie beyond the threshold",

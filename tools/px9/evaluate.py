@@ -62,8 +62,7 @@ def populations(probs, tokens):
 def novel_fraction(emb, ood):
     C = np.array(ood["centroids"], np.float32).reshape(ood["n_centroids"], ood["d_model"])
     stride = max(len(emb) // 50000, 1)
-    e = emb[::stride].astype(np.float32)
-    d = np.sqrt(((e[:, None, :] - C[None]) ** 2).sum(-1, dtype=np.float32).min(1))
+    d = calibrate.nearest_distance(emb[::stride], C)
     return float(np.mean(d > np.float32(ood["novel_cell_threshold"]))), float(np.sort(d)[len(d) // 2])
 
 
@@ -197,7 +196,7 @@ def eval_real(net, ood):
 def main():
     run = sys.argv[1]
     n_test = int(sys.argv[2]) if len(sys.argv) > 2 else 40
-    torch.set_num_threads(6)
+    torch.set_num_threads(int(os.environ.get("PX9_THREADS", "4")))
     net = calibrate.load_net(os.path.join(run, "calibrated.pt"))
     with open(os.path.join(run, "ood.json")) as f:
         ood = json.load(f)

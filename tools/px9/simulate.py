@@ -154,6 +154,7 @@ SCATTER_NAMES = {
     "SSC-A": ["SSC-A", "SSC-Area"], "SSC-H": ["SSC-H", "SSC-Height"], "SSC-W": ["SSC-W"],
 }
 STYLES = ["bd", "cytek", "beckman", "miltenyi"]
+MISREAD = {"Viability BV510", "LIVE/DEAD APC-Cy7"}
 LABEL_FLUORS = ["FITC", "PE", "APC", "PE-Cy7", "BV421", "BV605", "APC-Cy7", "PerCP-Cy5.5"]
 
 
@@ -192,7 +193,9 @@ def label_rows():
     for di, text in enumerate(DUMP_TEXTS):
         rows.append((f"FL{8 + di}-A", text, "DUMP", "dump"))
         rows.append((f"BV510-A", f"{text} BV510", "DUMP", "dump"))
-    return rows
+    # The channel matcher does not read these as their identity; a channel
+    # the program cannot read must not teach the model.
+    return [r for r in rows if r[1] not in MISREAD]
 
 
 def write_labels(rows, path=LABELS_TSV):
