@@ -22,7 +22,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 BUNDLE = os.path.join(ROOT, "core/model/data/px9")
 OUT = os.path.join(ROOT, "tests/data/px9/encoder_golden.json")
 
-SPECIAL = [0.0, 1e-3, -1e-3, 5.0, -5.0, 40.0]
+# Model-space values lie about in [-0.5, 1.5] (asinh and percentile scales);
+# the specials reach a little past both ends and well past the top.
+SPECIAL = [0.0, 1e-3, -1e-3, 1.0, -0.75, 4.0]
 
 
 def load():
@@ -54,7 +56,7 @@ def cells_for(n, gen):
     for s in range(len(SPECIAL)):
         rows.append([SPECIAL[(s + i) % len(SPECIAL)] for i in range(n)])
     for _ in range(4):
-        rows.append([f32(x) for x in (torch.randn(n, generator=gen) * 2.0).tolist()])
+        rows.append([f32(x) for x in (torch.randn(n, generator=gen) * 0.5 + 0.4).tolist()])
     return rows
 
 
@@ -110,9 +112,6 @@ def main():
     print(OUT, os.path.getsize(OUT), "bytes")
     preprocess_golden(manifest, net)
 
-
-if __name__ == "__main__":
-    main()
 
 
 FIXTURE_SEED = 6_000_156
@@ -178,3 +177,7 @@ def preprocess_golden(manifest, net):
         json.dump(doc, f, separators=(",", ":"))
         f.write("\n")
     print(FIXTURE_JSON, os.path.getsize(FIXTURE_JSON), "bytes;", FIXTURE_FCS, os.path.getsize(FIXTURE_FCS))
+
+
+if __name__ == "__main__":
+    main()

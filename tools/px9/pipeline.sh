@@ -17,7 +17,7 @@ cd "$here"
 $py train.py "$run" --minutes "$minutes" --threads 8
 [ -f "$run/validation.pkl" ] || $py dataset.py validation 110 3072 "$run/validation.pkl" 6
 $py calibrate.py "$run"
-$py evaluate.py "$run" 40
+$py evaluate.py "$run" 20
 $py manifest_extra.py "$run"
 $py export.py --state "$run/calibrated.pt" --extra "$run/extra.json"
 $py golden.py
