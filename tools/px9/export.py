@@ -1,9 +1,11 @@
 """Writes a PX-9 bundle (weights.bin + manifest.json) from a state dict.
 
-    /usr/bin/python3 tools/px9/export.py [--state STATE.pt] [--seed N] [OUT_DIR]
+    /usr/bin/python3 tools/px9/export.py [--state STATE.pt] [--extra EXTRA.json] [--seed N] [OUT_DIR]
 
-Without --state it exports a seeded, randomly initialised network: the
-development bundle that stands in until trained weights exist. The marker
+With --state it exports trained weights; --extra names a JSON object whose
+keys (provenance, calibration, ood, metrics) replace or fill those of the
+manifest. Without --state it exports a seeded, randomly initialised network
+(a development bundle). The marker
 vocabulary the bundle pins is core/data/markers.yaml, checked by size and
 CRC-32 of its line-feed-only form.
 """
@@ -100,6 +102,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--state")
     ap.add_argument("--seed", type=int, default=9)
+    ap.add_argument("--extra")
     ap.add_argument("out", nargs="?", default=os.path.join(ROOT, "core/model/data/px9"))
     args = ap.parse_args()
 
@@ -153,6 +156,14 @@ def main():
     }
     if not args.state:
         manifest["metrics"] = {"note": "random development weights; no evaluation"}
+    if args.extra:
+        with open(args.extra) as f:
+            extra = json.load(f)
+        for key in ("provenance", "calibration", "metrics", "ood"):
+            if key in extra:
+                manifest[key] = extra[key]
+        if "architecture_note" in extra:
+            manifest["architecture"]["note"] = extra["architecture_note"]
 
     os.makedirs(args.out, exist_ok=True)
     with open(os.path.join(args.out, "weights.bin"), "wb") as f:

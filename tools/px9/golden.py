@@ -1,4 +1,5 @@
-"""Writes tests/data/px9/encoder_golden.json from the committed bundle.
+"""Writes tests/data/px9/encoder_golden.json and the preprocessing fixture
+(sim_golden.fcs, sim_golden.json) from the committed bundle.
 
     /usr/bin/python3 tools/px9/golden.py
 
@@ -21,7 +22,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 BUNDLE = os.path.join(ROOT, "core/model/data/px9")
 OUT = os.path.join(ROOT, "tests/data/px9/encoder_golden.json")
 
-SPECIAL = [0.0, 1e-3, -1e-3, 5.0, -5.0, 40.0]
+# Model-space values lie about in [-0.5, 1.5] (asinh and percentile scales);
+# the specials reach a little past both ends and well past the top.
+SPECIAL = [0.0, 1e-3, -1e-3, 1.0, -0.75, 4.0]
 
 
 def load():
@@ -53,7 +56,7 @@ def cells_for(n, gen):
     for s in range(len(SPECIAL)):
         rows.append([SPECIAL[(s + i) % len(SPECIAL)] for i in range(n)])
     for _ in range(4):
-        rows.append([f32(x) for x in (torch.randn(n, generator=gen) * 2.0).tolist()])
+        rows.append([f32(x) for x in (torch.randn(n, generator=gen) * 0.5 + 0.4).tolist()])
     return rows
 
 
@@ -107,6 +110,73 @@ def main():
         json.dump(doc, f)
         f.write("\n")
     print(OUT, os.path.getsize(OUT), "bytes")
+    preprocess_golden(manifest, net)
+
+
+
+FIXTURE_SEED = 6_000_156
+FIXTURE_EVENTS = 1200
+FIXTURE_FCS = os.path.join(ROOT, "tests/data/px9/sim_golden.fcs")
+FIXTURE_JSON = os.path.join(ROOT, "tests/data/px9/sim_golden.json")
+
+
+def preprocess_golden(manifest, net):
+    """A small simulated FCS file and what preprocessing and the cascades
+    make of it: every parameter's model-space value, the kept channels,
+    the token set, and each population's count (with how many cells lie
+    within 1e-5 of a threshold of its chain, where float order may differ)."""
+    import numpy as np
+    import preprocess
+    import simulate as sim
+
+    s = sim.make_sample(FIXTURE_SEED, "fixture", n_events=FIXTURE_EVENTS)
+    with open(FIXTURE_FCS, "wb") as f:
+        f.write(sim.fcs_bytes(s))
+    r = preprocess.prepare(s["events"], s["params"], s["keywords"], manifest["vocab"])
+    with torch.no_grad():
+        ids = torch.tensor([r["ids"]] * len(r["x"]), dtype=torch.long)
+        emb = net.encode(ids, torch.from_numpy(r["x"]))
+        logits = {h: net.head[h](emb).numpy() for h, _ in model.HEADS}
+    probs = {}
+    for g, spec in manifest["gates"].items():
+        z = logits[spec["tensors"][0].split(".")[1]]
+        if spec.get("head", "binary") == "binary":
+            probs[g] = 1 / (1 + np.exp(-z[:, 0].astype(np.float64)))
+        else:
+            e = np.exp(z - z.max(1, keepdims=True))
+            probs[g] = e[:, spec["class_indices"]].sum(1) / e.sum(1)
+    pops = {}
+    for pop, c in manifest["cascade"].items():
+        m = np.ones(len(r["x"]), bool)
+        near = np.zeros(len(r["x"]), bool)
+        for g in c["chain"]:
+            t = manifest["gates"][g]["threshold"]
+            m &= probs[g].astype(np.float32) >= np.float32(t)
+            near |= np.abs(probs[g] - t) < 1e-5
+        pops[pop] = {"count": int(m.sum()), "near_threshold": int(near.sum())}
+    chans = []
+    for i, p in enumerate(s["params"]):
+        chans.append({"name": p["name"], "label": p["label"], "token": p["token"], "kind": p["kind"],
+                      "transform": preprocess.transform_for(p), "amplification": "log" if p["amp"] else "linear",
+                      "scale": list(r["scales"][i][1:])})
+    doc = {
+        "about": "tools/px9/golden.py: simulate.py seed %d (%d events), preprocessed by "
+                 "tools/px9/preprocess.py (numpy), cascades by torch %s on the committed bundle"
+                 % (FIXTURE_SEED, FIXTURE_EVENTS, torch.__version__),
+        "file": "px9/sim_golden.fcs",
+        "weights_crc32": manifest["weights_crc32"],
+        "compensated": r["compensated"],
+        "channels": chans,
+        "kept": preprocess.kept_channels(s["params"]),
+        "token_ids": r["ids"],
+        "read": r["read"],
+        "values": [[float("%.9g" % v) for v in row] for row in r["values"].tolist()],
+        "populations": pops,
+    }
+    with open(FIXTURE_JSON, "w") as f:
+        json.dump(doc, f, separators=(",", ":"))
+        f.write("\n")
+    print(FIXTURE_JSON, os.path.getsize(FIXTURE_JSON), "bytes;", FIXTURE_FCS, os.path.getsize(FIXTURE_FCS))
 
 
 if __name__ == "__main__":

@@ -253,7 +253,8 @@ TEST(Px9Competence, MouseAntigensUnderHumanThresholds) {
 }
 
 TEST(Px9Competence, WithoutStatisticsAtBestQualified) {
-  const Manifest& m = stored();  // the development bundle carries no ood record
+  Manifest m = stored();
+  m.ood = decltype(m.ood){};  // a bundle without an ood record
   ASSERT_NE(m.ood.status, "populated");
   const OodCheck ood = check_out_of_distribution(m.ood, std::vector<float>(256, 0.0f), 1, 128);
   const CompetenceReport r = assess_competence(m, coverage(m, {"CD3"}, {"CD3"}), ood);
@@ -290,7 +291,9 @@ TEST(Px9Calibration, SpeciesShiftFiguresAreOptional) {
   const Manifest without = parse_px9_manifest(doc.dump());
   EXPECT_EQ(without.calibration.species_shift_cd3_auroc, 0.953);
   EXPECT_FALSE(without.calibration.species_shift_cd3_f1);
-  EXPECT_FALSE(stored().calibration.species_shift_cd3_auroc);
+  // The stored bundle quotes its own species-shift measurement.
+  EXPECT_TRUE(stored().calibration.species_shift_cd3_auroc);
+  EXPECT_TRUE(stored().calibration.species_shift_cd3_f1);
   // A figure that is no share is not quoted.
   const Manifest odd = human_manifest(1.7, -0.2);
   const CompetenceReport r = assess_competence(odd, coverage(odd, {"CD3"}, {"CD3", "LY6G"}), ood_with(0.01f));

@@ -1,0 +1,215 @@
+"""Measures the calibrated model on simulated sets and on the real files.
+
+    /usr/bin/python3 tools/px9/evaluate.py RUN_DIR [TEST_FILES]
+
+Test, instrument-shift and species-shift files are simulated from their
+seed ranges (simulate.SETS) and read through preprocess.py and the network
+exactly as the bundle runs them. A population is scored in a file only when
+the panel carries the required markers of its chain (as the prediction run
+answers it). Writes RUN_DIR/metrics.json.
+"""
+import json
+import os
+import sys
+
+import numpy as np
+import torch
+from sklearn.metrics import roc_auc_score
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import calibrate  # noqa: E402
+import dataset  # noqa: E402
+import export  # noqa: E402
+import model  # noqa: E402
+import preprocess  # noqa: E402
+import simulate as sim  # noqa: E402
+import train  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def gate_probs(logits):
+    out = {}
+    for g, spec in export.GATES.items():
+        z = logits[spec["tensors"][0].split(".")[1]]
+        if spec["head"] == "binary":
+            out[g] = 1 / (1 + np.exp(-z[:, 0]))
+        else:
+            p = calibrate.softmax(z)
+            out[g] = p[:, spec["class_indices"]].sum(1)
+    return out
+
+
+def required(pop):
+    need = []
+    for g in export.CASCADE[pop]["chain"]:
+        need += export.GATES[g]["required_markers"]
+    return need
+
+
+def populations(probs, tokens):
+    res = {}
+    for pop, c in export.CASCADE.items():
+        if not all(t in tokens for t in required(pop)):
+            continue
+        m = np.ones(len(next(iter(probs.values()))), bool)
+        for g in c["chain"]:
+            m &= probs[g].astype(np.float32) >= np.float32(export.GATES[g]["threshold"])
+        res[pop] = m
+    return res
+
+
+def novel_fraction(emb, ood):
+    C = np.array(ood["centroids"], np.float32).reshape(ood["n_centroids"], ood["d_model"])
+    stride = max(len(emb) // 50000, 1)
+    d = calibrate.nearest_distance(emb[::stride], C)
+    return float(np.mean(d > np.float32(ood["novel_cell_threshold"]))), float(np.sort(d)[len(d) // 2])
+
+
+def run_net(net, ids, x):
+    emb = torch.cat([train.fast_embed(net, ids, x[s:s + 8192]) for s in range(0, len(x), 8192)]).numpy()
+    return emb, calibrate.logits_of(net, emb)
+
+
+def score(counts):
+    tp, fp, fn = counts
+    return {"tp": tp, "fp": fp, "fn": fn, "precision": tp / max(tp + fp, 1),
+            "recall": tp / max(tp + fn, 1), "f1": calibrate.f1(tp, fp, fn)}
+
+
+def eval_set(net, ood, set_name, count):
+    acc = {p: [0, 0, 0] for p in export.CASCADE}
+    files = {p: 0 for p in export.CASCADE}
+    auroc_data = {}
+    novel, medians = [], []
+    cd3 = {"z": [], "t": [], "counts": [0, 0, 0]}
+    for k in range(count):
+        s = sim.make_sample(sim.SETS[set_name] + k, set_name)
+        r = preprocess.prepare(s["events"], s["params"], s["keywords"], model.VOCAB)
+        emb, logits = run_net(net, r["ids"], r["x"])
+        probs = gate_probs(logits)
+        nf, med = novel_fraction(emb, ood)
+        novel.append(nf)
+        medians.append(med)
+        for pop, m in populations(probs, r["read"]).items():
+            c = calibrate.f1_counts(m, s["truth"][pop])
+            files[pop] += 1
+            for i in range(3):
+                acc[pop][i] += c[i]
+        tg = dataset.targets(s["types"].astype(np.int32), s["dead"], r["read"])
+        for g in ["lymphocytes", "live", "bcell", "nk", "nkt", "intact"]:
+            a, w = tg[g]
+            keep = w > 0
+            auroc_data.setdefault(g, ([], []))
+            auroc_data[g][0].append(probs[g][keep])
+            auroc_data[g][1].append(a[keep] > 0.5)
+        for g, truth_types in [("cd3", np.concatenate([dataset.CD4T, dataset.CD8T, dataset.TOTHER])),
+                               ("cd4", dataset.CD4T), ("cd8", dataset.CD8T), ("monocyte", dataset.MONO)]:
+            if not all(t in r["read"] for t in export.GATES[g]["required_markers"]):
+                continue
+            auroc_data.setdefault(g, ([], []))
+            auroc_data[g][0].append(probs[g])
+            auroc_data[g][1].append(np.isin(s["types"], truth_types))
+        if "CD3" in r["read"]:
+            t = np.isin(s["types"], np.concatenate([dataset.CD4T, dataset.CD8T, dataset.TOTHER]))
+            cd3["z"].append(probs["cd3"])
+            cd3["t"].append(t)
+            c = calibrate.f1_counts(probs["cd3"].astype(np.float32) >= np.float32(0.7), t)
+            for i in range(3):
+                cd3["counts"][i] += c[i]
+    out = {"files": count,
+           "populations": {p: dict(score(acc[p]), files=files[p]) for p in export.CASCADE if files[p]},
+           "auroc": {}, "novel_fraction": {"mean": float(np.mean(novel)), "min": float(np.min(novel)),
+                                           "max": float(np.max(novel)), "per_file": novel},
+           "median_distance": float(np.median(medians))}
+    for g, (z, t) in auroc_data.items():
+        z, t = np.concatenate(z), np.concatenate(t)
+        if 0 < t.sum() < len(t):
+            out["auroc"][g] = float(roc_auc_score(t, z))
+    if cd3["z"]:
+        z, t = np.concatenate(cd3["z"]), np.concatenate(cd3["t"])
+        out["cd3"] = dict(score(cd3["counts"]), auroc=float(roc_auc_score(t, z)))
+    return out
+
+
+# Channel identities of the real files as the channel matcher reads them
+# (PnN -> token, kind); channels not listed are unresolved.
+REAL_FILES = {
+    "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs": {
+        "HDR-TM": ("TIME", "technical"), "FSC-A": ("FSC-A", "scatter"), "SSC-A": ("SSC-A", "scatter"),
+        "FL1-A": ("CD45", "marker"), "FL2-A": ("CD8", "marker"), "FL3-A": ("CD3", "marker"),
+        "FL4-A": ("VIABILITY", "viability"), "FL6-A": ("CD4", "marker"),
+    },
+    "fcs/mass/130515_C2_stim_CD19-.fcs": {
+        "Time": ("TIME", "technical"),
+        **{n: (t, "marker") for n, t in [
+            ("(Cd112)Di", "CD14"), ("(Cd114)Di", "CD14"), ("(In115)Di", "CD57"), ("(La139)Di", "CD45"),
+            ("(Ce140)Di", "CD5"), ("(Pr141)Di", "IFNG"), ("(Nd142)Di", "HLA-DR"), ("(Nd144)Di", "CD69"),
+            ("(Nd145)Di", "CD16"), ("(Nd146)Di", "CD8"), ("(Pm147)Di", "TNFA"), ("(Sm149)Di", "CD4"),
+            ("(Sm150)Di", "GZMB"), ("(Eu151)Di", "CD27"), ("(Eu153)Di", "CD107a"), ("(Sm154)Di", "CD3"),
+            ("(Gd156)Di", "CD19"), ("(Gd158)Di", "CD56"), ("(Gd160)Di", "CD28"), ("(Dy162)Di", "IL4"),
+            ("(Dy163)Di", "CD127"), ("(Ho165)Di", "CD95"), ("(Er166)Di", "IL2"), ("(Er168)Di", "CCR7"),
+            ("(Tm169)Di", "CD25"), ("(Yb174)Di", "CD45RA")]},
+    },
+}
+
+
+def eval_real(net, ood):
+    import fcs_read
+    data = os.path.join(os.path.dirname(os.path.dirname(HERE)), "..", "shared", "data")
+    with open(os.path.join(os.path.dirname(os.path.dirname(HERE)), "tests/data/px9/reference/reference_gates.json")) as f:
+        ref = json.load(f)["files"]
+    out = {}
+    for rel, ids in REAL_FILES.items():
+        kw, params, ev = fcs_read.read_fcs(os.path.join(data, rel))
+        for p in params:
+            tok, kind = ids.get(p["name"], (None, "unresolved"))
+            p["token"], p["kind"] = tok, kind
+        r = preprocess.prepare(ev, params, kw, model.VOCAB)
+        emb, logits = run_net(net, r["ids"], r["x"])
+        probs = gate_probs(logits)
+        nf, med = novel_fraction(emb, ood)
+        names = [p["name"] for p in params]
+        res = {"events": int(len(ev)), "read": r["read"], "no_embedding": r["no_embedding"],
+               "compensated": r["compensated"], "novel_fraction": nf, "populations": {}}
+        pops = populations(probs, r["read"])
+        for pop, bounds in ref[rel].items():
+            truth = np.ones(len(ev), bool)
+            for ch, (lo, hi) in bounds.items():
+                x = ev[:, names.index(ch)]
+                if lo is not None:
+                    truth &= x >= lo
+                if hi is not None:
+                    truth &= x < hi
+            if pop not in pops:
+                res["populations"][pop] = {"reference_count": int(truth.sum()), "answered": False}
+                continue
+            res["populations"][pop] = dict(score(calibrate.f1_counts(pops[pop], truth)),
+                                           reference_count=int(truth.sum()), model_count=int(pops[pop].sum()),
+                                           answered=True)
+        out[rel] = res
+        print(rel, json.dumps({p: round(v.get("f1", -1), 4) for p, v in res["populations"].items()}),
+              "novel", round(nf, 4), flush=True)
+    return out
+
+
+def main():
+    run = sys.argv[1]
+    n_test = int(sys.argv[2]) if len(sys.argv) > 2 else 40
+    torch.set_num_threads(int(os.environ.get("PX9_THREADS", "4")))
+    net = calibrate.load_net(os.path.join(run, "calibrated.pt"))
+    with open(os.path.join(run, "ood.json")) as f:
+        ood = json.load(f)
+    metrics = {}
+    for set_name, count in [("test", n_test), ("instrument", max(n_test // 2, 1)),
+                            ("species", max(n_test // 2, 1))]:
+        metrics[set_name] = eval_set(net, ood, set_name, count)
+        print(set_name, json.dumps({p: round(v["f1"], 4) for p, v in metrics[set_name]["populations"].items()}),
+              "novel", round(metrics[set_name]["novel_fraction"]["mean"], 4), flush=True)
+    metrics["real_files"] = eval_real(net, ood)
+    with open(os.path.join(run, "metrics.json"), "w") as f:
+        json.dump(metrics, f, indent=1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Reruns the whole PX-9 weight pipeline from its seeds: simulated training
+# and validation data, head training on the constructed encoder,
+# calibration and OOD statistics, evaluation on the test and shift sets,
+# export of the bundle into core/model/data/px9/ and every fixture.
+#   bash tools/px9/pipeline.sh [RUN_DIR] [TRAIN_MINUTES]
+# Needs Debian's python3-torch, python3-sklearn, python3-scipy (and
+# libopenblas0-pthread for speed). A rerun resumes training from
+# RUN_DIR/checkpoint.pt; delete RUN_DIR to start over.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+run="$(realpath -m "${1:-$here/../../build/px9run}")"
+minutes="${2:-14}"
+py=/usr/bin/python3
+mkdir -p "$run"
+cd "$here"
+$py train.py "$run" --minutes "$minutes" --threads 8
+[ -f "$run/validation.pkl" ] || $py dataset.py validation 110 3072 "$run/validation.pkl" 6
+$py calibrate.py "$run"
+$py evaluate.py "$run" 20
+$py manifest_extra.py "$run"
+$py export.py --state "$run/calibrated.pt" --extra "$run/extra.json"
+$py golden.py

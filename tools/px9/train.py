@@ -1,0 +1,262 @@
+"""Trains PX-9 on simulated files.
+
+    /usr/bin/python3 tools/px9/train.py RUN_DIR [--minutes 20] [--train-files 400]
+                                        [--val-files 16] [--threads 8]
+
+The encoder is set by construction (constructed_encoder): the value of each
+marker's token is written, through layer 0's feed-forward block, into a
+dimension of its own, and the token's identity into another, so the mean
+over tokens carries every present marker's value and presence; attention
+and the later layers add nothing. The gate heads are then trained on the
+exact embeddings of that encoder. A batch is cells of one file (one token
+set, no padding); each head's loss counts only where its target exists
+(dataset.targets). AdamW, fixed seeds; a checkpoint every 5 minutes in
+RUN_DIR/checkpoint.pt, and rerunning the same command resumes from it. The
+state with the lowest validation loss is kept in RUN_DIR/best.pt. Cells per
+second go to RUN_DIR/train.log.
+
+Why constructed: training the whole network end to end was measured at
+under 30 cells/s on the shared build machine, far too slow for any useful
+run; the embeddings of the constructed encoder cost a tenth of a full
+forward pass and the heads train on them in minutes.
+"""
+import argparse
+import math
+import os
+import pickle
+import sys
+import time
+
+import numpy as np
+import torch
+import torch.nn.functional as F
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dataset  # noqa: E402
+import model  # noqa: E402
+
+BATCH = 1024
+VALUE_GAIN = 0.35   # val_proj weight on dimension 0
+GATE_OFFSET = 10.0  # bias that keeps a marker's units off for other tokens
+
+
+def value_dim(token_id):
+    return 56 + token_id
+
+
+def constructed_encoder(net):
+    """Sets the encoder weights in place (heads untouched)."""
+    d, V = model.D_MODEL, len(model.VOCAB)
+    assert 2 * V + 1 <= d + V and 2 * (V - 1) <= model.FF
+    with torch.no_grad():
+        emb = torch.zeros(V, d)
+        for m in range(1, V):
+            emb[m, m] = 1.0
+        net.marker_emb.weight.copy_(emb)
+        net.val_proj.weight.zero_()
+        net.val_proj.weight[0, 0] = VALUE_GAIN
+        net.val_proj.bias.zero_()
+        for li, layer in enumerate(net.encoder.layers):
+            layer.self_attn.in_proj_weight.zero_()
+            layer.self_attn.in_proj_bias.zero_()
+            layer.self_attn.out_proj.weight.zero_()
+            layer.self_attn.out_proj.bias.zero_()
+            for norm in (layer.norm1, layer.norm2):
+                norm.weight.fill_(1.0)
+                norm.bias.zero_()
+            layer.linear1.weight.zero_()
+            layer.linear1.bias.zero_()
+            layer.linear2.weight.zero_()
+            layer.linear2.bias.zero_()
+            if li != 0:
+                continue
+            layer.linear1.bias.fill_(-GATE_OFFSET)
+            for m in range(1, V):
+                a, b = 2 * (m - 1), 2 * (m - 1) + 1
+                layer.linear1.weight[a, 0], layer.linear1.weight[a, m] = 1.0, 1.0
+                layer.linear1.weight[b, 0], layer.linear1.weight[b, m] = -1.0, 1.0
+                layer.linear2.weight[value_dim(m), a] = 1.0
+                layer.linear2.weight[value_dim(m), b] = -1.0
+
+
+def fast_embed(net, ids, x):
+    """The constructed encoder's embedding, equal to net.encode but only
+    layer 0's feed-forward block is computed (the rest adds exact zeros)."""
+    layer = net.encoder.layers[0]
+    with torch.inference_mode():
+        ids_t = torch.as_tensor(ids, dtype=torch.long)
+        h = net.val_proj(torch.as_tensor(x).unsqueeze(-1)) + net.marker_emb(ids_t)[None]
+        ff = layer.linear2(F.gelu(layer.linear1(layer.norm2(h))))
+        return (h + ff).mean(dim=1)
+
+
+def embed_files(net, files, chunk=8192):
+    for f in files:
+        if "emb" in f:
+            continue
+        parts = [fast_embed(net, f["ids"], f["x"][s:s + chunk]) for s in range(0, len(f["x"]), chunk)]
+        f["emb"] = torch.cat(parts).numpy()
+
+
+def load_or_build(path, set_name, count, cells, procs):
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            return pickle.load(f)
+    files = dataset.build(set_name, count, cells, procs)
+    with open(path + ".tmp", "wb") as f:
+        pickle.dump(files, f, protocol=4)
+    os.replace(path + ".tmp", path)
+    return files
+
+
+def prepare_targets(files):
+    for f in files:
+        if "targets_cache" not in f:
+            f["targets_cache"] = dataset.targets(f["types"].astype(np.int32), f["dead"], f["tokens"])
+
+
+def head_loss(net, emb, tg, idx):
+    total, parts = 0.0, {}
+    for name, _ in model.HEADS:
+        a, w = tg[name]
+        w = torch.from_numpy(w[idx])
+        if float(w.sum()) == 0:
+            continue
+        out = net.logits(name, emb)
+        if name in dataset.BINARY:
+            l = F.binary_cross_entropy_with_logits(out[:, 0], torch.from_numpy(a[idx]), reduction="none")
+        else:
+            allowed = torch.from_numpy(a[idx])
+            l = torch.logsumexp(out, 1) - torch.logsumexp(out.masked_fill(~allowed, -1e9), 1)
+        lv = (l * w).sum() / w.sum()
+        parts[name] = float(lv)
+        total = total + lv
+    return total, parts
+
+
+def validate(net, val):
+    net.eval()
+    tot, n = 0.0, 0
+    with torch.no_grad():
+        for f in val:
+            idx = np.arange(len(f["emb"]))
+            l, _ = head_loss(net, torch.from_numpy(f["emb"]), f["targets_cache"], idx)
+            tot += float(l)
+            n += 1
+    net.train()
+    return tot / max(n, 1)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("run")
+    ap.add_argument("--minutes", type=float, default=20)
+    ap.add_argument("--train-files", type=int, default=400)
+    ap.add_argument("--val-files", type=int, default=16)
+    ap.add_argument("--cells", type=int, default=2048)
+    ap.add_argument("--threads", type=int, default=8)
+    ap.add_argument("--procs", type=int, default=6)
+    ap.add_argument("--lr", type=float, default=2e-3)
+    args = ap.parse_args()
+    os.makedirs(args.run, exist_ok=True)
+    torch.set_num_threads(args.threads)
+    torch.manual_seed(9)
+    log = open(os.path.join(args.run, "train.log"), "a")
+
+    def say(msg):
+        line = time.strftime("%H:%M:%S ") + msg
+        print(line, flush=True)
+        log.write(line + "\n")
+        log.flush()
+
+    train = load_or_build(os.path.join(args.run, "train.pkl"), "train", args.train_files, args.cells,
+                          args.procs)
+    val = load_or_build(os.path.join(args.run, "validation_small.pkl"), "validation",
+                        args.val_files, 256, args.procs)
+    prepare_targets(train)
+    prepare_targets(val)
+    net = model.Px9()
+    constructed_encoder(net)
+    net.eval()
+    t0 = time.time()
+    embed_files(net, train)
+    embed_files(net, val)
+    n_cells = sum(len(f["emb"]) for f in train)
+    say(f"data: {len(train)} train files ({n_cells:,} cells), {len(val)} validation files; "
+        f"embedded at {n_cells / (time.time() - t0):,.0f} cells/s")
+
+    for p in net.parameters():
+        p.requires_grad_(False)
+    head_params = list(net.head.parameters())
+    for p in head_params:
+        p.requires_grad_(True)
+    opt = torch.optim.AdamW(head_params, lr=args.lr, weight_decay=0.01)
+    ck_path = os.path.join(args.run, "checkpoint.pt")
+    state = {"step": 0, "elapsed": 0.0, "best": math.inf, "cells": 0}
+    rng = np.random.default_rng(11)
+    if os.path.exists(ck_path):
+        ck = torch.load(ck_path)
+        if ck.get("kind") == "heads-on-constructed-encoder":
+            net.load_state_dict(ck["model"])
+            opt.load_state_dict(ck["opt"])
+            state = ck["state"]
+            rng.bit_generator.state = ck["rng"]
+            torch.set_rng_state(ck["torch_rng"])
+            say(f"resumed at step {state['step']}, {state['elapsed'] / 60:.1f} min done")
+
+    def checkpoint(path):
+        torch.save({"kind": "heads-on-constructed-encoder", "model": net.state_dict(),
+                    "opt": opt.state_dict(), "state": state, "rng": rng.bit_generator.state,
+                    "torch_rng": torch.get_rng_state()}, path + ".tmp")
+        os.replace(path + ".tmp", path)
+
+    budget = args.minutes * 60
+    net.train()
+    t_last_ck = t_last_log = time.time()
+    cells_since = 0
+    start = time.time() - state["elapsed"]
+    while time.time() - start < budget:
+        frac = (time.time() - start) / budget
+        warm = min(1.0, (state["step"] + 1) / 200)
+        lr = args.lr * warm * (0.03 + 0.97 * 0.5 * (1 + math.cos(math.pi * frac)))
+        for g in opt.param_groups:
+            g["lr"] = lr
+        f = train[int(rng.integers(len(train)))]
+        idx = rng.choice(len(f["emb"]), size=min(BATCH, len(f["emb"])), replace=False)
+        loss, parts = head_loss(net, torch.from_numpy(f["emb"][idx]), f["targets_cache"], idx)
+        if not torch.is_tensor(loss):
+            continue
+        opt.zero_grad()
+        loss.backward()
+        torch.nn.utils.clip_grad_norm_(head_params, 1.0)
+        opt.step()
+        state["step"] += 1
+        state["cells"] += len(idx)
+        cells_since += len(idx)
+        now = time.time()
+        if now - t_last_log > 60:
+            say(f"step {state['step']} loss {float(loss):.4f} lr {lr:.2e} "
+                f"{cells_since / (now - t_last_log):,.0f} cells/s "
+                + " ".join(f"{k}={v:.3f}" for k, v in parts.items()))
+            t_last_log, cells_since = now, 0
+        if now - t_last_ck > 300:
+            v = validate(net, val)
+            if v < state["best"]:
+                state["best"] = v
+                torch.save(net.state_dict(), os.path.join(args.run, "best.pt"))
+            state["elapsed"] = time.time() - start
+            checkpoint(ck_path)
+            say(f"checkpoint step {state['step']} validation loss {v:.4f} (best {state['best']:.4f})")
+            t_last_ck = time.time()
+    v = validate(net, val)
+    if v < state["best"]:
+        state["best"] = v
+        torch.save(net.state_dict(), os.path.join(args.run, "best.pt"))
+    state["elapsed"] = budget
+    checkpoint(ck_path)
+    say(f"done: step {state['step']}, {state['cells']:,} cells, final validation loss {v:.4f}, "
+        f"best {state['best']:.4f}")
+
+
+if __name__ == "__main__":
+    main()
