@@ -8,6 +8,7 @@ import graphTexts from '$lib/graph/messages/en.js';
 import statsTexts from '$lib/stats/messages/en.js';
 import workspaceFiles from '$lib/workspace/messages/en.js';
 import startTexts from '$lib/start/messages/en.js';
+import correlationTexts from '$lib/correlation/messages/en.js';
 
 export default {
   app: {
@@ -354,5 +355,6 @@ export default {
   proliferation: proliferationTexts,
   embedding,
   gating,
-  ...startTexts
+  ...startTexts,
+  ...correlationTexts
 };
