@@ -8,6 +8,7 @@ import statsTexts from '$lib/stats/messages/de.js';
 import workspaceFiles from '$lib/workspace/messages/de.js';
 import startTexts from '$lib/start/messages/de.js';
 import correlationTexts from '$lib/correlation/messages/de.js';
+import doseResponseTexts from '$lib/doseResponse/messages/de.js';
 
 export default {
   app: {
@@ -355,5 +356,6 @@ export default {
   embedding,
   gating,
   ...startTexts,
-  ...correlationTexts
+  ...correlationTexts,
+  ...doseResponseTexts
 };

@@ -9,6 +9,7 @@ import statsTexts from '$lib/stats/messages/en.js';
 import workspaceFiles from '$lib/workspace/messages/en.js';
 import startTexts from '$lib/start/messages/en.js';
 import correlationTexts from '$lib/correlation/messages/en.js';
+import doseResponseTexts from '$lib/doseResponse/messages/en.js';
 
 export default {
   app: {
@@ -356,5 +357,6 @@ export default {
   embedding,
   gating,
   ...startTexts,
-  ...correlationTexts
+  ...correlationTexts,
+  ...doseResponseTexts
 };
