@@ -6,6 +6,7 @@ export class CorrelationRun {
   loading = $state(false);
   #serial = 0;
   #lastKey = null;
+  #lastPath = null;
 
   constructor({ invoke, localize }) {
     this.invoke = invoke;
@@ -19,11 +20,15 @@ export class CorrelationRun {
     this.#lastKey = key;
     const serial = ++this.#serial;
     if (!args) {
+      this.#lastPath = null;
       this.result = null;
       this.error = null;
       this.loading = false;
       return null;
     }
+    // Another file's table never stands in for this one's, even faded.
+    if (args.path !== this.#lastPath) this.result = null;
+    this.#lastPath = args.path;
     this.loading = true;
     this.error = null;
     return Promise.resolve()
