@@ -7,6 +7,8 @@ import graphTexts from '$lib/graph/messages/de.js';
 import statsTexts from '$lib/stats/messages/de.js';
 import workspaceFiles from '$lib/workspace/messages/de.js';
 import startTexts from '$lib/start/messages/de.js';
+import correlationTexts from '$lib/correlation/messages/de.js';
+import doseResponseTexts from '$lib/doseResponse/messages/de.js';
 
 export default {
   app: {
@@ -353,5 +355,7 @@ export default {
   proliferation: proliferationTexts,
   embedding,
   gating,
-  ...startTexts
+  ...startTexts,
+  ...correlationTexts,
+  ...doseResponseTexts
 };

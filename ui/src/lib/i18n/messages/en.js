@@ -8,6 +8,8 @@ import graphTexts from '$lib/graph/messages/en.js';
 import statsTexts from '$lib/stats/messages/en.js';
 import workspaceFiles from '$lib/workspace/messages/en.js';
 import startTexts from '$lib/start/messages/en.js';
+import correlationTexts from '$lib/correlation/messages/en.js';
+import doseResponseTexts from '$lib/doseResponse/messages/en.js';
 
 export default {
   app: {
@@ -354,5 +356,7 @@ export default {
   proliferation: proliferationTexts,
   embedding,
   gating,
-  ...startTexts
+  ...startTexts,
+  ...correlationTexts,
+  ...doseResponseTexts
 };
