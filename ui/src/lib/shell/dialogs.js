@@ -86,7 +86,7 @@ async function pageChooser(spec) {
     up.textContent = 'Up';
     const homeBtn = el('button', { type: 'button', 'data-shell-chooser-home': '' });
     homeBtn.textContent = 'Home';
-    const where = el('div', { 'data-shell-chooser-folder': '' }, 'flex:1;font:13px monospace;overflow:hidden;text-overflow:ellipsis;white-space:nowrap;direction:rtl;text-align:left');
+    const where = el('div', { 'data-shell-chooser-folder': '' }, 'flex:1;font:13px monospace;overflow:hidden;text-overflow:ellipsis;white-space:nowrap');
     bar.append(up, homeBtn, where);
 
     const list = el('div', { 'data-shell-chooser-list': '', role: 'listbox', 'aria-label': 'Folder contents', 'aria-multiselectable': spec.multiple ? 'true' : 'false' },
