@@ -48,7 +48,7 @@ qv_asset_table("${QV_PAGE_ASSETS_CPP}" qv_page_assets "${QV_PAGE_DIR}" ${QV_PAGE
 add_library(quarivent_shell STATIC
   app/shell/config.cpp app/shell/assets.cpp app/shell/permissions.cpp
   app/shell/startup.cpp app/shell/shell_ops.cpp app/shell/page_call.cpp app/shell/bridge.cpp
-  app/shell/page_assets_ref.cpp app/shell/test_commands.cpp "${QV_PAGE_ASSETS_CPP}")
+  app/shell/page_assets_ref.cpp app/shell/test_commands.cpp app/shell/directory_listing.cpp "${QV_PAGE_ASSETS_CPP}")
 target_link_libraries(quarivent_shell PUBLIC quarivent_core PkgConfig::QV_BROTLI PkgConfig::QV_SOUP)
 
 add_executable(quarivent app/shell/main.cpp app/shell/window.cpp app/shell/window_host.cpp

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/shell/directory_listing.hpp"
 #include "app/shell/page_call.hpp"
 #include "app/shell/shell_ops.hpp"
 
@@ -44,8 +45,22 @@ bool valid_stream_id(std::string_view id) {
 class BridgeHost : public ShellHost {
  public:
   ShellKind kind() const override { return ShellKind::Bridge; }
-  bool host_operation(std::string_view op, const Json&, std::function<void(CallResult)> done) override {
+  bool host_operation(std::string_view op, const Json& args, std::function<void(CallResult)> done) override {
     CallResult r;
+    if (op == "dialog|list_directory") {
+      // The in-page file chooser's only view of the disk: names and types.
+      const std::string path = args.is_object() && args.contains("path") && args["path"].is_string()
+                                   ? args["path"].get<std::string>()
+                                   : std::string();
+      try {
+        r.value = list_directory(path);
+        r.ok = true;
+      } catch (const std::exception& e) {
+        r.error = e.what();
+      }
+      done(std::move(r));
+      return true;
+    }
     if (op.substr(0, 7) == "window|" || op.substr(0, 8) == "webview|") {
       // The browser tab is the window; the page handles title and close itself.
       r.ok = true;

@@ -52,6 +52,8 @@ constexpr std::string_view kAllowed[] = {
     "plugin:window|set_minimizable", "plugin:window|set_closable", "plugin:window|start_dragging",
     // file dialogs
     "plugin:dialog|open", "plugin:dialog|save", "plugin:dialog|message", "plugin:dialog|ask", "plugin:dialog|confirm",
+    // the in-page chooser's folder listing (answered by the bridge only)
+    "plugin:dialog|list_directory",
     // file system (reading only, and the path scope is empty)
     "plugin:fs|exists", "plugin:fs|mkdir", "plugin:fs|read_dir", "plugin:fs|read_file", "plugin:fs|read_text_file",
     "plugin:fs|read_text_file_lines", "plugin:fs|read_text_file_lines_next",

@@ -177,6 +177,11 @@ bool Shell::host_operation(std::string_view op, const Json& args, std::function<
     file_dialog(args, true, std::move(done));
     return true;
   }
+  if (op == "dialog|list_directory") {
+    // The window has native choosers; the page's folder listing is the bridge's alone.
+    done(fail("Folder listing is only offered on the loopback bridge"));
+    return true;
+  }
   if (op == "dialog|message" || op == "dialog|ask" || op == "dialog|confirm") {
     message_dialog(op.substr(7), args, std::move(done));
     return true;

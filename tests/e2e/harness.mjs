@@ -161,6 +161,75 @@ export async function gateCounts(page, path) {
   }, path);
 }
 
+/**
+ * Text under `selector` whose contrast with what is drawn behind it is below
+ * WCAG AA (4.5:1), read from computed styles: every visible element with text
+ * of its own, every button, label and field. Disabled controls are exempt.
+ * Gives [] when all pass; a missing element is an error.
+ */
+export async function contrastFailures(page, selector, minimum = 4.5) {
+  const found = await page.locator(selector).count();
+  if (found === 0) throw new Error(`no ${selector} to check`);
+  return page.evaluate(
+    ({ selector, minimum }) => {
+      const parse = (c) => {
+        const m = /rgba?\(([^)]+)\)/.exec(c ?? '');
+        if (!m) return null;
+        const [r, g, b, a = 1] = m[1].split(/[\s,/]+/).filter(Boolean).map(Number);
+        return { r, g, b, a };
+      };
+      const over = (top, under) => ({
+        r: top.r * top.a + under.r * (1 - top.a),
+        g: top.g * top.a + under.g * (1 - top.a),
+        b: top.b * top.a + under.b * (1 - top.a),
+        a: 1
+      });
+      const lum = ({ r, g, b }) => {
+        const f = (v) => ((v /= 255) <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+        return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b);
+      };
+      const behind = (el) => {
+        const layers = [];
+        for (let e = el; e; e = e.parentElement) {
+          const c = parse(getComputedStyle(e).backgroundColor);
+          if (c && c.a > 0) {
+            layers.push(c);
+            if (c.a >= 1) break;
+          }
+        }
+        let base = { r: 255, g: 255, b: 255, a: 1 };
+        for (let i = layers.length - 1; i >= 0; i--) base = over(layers[i], base);
+        return base;
+      };
+      const ownText = (el) => [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim() !== '');
+      const visible = (el) => {
+        const s = getComputedStyle(el);
+        return el.getClientRects().length > 0 && s.visibility !== 'hidden' && s.display !== 'none' && Number(s.opacity) > 0;
+      };
+      const out = [];
+      for (const root of document.querySelectorAll(selector)) {
+        for (const el of [root, ...root.querySelectorAll('*')]) {
+          if (el.closest('svg, canvas, option')) continue;
+          const control = el.matches('button, label, input:not([type=checkbox]):not([type=radio]):not([type=range]):not([type=color]), select, textarea');
+          if (!(control || ownText(el)) || !visible(el)) continue;
+          if (el.matches(':disabled') || el.closest('[disabled], [aria-disabled="true"]')) continue;
+          const text = (el.value ?? el.textContent ?? '').trim();
+          if (!text && !el.matches('input, textarea, select')) continue;
+          const bg = behind(el);
+          const fg = over(parse(getComputedStyle(el).color) ?? { r: 0, g: 0, b: 0, a: 1 }, bg);
+          const [hi, lo] = [lum(fg), lum(bg)].sort((a, b) => b - a);
+          const ratio = (hi + 0.05) / (lo + 0.05);
+          if (ratio < minimum) {
+            out.push({ text: text.slice(0, 40), tag: el.tagName.toLowerCase(), ratio: Math.round(ratio * 100) / 100, color: getComputedStyle(el).color, background: `rgb(${Math.round(bg.r)}, ${Math.round(bg.g)}, ${Math.round(bg.b)})` });
+          }
+        }
+      }
+      return out;
+    },
+    { selector, minimum }
+  );
+}
+
 /** Answers the bridge's in-page file dialog with these paths. */
 export async function choosePaths(page, paths) {
   await page.waitForSelector('[data-shell-dialog-input]');

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/shell/bridge.hpp"
+#include "core/json.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace {
@@ -423,6 +424,32 @@ TEST(Bridge, AStreamThatFallsTooFarBehindIsDropped) {
   EXPECT_LT(rest.size(), 14u << 20) << "the stream got everything";
   close(lazy);
   EXPECT_EQ(exchange(b.port(), post(b, "shell_test_roundtrip", kEcho)).status, 200);
+}
+
+TEST(Bridge, ListsAFolderForTheInPageChooserOnlyWithTheToken) {
+  Served b;
+  qv::test::TempDir d;
+  std::filesystem::create_directories(d / "sub");
+  std::ofstream(d / "one.fcs") << "FCS3.1";
+  const std::string command = "plugin:dialog%7Clist_directory";
+  const std::string args = qv::dump_json(qv::Json{{"path", d.path().string()}});
+  Answer a = exchange(b.port(), post(b, command, args));
+  EXPECT_EQ(a.status, 200);
+  qv::Json got = qv::Json::parse(a.body);
+  EXPECT_EQ(got["ok"]["path"], d.path().string());
+  EXPECT_EQ(got["ok"]["entries"], qv::Json::parse(R"([{"name":"sub","type":"folder"},{"name":"one.fcs","type":"file"}])"));
+
+  Answer relative = exchange(b.port(), post(b, command, R"({"path":"sub"})"));
+  EXPECT_EQ(relative.body, R"({"error":"Folder path must be absolute: sub"})");
+
+  std::string no_token = "POST /ipc/" + command + " HTTP/1.1\r\nHost: " + b.host() +
+                         "\r\nContent-Length: " + std::to_string(args.size()) + "\r\n\r\n" + args;
+  Answer refused = exchange(b.port(), no_token);
+  EXPECT_EQ(refused.status, 403);
+  EXPECT_EQ(refused.body, R"({"error":"Missing or wrong bridge token"})");
+  std::string wrong = post(b, command, args);
+  wrong.replace(wrong.find(b.token()), b.token().size(), std::string(b.token().size(), '0'));
+  EXPECT_EQ(exchange(b.port(), wrong).status, 403);
 }
 
 TEST(Bridge, OptionalWhiteSpaceIsOnlySpacesAndTabs) {

@@ -35,6 +35,8 @@ TEST(ShellPermissions, TableAllowsAndRefuses) {
       {"plugin:log|log", false},
       {"plugin:dialog|open", true},
       {"plugin:dialog|ask", true},
+      {"plugin:dialog|list_directory", true},
+      {"plugin:dialog|read_file", false},
       {"plugin:updater|check", true},
       {"plugin:path|resolve_directory", true},
       {"plugin:app|version", true},

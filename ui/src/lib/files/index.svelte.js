@@ -7,7 +7,7 @@ import { registerPageStore } from '$lib/stores/registry.svelte.js';
 import { addMenuItem } from '$lib/layout/menus.svelte.js';
 import { FileStore } from './fileStore.svelte.js';
 import { ParameterNameStore } from './parameterNames.svelte.js';
-import { fileNameOf } from './paths.js';
+import { failureNamingFile, fileNameOf } from './paths.js';
 
 export const parameterNames = new ParameterNameStore();
 export const fileStore = new FileStore({ invoke, localize: localizedErrorText, parameterNames });
@@ -22,7 +22,7 @@ export async function openPaths(paths) {
     try {
       await fileStore.openFile(list[i]);
     } catch (e) {
-      failures.push(localizedErrorText(e));
+      failures.push(failureNamingFile(list[i], localizedErrorText(e)));
     }
   }
   fileStore.loadProgress = null;

@@ -83,3 +83,14 @@ export function eventCountText(tr, total) {
   const n = Number(total) || 0;
   return tr('workspace.fileItem.events', { count: Math.min(n, 1000), n: compactCount(n) });
 }
+
+/**
+ * A failed open's message, naming the file unless the message already does:
+ * of several files chosen at once, the analyst must see which one failed.
+ * @param {string} path
+ * @param {string} text
+ */
+export function failureNamingFile(path, text) {
+  const name = fileNameOf(path);
+  return text.includes(path) || (name && text.includes(name)) ? text : `${name || path}: ${text}`;
+}

@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { normalizePath, samePath, fileNameOf, folderOf, compactCount } from './paths.js';
+import { normalizePath, samePath, fileNameOf, folderOf, compactCount, failureNamingFile } from './paths.js';
 
 describe('path identity', () => {
   it.each([
@@ -52,4 +52,12 @@ describe('file names and counts', () => {
     [1500, '1.5K'],
     [2_345_678, '2.3M']
   ])('compactCount(%d) = %s', (n, want) => expect(compactCount(n)).toBe(want));
+});
+
+describe('failureNamingFile', () => {
+  it.each([
+    ['/d/a.fcs', 'Not an FCS file', 'a.fcs: Not an FCS file'],
+    ['/d/a.fcs', 'File not found: /d/a.fcs', 'File not found: /d/a.fcs'],
+    ['/d/a.fcs', 'a.fcs has no data segment', 'a.fcs has no data segment']
+  ])('%s: %s', (path, text, want) => expect(failureNamingFile(path, text)).toBe(want));
 });

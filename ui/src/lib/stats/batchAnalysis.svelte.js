@@ -2,12 +2,15 @@
 // (a cancel keeps the previous table), and the two CSV exports (a cancelled
 // full export writes nothing).
 import { t } from '$lib/i18n/index.svelte.js';
-import { buildGateStatsRequests, mergeGateStatsResults, entriesById, parameterBinding } from './requests.js';
+import { bindingFor, bindingText, channelIndexIn } from '$lib/gates/bindings.js';
+import { buildGateStatsRequests, mergeGateStatsResults, entriesById } from './requests.js';
 import { batchValue, matrixCsv, fullCsvLines, FULL_HEADER, metricOf } from './batch.js';
 
 export class BatchAnalysis {
   metric = $state('percent_of_total');
-  paramIndex = $state(0);
+  /** The parameter chosen, as a channel record: it keeps its meaning when the active file changes. */
+  channel = $state(null);
+  #storedIndex = $state(0);
   running = $state(false);
   progress = $state(null);
   cancelRequested = $state(false);
@@ -25,7 +28,6 @@ export class BatchAnalysis {
   /**
    * @param {{invoke: Function, localize: (e: any) => string, gateStore: () => any, files: () => any[],
    *   activeFile: () => any, spilloverArgs: (path: string) => object, compLabel: (file: any) => string,
-   *   resolveChannel: (binding: any, storedIndex: number, parameters: any[]) => number,
    *   displayName: (file: any, index: number, fallback: string) => string,
    *   saveDialog: Function, exportToFile: (what: string, path: string, content: any) => Promise<boolean>}} deps
    */
@@ -42,28 +44,34 @@ export class BatchAnalysis {
     return this.#deps.activeFile()?.info?.parameters ?? [];
   }
 
-  /** The chosen parameter's channel record in the active file. */
+  /** The chosen parameter's channel record: the one chosen, else the active file's at the default index. */
   get binding() {
-    return parameterBinding(this.parameters, this.paramIndex);
+    return this.channel ?? bindingFor(this.parameters, this.#storedIndex);
+  }
+
+  /** The chosen parameter's index in the active file, or null when that file lacks the channel. */
+  get paramIndex() {
+    if (!this.channel) return this.#storedIndex;
+    return channelIndexIn(this.channel, this.#storedIndex, this.parameters);
+  }
+
+  /** Choosing by index (the dialog's selector) binds the active file's channel there. */
+  set paramIndex(index) {
+    const i = Number(index);
+    this.#storedIndex = i;
+    this.channel = bindingFor(this.parameters, i);
   }
 
   /** Where the chosen parameter sits in a file, or null when the file has no such channel. */
   resolvedIndex(file) {
-    const active = this.#deps.activeFile();
-    if (!active || active.path === file.path) return this.paramIndex;
     const b = this.binding;
-    const params = file.info?.parameters;
-    if (!b || !Array.isArray(params)) return null;
-    try {
-      const j = this.#deps.resolveChannel(b, this.paramIndex, params);
-      return Number.isInteger(j) ? j : null;
-    } catch {
-      return null;
-    }
+    if (!b) return null;
+    return channelIndexIn(b, this.#storedIndex, file?.info?.parameters);
   }
 
   /** The chosen parameter's name in the dialog: its display name in the active file, else its short name. */
   paramLabel(index = this.paramIndex) {
+    if (index === null || index === undefined) return this.channel ? bindingText(this.channel) : '';
     const active = this.#deps.activeFile();
     const p = this.parameters.find((x) => x.index === index);
     const short = p?.short_name ?? `P${index + 1}`;
@@ -87,7 +95,7 @@ export class BatchAnalysis {
     if (e?.error !== undefined) return e.error;
     if (metricOf(this.metric).parameter && e && this.resolvedIndex(file) === null) {
       const b = this.binding;
-      const param = b ? (b.marker ? `${b.name} (${b.marker})` : b.name) : String(this.paramIndex + 1);
+      const param = b ? bindingText(b) : String(this.#storedIndex + 1);
       return t('analysis.batch.noParameter', { param });
     }
     return null;

@@ -270,6 +270,27 @@ describe('batch analysis dialog', () => {
     expect(b.reasonOf(files[1], gateStore.gates[0])).toBe(null);
   });
 
+  it('keeps the chosen parameter by channel name when the active file changes', async () => {
+    let active = files[0];
+    const b = make(async (_cmd, args) => reply(args.path), { activeFile: () => active, displayName: (_f, _i, fb) => fb });
+    await b.compute();
+    b.metric = 'median';
+    b.paramIndex = 1; // FL1-A (CD4) in a.fcs
+    const values = () => files.map((f) => b.valueOf(f, gateStore.gates[0]));
+    expect(values()).toEqual([10, 20, 10]);
+    // b.fcs has FL2-A at index 1: the choice stays FL1-A, now at index 2
+    active = files[1];
+    expect(b.paramIndex).toBe(2);
+    expect(b.paramLabel()).toBe('FL1-A');
+    expect(values()).toEqual([10, 20, 10]);
+    b.paramIndex = 1; // FL2-A (CD8) chosen in b.fcs
+    active = files[2];
+    expect(b.paramIndex).toBe(null);
+    expect(b.paramLabel()).toBe('FL2-A (CD8)');
+    expect(values()).toEqual([200, 200, null]);
+    expect(b.reasonOf(files[2], gateStore.gates[0])).toBe('This file has no FL2-A (CD8) channel.');
+  });
+
   it('a cancel during computation keeps the previous table; a cancelled full export writes nothing', async () => {
     let n = 0;
     const b = make(async (_cmd, args) => {
