@@ -110,6 +110,10 @@ try {
     await page.click('[data-item="open-fcs-files"]');
     await choosePaths(page, [cytek]);
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, cytek, { timeout: 30000 });
+    // the panel is hidden until the View menu shows it
+    assert.equal(await page.locator('[data-testid="correlation-table"]').count(), 0);
+    await page.click('[data-menu="view"]');
+    await page.click('[data-item="parameter-correlations"]');
     await page.waitForSelector('[data-testid="correlation-table"]', { timeout: 60000 });
     await page.waitForTimeout(500);
     const args = await settled(1);

@@ -13,13 +13,14 @@ const SHOWN_KEY = 'quarivent.correlationShown';
 
 function readShown() {
   try {
-    return localStorage.getItem(SHOWN_KEY) !== 'false';
+    return localStorage.getItem(SHOWN_KEY) === 'true';
   } catch {
-    return true;
+    return false;
   }
 }
 
-export const correlationView = $state({ shown: typeof window !== 'undefined' ? readShown() : true, collapsed: false });
+// Hidden until asked for from the View menu: open, it takes the height the plots need.
+export const correlationView = $state({ shown: typeof window !== 'undefined' ? readShown() : false, collapsed: false });
 
 export function toggleCorrelationPanel() {
   correlationView.shown = !correlationView.shown;
