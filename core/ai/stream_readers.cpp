@@ -222,7 +222,8 @@ StreamStep ChatCompletionsStreamReader::on_event(std::span<const std::string_vie
 
 void ChatCompletionsStreamReader::on_end(std::vector<StreamChunk>& out) { out.push_back(StreamChunk::done(usage_)); }
 
-StreamStep EngineStreamReader::on_event(std::span<const std::string_view> lines, std::vector<StreamChunk>& out) {
+// The engine's and Ollama's OpenAI-style streams differ only in how their deltas read.
+static StreamStep local_stream_event(std::span<const std::string_view> lines, bool ollama, std::vector<StreamChunk>& out) {
   for (std::string_view line : lines) {
     auto payload = data_payload(line, "data: ", 6);
     if (!payload) continue;
@@ -230,24 +231,19 @@ StreamStep EngineStreamReader::on_event(std::span<const std::string_view> lines,
       out.push_back(StreamChunk::done(std::nullopt));
       return {true, std::nullopt};
     }
-    if (auto parsed = parse_payload(*payload)) delta_texts(*parsed, false, out);
+    if (auto parsed = parse_payload(*payload)) delta_texts(*parsed, ollama, out);
   }
   return {};
+}
+
+StreamStep EngineStreamReader::on_event(std::span<const std::string_view> lines, std::vector<StreamChunk>& out) {
+  return local_stream_event(lines, false, out);
 }
 
 void EngineStreamReader::on_end(std::vector<StreamChunk>& out) { out.push_back(StreamChunk::done(std::nullopt)); }
 
 StreamStep OllamaStreamReader::on_event(std::span<const std::string_view> lines, std::vector<StreamChunk>& out) {
-  for (std::string_view line : lines) {
-    auto payload = data_payload(line, "data: ", 6);
-    if (!payload) continue;
-    if (*payload == "[DONE]") {
-      out.push_back(StreamChunk::done(std::nullopt));
-      return {true, std::nullopt};
-    }
-    if (auto parsed = parse_payload(*payload)) delta_texts(*parsed, true, out);
-  }
-  return {};
+  return local_stream_event(lines, true, out);
 }
 
 void OllamaStreamReader::on_end(std::vector<StreamChunk>& out) { out.push_back(StreamChunk::done(std::nullopt)); }

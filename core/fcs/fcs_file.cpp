@@ -47,23 +47,6 @@ std::string fcs_upper(std::string_view s) {
   return out;
 }
 
-std::string fcs_lower(std::string_view s) {
-  bool ascii = true;
-  for (unsigned char c : s)
-    if (c >= 0x80) { ascii = false; break; }
-  if (ascii) {
-    std::string out(s);
-    for (char& c : out)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-  }
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-  u.toLower(icu::Locale::getRoot());
-  std::string out;
-  u.toUTF8String(out);
-  return out;
-}
-
 const char* spillover_problem_kind_name(SpilloverProblem::Kind k) {
   switch (k) {
     case SpilloverProblem::Kind::BadChannelCount: return "bad_channel_count";

@@ -162,7 +162,5 @@ std::size_t append_derived_parameter(FcsFile& file, std::string short_name,
 
 // Upper-case with full Unicode case mapping (ASCII fast path).
 std::string fcs_upper(std::string_view s);
-// Lower-case with full Unicode case mapping (ASCII fast path).
-std::string fcs_lower(std::string_view s);
 
 }  // namespace qv

@@ -535,7 +535,7 @@ PanelCoverage match_panel_coverage(const Manifest& manifest, const std::vector<s
     std::vector<std::string> chain;
     if (auto it = manifest.cascade.find(name); it != manifest.cascade.end()) {
       chain = it->second.chain;
-    } else if (std::string lower = fcs_lower(name); manifest.gates.count(lower) != 0) {
+    } else if (std::string lower = full_lower(name); manifest.gates.count(lower) != 0) {
       chain.push_back(std::move(lower));
     } else {
       c.not_trained.push_back(name);
