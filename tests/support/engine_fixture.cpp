@@ -86,6 +86,18 @@ std::vector<std::string> EngineFolder::starts() const {
   return out;
 }
 
+std::vector<EngineFolder::Request> EngineFolder::requests() const {
+  std::vector<Request> out;
+  std::ifstream in(bin() / "fake-requests.log");
+  for (std::string line; std::getline(in, line);) {
+    auto a = line.find('\t');
+    auto b = a == std::string::npos ? a : line.find('\t', a + 1);
+    if (b == std::string::npos) continue;
+    out.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+  }
+  return out;
+}
+
 std::vector<int> engine_pids_in(const fs::path& bin) {
   std::vector<int> out;
   std::error_code ec;

@@ -35,6 +35,11 @@ class EngineFolder {
                     int status = 0);
   // The argument lines of every start so far.
   std::vector<std::string> starts() const;
+  // Every request the engines served so far.
+  struct Request {
+    std::string path, authorization, body;
+  };
+  std::vector<Request> requests() const;
   std::filesystem::path log() const { return bin() / "llama-server.log"; }
 
  private:

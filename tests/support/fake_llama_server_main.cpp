@@ -11,8 +11,11 @@
 //   exit=N            exits with status N right after its first log lines
 //   offload=N/M       logs "offloaded N/M layers to GPU" (default none)
 //   no_gpu            logs that no usable GPU was found
+//   tool_parse_error=N  the first N chat requests fail with status 500 and
+//                     the engine's text for a tool call it could not parse
 // Every start appends its arguments as one line to "fake-starts.log" beside
-// the program.
+// the program, and every request "path<TAB>Authorization<TAB>body" as one
+// line to "fake-requests.log".
 #include <httplib.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -98,10 +102,22 @@ int main(int argc, char** argv) {
   std::atomic<bool> ready{false};
 
   httplib::Server srv;
+  std::mutex log_mutex;
+  auto record = [&](const httplib::Request& req) {
+    std::string body = req.body;
+    for (char& c : body) {
+      if (c == '\n' || c == '\t') c = ' ';
+    }
+    std::lock_guard<std::mutex> g(log_mutex);
+    std::ofstream(program_dir() + "/fake-requests.log", std::ios::app)
+        << req.path << "\t" << req.get_header_value("Authorization") << "\t" << body << "\n";
+  };
+  std::atomic<int> parse_errors_left{mode.count("tool_parse_error") ? std::atoi(mode["tool_parse_error"].c_str()) : 0};
   auto authorised = [&](const httplib::Request& req) {
     return key.empty() || req.get_header_value("Authorization") == "Bearer " + key;
   };
   srv.Get("/health", [&](const httplib::Request& req, httplib::Response& res) {
+    record(req);
     if (!authorised(req)) {
       res.status = 401;
       res.set_content(R"({"error":{"code":401,"message":"Invalid API Key","type":"authentication_error"}})",
@@ -117,6 +133,7 @@ int main(int argc, char** argv) {
     }
   });
   srv.Post("/v1/chat/completions", [&](const httplib::Request& req, httplib::Response& res) {
+    record(req);
     if (!authorised(req)) {
       res.status = 401;
       res.set_content(R"({"error":{"code":401,"message":"Invalid API Key","type":"authentication_error"}})",
@@ -127,6 +144,13 @@ int main(int argc, char** argv) {
       res.status = 503;
       res.set_content(R"({"error":{"code":503,"message":"Loading model","type":"unavailable_error"}})",
                       "application/json");
+      return;
+    }
+    if (parse_errors_left.fetch_sub(1) > 0) {
+      res.status = 500;
+      res.set_content(
+          R"({"error":{"code":500,"message":"Failed to parse tool call arguments as JSON: [json.exception.parse_error.101] syntax error","type":"server_error"}})",
+          "application/json");
       return;
     }
     bool stream = req.body.find("\"stream\":true") != std::string::npos ||

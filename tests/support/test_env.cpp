@@ -87,6 +87,9 @@ InvokeResult run_invoke_sequence(const std::vector<std::pair<std::string, std::s
   pid_t pid = fork();
   if (pid == 0) {
     dup2(out_pipe[1], 1);
+    // Only fd 1 may hold the pipe: a child the command starts (the engine)
+    // would otherwise keep it open and the read below would never end.
+    close(out_pipe[1]);
     FILE* e = std::fopen(err_path.c_str(), "w");
     if (e) dup2(fileno(e), 2);
     close(out_pipe[0]);
@@ -114,6 +117,7 @@ InvokeResult run_invoke(const std::string& command, const std::string& args,
   pid_t pid = fork();
   if (pid == 0) {
     dup2(out_pipe[1], 1);
+    close(out_pipe[1]);
     FILE* e = std::fopen(err_path.c_str(), "w");
     if (e) dup2(fileno(e), 2);
     close(out_pipe[0]);

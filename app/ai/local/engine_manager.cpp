@@ -78,13 +78,16 @@ EngineEndpoint engine_endpoint(LocalEngineProcess& e) {
   return ep;
 }
 
-EngineEndpoint ensure_local_engine(const std::string& model_path) {
+std::int32_t gpu_layers_for_model(const std::string& model_path) {
   SystemInfo sys = probe_system();
   std::error_code ec;
   std::uint64_t size = fs::file_size(model_path, ec);
   if (ec) size = 0;
-  auto g = static_cast<std::int32_t>(std::min<std::uint32_t>(suggest_gpu_layers(largest_vram_mb(sys), size), 999));
-  if (auto err = ensure_engine_for_model(model_path, g)) throw EngineError(*err);
+  return static_cast<std::int32_t>(std::min<std::uint32_t>(suggest_gpu_layers(largest_vram_mb(sys), size), 999));
+}
+
+EngineEndpoint ensure_local_engine(const std::string& model_path) {
+  if (auto err = ensure_engine_for_model(model_path, gpu_layers_for_model(model_path))) throw EngineError(*err);
   EngineHandle h = engine_handle();
   if (auto err = start_engine_for_request(h)) throw EngineError(*err);
   return engine_endpoint(*h);

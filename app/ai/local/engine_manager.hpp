@@ -38,6 +38,10 @@ struct EngineEndpoint {
 };
 EngineEndpoint engine_endpoint(LocalEngineProcess& e);
 
+// The GPU layers to ask for: suggest_gpu_layers for this machine's largest
+// GPU memory and the model file's size (0 when unreadable).
+std::int32_t gpu_layers_for_model(const std::string& model_path);
+
 // The whole sequence for a model: probes the machine, asks
 // suggest_gpu_layers, ensures the record, starts it and gives its endpoint.
 // Throws EngineError with the message.

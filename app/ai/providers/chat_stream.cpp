@@ -138,8 +138,32 @@ void stream_ollama(const ProviderConfig& config, const ProviderChatRequest& requ
   run.finish();
 }
 
+void stream_builtin(const std::string& model_path, const ProviderChatRequest& request, const ChunkSink& emit) {
+  BuiltinEngine engine = prepare_builtin_engine(model_path);
+  net::HttpRequest req = engine.request(llama_server_chat_body(*engine.handle, request, true, false), true);
+  HeaderWipe wipe(req);
+  StreamRun run(std::make_unique<EngineStreamReader>(), emit);
+  net::HttpResponse res;
+  try {
+    res = run.post(req, "llama-server request failed: ");
+  } catch (const ProviderError&) {
+    if (engine.handle->stopping.load()) throw ProviderError(kEngineStoppedMessage);
+    throw;
+  }
+  if (!is_success(res.status)) throw ProviderError("llama-server error (" + status_text(res.status) + "): " + res.body);
+  try {
+    run.finish();
+  } catch (const ProviderError& e) {
+    // A broken stream of an engine being replaced or closed says so.
+    if (engine.handle->stopping.load() && std::string_view(e.what()).starts_with("Stream read error: ")) {
+      throw ProviderError(kEngineStoppedMessage);
+    }
+    throw;
+  }
+}
+
 void stream_local(const ProviderConfig& config, const ProviderChatRequest& request, const ChunkSink& emit) {
-  if (check_local_turn(config) == LocalMode::Builtin) refuse_builtin_engine();
+  if (check_local_turn(config) == LocalMode::Builtin) return stream_builtin(*config.model, request, emit);
   stream_ollama(config, request, emit);
 }
 

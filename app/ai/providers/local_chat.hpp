@@ -8,6 +8,8 @@
 
 #include "app/ai/local/local_checks.hpp"
 #include "app/ai/settings.hpp"
+#include "app/engine/local_engine.hpp"
+#include "app/net/http_client.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {
@@ -29,9 +31,30 @@ std::string ollama_status_error(const LocalClient& client, long status, const st
 enum class LocalMode { Builtin, Ollama };
 LocalMode check_local_turn(const ProviderConfig& config);
 
-// The built-in engine's process manager is not part of this build: a GGUF
-// model is refused plainly rather than sent anywhere.
-[[noreturn]] void refuse_builtin_engine();
+// The engine program can be found: in the engine folder, else on PATH.
+bool llama_server_available();
+
+// The engine body: "model" "local", the messages with the system text placed
+// as the engine's template wants it, "stream", the template's temperature,
+// tools when offered, and "tool_choice": "required" only when asked for and
+// tools are offered. No token limit. Computes the engine's hints on first use.
+Json llama_server_chat_body(LocalEngineProcess& engine, const ProviderChatRequest& request, bool stream,
+                            bool require_tool_call);
+
+// A running engine for a GGUF model, held for one turn: the machine probed,
+// the engine ensured for the model and started for this request. Throws
+// ProviderError with the engine's message (or the not-installed text).
+struct BuiltinEngine {
+  EngineHandle handle;
+  std::string url;  // http://127.0.0.1:PORT/v1/chat/completions
+  // A JSON POST to the URL carrying the launch's key.
+  net::HttpRequest request(const Json& body, bool streamed) const;
+};
+BuiltinEngine prepare_builtin_engine(const std::string& model_path);
+
+// One non-streamed turn on the built-in engine, with one retry requiring a
+// tool call when the engine could not read the tool call the model wrote.
+ChatReply builtin_chat(const std::string& model_path, const ProviderChatRequest& request);
 
 // The Ollama endpoint of a configuration (the default when none is set).
 std::string ollama_endpoint(const ProviderConfig& config);

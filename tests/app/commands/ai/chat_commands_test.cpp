@@ -219,10 +219,11 @@ TEST(LocalChat, ConfigurationChecksInOrder) {
        "The selected built-in model file is missing: " + missing +
            ". It may have been deleted or moved. Download it again or choose another model in AI Settings."},
       {gguf, std::nullopt, PrivacyMode::Strict,
-       "The built-in engine cannot run GGUF models in this build yet. Choose an Ollama model under AI Settings "
-       "(Local LLM), or another provider."},
+       "GGUF model selected but llama-server is not installed. Download it from the Local AI settings, or switch "
+       "to Ollama mode."},
   };
   ScopedEnv path("PATH", dir.path().string());  // no "which", so no Ollama is started
+  ScopedEnv data("QUARIVENT_DATA_DIR", dir.path().string());  // an engine folder without the program
   for (const auto& c : cases) {
     SettingsScope scope(active(ProviderType::Local, {local_config(c.model, c.endpoint)}, c.mode));
     EXPECT_EQ(test::call_error("ai_chat", Json{{"request", chat_request()}}), c.error) << c.model.value_or("none");
