@@ -440,6 +440,9 @@ std::optional<std::string> start_locked(LocalEngineProcess& e) {
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&fa, out_fd, 1);
   posix_spawn_file_actions_adddup2(&fa, err_fd, 2);
+  // The engine outlives requests: it must not keep the application's sockets,
+  // pipes or files open (a listening port or a reader's pipe would never close).
+  posix_spawn_file_actions_addclosefrom_np(&fa, 3);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

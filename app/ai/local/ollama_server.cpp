@@ -49,6 +49,8 @@ posix_spawn_file_actions_t quiet_actions() {
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  // `ollama serve` outlives us; it keeps none of our descriptors.
+  posix_spawn_file_actions_addclosefrom_np(&fa, 3);
   return fa;
 }
 

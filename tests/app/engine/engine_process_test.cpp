@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -134,6 +135,28 @@ TEST(EngineProcess, StartsOnceForConcurrentRequestsAndProtectsItWithAKey) {
   // A healthy engine is reused without a new child.
   EXPECT_EQ(qv::start_engine_for_request(e), std::nullopt);
   EXPECT_EQ(f.starts().size(), 1u);
+}
+
+// A descriptor the application holds without close-on-exec (a pipe a test
+// reader waits on, a listening socket) never reaches the long-lived engine.
+TEST(EngineProcess, TheEngineKeepsNoneOfTheApplicationsDescriptors) {
+  EngineFolder f;
+  int p[2];
+  ASSERT_EQ(::pipe(p), 0);
+  auto e = make_record(f, cpu_plan(), f.first_port());
+  EXPECT_EQ(qv::start_engine_for_request(e), std::nullopt);
+  auto pids = qv::test::engine_pids_in(f.bin());
+  ASSERT_EQ(pids.size(), 1u);
+  struct stat mine {};
+  ASSERT_EQ(::fstat(p[1], &mine), 0);
+  const std::string fd_dir = "/proc/" + std::to_string(pids[0]) + "/fd";
+  for (const auto& entry : std::filesystem::directory_iterator(fd_dir)) {
+    struct stat st {};
+    if (::stat(entry.path().c_str(), &st) != 0) continue;
+    EXPECT_FALSE(st.st_dev == mine.st_dev && st.st_ino == mine.st_ino) << "the engine holds the pipe at " << entry.path();
+  }
+  ::close(p[0]);
+  ::close(p[1]);
 }
 
 TEST(EngineProcess, BusyPortMovesUp) {
