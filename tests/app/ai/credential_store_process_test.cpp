@@ -44,7 +44,7 @@ void expect_no_secret_in_folder(const fs::path& root, const std::string& secret,
 }
 
 TEST(CredentialStoreProcess, SecretServiceReceivesMigratedKeysAndKeepsOthers) {
-  for (const char* tool : {"dbus-run-session", "gnome-keyring-daemon", "secret-tool"}) {
+  for (const char* tool : {"dbus-run-session", "dbus-send", "gnome-keyring-daemon", "secret-tool"}) {
     ASSERT_EQ(std::system(("command -v " + std::string(tool) + " >/dev/null").c_str()), 0)
         << tool << " is missing: run tools/setup.sh";
   }
@@ -56,7 +56,15 @@ TEST(CredentialStoreProcess, SecretServiceReceivesMigratedKeysAndKeepsOthers) {
            {"provider_type": "openai", "enabled": true}]})";
   int rc = run_script(dir, R"(
 session() {
+  set -e
   echo -n test-password | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  # The daemon may return before its Secret Service is on the bus; a store
+  # made before that would reach a second, locked daemon started by activation.
+  for i in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets | grep -q 'boolean true' && break
+    sleep 0.1
+  done
   echo -n sk-stored-openai-91bc | secret-tool store --label=old service com.quarivent.fcs account openai.api_key
   "$INV" ai_load_settings '{}' > "$HOME/load.out" 2> "$HOME/load.err"
   cp "$QUARIVENT_DATA_DIR/ai_settings.json" "$HOME/after-load.json"
