@@ -74,7 +74,8 @@ TEST(ThresholdSearch, OverlappingNormalsSplitAtTheMixtureCrossing) {
   std::vector<double> v = unit_normals(rng, 0.45, 0.03, 50000);
   append(v, unit_normals(rng, 0.55, 0.04, 50000));
   std::shuffle(v.begin(), v.end(), rng);
-  const ThresholdFinding& f = finding_of(threshold_search(v, kC, kTop));
+  const auto r = threshold_search(v, kC, kTop);
+  const ThresholdFinding& f = finding_of(r);
   EXPECT_EQ(f.method, "mixture");
   EXPECT_EQ(f.confidence, "moderate");
   EXPECT_FALSE(f.valley_ratio);
@@ -153,7 +154,8 @@ TEST(ThresholdSearch, AnalysesAtMostTwoHundredThousandValues) {
   std::vector<double> v = unit_normals(rng, 0.2, 0.03, 150000);
   append(v, unit_normals(rng, 0.7, 0.03, 150000));
   std::shuffle(v.begin(), v.end(), rng);
-  const ThresholdFinding& f = finding_of(threshold_search(v, kC, kTop));
+  const auto r = threshold_search(v, kC, kTop);
+  const ThresholdFinding& f = finding_of(r);
   EXPECT_EQ(f.analyzed, 200000u);
   EXPECT_EQ(f.method, "valley");
   EXPECT_NEAR(static_cast<double>(f.above), 100000.0, 1500.0);
