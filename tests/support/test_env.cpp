@@ -110,30 +110,9 @@ InvokeResult run_invoke_sequence(const std::vector<std::pair<std::string, std::s
 
 InvokeResult run_invoke(const std::string& command, const std::string& args,
                         const std::optional<fs::path>& data_dir) {
-  TempDir errdir;
-  fs::path err_path = errdir / "stderr";
-  int out_pipe[2];
-  if (pipe(out_pipe) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out_pipe[1], 1);
-    close(out_pipe[1]);
-    FILE* e = std::fopen(err_path.c_str(), "w");
-    if (e) dup2(fileno(e), 2);
-    close(out_pipe[0]);
-    if (data_dir) setenv("QUARIVENT_DATA_DIR", data_dir->c_str(), 1);
-    execl(QV_INVOKE_PATH, QV_INVOKE_PATH, command.c_str(), args.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out_pipe[1]);
-  InvokeResult r;
-  r.out = slurp(out_pipe[0]);
-  close(out_pipe[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.err = read_file(err_path);
-  return r;
+  std::vector<std::pair<std::string, std::string>> env;
+  if (data_dir) env.emplace_back("QUARIVENT_DATA_DIR", data_dir->string());
+  return run_invoke_sequence({{command, args}}, env);
 }
 
 }  // namespace qv::test
