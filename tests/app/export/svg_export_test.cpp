@@ -257,7 +257,7 @@ TEST(SvgToPdf, PageSizeAndHeader) {
 
 TEST(SvgToPdf, TextStaysTextInTheChosenSansFamily) {
   auto db = figure_font_database();
-  if (db->sans_family != "Liberation Sans") GTEST_SKIP() << "Liberation Sans is not installed";
+  ASSERT_EQ(db->sans_family, "Liberation Sans") << "fonts-liberation2 (tools/setup.sh) is not installed";
   test::TempDir tmp;
   const fs::path out = tmp / "text.pdf";
   // The page's font list, text without a family, and the generic serif name.

@@ -78,7 +78,7 @@ TEST(ShellLifecycle, UpdaterFolderSweep) {
 }
 
 TEST(ShellLifecycle, UpdaterSweepKeepsFoldersOfOtherUsers) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to own a folder as another user";
+  ASSERT_EQ(geteuid(), 0u) << "needs root to own a folder as another user (tools/test.sh runs as root)";
   qv::test::TempDir tmp;
   const auto now = Clock::now();
   fs::path other = tmp / "Quarivent FCS-0.4.0-updater-other";

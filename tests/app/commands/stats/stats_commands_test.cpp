@@ -271,7 +271,7 @@ Json invoke_ok(const std::string& cmd, const Json& args) {
 TEST(StatsRealFiles, AgreeWithAnIndependentComputation) {
   QV_REQUIRE_SHARED_DATA(data);
   if (!fs::exists("/usr/bin/python3") || std::system("/usr/bin/python3 -c 'import numpy' 2>/dev/null") != 0) {
-    GTEST_SKIP() << "Debian's python3-numpy is not installed";
+    FAIL() << "Debian's python3-numpy (tools/setup.sh) is not installed";
   }
   test::TempDir tmp;
   struct Case {
