@@ -1,5 +1,7 @@
 #include "core/gatingml/xml.hpp"
 
+#include "core/text/decimal.hpp"
+
 #include <charconv>
 #include <cstring>
 
@@ -228,27 +230,6 @@ std::optional<std::string> find_attribute(pugi::xml_node el, std::string_view na
     if (local_name(a.name()) == name) return std::string(a.value());
   }
   return std::nullopt;
-}
-
-std::optional<double> parse_decimal(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  std::string_view body = s;
-  if (body.front() == '+') {
-    body.remove_prefix(1);
-    if (body.empty() || body.front() == '-' || body.front() == '+') return std::nullopt;
-  }
-  // from_chars also takes "nan(...)"; the words alone are numbers here.
-  if (body.find('(') != std::string_view::npos) return std::nullopt;
-  double v = 0;
-  auto [p, ec] = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
-  if (p != body.data() + body.size()) return std::nullopt;
-  if (ec == std::errc::result_out_of_range) {
-    // Out of range: overflow reads as infinity, underflow as zero, like strtod.
-    v = std::strtod(std::string(body).c_str(), nullptr);
-  } else if (ec != std::errc{}) {
-    return std::nullopt;
-  }
-  return v;
 }
 
 std::optional<double> attribute_number(pugi::xml_node el, std::string_view name) {

@@ -47,7 +47,4 @@ std::optional<std::vector<double>> read_coordinates(pugi::xml_node el);
 // The content of the element's first child node when that node is text.
 std::optional<std::string> element_text(pugi::xml_node el);
 
-// Decimal number text as attribute_number reads it (already trimmed).
-std::optional<double> parse_decimal(std::string_view s);
-
 }  // namespace qv::gatingml

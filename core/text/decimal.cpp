@@ -44,6 +44,8 @@ std::optional<double> parse_decimal(std::string_view s) {
     s.remove_prefix(1);
   }
   if (s.empty() || s.front() == '+' || s.front() == '-') return std::nullopt;
+  // from_chars also takes "nan(...)"; only the bare words are numbers here.
+  if (s.find('(') != std::string_view::npos) return std::nullopt;
   double v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (end != s.data() + s.size()) return std::nullopt;

@@ -37,6 +37,8 @@ TEST(ParseDecimal, ReadsWholeTextsOnlyAndSaturatesOutOfRange) {
       {" 0.9", std::nullopt},
       {".", std::nullopt},
       {"abc", std::nullopt},
+      {"nan(1)", std::nullopt},
+      {"--1", std::nullopt},
   };
   for (const auto& c : cases) {
     auto v = parse_decimal(c.text);
