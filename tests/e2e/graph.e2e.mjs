@@ -61,6 +61,26 @@ try {
   const tableRows = (id) => page.$$eval(`[data-testid="${id}"] tbody tr`, (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent.trim())));
   const pairwiseRows = () => tableRows('graph-pairwise');
   const text = async (sel) => (await page.textContent(sel))?.replace(/\s+/g, ' ').trim();
+  // Nothing of the options column reaches past it, and the results column
+  // needs no sideways scrolling: long file and gate names are cut or wrapped.
+  const checkLayout = async () => {
+    const problems = await page.evaluate(() => {
+      const dialog = document.querySelector('[data-testid="graph-dialog"]');
+      const left = dialog.querySelector('.left');
+      const right = dialog.querySelector('.right');
+      const box = left.getBoundingClientRect();
+      const out = [];
+      for (const el of left.querySelectorAll('*')) {
+        const r = el.getBoundingClientRect();
+        if (r.width && (r.right > box.right + 0.5 || r.left < box.left - 0.5)) out.push(`${el.tagName.toLowerCase()}.${el.className} spans ${r.left}–${r.right}, column ${box.left}–${box.right}`);
+      }
+      if (right.scrollWidth > right.clientWidth + 1) out.push(`results column scrolls sideways: ${right.scrollWidth} > ${right.clientWidth}`);
+      const d = dialog.getBoundingClientRect();
+      if (d.right > window.innerWidth || d.bottom > window.innerHeight) out.push(`dialog ${d.width}×${d.height} leaves the window`);
+      return out;
+    });
+    assert.deepEqual(problems, []);
+  };
   // The test's rows and the normality table against a direct reply.
   const checkTestResult = async (direct) => {
     assert.equal(await text('[data-testid="graph-test-statistic"]'), `Statistic: ${direct.statistic.toFixed(4)}`);
@@ -103,6 +123,7 @@ try {
     const pairs = backEnd('run_pairwise_tests', pw);
     assert.deepEqual((await pairwiseRows()).map((r) => [r[1], r[2]]), pairs.comparisons.map((c) => [c.p_value_formatted, c.significance]));
     await page.waitForSelector('[data-testid="graph-canvas"]');
+    await checkLayout();
     await shot(page, 'anova-tukey');
     const out = { svg: join(work, 'g.svg'), pdf: join(work, 'g.pdf'), png: join(work, 'g.png') };
     for (const f of ['svg', 'pdf', 'png']) {
@@ -175,10 +196,21 @@ try {
     const rows = await tableRows('graph-summary');
     assert.deepEqual(rows.map((r) => r.slice(1)), counts.map((c) => [formatShort(c), formatShort(c)]));
     assert.equal(await page.locator('[data-testid="graph-test-result"]').count(), 0);
-    const described = await text('[data-testid="graph-describe"]');
-    assert.ok(described.startsWith('n: 3'), described);
-    assert.ok(described.includes(`Max: ${formatShort(Math.max(...counts))}`), described);
+    const described = Object.fromEntries(await page.$$eval('[data-testid="graph-describe"] div', (ds) => ds.map((d) => [d.querySelector('dt').textContent, d.querySelector('dd').textContent])));
+    assert.equal(described['n:'], '3');
+    assert.equal(described['Min:'], formatShort(Math.min(...counts)));
+    assert.equal(described['Max:'], formatShort(Math.max(...counts)));
+    await checkLayout();
     await shot(page, 'per-file-counts');
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await checkLayout();
+    await shot(page, 'per-file-counts-1280x800');
+    await page.selectOption('[data-testid="graph-measure"]', 'parameter');
+    await generate();
+    await page.waitForSelector('[data-testid="graph-pairwise"]');
+    await checkLayout();
+    await shot(page, 'anova-1280x800');
+    await page.setViewportSize({ width: 1400, height: 900 });
   });
   for (const e of opened.errors) fault(new Error(`page error: ${e}`));
 } catch (e) {
