@@ -1,6 +1,9 @@
 // Timing of the Graph Builder figure: buildFigure plus figureToSvg for 8
-// violin groups of 500 points, and buildFigure alone (a canvas redraw's
-// layout). Run: node bench/page/graph_figure_bench.mjs
+// violin groups of 500 points (goal 5 ms), and buildFigure alone (a canvas
+// redraw's layout, goal one frame). "first draw" hands fresh value lists each
+// run, so the violins' densities are computed every time; "redraw" reuses the
+// lists as the panel does between generations.
+// Run: node bench/page/graph_figure_bench.mjs
 import { buildFigure, figureToSvg } from '../../ui/src/lib/graph/figure.js';
 import { EXPORT_CHART_THEME } from '../../ui/src/lib/theme/themes.js';
 
@@ -43,5 +46,8 @@ function time(label, fn, runs = 200) {
   console.log(`${label}: median ${ms[runs >> 1].toFixed(3)} ms, p95 ${ms[Math.floor(runs * 0.95)].toFixed(3)} ms`);
 }
 
-time('buildFigure + figureToSvg, 8 violins x 500 points', () => figureToSvg(buildFigure(model, 600, 400, EXPORT_CHART_THEME)));
-time('buildFigure alone (redraw layout)', () => buildFigure(model, 900, 400, EXPORT_CHART_THEME));
+const fresh = () => ({ ...model, values: model.values.map((v) => v.slice()) });
+time('first draw: buildFigure + figureToSvg, 8 violins x 500 points', () => figureToSvg(buildFigure(fresh(), 600, 400, EXPORT_CHART_THEME)));
+time('redraw: buildFigure + figureToSvg', () => figureToSvg(buildFigure(model, 600, 400, EXPORT_CHART_THEME)));
+time('first draw: buildFigure alone', () => buildFigure(fresh(), 900, 400, EXPORT_CHART_THEME));
+time('redraw: buildFigure alone (canvas layout)', () => buildFigure(model, 900, 400, EXPORT_CHART_THEME));

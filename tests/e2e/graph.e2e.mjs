@@ -4,7 +4,8 @@
 // equal the commands' own replies (asked through quarivent-invoke with the
 // arguments the page sent); a condition comparison with two sample groups
 // and "paired-t"; three sample groups with "paired-t" show the refusal and
-// keep the figure; SVG, PDF and PNG exports carry their headers.
+// keep the figure with the groups' files, mean and SD; per-file event counts
+// are described without a test; SVG, PDF and PNG exports carry their headers.
 // Screenshots go to build/e2e-screenshots/.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync } from 'node:fs';
@@ -12,6 +13,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
 import { choosePaths, launchBrowser, openPage, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { formatDf, formatMeasureValue, formatShort } from '../../ui/src/lib/graph/options.js';
+import en from '../../ui/src/lib/graph/messages/en.js';
 
 const compDir = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'compensation');
 const beads = readdirSync(compDir)
@@ -55,7 +58,39 @@ try {
     await page.click('[data-item="graph-builder"]');
     await page.waitForSelector('[data-testid="graph-dialog"]');
   };
-  const pairwiseRows = () => page.$$eval('[data-testid="graph-pairwise"] tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent.trim())));
+  const tableRows = (id) => page.$$eval(`[data-testid="${id}"] tbody tr`, (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent.trim())));
+  const pairwiseRows = () => tableRows('graph-pairwise');
+  const text = async (sel) => (await page.textContent(sel))?.replace(/\s+/g, ' ').trim();
+  // Nothing of the options column reaches past it, and the results column
+  // needs no sideways scrolling: long file and gate names are cut or wrapped.
+  const checkLayout = async () => {
+    const problems = await page.evaluate(() => {
+      const dialog = document.querySelector('[data-testid="graph-dialog"]');
+      const left = dialog.querySelector('.left');
+      const right = dialog.querySelector('.right');
+      const box = left.getBoundingClientRect();
+      const out = [];
+      for (const el of left.querySelectorAll('*')) {
+        const r = el.getBoundingClientRect();
+        if (r.width && (r.right > box.right + 0.5 || r.left < box.left - 0.5)) out.push(`${el.tagName.toLowerCase()}.${el.className} spans ${r.left}–${r.right}, column ${box.left}–${box.right}`);
+      }
+      if (right.scrollWidth > right.clientWidth + 1) out.push(`results column scrolls sideways: ${right.scrollWidth} > ${right.clientWidth}`);
+      const d = dialog.getBoundingClientRect();
+      if (d.right > window.innerWidth || d.bottom > window.innerHeight) out.push(`dialog ${d.width}×${d.height} leaves the window`);
+      return out;
+    });
+    assert.deepEqual(problems, []);
+  };
+  // The test's rows and the normality table against a direct reply.
+  const checkTestResult = async (direct) => {
+    assert.equal(await text('[data-testid="graph-test-statistic"]'), `Statistic: ${direct.statistic.toFixed(4)}`);
+    const df = formatDf([direct.degrees_of_freedom, direct.denominator_degrees_of_freedom]);
+    if (df) assert.equal(await text('[data-testid="graph-test-df"]'), `df: ${df}`);
+    else assert.equal(await page.locator('[data-testid="graph-test-df"]').count(), 0);
+    const refusal = en.graph.result.refusal;
+    const want = direct.normality.map((c) => (c.refusal ? [c.label, String(c.n), refusal[c.refusal]] : [c.label, String(c.n), c.w.toFixed(4), c.p_value_formatted]));
+    assert.deepEqual(direct.normality.length ? await tableRows('graph-normality') : [], want);
+  };
 
   await step('three bead controls open with a gate', async () => {
     await page.click('[data-menu="file"]');
@@ -82,9 +117,13 @@ try {
     assert.equal(pw.postHoc, 'tukey');
     const direct = backEnd('run_statistical_test', test);
     assert.equal(await page.textContent('[data-testid="graph-p"]'), direct.p_value_formatted);
+    await checkTestResult(direct);
+    const summaries = backEnd('get_group_summary', sent.get_group_summary.at(-1));
+    assert.deepEqual((await tableRows('graph-summary')).map((r) => r.slice(1, 4)), summaries.map((g) => [String(g.count), formatShort(g.mean), formatShort(g.median)]));
     const pairs = backEnd('run_pairwise_tests', pw);
     assert.deepEqual((await pairwiseRows()).map((r) => [r[1], r[2]]), pairs.comparisons.map((c) => [c.p_value_formatted, c.significance]));
     await page.waitForSelector('[data-testid="graph-canvas"]');
+    await checkLayout();
     await shot(page, 'anova-tukey');
     const out = { svg: join(work, 'g.svg'), pdf: join(work, 'g.pdf'), png: join(work, 'g.png') };
     for (const f of ['svg', 'pdf', 'png']) {
@@ -119,6 +158,11 @@ try {
     assert.equal(paired.groups.length, 2);
     const direct = backEnd('run_paired_test', paired);
     assert.equal(await page.textContent('[data-testid="graph-p"]'), direct.p_value_formatted);
+    await checkTestResult(direct);
+    assert.equal(await text('[data-testid="graph-test-difference"]'), `Mean difference (Before − After): ${formatMeasureValue('percent_of_total', direct.difference)}`);
+    // Files pair by list position: a with c, b with a.
+    const names = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.files.files.map((f) => f.name));
+    assert.deepEqual(await tableRows('graph-pairs'), [[names[0], names[2], ''], [names[1], names[0], '']]);
     await shot(page, 'paired');
     await page.evaluate(() => {
       const f = window.__QUARIVENT_PAGE_STORES__.files;
@@ -130,7 +174,43 @@ try {
     assert.match(msg, /^No significance test: /);
     await page.waitForSelector('[data-testid="graph-canvas"]');
     assert.equal(await page.locator('[data-testid="graph-summary"] tbody tr').count(), 3);
+    assert.equal(await page.locator('[data-testid="graph-test-result"]').count(), 0);
+    const byGroup = backEnd('get_value_group_summary', sent.get_value_group_summary.at(-1));
+    assert.deepEqual(await tableRows('graph-summary'), byGroup.map((g) => [g.label, String(g.count), formatMeasureValue('percent_of_total', g.mean), formatShort(g.std_dev)]));
+    assert.equal(await text('[data-testid="graph-dialog"] .right h3'), '% of Total by group');
     await shot(page, 'paired-three-groups');
+  });
+
+  await step('per-file event counts: one bar per file, the values described, no test', async () => {
+    await openPanel();
+    await page.selectOption('[data-testid="graph-measure"]', 'count');
+    assert.match(await text('[data-testid="graph-hint"]'), /^One bar per file showing the gate's event count\. Use \+ Files to plot a gate across every open file\.$/);
+    await page.click('[data-testid="graph-add-gates"]');
+    await page.click('[data-testid="graph-add-files"]');
+    await page.evaluate(() => document.querySelector('[data-testid="graph-group"] button').click());
+    const before = sent.get_gate_statistics?.length ?? 0;
+    await generate();
+    const calls = sent.get_gate_statistics.slice(before);
+    assert.equal(calls.length, 3);
+    const counts = calls.map((args) => backEnd('get_gate_statistics', args).count);
+    const rows = await tableRows('graph-summary');
+    assert.deepEqual(rows.map((r) => r.slice(1)), counts.map((c) => [formatShort(c), formatShort(c)]));
+    assert.equal(await page.locator('[data-testid="graph-test-result"]').count(), 0);
+    const described = Object.fromEntries(await page.$$eval('[data-testid="graph-describe"] div', (ds) => ds.map((d) => [d.querySelector('dt').textContent, d.querySelector('dd').textContent])));
+    assert.equal(described['n:'], '3');
+    assert.equal(described['Min:'], formatShort(Math.min(...counts)));
+    assert.equal(described['Max:'], formatShort(Math.max(...counts)));
+    await checkLayout();
+    await shot(page, 'per-file-counts');
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await checkLayout();
+    await shot(page, 'per-file-counts-1280x800');
+    await page.selectOption('[data-testid="graph-measure"]', 'parameter');
+    await generate();
+    await page.waitForSelector('[data-testid="graph-pairwise"]');
+    await checkLayout();
+    await shot(page, 'anova-1280x800');
+    await page.setViewportSize({ width: 1400, height: 900 });
   });
   for (const e of opened.errors) fault(new Error(`page error: ${e}`));
 } catch (e) {

@@ -23,6 +23,20 @@ describe('figure text rules', () => {
     expect([hex(0xff), hex('#ABCDEF'), hex('#abc'), hex(0x1565c0)]).toEqual(['#0000ff', '#abcdef', '#aabbcc', '#1565c0']);
     expect(escapeText('a<b & "c">\u0001\u0007\tz\uffff')).toBe('a&lt;b &amp; &quot;c&quot;&gt;\tz');
   });
+
+  it('numbers built from hundredths read as the rounded double would', () => {
+    // The integer road must give exactly String(round(v*100)/100), on both
+    // sides of the 2^31-hundredths switch and at x.x05 rounding edges.
+    const plain = (v) => {
+      const r = Math.round(v * 100) / 100;
+      return r === 0 ? '0' : String(r);
+    };
+    let s = 12345;
+    const rand = () => ((s = (Math.imul(s, 1664525) + 1013904223) >>> 0) / 4294967296);
+    const values = [0.005, -0.005, 0.015, 1.995, -1.995, 0.1, 0.07, -0.07, 99.99, 21474836.47, 21474836.48, -21474836.48, 123456789.125, 1e15 + 0.25];
+    for (let i = 0; i < 20000; i++) values.push((rand() - 0.5) * 10 ** Math.floor(rand() * 12 - 3));
+    expect(values.filter((v) => num(v) !== plain(v)).map((v) => [v, num(v), plain(v)])).toEqual([]);
+  });
 });
 
 describe('figure layout and SVG', () => {

@@ -193,16 +193,43 @@ export function violinDensity(values, min, max) {
   if (!(h > 0)) return null;
   const norm = 1 / (n * h * Math.sqrt(2 * Math.PI));
   const c = -0.5 / (h * h);
-  const density = grid.map((x) => {
+  const v = Float64Array.from(values);
+  const density = new Array(grid.length);
+  let peak = -Infinity;
+  let broken = false;
+  for (let i = 0; i < grid.length; i++) {
+    const x = grid[i];
     let s = 0;
     for (let k = 0; k < n; k++) {
-      const d = x - values[k];
+      const d = x - v[k];
       s += Math.exp(c * d * d);
     }
-    return s * norm;
-  });
-  const peak = Math.max(...density);
-  return peak > 0 ? { grid, density, peak } : null;
+    const dv = s * norm;
+    density[i] = dv;
+    if (dv > peak) peak = dv;
+    else if (dv !== dv) broken = true;
+  }
+  return !broken && peak > 0 ? { grid, density, peak } : null;
+}
+
+// A redraw (resize, theme, title, bracket ticks) lays out the same groups
+// again; the densities are the one costly part, so the last ones of each
+// values list are kept and reused when the values and ends are unchanged.
+const densityCache = new WeakMap();
+
+function sameValues(a, b) {
+  if (a.length !== b.length) return false;
+  for (let k = 0; k < a.length; k++) if (!Object.is(a[k], b[k])) return false;
+  return true;
+}
+
+function cachedDensity(source, values, min, max) {
+  if (!source || typeof source !== 'object') return violinDensity(values, min, max);
+  const hit = densityCache.get(source);
+  if (hit && hit.min === min && hit.max === max && sameValues(hit.values, values)) return hit.kde;
+  const kde = violinDensity(values, min, max);
+  densityCache.set(source, { min, max, values: values.slice(), kde });
+  return kde;
 }
 
 function valueRange(model) {
@@ -294,7 +321,7 @@ export function buildFigure(model, width, height, theme) {
     } else if (chartType === 'box' || (chartType === 'violin' && vals.length < 2)) {
       boxPlot(items, s, x, markW, y, colour, theme);
     } else if (chartType === 'violin') {
-      violin(items, s, vals, x, markW, y, colour, theme);
+      violin(items, s, vals, model.values?.[i], x, markW, y, colour, theme);
     }
     if ((chartType === 'scatter' || model.showPoints) && vals.length) {
       const scatter = chartType === 'scatter';
@@ -390,10 +417,10 @@ function boxPlot(items, s, x, markW, y, colour, theme) {
   }
 }
 
-function violin(items, s, vals, x, markW, y, colour, theme) {
+function violin(items, s, vals, source, x, markW, y, colour, theme) {
   const { min, max, q1, q3, median } = s;
   if (![min, max, q1, q3, median].every(finite)) return;
-  const kde = violinDensity(vals, min, max);
+  const kde = cachedDensity(source, vals, min, max);
   if (!kde) return;
   const half = 0.45 * markW;
   const side = kde.grid.map((g, k) => [half * (kde.density[k] / kde.peak), y(g)]);
@@ -404,21 +431,34 @@ function violin(items, s, vals, x, markW, y, colour, theme) {
   items.push({ type: 'circle', cx: x, cy: y(median), r: 3, fill: theme.markContrast, stroke: theme.markHalo, strokeWidth: 2 });
 }
 
-function paint(it) {
-  let out = ` fill="${it.fill ? escapeText(it.fill) : 'none'}"`;
-  if (finite(it.fillOpacity) && it.fillOpacity !== 1) out += ` fill-opacity="${num(it.fillOpacity)}"`;
-  if (it.stroke) out += ` stroke="${escapeText(it.stroke)}" stroke-width="${num(it.strokeWidth ?? 1)}"`;
-  return out;
+// The style attributes repeat over thousands of points, so each distinct
+// fill/opacity/stroke/width is written once per figure and reused.
+function painter() {
+  const seen = new Map();
+  return (it) => {
+    const key = `${it.fill}|${it.fillOpacity}|${it.stroke}|${it.strokeWidth}`;
+    let out = seen.get(key);
+    if (out === undefined) {
+      out = ` fill="${it.fill ? escapeText(it.fill) : 'none'}"`;
+      if (finite(it.fillOpacity) && it.fillOpacity !== 1) out += ` fill-opacity="${num(it.fillOpacity)}"`;
+      if (it.stroke) out += ` stroke="${escapeText(it.stroke)}" stroke-width="${num(it.strokeWidth ?? 1)}"`;
+      seen.set(key, out);
+    }
+    return out;
+  };
 }
 
-function itemSvg(it) {
+function itemSvg(it, paint) {
   switch (it.type) {
     case 'rect':
       return `<rect x="${num(it.x)}" y="${num(it.y)}" width="${num(it.w)}" height="${num(it.h)}"${paint(it)}/>`;
     case 'line':
       return `<line x1="${num(it.x1)}" y1="${num(it.y1)}" x2="${num(it.x2)}" y2="${num(it.y2)}" stroke="${escapeText(it.stroke ?? '#000000')}" stroke-width="${num(it.strokeWidth ?? 1)}"/>`;
     case 'path': {
-      const d = it.points.map(([px, py], k) => `${k ? 'L' : 'M'}${num(px)},${num(py)}`).join(' ') + (it.closed ? ' Z' : '');
+      let d = '';
+      const pts = it.points;
+      for (let k = 0; k < pts.length; k++) d += `${k ? ' L' : 'M'}${num(pts[k][0])},${num(pts[k][1])}`;
+      if (it.closed) d += ' Z';
       return `<path d="${d}"${paint(it)}/>`;
     }
     case 'circle':
@@ -438,8 +478,13 @@ function itemSvg(it) {
 /** SVG text of a figure, one element per line. */
 export function figureToSvg(figure) {
   const { width, height } = figure;
-  const head = `<svg xmlns="http://www.w3.org/2000/svg" width="${num(width)}" height="${num(height)}" viewBox="0 0 ${num(width)} ${num(height)}" font-family="${escapeText(FONT_FAMILY)}">`;
-  return [head, ...figure.items.map(itemSvg).filter(Boolean), '</svg>'].join('\n') + '\n';
+  const paint = painter();
+  let out = `<svg xmlns="http://www.w3.org/2000/svg" width="${num(width)}" height="${num(height)}" viewBox="0 0 ${num(width)} ${num(height)}" font-family="${escapeText(FONT_FAMILY)}">\n`;
+  for (const it of figure.items) {
+    const el = itemSvg(it, paint);
+    if (el) out += `${el}\n`;
+  }
+  return `${out}</svg>\n`;
 }
 
 /** Paints the figure's items on a 2-D canvas context (in the context's current units). */

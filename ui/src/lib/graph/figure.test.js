@@ -203,6 +203,21 @@ describe('buildFigure', () => {
     expect(violinDensity(values, 2, 2)).toBeNull();
   });
 
+  it('a redraw reuses densities only while the values are the same', () => {
+    // The violin outline of a list changed in place must follow the new values.
+    const values = [[1, 2, 2, 3, 5]];
+    const m = model({ chartType: 'violin', values, summaries: [summary({ min: 1, max: 5 })] });
+    const outline = (mm) => buildFigure(mm, 400, 300, LIGHT_CHART_THEME).items.find((i) => i.type === 'path').points;
+    const first = outline(m);
+    expect(outline(m)).toEqual(first);
+    values[0][1] = 4;
+    const fresh = outline(model({ ...m, values: [[1, 4, 2, 3, 5]] }));
+    expect(fresh).not.toEqual(first);
+    expect(outline(m)).toEqual(fresh);
+    values[0].push(NaN);
+    expect(outline(m)).toEqual(fresh);
+  });
+
   it('stacks brackets above the plot and labels them', () => {
     const brackets = [
       { key: 'a', a: 0, b: 1, significance: '****', pFormatted: '< 0.0001', significant: true },

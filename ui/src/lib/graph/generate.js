@@ -18,7 +18,7 @@ import { comparisonKind, conditionTestWord, controlPosition, isPaired, needsCont
  */
 
 export function emptyResults() {
-  return { summaries: [], values: [], groupIds: [], testResult: null, comparisons: [], method: null, methodName: null, control: null, pairwiseAsked: false, pairs: [], pairLabels: [], message: '' };
+  return { kind: null, measure: null, summaries: [], values: [], groupIds: [], testResult: null, comparisons: [], method: null, methodName: null, control: null, pairwiseAsked: false, pairs: [], pairLabels: [], message: '' };
 }
 
 const gateFail = (label, text) => new Error(`${label}: ${text}`);
@@ -69,6 +69,8 @@ async function gateValue(file, gateId, measure, services) {
 export async function generate(options, ctx, services) {
   const kind = comparisonKind(options);
   const out = emptyResults();
+  out.kind = kind;
+  out.measure = options.measure;
   const t = services.t;
   try {
     if (kind === 'condition') return await conditionComparison(options, ctx, services, out);

@@ -83,7 +83,7 @@ export default {
       refusal: {
         too_few: 'nicht ausgeführt: weniger als 3 Werte',
         too_many: 'nicht ausgeführt: mehr als 5.000 Werte (Ereignisdaten sind nie exakt normal; die Prüfung ist für Werte je Probe sinnvoll)',
-        constant: 'nicht ausgeführt: alle Werte sind gleich'
+        identical: 'nicht ausgeführt: alle Werte sind gleich'
       },
       pairsTitle: 'Paare (Listenreihenfolge)',
       pairLeftOut: 'kein Wert, Paar ausgelassen',
@@ -106,6 +106,49 @@ export default {
       addFilesForTest: 'Für einen Signifikanztest ≥2 Dateien je Gruppe hinzufügen.',
       configure: 'Gruppen einrichten und „Grafik erstellen“ klicken, um Ergebnisse zu sehen.',
       notCompared: 'Nicht verglichen: {pairs} (zu wenige Werte oder keine Streuung).'
+    },
+    help: {
+      test: {
+        't-test': 'Zwei unabhängige Gruppen, annähernd normalverteilte Werte. Die Welch-Form setzt keine gleiche Streuung voraus.',
+        'mann-whitney': 'Zwei unabhängige Gruppen, beliebige Verteilung (rangbasiert).',
+        anova: 'Drei oder mehr unabhängige Gruppen, annähernd normalverteilte Werte mit ähnlicher Streuung.',
+        'kruskal-wallis': 'Drei oder mehr unabhängige Gruppen, beliebige Verteilung (rangbasiert).',
+        'paired-t': 'Dieselben Spender oder Proben zweimal gemessen (vorher/nachher, unstimuliert/stimuliert). Die Differenzen sollten annähernd normalverteilt sein.',
+        wilcoxon: 'Dieselben Spender oder Proben zweimal gemessen, beliebige Verteilung (rangbasiert). Braucht mindestens 6 Paare, um p < 0,05 zu erreichen.'
+      },
+      paired: 'Dateien werden in der Reihenfolge gepaart, in der sie in jeder Probengruppe stehen: erste mit erster, zweite mit zweiter. Prüfen Sie die Paare in den Ergebnissen.',
+      autoUpgrade: 'Wird automatisch zu {test} + paarweisen Vergleichen',
+      upgradeTarget: { anova: 'ANOVA', 'kruskal-wallis': 'Kruskal-Wallis' },
+      postHoc: {
+        tukey: 'Jedes Paar wird verglichen; die übliche Wahl nach einer ANOVA.',
+        dunnett: 'Jede Gruppe nur gegen eine Kontrollgruppe. Weniger Vergleiche, daher mehr Teststärke als Tukey. Zweiseitig.',
+        'holm-sidak': 'Jedes Paar wird verglichen, mit mehr Teststärke als Tukey, aber ohne Konfidenzintervalle.',
+        'fdr-bh': 'Jedes Paar, mit Kontrolle der Falscherkennungsrate (des erwarteten Anteils falsch positiver Befunde) statt der Wahrscheinlichkeit für irgendeinen. Zum Sichten vieler Vergleiche.',
+        'welch-bonferroni': 'Jedes Paar mit eigener Varianz (Welch), Bonferroni-korrigiert. Konservativ.',
+        'dunn-bonferroni': 'Jedes Paar wird auf den Kruskal-Wallis-Rängen verglichen; die übliche Wahl nach Kruskal-Wallis.',
+        'dunn-control': 'Jede Gruppe gegen eine Kontrollgruppe, auf den Kruskal-Wallis-Rängen; Bonferroni über diese Vergleiche.',
+        'dunn-holm': 'Dunn-Test mit Holms schrittweiser Korrektur: dieselbe Garantie wie Bonferroni, mehr Teststärke.',
+        'mann-whitney-bonferroni': 'Jedes Paar für sich neu gerangt (Mann-Whitney), Bonferroni-korrigiert. Konservativ.'
+      },
+      labelStyle: 'Nur die Klammern ändern sich: Die Ergebnistabelle zeigt immer exakte p-Werte.',
+      brackets: {
+        significant: 'Bei zwei Gruppen wird der eine Test immer gezeigt, signifikant oder nicht.',
+        all: 'Jeder Vergleich, den der Test gemacht hat. Nicht signifikante Paare zeigen „ns“ oder ihr p.',
+        chosen: 'Haken Sie die zu zeigenden Vergleiche an. Nicht signifikante Paare zeigen „ns“ oder ihr p.'
+      },
+      noCandidates: 'Erstellen Sie die Grafik, um ihre Vergleiche aufzulisten.',
+      perFile: {
+        count: 'Ein Balken je Datei mit der Ereigniszahl des Gates. Mit {addFiles} zeigen Sie ein Gate über alle offenen Dateien.',
+        percent_of_total: 'Ein Balken je Datei mit dem Anteil des Gates an allen Ereignissen. Mit {addFiles} zeigen Sie ein Gate über alle offenen Dateien.',
+        percent_of_parent: 'Ein Balken je Datei mit dem Anteil des Gates an seiner Elternpopulation. Mit {addFiles} zeigen Sie ein Gate über alle offenen Dateien.'
+      },
+      condition: {
+        count: 'Vergleicht die Ereigniszahl des Gates über Probengruppen (Mittelwert ± Fehler + Signifikanztest). Legen Sie Gruppen an und ziehen Sie Dateien hinein, in der {fileList} (+ Neue Gruppe).',
+        percent: 'Vergleicht den %-Anteil des Gates über Probengruppen (Mittelwert ± Fehler + Signifikanztest). Legen Sie Gruppen an und ziehen Sie Dateien hinein, in der {fileList} (+ Neue Gruppe).'
+      },
+      fileList: 'Dateiliste',
+      scatter: 'Jeder Wert ist ein Punkt, Mittellinie und Fehlerbalken liegen darüber.',
+      scatterPerEvent: 'Ereignisdaten: Je Gruppe werden bis zu 500 gleichmäßig verteilte Ereignisse gezeichnet; Linie und Fehlerbalken nutzen alle Ereignisse.'
     },
     errors: {
       needOneGroup: 'Mindestens 1 Gruppe hinzufügen',

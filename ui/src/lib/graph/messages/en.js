@@ -83,7 +83,7 @@ export default {
       refusal: {
         too_few: 'not run: fewer than 3 values',
         too_many: 'not run: more than 5,000 values (per-event data are never exactly normal; the check is meaningful for per-sample values)',
-        constant: 'not run: every value is the same'
+        identical: 'not run: every value is the same'
       },
       pairsTitle: 'Pairs (list order)',
       pairLeftOut: 'no value, pair left out',
@@ -106,6 +106,49 @@ export default {
       addFilesForTest: 'Add ≥2 files per group for a significance test.',
       configure: 'Configure groups and click "Generate Graph" to see results.',
       notCompared: 'Not compared: {pairs} (too few values or no spread).'
+    },
+    help: {
+      test: {
+        't-test': "Two independent groups, roughly normal values. Welch's form does not assume equal spread.",
+        'mann-whitney': 'Two independent groups, any distribution (rank-based).',
+        anova: 'Three or more independent groups, roughly normal values with similar spread.',
+        'kruskal-wallis': 'Three or more independent groups, any distribution (rank-based).',
+        'paired-t': 'The same donors or samples measured twice (before/after, unstimulated/stimulated). The differences should be roughly normal.',
+        wilcoxon: 'The same donors or samples measured twice, any distribution (rank-based). Needs at least 6 pairs to reach p < 0.05.'
+      },
+      paired: 'Files are paired in the order they are listed in each sample group: first with first, second with second. Check the pairs in the results.',
+      autoUpgrade: 'Auto-upgrades to {test} + pairwise comparisons',
+      upgradeTarget: { anova: 'ANOVA', 'kruskal-wallis': 'Kruskal-Wallis' },
+      postHoc: {
+        tukey: 'Every pair compared; the usual choice after ANOVA.',
+        dunnett: 'Each group against one control group only. Fewer comparisons, so more power than Tukey. Two-sided.',
+        'holm-sidak': 'Every pair compared, with more power than Tukey but no confidence intervals.',
+        'fdr-bh': 'Every pair, controlling the false discovery rate (the expected share of false positives) rather than the chance of any. For screening many comparisons.',
+        'welch-bonferroni': 'Every pair, each with its own variance (Welch), Bonferroni-adjusted. Conservative.',
+        'dunn-bonferroni': 'Every pair compared on the Kruskal-Wallis ranks; the usual choice after Kruskal-Wallis.',
+        'dunn-control': 'Each group against one control group, on the Kruskal-Wallis ranks; Bonferroni over those comparisons.',
+        'dunn-holm': "Dunn's test with Holm's step-down adjustment: the same guarantee as Bonferroni, more power.",
+        'mann-whitney-bonferroni': 'Every pair re-ranked on its own (Mann-Whitney), Bonferroni-adjusted. Conservative.'
+      },
+      labelStyle: 'Only the brackets change: the results table always shows exact p values.',
+      brackets: {
+        significant: 'With two groups, the one test is always shown, significant or not.',
+        all: 'Every comparison the test made. Non-significant pairs read "ns", or their p.',
+        chosen: 'Tick the comparisons to show. Non-significant pairs read "ns", or their p.'
+      },
+      noCandidates: 'Generate the graph to list its comparisons.',
+      perFile: {
+        count: "One bar per file showing the gate's event count. Use {addFiles} to plot a gate across every open file.",
+        percent_of_total: "One bar per file showing the gate's % of all events. Use {addFiles} to plot a gate across every open file.",
+        percent_of_parent: "One bar per file showing the gate's % of its parent population. Use {addFiles} to plot a gate across every open file."
+      },
+      condition: {
+        count: "Compares the gate's count across sample groups (mean ± error + significance test). Create groups and drag files into them in the {fileList} (+ New Group).",
+        percent: "Compares the gate's % across sample groups (mean ± error + significance test). Create groups and drag files into them in the {fileList} (+ New Group)."
+      },
+      fileList: 'file list',
+      scatter: 'Every value is a point, with the center line and error bars on top.',
+      scatterPerEvent: 'Per-event data: up to 500 evenly spaced events per group are drawn; the line and error bars use every event.'
     },
     errors: {
       needOneGroup: 'Add at least 1 group',
