@@ -1,15 +1,18 @@
 // The records the assistant's tool, gate-proposal and figure services share:
 // the workspace snapshot the page sends with every assistant request (files,
-// gates with their populations, plot, compensation, aliases, groups) and the
+// gates with their populations, plot, compensation, aliases, groups), the
+// workspace changes a tool proposes for the analyst's approval, and the
 // outcome of one tool call.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/gating/gate_description.hpp"
+#include "core/json.hpp"
 
 namespace qv::ai {
 
@@ -63,10 +66,47 @@ struct WorkspaceContext {
   std::optional<std::vector<SampleGroupEntry>> sample_groups;
 };
 
-// The outcome of one tool call, written for the model.
+// The workspace changes a tool may propose; nothing is changed until the
+// analyst approves one on the page.
+struct CreateGateAction {
+  Json definition;  // the tool's argument object as the gate-proposal service made it
+  bool operator==(const CreateGateAction&) const = default;
+};
+struct SetPlotParametersAction {
+  std::uint64_t x_parameter = 0;
+  std::uint64_t y_parameter = 0;
+  bool operator==(const SetPlotParametersAction&) const = default;
+};
+struct SetTransformAction {
+  std::string axis;
+  std::string transform_type;  // "linear", "log", "logicle" or "asinh"
+  bool operator==(const SetTransformAction&) const = default;
+};
+struct ToggleCompensationAction {
+  std::optional<bool> enable;  // none: toggle the current state
+  bool operator==(const ToggleCompensationAction&) const = default;
+};
+struct DeleteGateAction {
+  std::string gate_id;
+  bool destructive = false;  // the gate was not made in this conversation
+  bool operator==(const DeleteGateAction&) const = default;
+};
+struct RenameGateAction {
+  std::string gate_id;
+  std::string new_name;
+  bool operator==(const RenameGateAction&) const = default;
+};
+using CopilotAction = std::variant<CreateGateAction, SetPlotParametersAction, SetTransformAction,
+                                   ToggleCompensationAction, DeleteGateAction, RenameGateAction>;
+
+// The outcome of one tool call: what the model reads, whether it is a
+// refusal or failure, and the changes proposed for the analyst.
 struct ToolResult {
+  std::string tool_call_id;  // the call's id where the tool fills it, else empty
   std::string text;
   bool is_error = false;
+  std::vector<CopilotAction> actions;
+  bool operator==(const ToolResult&) const = default;
 };
 
 }  // namespace qv::ai

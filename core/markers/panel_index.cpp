@@ -120,6 +120,20 @@ bool marker_on_channels(std::span<const MarkerTokenSet> channel_tokens,
   return false;
 }
 
+std::vector<std::string> markers_named_in_text(std::string_view text, std::span<const ChannelLabel> channels) {
+  const PanelMarkerIndex index = build_panel_marker_index(channels);
+  std::vector<std::string> out;
+  if (index.all_tokens.empty()) return out;
+  for (const auto& m : name_marker_mentions(index, text)) {
+    bool carried = false;
+    for (std::size_t i = 0; i < index.channel_tokens.size() && !carried; ++i)
+      carried = channel_carries_marker_alone(index.channel_tokens, i, m.marker, nullptr);
+    // Mentions come sorted by marker, so a repeat is always the last entry.
+    if (!carried && (out.empty() || out.back() != m.marker)) out.push_back(m.marker);
+  }
+  return out;
+}
+
 std::string marker_notes(std::span<const ChannelLabel> channels) {
   const PanelMarkerIndex index = build_panel_marker_index(channels);
   if (index.all_tokens.empty()) return {};

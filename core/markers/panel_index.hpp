@@ -1,7 +1,8 @@
 // The markers a panel's channels carry, as token sets per channel and their
 // union; which markers a gate's name mentions; whether a mentioned marker is on
 // a gate's axis channels, alone or only inside a combined (dump, lineage)
-// channel; and the "Marker notes:" block of the parameter listing.
+// channel; the markers a text names that no channel carries alone; and the
+// "Marker notes:" block of the parameter listing.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +49,12 @@ bool marker_on_channels(std::span<const MarkerTokenSet> channel_tokens,
 bool channel_carries_marker_alone(std::span<const MarkerTokenSet> channel_tokens,
                                   std::size_t channel_index, std::string_view marker,
                                   const MarkerTokenSet* named_markers);
+
+// The markers the text mentions (read against the panel) that no channel of
+// the panel carries on its own, each once, in byte order; empty when the
+// panel has no marker tokens. A marker found only inside a combined channel
+// counts as not measured.
+std::vector<std::string> markers_named_in_text(std::string_view text, std::span<const ChannelLabel> channels);
 
 // The vocabulary markers of the pieces of a combined channel's text.
 std::vector<std::string> combined_channel_markers(std::string_view text);

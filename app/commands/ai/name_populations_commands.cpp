@@ -7,6 +7,7 @@
 #include "app/ai/providers/chat_dispatch.hpp"
 #include "app/ai/settings.hpp"
 #include "app/ai/system_prompt.hpp"
+#include "app/ai/tool_bodies/gate_facts.hpp"
 #include "app/ai/workspace_context.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/commands/ai/name_populations.hpp"
@@ -50,12 +51,10 @@ const CommandRegistration reg{"ai_name_populations", Completion::Blocking, name_
 std::string population_naming_user_message(const AiNamePopulationsRequest& request) {
   std::string lines;
   for (const auto& id : request.gate_ids) {
-    for (const auto& g : request.workspace_context.gates) {
-      if (g.id != id) continue;
-      if (!lines.empty()) lines += '\n';
-      lines += gate_line(g);
-      break;
-    }
+    const GateContextEntry* g = find_context_gate(request.workspace_context, id);
+    if (!g) continue;
+    if (!lines.empty()) lines += '\n';
+    lines += gate_line(*g);
   }
   return "Name these populations based on their characteristics:\n" + lines + "\n\n" +
          build_copilot_system_prompt(std::nullopt, request.workspace_context) +

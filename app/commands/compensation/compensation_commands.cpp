@@ -85,8 +85,7 @@ void check_value_count(const std::vector<std::string>& channels, const std::vect
 
 Json get_spillover_matrix(Args& a) {
   auto path = a.req<std::string>("path");
-  auto file = get_or_load_fcs_file(path);
-  auto info = clone_file_spillover(file->spillover);
+  auto info = read_file_spillover(path);
   if (!info) return nullptr;
   return to_json(*info);
 }

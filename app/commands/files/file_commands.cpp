@@ -79,6 +79,11 @@ std::vector<std::pair<std::string, std::string>> read_fcs_keywords(const std::st
   return out;
 }
 
+std::optional<SpilloverMatrixInfo> read_file_spillover(const std::string& path) {
+  auto file = get_or_load_fcs_file(path);
+  return clone_file_spillover(file->spillover);
+}
+
 namespace {
 
 Json transform_suggestions(const FcsFile& file) {

@@ -50,4 +50,8 @@ Json to_json(const FcsInfo& info);
 // Keyword pairs ordered by the keyword's bytes; throws the file cache's error.
 std::vector<std::pair<std::string, std::string>> read_fcs_keywords(const std::string& path);
 
+// The file's own spillover matrix, none when it stores none; throws the file
+// cache's error.
+std::optional<SpilloverMatrixInfo> read_file_spillover(const std::string& path);
+
 }  // namespace qv

@@ -124,5 +124,16 @@ TEST(PanelMarkerIndex, RealFiles) {
   EXPECT_EQ(marker_notes(comp), "\n\nMarker notes:\n" + kClosing);
 }
 
+TEST(MarkersNamedInText, MarkersWithoutAChannelOfTheirOwnOnceInByteOrder) {
+  std::vector<ChannelLabel> panel = {{"FSC-A", ""}, {"FL1-A", "CD3 FITC"}, {"FL2-A", "CD14/CD19"}, {"FL3-A", "CD4 PE"}};
+  EXPECT_EQ(markers_named_in_text("CD56 CD3 CD19 CD56- CD14+ CD4 CD56bright", panel),
+            (std::vector<std::string>{"CD14", "CD19", "CD56"}));
+  EXPECT_TRUE(markers_named_in_text("CD3 CD4", panel).empty());
+  EXPECT_TRUE(markers_named_in_text("", panel).empty());
+  // A panel without any marker token cannot tell what is missing.
+  std::vector<ChannelLabel> scatter = {{"FSC-A", ""}, {"SSC-A", ""}};
+  EXPECT_TRUE(markers_named_in_text("CD56 CD19", scatter).empty());
+}
+
 }  // namespace
 }  // namespace qv
