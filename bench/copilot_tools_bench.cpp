@@ -3,7 +3,6 @@
 // and refused calls (unknown name, missing file, missing argument).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "app/ai/tool_executor.hpp"
@@ -41,7 +40,7 @@ void BM_SampleMetadata500Keywords(benchmark::State& state) {
   s.events = {{1, 2}};
   // Half standard-looking (contain $COM, $OP ...), half not.
   const char* stems[] = {"$COMMENT", "$OPERATOR", "CUSTOM", "VENDOR"};
-  while (s.keywords.size() + 12 < 500) {
+  while (s.keywords.size() + 20 < 500) {
     const std::size_t i = s.keywords.size();
     s.keywords.emplace_back(std::string(stems[i % 4]) + std::to_string(i), "value " + std::to_string(i));
   }
@@ -53,7 +52,7 @@ void BM_SampleMetadata500Keywords(benchmark::State& state) {
     state.SkipWithError(first.text.c_str());
     return;
   }
-  std::printf("%s\n", first.text.substr(0, first.text.find('\n')).c_str());
+  state.SetLabel(first.text.substr(0, first.text.find('\n')));
   for (auto _ : state) benchmark::DoNotOptimize(qv::ai::execute_tool(call, c));
   qv::evict_fcs_file(*c.active_file_path);
 }

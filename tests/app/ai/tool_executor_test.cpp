@@ -107,14 +107,16 @@ TEST(ToolExecutor, ToolsWithoutABodyYetAnswerWithAClearRefusal) {
   EXPECT_NE(execute_tool(call("create_gate"), none).text, kNoFile);
 }
 
-// Every name the catalogue offers is known to the executor: none is answered
-// as an unknown tool.
+// Every name the catalogue offers is known to the executor, except the
+// conversation's own proposer tools, which only the conversation runs.
 TEST(ToolExecutor, EveryCatalogueToolIsDispatched) {
   WorkspaceContext none;
   for (const auto& def : build_tool_catalogue()) {
     SCOPED_TRACE(def.name);
     ToolResult r = execute_tool(call(def.name), none);
-    EXPECT_EQ(r.text.find("Unknown tool"), std::string::npos) << r.text;
+    const bool proposer =
+        def.name == "propose_singlet_gate" || def.name == "propose_scatter_gate" || def.name == "find_threshold";
+    EXPECT_EQ(r.text.rfind("Unknown tool: ", 0) == 0, proposer) << r.text;
   }
 }
 

@@ -149,10 +149,10 @@ TEST(SampleMetadataTool, RealFile) {
 TEST(GatingStrategyTool, ChecklistVerbatimWithFileLabelsAndDefaults) {
   test::TempDir dir;
   test::FcsSpec s;
-  s.params = {{"FSC-A"}, {"FL1-A", " CD3 FITC "}};
+  s.params = {{"FSC-A"}, {"FL1-A", "CD3 FITC"}};
   s.events = {{1, 2}};
   const std::string path = test::write_fcs(dir / "s.fcs", s).string();
-  // Aliases are not used here; the $PnS is shown as stored.
+  // Aliases are not used here: the file's own $PnS is shown.
   WorkspaceContext c = on_file(path, R"([{"index": 1, "alias": "CD4"}])");
   const std::string checklist =
       "\n\nFirst identify the assay from the user's request, the experiment context, the panel and the metadata. If "
@@ -168,12 +168,12 @@ TEST(GatingStrategyTool, ChecklistVerbatimWithFileLabelsAndDefaults) {
       "positive/negative) when they exist; single-stain controls set compensation, not positivity.";
   ToolResult r = run("suggest_gating_strategy", c);
   EXPECT_EQ(r.text,
-            "Available parameters for strategy suggestion:\n[0] FSC-A ()\n[1] FL1-A ( CD3 FITC )\n\n"
+            "Available parameters for strategy suggestion:\n[0] FSC-A ()\n[1] FL1-A (CD3 FITC)\n\n"
             "Experiment: unknown\nSample: unknown\nSpecies: unknown" +
                 checklist);
   r = run("suggest_gating_strategy", c, R"({"experiment_type": "ICS", "sample_type": 3, "species": "mouse"})");
   EXPECT_EQ(r.text,
-            "Available parameters for strategy suggestion:\n[0] FSC-A ()\n[1] FL1-A ( CD3 FITC )\n\n"
+            "Available parameters for strategy suggestion:\n[0] FSC-A ()\n[1] FL1-A (CD3 FITC)\n\n"
             "Experiment: ICS\nSample: unknown\nSpecies: mouse" +
                 checklist);
   EXPECT_TRUE(r.actions.empty());
