@@ -167,5 +167,21 @@ TEST(CompensationProposal, EnableDisableToggleAndFilesWithoutAMatrix) {
   EXPECT_EQ(r.text.rfind("Error: Failed to read file info: Failed to open FCS file: ", 0), 0u) << r.text;
 }
 
+TEST(CompensationProposal, RealFilesWithAndWithoutAStoredMatrix) {
+  QV_REQUIRE_SHARED_DATA(data);
+  WorkspaceContext c;
+  c.active_file_path = (data / "fcs" / "instruments" / "Cytek NL-2000.fcs").string();
+  ToolResult r = execute_tool(ToolCall{"t9", "toggle_compensation", parse_json(R"({"enable": false})")}, c);
+  EXPECT_EQ(r.text, "Compensation will be disabled. The frontend will apply this change to the active display.");
+  EXPECT_EQ(r.tool_call_id, "t9");
+  ASSERT_EQ(r.actions.size(), 1u);
+  EXPECT_EQ(r.actions[0], CopilotAction{ToggleCompensationAction{false}});
+
+  c.active_file_path = (data / "fcs" / "instruments" / "Miltenyi Biotec - MACSQuant Analyzer.fcs").string();
+  r = execute_tool(ToolCall{"t9", "toggle_compensation", parse_json(R"({"enable": true})")}, c);
+  EXPECT_EQ(r.text, "This file does not contain a spillover/compensation matrix. Compensation cannot be applied.");
+  EXPECT_TRUE(r.actions.empty());
+}
+
 }  // namespace
 }  // namespace qv::ai

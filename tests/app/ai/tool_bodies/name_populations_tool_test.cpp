@@ -104,6 +104,18 @@ TEST_F(NamePopulationsTool, GatesMustBeAList) {
   }
 }
 
+TEST(NamePopulationsToolRealFile, AnalyserPanelMeasuresItsFourCdMarkers) {
+  QV_REQUIRE_SHARED_DATA(data);
+  WorkspaceContext c;
+  c.active_file_path = (data / "fcs" / "instruments" / "Miltenyi Biotec - MACSQuant Analyzer.fcs").string();
+  auto run = [&](const char* args) { return execute_tool(ToolCall{"n", "name_populations", parse_json(args)}, c); };
+  ToolResult ok = run(R"({"gates": [{"gate_id": "t", "positive_markers": ["CD45", "CD3", "CD4"],
+                                      "negative_markers": ["CD8"]}]})");
+  EXPECT_FALSE(ok.is_error) << ok.text;
+  EXPECT_EQ(run(R"({"gates": [{"positive_markers": ["CD3", "CD56"]}, {"positive_markers": ["CD19", "CD56"]}]})").text,
+            refusal("CD19, CD56"));
+}
+
 TEST(MarkerNamesOfGates, PositivesThenNegativesGateByGate) {
   Json gates = parse_json(R"([
     {"negative_markers": ["CD8"], "positive_markers": ["CD3", 1, "CD4"]},
