@@ -37,7 +37,8 @@ writeFileSync(offByOne, text.split('\n').slice(1).join('\n'));
 const server = await startServer('labels');
 const browser = await launchBrowser();
 let page = null;
-const { step, fault, finish } = steps('labels', () => page);
+// The steps share the open dialog: none is closed before a step.
+const { step, fault, finish } = steps('labels');
 
 const labelGates = () =>
   page.evaluate(() =>

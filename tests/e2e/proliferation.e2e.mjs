@@ -82,7 +82,8 @@ const dyeFile = writeFcsFloat(join(work, 'dye-dilution.fcs'), ['FSC-A', 'FL1-A']
 const server = await startServer('proliferation');
 const browser = await launchBrowser();
 let page = null;
-const { step, fault, finish } = steps('proliferation', () => page);
+// The steps share the open dialog: none is closed before a step.
+const { step, fault, finish } = steps('proliferation');
 
 try {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US', deviceScaleFactor: 1 });
@@ -195,14 +196,17 @@ try {
     await page.evaluate(() => delete window.__QUARIVENT_PAGE_STORES__.gates.getPopulationGate);
   });
 
-  await step('closing by the × button and by Escape on the backdrop', async () => {
+  await step('closing by the × button and by Escape wherever the focus is in the dialog', async () => {
     await page.click('[data-testid="proliferation-dialog"] button.close');
     await page.waitForSelector('[data-testid="proliferation-dialog"]', { state: 'detached' });
-    await page.click('[data-testid="toolbar-proliferation"]');
-    await page.waitForSelector('[data-testid="proliferation-dialog"]');
-    await page.focus('[data-testid="proliferation-backdrop"]');
-    await page.keyboard.press('Escape');
-    await page.waitForSelector('[data-testid="proliferation-dialog"]', { state: 'detached' });
+    // Escape used to close it only while the backdrop itself had the focus
+    for (const focused of ['[data-testid="proliferation-backdrop"]', '[data-testid="prolif-param"]', '[data-testid="prolif-max"]', '[data-testid="prolif-run"]']) {
+      await page.click('[data-testid="toolbar-proliferation"]');
+      await page.waitForSelector('[data-testid="proliferation-dialog"]');
+      await page.focus(focused);
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('[data-testid="proliferation-dialog"]', { state: 'detached', timeout: 5000 });
+    }
   });
 
   await step('an FL channel of a real instrument file runs cleanly', async () => {
