@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { homedir, tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { choosePaths, contrastFailures, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, contrastFailures, run, screenshots, sharedData } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const compDir = join(fcsDir, 'compensation');
@@ -22,20 +22,11 @@ const second = 'Compensation Controls_Red A Stained Control_004.fcs';
 const outDir = mkdtempSync(join(tmpdir(), 'quarivent-dialogs-e2e-'));
 
 const shot = screenshots('dialogs');
-const server = await startServer('dialogs');
-const browser = await launchBrowser();
-let currentPage = null;
-const { step, finish } = steps('dialogs', () => currentPage);
 
 const chooser = (mode) => `[data-shell-chooser="${mode}"]`;
 const entry = (name) => `[data-shell-chooser-entry="${name.replace(/"/g, '\\"')}"]`;
 
-try {
-  const { page, errors } = await openPage(browser);
-  currentPage = page;
-  await page.goto(server.url);
-  await page.waitForSelector('[data-testid="plot-area"]');
-
+await run('dialogs', async ({ page, errors, step }) => {
   const folderShown = () => page.textContent('[data-shell-chooser-folder]');
   async function waitFolder(path) {
     await page.waitForFunction((p) => document.querySelector('[data-shell-chooser-folder]')?.textContent === p, path, { timeout: 10000 });
@@ -220,9 +211,4 @@ try {
   await step('no script errors', async () => {
     assert.deepEqual(errors, []);
   });
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(outDir, { recursive: true, force: true });
-}
-finish();
+}, { pageErrors: false, cleanup: () => rmSync(outDir, { recursive: true, force: true }) });
