@@ -103,7 +103,8 @@ await run('dialogs', async ({ page, errors, step }) => {
     await page.waitForFunction(() => !document.querySelector('[data-shell-chooser]'));
     for (let i = 0; i < 100 && !existsSync(target); i++) await page.waitForTimeout(100);
     assert.ok(existsSync(target), `${target} was not written`);
-    assert.ok((await page.textContent('[data-testid="workspace-name"]')).includes('workspace'));
+    // the name follows the save's reply, which may come after the file is there
+    await page.waitForFunction(() => document.querySelector('[data-testid="workspace-name"]')?.textContent.includes('workspace'), null, { timeout: 10000 });
   });
 
   // The batch analysis needs a gate; the label import is checked with a
