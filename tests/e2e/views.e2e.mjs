@@ -214,8 +214,10 @@ await run('views', async ({ page, errors, step, server }) => {
     await page.click('[data-testid="export-all"]');
     await page.click('[data-testid="export-all-confirm"]');
     await choosePaths(page, [folder]);
-    for (let i = 0; i < 100 && readdirSync(folder).length < 4; i++) await page.waitForTimeout(100);
-    assert.deepEqual(readdirSync(folder).sort(), ['plot_1.svg', 'plot_2.svg', 'plot_3.svg', 'plot_4.svg']);
+    // a plot being written is first a hidden temporary file beside the others
+    const plots = ['plot_1.svg', 'plot_2.svg', 'plot_3.svg', 'plot_4.svg'];
+    for (let i = 0; i < 100 && readdirSync(folder).sort().join('\n') !== plots.join('\n'); i++) await page.waitForTimeout(100);
+    assert.deepEqual(readdirSync(folder).sort(), plots);
     assert.match(readFileSync(join(folder, 'plot_4.svg'), 'utf8'), /<title>Compensation Controls_Blue B Stained Control_005\.fcs<\/title>/);
     await page.click('[data-testid="layout-1x1"]');
   });
