@@ -7,27 +7,17 @@
 // Screenshots go to build/e2e-screenshots/.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, gateCounts, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { gateCounts, openFiles, run, screenshots, sharedData } from './harness.mjs';
 
 const macs = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Miltenyi Biotec - MACSQuant Analyzer.fcs');
 const shot = screenshots('autogate');
-const server = await startServer('autogate');
-const browser = await launchBrowser();
-let page = null;
-const { step, fault, finish } = steps('autogate', () => page);
 
 const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
 const view = `${panel} [data-testid="plot-view"]`;
-const stores = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => ({ name: g.name, type: g.gate.type, parentId: g.parentId, origin: g.origin })));
 
-try {
-  const opened = await openPage(browser);
-  page = opened.page;
-  page.on('pageerror', (e) => fault(e));
-  await page.goto(server.url);
-  await page.click('[data-menu="file"]');
-  await page.click('[data-item="open-fcs-files"]');
-  await choosePaths(page, [macs]);
+await run('autogate', async ({ page, step }) => {
+  const stores = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => ({ name: g.name, type: g.gate.type, parentId: g.parentId, origin: g.origin })));
+  await openFiles(page, [macs]);
   await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, macs, { timeout: 30000 });
   await page.waitForSelector(panel);
 
@@ -150,10 +140,4 @@ try {
     assert.ok(Date.now() - started < 3000, `took ${Date.now() - started} ms`);
     if (body) assert.match(JSON.stringify(body), /"cached":true/);
   });
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  await server.stop?.();
-  finish();
-}
+});

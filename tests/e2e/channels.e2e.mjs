@@ -8,11 +8,11 @@
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, openPage, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { csvFields, openFiles, readCsv, root, run, saveTo, screenshots, sharedData } from './harness.mjs';
 
 const fcs = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 // FITC-A at column 6, at column 3, and not at all (twice: a bead control and a panel of other names)
@@ -29,44 +29,12 @@ function backEnd(command, args) {
   return JSON.parse(out);
 }
 
-const readCsv = (path) => readFileSync(path, 'utf8').replace(/^\uFEFF/, '');
-/** Splits one CSV line whose quoted fields hold no line feed. */
-function fields(line) {
-  const out = [];
-  let cur = '';
-  let quoted = false;
-  for (let i = 0; i < line.length; i++) {
-    const c = line[i];
-    if (quoted) {
-      if (c === '"' && line[i + 1] === '"') (cur += '"'), i++;
-      else if (c === '"') quoted = false;
-      else cur += c;
-    } else if (c === '"') quoted = true;
-    else if (c === ',') out.push(cur), (cur = '');
-    else cur += c;
-  }
-  out.push(cur);
-  return out;
-}
-
-async function waitForFile(page, path) {
-  for (let i = 0; i < 100 && !existsSync(path); i++) await page.waitForTimeout(100);
-  assert.ok(existsSync(path), `${path} was not written`);
-}
+const fields = csvFields;
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-channels-'));
-const server = await startServer('channels');
-const browser = await launchBrowser();
-const { step, fault, finish } = steps('channels');
 
-try {
-  const { page, errors } = await openPage(browser);
-  await page.goto(server.url);
-  await page.waitForSelector('[data-testid="plot-area"]');
-
-  await page.click('[data-menu="file"]');
-  await page.click('[data-item="open-fcs-files"]');
-  await choosePaths(page, files);
+await run('channels', async ({ page, errors, step }) => {
+  await openFiles(page, files);
   await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.files.files.filter((f) => f.info).length === n, files.length);
 
   const activate = (path) =>
@@ -150,8 +118,7 @@ try {
     const tablePath = join(work, 'table.csv');
     await page.click('[data-testid="stats-export"]');
     await page.click('[data-testid="stats-export-table"]');
-    await choosePaths(page, [tablePath]);
-    await waitForFile(page, tablePath);
+    await saveTo(page, tablePath);
     const lines = readCsv(tablePath).trimEnd().split('\n').map(fields);
     assert.equal(lines[0][9], 'FITC-A Median');
     assert.equal(lines.length, 1 + files.length);
@@ -167,8 +134,7 @@ try {
     const allPath = join(work, 'all.csv');
     await page.click('[data-testid="stats-export"]');
     await page.click('[data-testid="stats-export-all"]');
-    await choosePaths(page, [allPath]);
-    await waitForFile(page, allPath);
+    await saveTo(page, allPath);
     const all = readCsv(allPath).trimEnd().split('\n').map(fields);
     for (const path of files) {
       const fitc = all.filter((x) => x[0] === nameOf(path) && x[10] === 'FITC-A');
@@ -239,11 +205,4 @@ try {
   await step('no page errors', async () => {
     assert.deepEqual(errors, []);
   });
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-finish();
+}, { pageErrors: false, closeDialogs: false, cleanup: () => rmSync(work, { recursive: true, force: true }) });

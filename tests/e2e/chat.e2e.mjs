@@ -12,7 +12,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { launchBrowser, openPage, root, screenshots, startServer, steps } from './harness.mjs';
+import { root, run, screenshots } from './harness.mjs';
 
 const streams = join(root, 'tests', 'data', 'ai', 'streams');
 const stream = Buffer.from(readFileSync(join(streams, 'claude.sse'), 'utf8').replace(/\n/g, '\r\n'), 'utf8');
@@ -37,14 +37,9 @@ await new Promise((ok) => provider.listen(0, '127.0.0.1', ok));
 process.env.QUARIVENT_AI_ORIGIN_OVERRIDE = `http://127.0.0.1:${provider.address().port}`;
 
 const dataDir = mkdtempSync(join(tmpdir(), 'quarivent-chat-e2e-'));
-const server = await startServer('chat', { dataDir });
-const browser = await launchBrowser();
 const shot = screenshots('chat');
-const { step, fault, finish } = steps('chat');
 
-try {
-  const { page, errors } = await openPage(browser);
-  await page.goto(server.url);
+await run('chat', async ({ page, errors, step }) => {
   await page.waitForFunction(() => window.__QUARIVENT_AI__ && window.__QUARIVENT_SHELL_API__);
 
   await step('the active provider is set up for this session only', async () => {
@@ -102,12 +97,13 @@ try {
   });
 
   assert.deepEqual(errors, []);
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  provider.close();
-  rmSync(dataDir, { recursive: true, force: true });
-  finish();
-}
+}, {
+  server: { dataDir },
+  page: { ready: null },
+  pageErrors: false,
+  closeDialogs: false,
+  cleanup: () => {
+    provider.close();
+    rmSync(dataDir, { recursive: true, force: true });
+  }
+});

@@ -11,11 +11,11 @@
 import { spawn } from 'node:child_process';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, gateCounts, launchBrowser, openPage, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { drawPolygon, fileItem, gateCounts, openFiles, root, run, screenshots, sharedData } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 const accuri = join(sharedData('fcs/instruments'), 'Accuri - C6.fcs');
-const item = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
+const item = fileItem;
 const shot = screenshots('copilot');
 const KEY = 'sk-e2e-fake';
 
@@ -45,16 +45,8 @@ async function startFake() {
 }
 
 const fake = await startFake();
-const server = await startServer('copilot', { env: { QUARIVENT_AI_ORIGIN_OVERRIDE: fake.origin } });
-const browser = await launchBrowser({ webgl: true });
-let page = null;
-const { step, fault, finish } = steps('copilot', () => page);
 
-try {
-  const opened = await openPage(browser);
-  page = opened.page;
-  await page.goto(server.url);
-  await page.waitForSelector('[data-testid="plot-area"]');
+await run('copilot', async ({ page, step }) => {
   const invoke = (cmd, args) => page.evaluate(([c, a]) => window.__QUARIVENT_SHELL_API__.invoke(c, a), [cmd, args]);
   const context = () => page.evaluate(() => window.__QUARIVENT_COPILOT__.buildWorkspaceContext());
   let info = null;
@@ -62,10 +54,7 @@ try {
   let fsc, ssc, fx, fy; // scatter pair and a compensated pair
 
   await step('two files open, compensation is applied to the one with a matrix', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [data2, accuri]);
-    for (const p of [data2, accuri]) await page.waitForSelector(item(p));
+    await openFiles(page, [data2, accuri], { wait: true });
     await page.click(item(data2));
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p, data2);
     info = await invoke('get_fcs_info', { path: data2 });
@@ -109,14 +98,9 @@ try {
       }, name);
 
     await show(fsc, ssc, null);
-    await page.click('[data-tool="polygon"]');
-    for (const [fx, fy] of [[0.15, 0.15], [0.85, 0.15], [0.85, 0.85]]) {
-      const p = await at(fx, fy);
-      await page.mouse.click(p.x, p.y);
-      await page.waitForTimeout(300);
-    }
-    const last = await at(0.15, 0.85);
-    await page.mouse.dblclick(last.x, last.y);
+    const corners = [];
+    for (const [fx, fy] of [[0.15, 0.15], [0.85, 0.15], [0.85, 0.85], [0.15, 0.85]]) corners.push(await at(fx, fy));
+    await drawPolygon(page, corners);
     await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === 1);
     await renameLast('Cells');
 
@@ -210,12 +194,4 @@ try {
     assert.equal(err, 'No AI provider configured.');
   });
 
-  if (opened.errors.length) fault(new Error(`page errors: ${opened.errors.join('; ')}`));
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  fake.stop();
-}
-finish();
+}, { server: { env: { QUARIVENT_AI_ORIGIN_OVERRIDE: fake.origin } }, browser: { webgl: true }, cleanup: () => fake.stop() });

@@ -6,11 +6,11 @@
 // zero concentration, the CSV read back, and the gated mode over the four
 // bead controls as a titration. Screenshots go to build/e2e-screenshots/.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { root, sharedData, startServer, launchBrowser, screenshots, steps, choosePaths } from './harness.mjs';
+import { openFiles, readCsv, root, run, saveTo, screenshots, sharedData } from './harness.mjs';
 
 // Missing real data fails the script; it is never skipped.
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
@@ -68,20 +68,8 @@ function checkMatrix(cells, reply) {
   }
 }
 
-const server = await startServer('correlation');
-const browser = await launchBrowser();
-let page = null;
-const { step, fault, finish } = steps('correlation', () => page);
-
-try {
+await run('correlation', async ({ page, step, server }) => {
   assert.ok(existsSync(cytek), `${cytek} is missing`);
-  const context = await browser.newContext({ viewport: { width: 1400, height: 1000 }, locale: 'en-US', deviceScaleFactor: 1 });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-  });
-  page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
   const sent = [];
   page.on('request', (req) => {
     if (req.url().includes('/ipc/get_correlation_matrix')) sent.push(JSON.parse(req.postData() ?? '{}'));
@@ -106,9 +94,7 @@ try {
 
   let names = [];
   await step('all events: the Spearman table equals the command reply', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [cytek]);
+    await openFiles(page, [cytek]);
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, cytek, { timeout: 30000 });
     // the panel is hidden until the View menu shows it
     assert.equal(await page.locator('[data-testid="correlation-table"]').count(), 0);
@@ -228,10 +214,8 @@ try {
     const reply = backEnd('fit_dose_response_cmd', args);
     const out = join(work, 'dose_response.csv');
     await page.click('[data-testid="dose-export"]');
-    await choosePaths(page, [out]);
-    const start = Date.now();
-    while (!existsSync(out) && Date.now() - start < 20000) await page.waitForTimeout(100);
-    const lines = readFileSync(out, 'utf8').replace(/^\uFEFF/, '').split('\n');
+    await saveTo(page, out, { timeout: 20000 });
+    const lines = readCsv(out).split('\n');
     assert.equal(lines[0], 'Concentration,Response,Fitted,Residual');
     assert.equal(lines[1], `0.01,95,${reply.fitted_y[0]},${reply.residuals[0]}`);
     assert.equal(lines[9], '0,100,excluded (concentration <= 0),');
@@ -266,9 +250,7 @@ try {
 
   await step('gated mode: the four bead controls as a titration', async () => {
     beads.forEach((b) => assert.ok(existsSync(b), `${b} is missing`));
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, beads);
+    await openFiles(page, beads);
     await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.files.files.filter((f) => f.info && /Compensation Controls/.test(f.path)).length === 4, null, { timeout: 60000 });
     await page.evaluate((paths) => {
       const f = window.__QUARIVENT_PAGE_STORES__.files;
@@ -300,13 +282,7 @@ try {
     await shot(page, 'dose-gated');
   });
 
-  for (const e of errors) fault(new Error(`page error: ${e}`));
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-
-finish();
+}, {
+  page: { url: null, viewport: { width: 1400, height: 1000 }, context: { deviceScaleFactor: 1 } },
+  cleanup: () => rmSync(work, { recursive: true, force: true })
+});

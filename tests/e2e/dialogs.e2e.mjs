@@ -3,15 +3,16 @@
 // next one starts in the folder last used, a failed open names its file, and
 // the save dialog proposes an absolute path and saves where it was walked to.
 // Then every dialog, menu and settings form is screenshot in the dark and
-// light themes and its labels and buttons checked for WCAG AA contrast.
+// light themes and its labels and buttons checked for WCAG AA contrast, and
+// Escape closes the topmost dialog only.
 //
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself.
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { homedir, tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { contrastFailures, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, contrastFailures, run, screenshots, sharedData } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const compDir = join(fcsDir, 'compensation');
@@ -21,20 +22,11 @@ const second = 'Compensation Controls_Red A Stained Control_004.fcs';
 const outDir = mkdtempSync(join(tmpdir(), 'quarivent-dialogs-e2e-'));
 
 const shot = screenshots('dialogs');
-const server = await startServer('dialogs');
-const browser = await launchBrowser();
-let currentPage = null;
-const { step, finish } = steps('dialogs', () => currentPage);
 
 const chooser = (mode) => `[data-shell-chooser="${mode}"]`;
 const entry = (name) => `[data-shell-chooser-entry="${name.replace(/"/g, '\\"')}"]`;
 
-try {
-  const { page, errors } = await openPage(browser);
-  currentPage = page;
-  await page.goto(server.url);
-  await page.waitForSelector('[data-testid="plot-area"]');
-
+await run('dialogs', async ({ page, errors, step }) => {
   const folderShown = () => page.textContent('[data-shell-chooser-folder]');
   async function waitFolder(path) {
     await page.waitForFunction((p) => document.querySelector('[data-shell-chooser-folder]')?.textContent === p, path, { timeout: 10000 });
@@ -111,8 +103,17 @@ try {
     await page.waitForFunction(() => !document.querySelector('[data-shell-chooser]'));
     for (let i = 0; i < 100 && !existsSync(target); i++) await page.waitForTimeout(100);
     assert.ok(existsSync(target), `${target} was not written`);
-    assert.ok((await page.textContent('[data-testid="workspace-name"]')).includes('workspace'));
+    // the name follows the save's reply, which may come after the file is there
+    await page.waitForFunction(() => document.querySelector('[data-testid="workspace-name"]')?.textContent.includes('workspace'), null, { timeout: 10000 });
   });
+
+  // The batch analysis needs a gate; the label import is checked with a
+  // preview of a file whose rows do not match the events, so that its column
+  // list and its warning are on show.
+  await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.addGate({ type: 'range', param_index: 0, min: -1e12, max: 1e12 }, 'All'));
+  const labelFile = join(outDir, 'labels.csv');
+  writeFileSync(labelFile, 'event,cluster\n' + Array.from({ length: 40 }, (_, i) => `${i},${['T', 'B', 'NK'][i % 3]}`).join('\n') + '\n');
+  const fromMenu = (menu, item) => async () => (await page.click(`[data-menu="${menu}"]`), page.click(`[data-item="${item}"]`));
 
   // Each surface: how to open it, what to check, how to close it.
   const surfaces = [
@@ -139,6 +140,21 @@ try {
     { name: 'about', open: async () => (await page.click('[data-menu="help"]'), page.click('[data-item="about"]')), root: '[role="dialog"]' },
     { name: 'graph-builder', open: async () => (await page.click('[data-menu="view"]'), page.click('[data-item="graph-builder"]')), root: '[role="dialog"]' },
     { name: 'proliferation', open: async () => (await page.click('[data-menu="view"]'), page.click('[data-item="proliferation-analysis"]')), root: '[role="dialog"]', close: () => page.click('[data-testid="proliferation-backdrop"] button.close') },
+    { name: 'batch-analysis', open: fromMenu('view', 'batch-analysis'), root: '[data-testid="batch-dialog"]' },
+    { name: 'keywords', open: () => page.click('[data-testid="open-keywords"]'), root: '[data-testid="keywords-dialog"]', ready: '[data-testid="keywords-dialog"] tbody tr' },
+    { name: 'parameter-editor', open: () => page.click('[data-testid="open-parameter-editor"]'), root: '[data-testid="parameter-editor"]' },
+    { name: 'umap', open: () => page.locator('[data-testid="umap-button"]').first().click(), root: '[data-testid="umap-dialog"]' },
+    { name: 'cluster', open: () => page.click('[data-testid="cluster-open"]'), root: '[data-testid="cluster-dialog"]' },
+    {
+      name: 'label-import',
+      open: async () => {
+        await page.click('[data-testid="import-labels"]');
+        await page.click('[data-testid="label-choose"]');
+        await choosePaths(page, [labelFile]);
+        await page.waitForSelector('[data-testid="label-mismatch"]');
+      },
+      root: '[data-testid="label-import-dialog"]'
+    },
     {
       name: 'figure-export-settings',
       open: async () => {
@@ -160,7 +176,7 @@ try {
       const failed = [];
       for (const s of surfaces) {
         await s.open();
-        await page.waitForSelector(s.root, { timeout: 10000 });
+        await page.waitForSelector(s.ready ?? s.root, { timeout: 10000 });
         await page.waitForTimeout(150);
         await shot(page, `${theme}-${s.name}`);
         const bad = await contrastFailures(page, s.root);
@@ -173,12 +189,27 @@ try {
     });
   }
 
+  await step('Escape closes the topmost dialog only, wherever the focus is in it', async () => {
+    await fromMenu('view', 'batch-analysis')();
+    await page.waitForSelector('[data-testid="batch-dialog"]');
+    await page.evaluate(() => void window.__QUARIVENT_SHELL_API__.dialog.ask('Replace the file?', { title: 'Replace', okLabel: 'Replace', cancelLabel: 'Cancel' }));
+    await page.waitForSelector('[data-shell-dialog]');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-shell-dialog]', { state: 'detached' });
+    assert.equal(await page.locator('[data-testid="batch-dialog"]').count(), 1, 'the batch dialog closed with the message drawn over it');
+    await page.focus('[data-testid="batch-metric"]');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-testid="batch-dialog"]', { state: 'detached', timeout: 5000 });
+    // the dialog that opened it gets the focus back
+    await page.click('[data-testid="cluster-open"]');
+    await page.waitForSelector('[data-testid="cluster-dialog"]');
+    await page.focus('[data-testid="cluster-k"]');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-testid="cluster-dialog"]', { state: 'detached', timeout: 5000 });
+    assert.equal(await page.evaluate(() => document.activeElement?.dataset?.testid), 'cluster-open');
+  });
+
   await step('no script errors', async () => {
     assert.deepEqual(errors, []);
   });
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(outDir, { recursive: true, force: true });
-}
-finish();
+}, { pageErrors: false, cleanup: () => rmSync(outDir, { recursive: true, force: true }) });

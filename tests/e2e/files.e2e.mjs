@@ -9,7 +9,7 @@
 // folder. Screenshots go to build/e2e-screenshots/.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { choosePaths, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, fileItem, openFiles, run, screenshots, sharedData } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const controls = ['Red B Stained Control_003', 'Red A Stained Control_004', 'Blue B Stained Control_005', 'Green A Stained Control_006'].map((n) =>
@@ -21,17 +21,10 @@ const unreadable = join(fcsDir, 'instruments', 'Accuri - C6.fcs'); // its $SPILL
 
 const shot = screenshots('files');
 
-const item = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
+const item = fileItem;
 
-const server = await startServer('files');
-const browser = await launchBrowser();
-let currentPage = null;
-const { step, finish } = steps('files', () => currentPage);
-
-try {
-  // The test hooks let the checks read the page's stores and call the back end as the page does.
-  const { page, errors } = await openPage(browser);
-  currentPage = page;
+// The test hooks let the checks read the page's stores and call the back end as the page does.
+await run('files', async ({ page, errors, step, server }) => {
   const calls = [];
   page.on('request', (r) => {
     const m = r.url().match(/\/ipc\/([A-Za-z0-9_:|]+)/);
@@ -45,9 +38,7 @@ try {
     page.evaluate((a) => window.__QUARIVENT_SHELL_API__.invoke('get_histogram_data', a), args);
 
   await step('two real files open with event counts and compensation badges', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [stained, plain, unreadable]);
+    await openFiles(page, [stained, plain, unreadable]);
     await page.waitForSelector(item(unreadable));
     assert.equal(await page.locator('[data-testid="file-item"]').count(), 3);
     assert.equal((await page.textContent(`${item(unreadable)} [data-testid="file-events"]`)).trim(), '60.7K events');
@@ -60,9 +51,7 @@ try {
     await page.waitForSelector(`${item(stained)} [data-testid="file-comp-on"]`);
     assert.equal(await page.locator(`${item(plain)} [data-testid^="file-comp"]`).count(), 0);
     // opening the same file again under another spelling makes no second entry
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [stained.replace('/compensation/', '/compensation/./')]);
+    await openFiles(page, [stained.replace('/compensation/', '/compensation/./')]);
     await page.waitForTimeout(200);
     assert.equal(await page.locator('[data-testid="file-item"]').count(), 3);
     assert.equal(await page.textContent('[data-testid="file-info-bar"]').then((s) => s.includes('Blue B Stained')), true);
@@ -205,8 +194,4 @@ try {
     await page.click(`${item(unreadable)} [data-testid="file-close"]`);
     await page.waitForSelector('[data-testid="comp-apply-all"]', { state: 'detached' });
   });
-} finally {
-  await browser.close();
-  server.stop();
-}
-finish();
+}, { page: { url: null }, pageErrors: false });

@@ -14,7 +14,7 @@ import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileS
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, gateCounts, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, gateCounts, openFiles, run, screenshots, sharedData } from './harness.mjs';
 
 const gmlDir = sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML');
 const data1 = join(gmlDir, 'data1.fcs');
@@ -41,15 +41,7 @@ const damaged = join(work, 'damaged-range.fcs');
   writeFileSync(damaged, bytes);
 }
 
-const server = await startServer('gates');
-const browser = await launchBrowser();
-const { step, fault, finish } = steps('gates');
-
-try {
-  const { page, errors } = await openPage(browser);
-  await page.goto(server.url);
-  await page.waitForSelector('[data-testid="gate-list"]');
-
+await run('gates', async ({ page, errors, step }) => {
   const gatesIn = () =>
     page.evaluate(() =>
       window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => ({
@@ -86,9 +78,7 @@ try {
   let firstShapeNames = [];
 
   await step('gates read from Gating-ML are counted as the published results say', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [data1]);
+    await openFiles(page, [data1]);
     await page.waitForSelector('[data-testid="import-gatingml"]');
     const message = await importGatingMl(gates1, 'import-result');
     assert.match(message, /^Imported \d+ of \d+ gates\. Skipped:\n/);
@@ -199,9 +189,7 @@ try {
   });
 
   await step('another file takes the template and the Gating-ML back with the same counts', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [other]);
+    await openFiles(page, [other]);
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p, other);
     await page.click('[data-testid="clear-gates"]');
     await page.click('[data-testid="import-template"]');
@@ -230,9 +218,7 @@ try {
   });
 
   await step('a file whose $PnR is damaged names it in its warnings', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [damaged]);
+    await openFiles(page, [damaged]);
     const notice = page.locator('[data-testid="file-warning"]', { hasText: 'damaged-range.fcs' });
     await notice.waitFor({ timeout: 30000 });
     const text = await notice.textContent();
@@ -241,11 +227,4 @@ try {
   });
 
   assert.deepEqual(errors, []);
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-finish();
+}, { page: { ready: '[data-testid="gate-list"]' }, pageErrors: false, closeDialogs: false, cleanup: () => rmSync(work, { recursive: true, force: true }) });

@@ -12,7 +12,7 @@ import { mkdtempSync, readFileSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, openPage, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, openFiles, root, run, screenshots, sharedData } from './harness.mjs';
 import { formatDf, formatMeasureValue, formatShort } from '../../ui/src/lib/graph/options.js';
 import en from '../../ui/src/lib/graph/messages/en.js';
 
@@ -29,14 +29,8 @@ function backEnd(command, args) {
 }
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-graph-'));
-const server = await startServer('graph');
-const browser = await launchBrowser();
-let page = null;
-const { step, fault, finish } = steps('graph', () => page);
 
-try {
-  const opened = await openPage(browser);
-  page = opened.page;
+await run('graph', async ({ page, step, server }) => {
   const sent = {};
   page.on('request', (req) => {
     const m = /\/ipc\/([a-z_]+)/.exec(req.url());
@@ -93,9 +87,7 @@ try {
   };
 
   await step('three bead controls open with a gate', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, beads.slice(0, 3));
+    await openFiles(page, beads.slice(0, 3));
     await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__?.files?.files?.length === 3 && window.__QUARIVENT_PAGE_STORES__.files.files.every((f) => f.info), null, { timeout: 60000 });
     await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.addGate({ type: 'range', param_index: 0, min: 20000, max: 200000 }, 'Beads'));
   });
@@ -212,12 +204,4 @@ try {
     await shot(page, 'anova-1280x800');
     await page.setViewportSize({ width: 1400, height: 900 });
   });
-  for (const e of opened.errors) fault(new Error(`page error: ${e}`));
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-}
-
-finish();
+}, { page: { url: null } });

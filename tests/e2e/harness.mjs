@@ -1,8 +1,11 @@
 // Shared pieces of the end-to-end tests: the shared real data (missing data
 // fails the script), the served application, the headless browser, the step
-// runner with its summary, screenshots and the bridge's in-page file dialog.
+// runner with its summary, screenshots, `run` (a whole script's set-up and
+// ending) and what the scripts do through the page: open files through the
+// bridge's file chooser, save through it and read the file back, draw a
+// polygon.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -126,13 +129,15 @@ export function steps(label, pageOf = () => null) {
 }
 
 /**
- * A page of the application in a fresh context (1400 × 900, en-US). With
+ * A page of the application in a fresh context (1400 × 900 unless `viewport`
+ * says otherwise, en-US; `context` adds options of the context). With
  * `testHooks` the page offers its stores and shell module to the checks;
- * `init` runs before the page's own scripts. Script errors are collected in
- * `errors`.
+ * `init` runs before the page's own scripts. Given a `url` it goes there and
+ * waits for `ready` (the plot area unless told; null waits for nothing).
+ * Script errors are collected in `errors`.
  */
-export async function openPage(browser, { testHooks = true, init = null } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US' });
+export async function openPage(browser, { testHooks = true, init = null, viewport = { width: 1400, height: 900 }, context: contextOptions = {}, url = null, ready = '[data-testid="plot-area"]' } = {}) {
+  const context = await browser.newContext({ viewport, locale: 'en-US', ...contextOptions });
   if (testHooks) {
     await context.addInitScript(() => {
       window.__QUARIVENT_TEST__ = true;
@@ -142,7 +147,108 @@ export async function openPage(browser, { testHooks = true, init = null } = {}) 
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  if (url) {
+    await page.goto(url);
+    if (ready) await page.waitForSelector(ready);
+  }
   return { context, page, errors };
+}
+
+/**
+ * A whole script: the server (`server` are startServer's options), the
+ * browser (`browser`, launchBrowser's) and, unless `page` is false, a page on
+ * the application (`page`, openPage's). `body` gets the step runner, the
+ * page, its `errors`, `server`, `browser` and `setPage` (the page whose
+ * dialogs are closed before each step, when the script opens another;
+ * `closeDialogs` false leaves them open). An error outside any step fails the
+ * script, and so does a script error of the page unless `pageErrors` is false; the browser, the server and then
+ * `cleanup` are ended whatever happens, and the summary ends the script.
+ */
+export async function run(label, body, { server: serverOptions = {}, browser: browserOptions = {}, page: pageOptions = {}, pageErrors = true, closeDialogs = true, cleanup = null } = {}) {
+  let current = null;
+  const runner = steps(label, () => (closeDialogs ? current : null));
+  let server = null;
+  let browser = null;
+  try {
+    server = await startServer(label, serverOptions);
+    browser = await launchBrowser(browserOptions);
+    const opened = pageOptions === false ? { page: null, errors: [], context: null } : await openPage(browser, { url: server.url, ...pageOptions });
+    current = opened.page;
+    await body({ ...runner, ...opened, server, browser, setPage: (p) => (current = p) });
+    if (pageErrors) for (const e of opened.errors) runner.fault(new Error(`page error: ${e}`));
+  } catch (e) {
+    runner.fault(e);
+  } finally {
+    await browser?.close();
+    await server?.stop();
+    try {
+      await cleanup?.();
+    } catch (e) {
+      runner.fault(e);
+    }
+  }
+  runner.finish();
+}
+
+/** The file list's entry of a file. */
+export const fileItem = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
+
+/**
+ * Opens files as the analyst does: File → Open FCS Files, then the bridge's
+ * chooser. With `wait` it returns once the file list shows each of them.
+ */
+export async function openFiles(page, paths, { wait = false, timeout = 60000 } = {}) {
+  await page.click('[data-menu="file"]');
+  await page.click('[data-item="open-fcs-files"]');
+  await choosePaths(page, paths);
+  if (wait) for (const p of paths) await page.waitForSelector(fileItem(p), { timeout });
+}
+
+/** Answers a save dialog with `path` and waits until the file is there (fails if it never comes). */
+export async function saveTo(page, path, { timeout = 10000 } = {}) {
+  await choosePaths(page, [path]);
+  for (const start = Date.now(); !existsSync(path) && Date.now() - start < timeout; ) await page.waitForTimeout(100);
+  if (!existsSync(path)) throw new Error(`${path} was not written`);
+  return path;
+}
+
+/** A CSV file written by the page, as text without its byte-order mark. */
+export function readCsv(path) {
+  return readFileSync(path, 'utf8').replace(/^\uFEFF/, '');
+}
+
+/** Splits one CSV line whose quoted fields hold no line feed. */
+export function csvFields(line) {
+  const out = [];
+  let cur = '';
+  let quoted = false;
+  for (let i = 0; i < line.length; i++) {
+    const c = line[i];
+    if (quoted) {
+      if (c === '"' && line[i + 1] === '"') (cur += '"'), i++;
+      else if (c === '"') quoted = false;
+      else cur += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ',') out.push(cur), (cur = '');
+    else cur += c;
+  }
+  out.push(cur);
+  return out;
+}
+
+/**
+ * Draws a polygon with the polygon tool: a click on each vertex (page
+ * coordinates, waiting `pause` ms between clicks) and a double click on the
+ * last one.
+ */
+export async function drawPolygon(page, vertices, { pause = 300 } = {}) {
+  await page.click('[data-tool="polygon"]');
+  for (const v of vertices.slice(0, -1)) {
+    await page.mouse.click(v.x, v.y);
+    await page.waitForTimeout(pause);
+  }
+  const last = vertices.at(-1);
+  await page.mouse.dblclick(last.x, last.y);
 }
 
 /** Gate name → count on a file, once every gate has a result or an error there. */

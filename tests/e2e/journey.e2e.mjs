@@ -13,11 +13,11 @@
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, gateCounts, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, gateCounts, openFiles, readCsv, run, saveTo, screenshots, sharedData } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 // A stained sample with its own SPILL matrix (with real spillover: the
@@ -31,7 +31,7 @@ const work = mkdtempSync(join(tmpdir(), 'quarivent-journey-'));
 
 const shot = screenshots('journey');
 
-const item = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
+const item = fileItem;
 
 // ---- counting here, from the values the back end hands out ----------------
 
@@ -54,26 +54,9 @@ const inQuadrant = (x, y, q) =>
     q.quadrant_index
   ];
 
-const server = await startServer('journey');
-const browser = await launchBrowser({ webgl: true });
-let page = null;
-const { step, fault, finish } = steps('journey', () => page);
-
-try {
-  const opened = await openPage(browser);
-  page = opened.page;
-  const errors = opened.errors;
-  await page.goto(server.url);
-  await page.waitForSelector('[data-testid="plot-area"]');
-
+await run('journey', async ({ page, errors, step }) => {
   const invoke = (cmd, args) => page.evaluate(([c, a]) => window.__QUARIVENT_SHELL_API__.invoke(c, a), [cmd, args]);
   const spilloverArgs = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs());
-  const openFiles = async (paths) => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, paths);
-    for (const p of paths) await page.waitForSelector(item(p));
-  };
   const activate = async (path) => {
     await page.click(item(path));
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p, path);
@@ -89,7 +72,7 @@ try {
   let counted = null; // name → count the page shows
 
   await step('three files from different instruments open with their event counts', async () => {
-    await openFiles(files);
+    await openFiles(page, files, { wait: true });
     assert.equal(await page.locator('[data-testid="file-item"]').count(), 3);
     for (const p of files) info[p] = await invoke('get_fcs_info', { path: p });
     assert.deepEqual(
@@ -192,15 +175,9 @@ try {
     const cells = await lastGate('Cells');
 
     await show(fsc, ssc, 'Cells');
-    await page.click('[data-tool="polygon"]');
-    const vs = polygon.vertices;
-    for (const v of vs.slice(0, -1)) {
-      const p = await pixel(v);
-      await page.mouse.click(p.x, p.y);
-      await page.waitForTimeout(400);
-    }
-    const last = await pixel(vs.at(-1));
-    await page.mouse.dblclick(last.x, last.y);
+    const corners = [];
+    for (const v of polygon.vertices) corners.push(await pixel(v));
+    await drawPolygon(page, corners, { pause: 400 });
     await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n, 2);
     const inner = await lastGate('Inner');
 
@@ -267,15 +244,10 @@ try {
   });
 
   await step('statistics CSV, events CSV and Gating-ML are written', async () => {
-    const readCsv = (path) => readFileSync(path, 'utf8').replace(/^\uFEFF/, '');
-    const waitFor = async (path) => {
-      for (let i = 0; i < 100 && !existsSync(path); i++) await page.waitForTimeout(100);
-    };
     const statsCsv = join(work, 'statistics.csv');
     await page.click('[data-testid="stats-export"]');
     await page.click('[data-testid="stats-export-table"]');
-    await choosePaths(page, [statsCsv]);
-    await waitFor(statsCsv);
+    await saveTo(page, statsCsv);
     // One row per population of the active file, each with the count the gate list shows.
     const rows = readCsv(statsCsv).trimEnd().split(/\r?\n/);
     for (const [n, c] of Object.entries(counted)) {
@@ -288,9 +260,8 @@ try {
     const innerId = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.find((g) => g.name === 'Inner').id);
     await page.click('[data-testid="toolbar-export"]');
     await page.click(`[data-export-gate="${innerId}"]`);
-    await choosePaths(page, [eventsCsv]);
+    await saveTo(page, eventsCsv, { timeout: 60000 });
     await page.waitForFunction(() => document.querySelector('[data-testid="export-status"]')?.textContent.startsWith('Exported'), null, { timeout: 60000 });
-    await waitFor(eventsCsv);
     const lines = readCsv(eventsCsv).trim().split(/\r?\n/);
     assert.equal(lines.length, counted.Inner + 1);
     assert.ok(lines[0].includes(`Comp-${info[stained].parameters[fy].short_name}`), lines[0]);
@@ -311,8 +282,7 @@ try {
     await page.click(button);
     await page.waitForSelector('[data-testid="export-settings"]');
     await page.click('[data-testid="export-confirm"]');
-    await choosePaths(page, [out]);
-    for (let i = 0; i < 100 && !existsSync(out); i++) await page.waitForTimeout(100);
+    await saveTo(page, out);
     const bytes = readFileSync(out);
     assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
     const [w, h] = [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
@@ -342,11 +312,4 @@ try {
   });
 
   assert.deepEqual(errors, []);
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-finish();
+}, { browser: { webgl: true }, pageErrors: false, cleanup: () => rmSync(work, { recursive: true, force: true }) });

@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { sharedData, startServer, launchBrowser, screenshots, steps, choosePaths } from './harness.mjs';
+import { choosePaths, openFiles, run, screenshots, sharedData } from './harness.mjs';
 
 const xp5 = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Cytek xP5.fcs');
 const macs = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Miltenyi Biotec - MACSQuant Analyzer.fcs');
@@ -34,40 +34,24 @@ writeFileSync(labelFile, text);
 const offByOne = join(work, 'no-header.csv');
 writeFileSync(offByOne, text.split('\n').slice(1).join('\n'));
 
-const server = await startServer('labels');
-const browser = await launchBrowser();
-let page = null;
-const { step, fault, finish } = steps('labels', () => page);
-
-const labelGates = () =>
-  page.evaluate(() =>
-    window.__QUARIVENT_PAGE_STORES__.gates.gates.filter((g) => g.gate.type === 'label').map((g) => ({ id: g.id, name: g.name, setId: g.gate.set_id, code: g.gate.code }))
-  );
-const countsOf = (path) =>
-  page.evaluate(async (p) => {
-    const s = window.__QUARIVENT_PAGE_STORES__.gates;
-    const out = {};
-    for (const g of s.gates.filter((x) => x.gate.type === 'label')) {
-      for (let i = 0; i < 200 && s.getGateResult(g.id, p)?.count === undefined; i++) await new Promise((r) => setTimeout(r, 50));
-      out[g.name] = s.getGateResult(g.id, p)?.count;
-    }
-    return out;
-  }, path);
-
-try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US', deviceScaleFactor: 1 });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-  });
-  page = await context.newPage();
-  page.on('pageerror', (e) => fault(e));
-  await page.goto(server.url);
-  await page.waitForSelector('[data-menu="file"]');
+await run('labels', async ({ page, step }) => {
+  const labelGates = () =>
+    page.evaluate(() =>
+      window.__QUARIVENT_PAGE_STORES__.gates.gates.filter((g) => g.gate.type === 'label').map((g) => ({ id: g.id, name: g.name, setId: g.gate.set_id, code: g.gate.code }))
+    );
+  const countsOf = (path) =>
+    page.evaluate(async (p) => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      const out = {};
+      for (const g of s.gates.filter((x) => x.gate.type === 'label')) {
+        for (let i = 0; i < 200 && s.getGateResult(g.id, p)?.count === undefined; i++) await new Promise((r) => setTimeout(r, 50));
+        out[g.name] = s.getGateResult(g.id, p)?.count;
+      }
+      return out;
+    }, path);
 
   await step('the gate list offers Import Labels for the active file', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [xp5]);
+    await openFiles(page, [xp5]);
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, xp5, { timeout: 30000 });
     const button = page.locator('[data-testid="import-labels"]');
     assert.equal(await button.count(), 1, 'Import Labels button');
@@ -153,9 +137,7 @@ try {
     await shot(page, 'reopened');
   });
   await step('Cluster…: k-means with 6 clusters makes label gates covering every event; a rerun replaces them', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [macs]);
+    await openFiles(page, [macs]);
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, macs, { timeout: 30000 });
     const others = (await labelGates()).length;
     await page.click('[data-testid="cluster-open"]');
@@ -185,10 +167,5 @@ try {
     assert.ok(again.every((g, i) => g.id !== gates[i].id));
     await shot(page, 'clustered');
   });
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  finish();
-}
+  // the steps share the open dialog: none is closed before a step
+}, { page: { context: { deviceScaleFactor: 1 }, ready: '[data-menu="file"]' }, closeDialogs: false });

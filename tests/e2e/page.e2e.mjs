@@ -6,7 +6,7 @@
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
 import assert from 'node:assert/strict';
-import { launchBrowser, openPage, screenshots, startServer, steps } from './harness.mjs';
+import { run, screenshots } from './harness.mjs';
 
 const shot = screenshots('page');
 
@@ -15,14 +15,7 @@ const menu = async (page, id, item) => {
   await page.click(`[data-item="${item}"]`);
 };
 
-const server = await startServer('page');
-const browser = await launchBrowser();
-const { step, finish } = steps('page');
-
-try {
-  const { page, errors } = await openPage(browser, { testHooks: false });
-  await page.goto(server.url);
-  await page.waitForSelector('[data-testid="plot-area"]');
+await run('page', async ({ page, errors, step }) => {
   // the first-run notice and an automatic update check may not block the page
   await page.waitForTimeout(300);
 
@@ -121,8 +114,4 @@ try {
     const after = await page.evaluate(() => JSON.parse(localStorage.getItem('quarivent-preferences')));
     assert.deepEqual(after, { defaultMaxEvents: 50000, defaultHistogramBins: 256, autoSaveInterval: 30, defaultDpi: 150, defaultBackground: 'white' });
   });
-} finally {
-  await browser.close();
-  server.stop();
-}
-finish();
+}, { page: { testHooks: false }, pageErrors: false, closeDialogs: false });

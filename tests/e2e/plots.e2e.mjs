@@ -11,29 +11,18 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, drawPolygon, openFiles, run, screenshots, sharedData } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const file = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
 const shot = screenshots('plots');
 
-const server = await startServer('plots');
-const browser = await launchBrowser({ webgl: true });
 const work = mkdtempSync(join(tmpdir(), 'quarivent-plots-e2e-'));
-let page = null;
-const { step, fault, finish } = steps('plots', () => page);
 
 const panelSel = (i) => `[data-testid="plot-panel"][data-panel-index="${i}"]`;
 
-try {
-  const opened = await openPage(browser);
-  page = opened.page;
-  const errors = opened.errors;
-  await page.goto(server.url);
-  await page.waitForSelector('[data-menu="file"]');
-  await page.click('[data-menu="file"]');
-  await page.click('[data-item="open-fcs-files"]');
-  await choosePaths(page, [file]);
+await run('plots', async ({ page, errors, step }) => {
+  await openFiles(page, [file]);
 
   /** The plot hook of panel i once it shows a reply of this kind. */
   const ready = (i, kind) =>
@@ -137,14 +126,9 @@ try {
     });
     await step(`${label}: a polygon clicked vertex by vertex and closed by a double click counts the events it shows`, async () => {
       const before = await gateCount();
-      await page.click('[data-tool="polygon"]');
-      for (const [fx, fy] of [[0.1, 0.1], [0.5, 0.15], [0.45, 0.6]]) {
-        const p = await at(i, fx, fy);
-        await page.mouse.click(p.x, p.y);
-        await page.waitForTimeout(400);
-      }
-      const p = await at(i, 0.15, 0.5);
-      await page.mouse.dblclick(p.x, p.y);
+      const corners = [];
+      for (const [fx, fy] of [[0.1, 0.1], [0.5, 0.15], [0.45, 0.6], [0.15, 0.5]]) corners.push(await at(i, fx, fy));
+      await drawPolygon(page, corners, { pause: 400 });
       await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
       const [id] = await newGates(before);
       const c = await countsOf(i, id);
@@ -354,11 +338,4 @@ try {
   await step('no page errors', async () => {
     assert.deepEqual(errors, []);
   });
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-finish();
+}, { browser: { webgl: true }, page: { ready: '[data-menu="file"]' }, pageErrors: false, cleanup: () => rmSync(work, { recursive: true, force: true }) });

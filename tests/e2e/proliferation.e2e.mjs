@@ -10,7 +10,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { root, sharedData, startServer, launchBrowser, screenshots, steps, choosePaths, writeFcsFloat, seededNormal } from './harness.mjs';
+import { openFiles, root, run, screenshots, seededNormal, sharedData, writeFcsFloat } from './harness.mjs';
 
 // Missing real data fails the script; it is never skipped.
 const accuri = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Accuri - C6.fcs');
@@ -79,19 +79,8 @@ async function shown(page) {
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-prolif-files-'));
 const dyeFile = writeFcsFloat(join(work, 'dye-dilution.fcs'), ['FSC-A', 'FL1-A'], dyeRows());
-const server = await startServer('proliferation');
-const browser = await launchBrowser();
-let page = null;
-const { step, fault, finish } = steps('proliferation', () => page);
 
-try {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'en-US', deviceScaleFactor: 1 });
-  await context.addInitScript(() => {
-    window.__QUARIVENT_TEST__ = true;
-  });
-  page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
+await run('proliferation', async ({ page, step, server }) => {
   const sent = [];
   page.on('request', (req) => {
     if (req.url().includes('/ipc/analyze_proliferation_cmd')) sent.push(JSON.parse(req.postData() ?? '{}'));
@@ -100,9 +89,7 @@ try {
   await page.waitForSelector('[data-menu="file"]');
 
   const openFile = async (path) => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [path]);
+    await openFiles(page, [path]);
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, path, { timeout: 30000 });
   };
   const runAndWait = async () => {
@@ -195,14 +182,17 @@ try {
     await page.evaluate(() => delete window.__QUARIVENT_PAGE_STORES__.gates.getPopulationGate);
   });
 
-  await step('closing by the × button and by Escape on the backdrop', async () => {
+  await step('closing by the × button and by Escape wherever the focus is in the dialog', async () => {
     await page.click('[data-testid="proliferation-dialog"] button.close');
     await page.waitForSelector('[data-testid="proliferation-dialog"]', { state: 'detached' });
-    await page.click('[data-testid="toolbar-proliferation"]');
-    await page.waitForSelector('[data-testid="proliferation-dialog"]');
-    await page.focus('[data-testid="proliferation-backdrop"]');
-    await page.keyboard.press('Escape');
-    await page.waitForSelector('[data-testid="proliferation-dialog"]', { state: 'detached' });
+    // Escape used to close it only while the backdrop itself had the focus
+    for (const focused of ['[data-testid="proliferation-backdrop"]', '[data-testid="prolif-param"]', '[data-testid="prolif-max"]', '[data-testid="prolif-run"]']) {
+      await page.click('[data-testid="toolbar-proliferation"]');
+      await page.waitForSelector('[data-testid="proliferation-dialog"]');
+      await page.focus(focused);
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('[data-testid="proliferation-dialog"]', { state: 'detached', timeout: 5000 });
+    }
   });
 
   await step('an FL channel of a real instrument file runs cleanly', async () => {
@@ -222,14 +212,5 @@ try {
     assert.deepEqual(got.table, expectedTable(reply));
     await shot(page, 'accuri');
   });
-
-  for (const e of errors) fault(new Error(`page error: ${e}`));
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-
-finish();
+  // the steps share the open dialog: none is closed before a step
+}, { page: { url: null, context: { deviceScaleFactor: 1 } }, closeDialogs: false, cleanup: () => rmSync(work, { recursive: true, force: true }) });

@@ -7,7 +7,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, run, screenshots, sharedData } from './harness.mjs';
 
 const gml = sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML');
 const fileA = join(gml, 'data1.fcs');
@@ -21,16 +21,7 @@ const menu = async (page, id, item) => {
   await page.click(`[data-item="${item}"]`);
 };
 
-const server = await startServer('start', { dataDir });
-const browser = await launchBrowser();
-let current = null;
-const { step, fault, finish } = steps('start', () => current);
-
-try {
-  const { page, errors } = await openPage(browser);
-  current = page;
-  await page.goto(server.url);
-  await page.waitForSelector('[data-testid="start-page"]');
+await run('start', async ({ page, step }) => {
   const recent = (kind) =>
     page.$$eval(`[data-testid="start-recent-${kind}"] [data-testid="start-recent-entry"]`, (els) =>
       els.map((e) => ({ path: e.dataset.path, missing: !!e.querySelector('[data-testid="start-missing"]') }))
@@ -117,12 +108,4 @@ try {
     await page.keyboard.press('Escape');
     assert.equal(await page.locator('[data-testid="about-dialog"]').count(), 0);
   });
-  if (errors.length) fault(new Error(`page errors: ${errors.join('; ')}`));
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-finish();
+}, { server: { dataDir }, page: { ready: '[data-testid="start-page"]' }, cleanup: () => rmSync(work, { recursive: true, force: true }) });

@@ -8,11 +8,11 @@
 // without it the test starts build/quarivent --serve itself with a fresh data
 // folder. Screenshots go to build/e2e-screenshots/.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, openPage, root, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, csvFields, openFiles, readCsv, root, run, saveTo, screenshots, sharedData } from './harness.mjs';
 
 const dataDir = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'compensation');
 const fileA = join(dataDir, 'Compensation Controls_Blue B Stained Control_005.fcs');
@@ -26,41 +26,17 @@ function backEnd(command, args) {
   return JSON.parse(out);
 }
 
-const readCsv = (path) => readFileSync(path, 'utf8').replace(/^\uFEFF/, '');
-/** Splits one CSV line whose quoted fields hold no line feed. */
-function fields(line) {
-  const out = [];
-  let cur = '';
-  let quoted = false;
-  for (let i = 0; i < line.length; i++) {
-    const c = line[i];
-    if (quoted) {
-      if (c === '"' && line[i + 1] === '"') (cur += '"'), i++;
-      else if (c === '"') quoted = false;
-      else cur += c;
-    } else if (c === '"') quoted = true;
-    else if (c === ',') out.push(cur), (cur = '');
-    else cur += c;
-  }
-  out.push(cur);
-  return out;
-}
+const fields = csvFields;
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-stats-files-'));
-const server = await startServer('stats');
-const browser = await launchBrowser();
-const { step, fault, finish } = steps('stats');
 
-try {
-  const { context, page, errors } = await openPage(browser);
+await run('stats', async ({ context, page, errors, step, server }) => {
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin });
   await page.goto(server.url);
   await page.waitForSelector('[data-testid="plot-area"]');
   await page.waitForTimeout(300);
 
-  await page.click('[data-menu="file"]');
-  await page.click('[data-item="open-fcs-files"]');
-  await choosePaths(page, [fileA, fileB]);
+  await openFiles(page, [fileA, fileB]);
   await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.files.files.length === 2);
 
   // a scatter gate on FSC-A × SSC-A and, inside it, a range on Blue B-A
@@ -148,9 +124,7 @@ try {
     const tablePath = join(work, 'table.csv');
     await page.click('[data-testid="stats-export"]');
     await page.click('[data-testid="stats-export-table"]');
-    await choosePaths(page, [tablePath]);
-    await page.waitForFunction(() => true);
-    for (let i = 0; i < 50 && !existsSync(tablePath); i++) await page.waitForTimeout(100);
+    await saveTo(page, tablePath, { timeout: 5000 });
     const lines = readCsv(tablePath).trimEnd().split('\n').map(fields);
     assert.deepEqual(lines[0], ['File Name', 'Path', 'Gate Name', 'Type', 'X axis', 'Y axis', 'Count', '% of Total', '% of Parent', 'Blue B-A Median', 'Compensation']);
     assert.equal(lines.length, 7);
@@ -168,8 +142,7 @@ try {
     const allPath = join(work, 'all.csv');
     await page.click('[data-testid="stats-export"]');
     await page.click('[data-testid="stats-export-all"]');
-    await choosePaths(page, [allPath]);
-    for (let i = 0; i < 50 && !existsSync(allPath); i++) await page.waitForTimeout(100);
+    await saveTo(page, allPath, { timeout: 5000 });
     const all = readCsv(allPath).trimEnd().split('\n').map(fields);
     assert.equal(all.length, 1 + 2 * 3 * 11);
     for (const l of all.slice(1)) {
@@ -191,8 +164,7 @@ try {
     await shot(page, 'batch');
     const matrixPath = join(work, 'batch.csv');
     await page.click('[data-testid="batch-export-matrix"]');
-    await choosePaths(page, [matrixPath]);
-    for (let i = 0; i < 50 && !existsSync(matrixPath); i++) await page.waitForTimeout(100);
+    await saveTo(page, matrixPath, { timeout: 5000 });
     const lines = readCsv(matrixPath).split('\n');
     assert.equal(lines[0], 'Batch Analysis - Count');
     assert.equal(lines[1], `File,${gateRequests.map((g) => `"${g.name}"`).join(',')},Compensation`);
@@ -214,11 +186,4 @@ try {
     }
     assert.deepEqual(errors, []);
   });
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-finish();
+}, { page: { url: null }, pageErrors: false, closeDialogs: false, cleanup: () => rmSync(work, { recursive: true, force: true }) });

@@ -7,11 +7,11 @@
 // QUARIVENT_E2E_URL names a running `quarivent --serve`; without it the test
 // starts build/quarivent --serve itself. Screenshots go to build/e2e-screenshots/.
 import { spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, openPage, screenshots, sharedData, shotsDir as shots, startServer, steps } from './harness.mjs';
+import { choosePaths, openFiles, run, saveTo, screenshots, sharedData, shotsDir as shots } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const fileA = join(fcsDir, 'compensation', 'Compensation Controls_Red A Stained Control_004.fcs');
@@ -22,26 +22,15 @@ const shot = screenshots('views');
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-views-files-'));
-const server = await startServer('views');
-const browser = await launchBrowser({ webgl: true });
-const { step, fault, finish } = steps('views');
 
-try {
-  const { page, errors } = await openPage(browser, {
-    init: () => {
-      // Which plot commands the page sends, in order.
-      window.__PLOT_CALLS__ = [];
-    }
-  });
+await run('views', async ({ page, errors, step, server }) => {
   const calls = [];
   page.on('request', (r) => {
     const m = /\/ipc\/([a-z_]+)/.exec(r.url()) ?? /"cmd":"([a-z_]+)"/.exec(r.postData() ?? '');
     if (m && /scatter|density|histogram/.test(m[1])) calls.push(m[1]);
   });
   await page.goto(server.url);
-  await page.click('[data-menu="file"]');
-  await page.click('[data-item="open-fcs-files"]');
-  await choosePaths(page, [fileA, fileB]);
+  await openFiles(page, [fileA, fileB]);
   await page.waitForSelector('[data-testid="plot-panel"]');
   const view = '[data-testid="plot-panel"][data-panel-index="0"] [data-testid="plot-view"]';
   const settled = async () => {
@@ -186,9 +175,7 @@ try {
       await page.selectOption('[data-testid="export-settings"] select >> nth=0', '300');
       await page.fill('[data-testid="export-settings"] input[type="text"]', '');
       await page.click('[data-testid="export-confirm"]');
-      await choosePaths(page, [out]);
-      for (let i = 0; i < 100 && !existsSync(out); i++) await page.waitForTimeout(100);
-      assert.ok(existsSync(out), `${out} not written`);
+      await saveTo(page, out);
       const bytes = readFileSync(out);
       if (format === 'svg') {
         assert.match(bytes.toString('utf8'), /width="400pt" height="300pt"/);
@@ -227,18 +214,25 @@ try {
     await page.click('[data-testid="export-all"]');
     await page.click('[data-testid="export-all-confirm"]');
     await choosePaths(page, [folder]);
-    for (let i = 0; i < 100 && readdirSync(folder).length < 4; i++) await page.waitForTimeout(100);
-    assert.deepEqual(readdirSync(folder).sort(), ['plot_1.svg', 'plot_2.svg', 'plot_3.svg', 'plot_4.svg']);
+    // a plot being written is first a hidden temporary file beside the others
+    const plots = ['plot_1.svg', 'plot_2.svg', 'plot_3.svg', 'plot_4.svg'];
+    for (let i = 0; i < 100 && readdirSync(folder).sort().join('\n') !== plots.join('\n'); i++) await page.waitForTimeout(100);
+    assert.deepEqual(readdirSync(folder).sort(), plots);
     assert.match(readFileSync(join(folder, 'plot_4.svg'), 'utf8'), /<title>Compensation Controls_Blue B Stained Control_005\.fcs<\/title>/);
     await page.click('[data-testid="layout-1x1"]');
   });
 
   assert.deepEqual(errors, [], `page errors: ${errors.join('; ')}`);
-} catch (e) {
-  fault(e);
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-finish();
+}, {
+  browser: { webgl: true },
+  page: {
+    url: null,
+    init: () => {
+      // Which plot commands the page sends, in order.
+      window.__PLOT_CALLS__ = [];
+    }
+  },
+  pageErrors: false,
+  closeDialogs: false,
+  cleanup: () => rmSync(work, { recursive: true, force: true })
+});

@@ -11,7 +11,7 @@ import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, launchBrowser, openPage, screenshots, sharedData, startServer, steps } from './harness.mjs';
+import { choosePaths, openFiles, run, screenshots, sharedData } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const stained = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs'); // carries SPILL
@@ -31,17 +31,7 @@ async function answer(page, label) {
   return text;
 }
 
-const server = await startServer('workspace', { dataDir });
-const browser = await launchBrowser();
-const { step, finish } = steps('workspace');
-
-try {
-  const { page, errors } = await openPage(browser, {
-    init: () => {
-      // snapshots two seconds after the last edit
-      if (!localStorage.getItem('quarivent-preferences')) localStorage.setItem('quarivent-preferences', JSON.stringify({ autoSaveInterval: 2 }));
-    }
-  });
+await run('workspace', async ({ page, errors, step, server }) => {
   if (process.env.QV_E2E_CONSOLE) page.on('console', (m) => console.log(`console: ${m.text()}`));
   const ready = async () => {
     await page.waitForSelector('[data-testid="workspace-bar"]');
@@ -86,9 +76,7 @@ try {
   let before = null;
 
   await step('an analysis of two real files with compensation, gates and statistics columns is saved', async () => {
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [stained, other]);
+    await openFiles(page, [stained, other]);
     await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.files.files.length === 2);
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.compensation.snapshot()[p]?.isApplied === true, other, { timeout: 20000 });
     await page.evaluate(async () => {
@@ -158,9 +146,7 @@ try {
       s.files.closeFiles(s.files.files.map((f) => f.id));
     });
     await page.waitForFunction(() => window.__QUARIVENT_WORKSPACE__.currentPath === null);
-    await page.click('[data-menu="file"]');
-    await page.click('[data-item="open-fcs-files"]');
-    await choosePaths(page, [other]);
+    await openFiles(page, [other]);
     const orphan = join(dataDir, 'unsaved-analysis.autosave');
     for (let i = 0; i < 50 && !(existsSync(orphan) && readFileSync(orphan, 'utf8').includes(other)); i++) await page.waitForTimeout(200);
     await page.reload();
@@ -247,9 +233,16 @@ try {
   await step('no script errors', async () => {
     assert.deepEqual(errors, []);
   });
-} finally {
-  await browser.close();
-  server.stop();
-  rmSync(work, { recursive: true, force: true });
-}
-finish();
+}, {
+  server: { dataDir },
+  page: {
+    url: null,
+    init: () => {
+      // snapshots two seconds after the last edit
+      if (!localStorage.getItem('quarivent-preferences')) localStorage.setItem('quarivent-preferences', JSON.stringify({ autoSaveInterval: 2 }));
+    }
+  },
+  pageErrors: false,
+  closeDialogs: false,
+  cleanup: () => rmSync(work, { recursive: true, force: true })
+});
