@@ -124,6 +124,30 @@ export default {
     },
     "credentials": {
       "storeUnavailable": "{backend} ist nicht verfügbar: {error}. Schalten Sie „Schlüssel nur für diese Sitzung“ ein, um Zugangsdaten für diesen Lauf einzugeben, ohne sie zu speichern."
+    },
+    "runtime": {
+      "runningOn": "Läuft auf",
+      "configured": "Eingerichtet",
+      "ollamaNotRunning": "Ollama läuft nicht.",
+      "builtinEngine": "Integrierte Engine",
+      "layersOf": "{count}/{total} Schichten auf der GPU",
+      "layers": "{count} Schichten auf der GPU",
+      "gpuNotVerified": "Läuft — GPU-Auslagerung nicht bestätigt",
+      "missingRuntime": "Der {engine}-Engine fehlen ihre NVIDIA-Laufzeitdateien, daher kann sie die GPU nicht nutzen. Klicken Sie unten unter „Inferenz-Engine“ auf „Reparieren“, um sie herunterzuladen.",
+      "gpuIgnored": "llama.cpp hat keine nutzbare GPU für die {engine}-Engine gefunden und läuft auf der CPU.",
+      "zeroOf": "0 von {total} Schichten ausgelagert — die {engine}-Engine führt dieses Modell auf der CPU aus.",
+      "zero": "0 Schichten ausgelagert — die {engine}-Engine führt dieses Modell auf der CPU aus.",
+      "noOffloadInLog": "Die {engine}-Engine läuft, aber ihr Protokoll zeigt keine auf die GPU ausgelagerten Schichten.",
+      "details": "{reason} Details: {logPath}",
+      "needsRepair": "Läuft nicht — die Engine muss repariert werden",
+      "failed": "Läuft nicht — die Engine ist fehlgeschlagen",
+      "starting": "Die Engine wird gestartet…",
+      "notStarted": "Noch nicht gestartet — sie startet mit der ersten Anfrage oder einem Test.",
+      "engineFlashOn": "Kontext: {ctx} Tokens · KV-Cache: {kv} · Flash Attention an",
+      "engineFlashOff": "Kontext: {ctx} Tokens · KV-Cache: {kv} · Flash Attention aus",
+      "engine": "Kontext: {ctx} Tokens · KV-Cache: {kv}",
+      "contextShort": "Die Engine ist mit {actual} Tokens Kontext gestartet, weniger als die geplanten {planned} — der Copilot hört womöglich früh auf. Wählen Sie ein kleineres Modell oder sehen Sie im Engine-Protokoll nach.",
+      "pendingSwitch": "Wechselt bei Ihrer nächsten Frage zu {model}."
     }
   },
   "copilot": {

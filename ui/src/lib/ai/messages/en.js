@@ -124,6 +124,30 @@ export default {
     },
     "credentials": {
       "storeUnavailable": "{backend} is not available: {error}. Turn on session-only keys to enter credentials for this run without storing them."
+    },
+    "runtime": {
+      "runningOn": "Running on",
+      "configured": "Configured",
+      "ollamaNotRunning": "Ollama is not running.",
+      "builtinEngine": "Built-in engine",
+      "layersOf": "{count}/{total} layers on the GPU",
+      "layers": "{count} layers on the GPU",
+      "gpuNotVerified": "Running — GPU offload not verified",
+      "missingRuntime": "The {engine} engine is missing its NVIDIA runtime files, so it cannot use the GPU. Click Repair under Inference Engine below to download them.",
+      "gpuIgnored": "llama.cpp found no usable GPU for the {engine} engine and is running on the CPU.",
+      "zeroOf": "0 of {total} layers offloaded — the {engine} engine is running this model on the CPU.",
+      "zero": "0 layers offloaded — the {engine} engine is running this model on the CPU.",
+      "noOffloadInLog": "The {engine} engine is running, but its log does not show any layers offloaded to the GPU.",
+      "details": "{reason} Details: {logPath}",
+      "needsRepair": "Not running — the engine needs repair",
+      "failed": "Not running — the engine failed",
+      "starting": "Starting the engine…",
+      "notStarted": "Not started yet — it starts with the first request or a test.",
+      "engineFlashOn": "Context: {ctx} tokens · KV cache: {kv} · flash attention on",
+      "engineFlashOff": "Context: {ctx} tokens · KV cache: {kv} · flash attention off",
+      "engine": "Context: {ctx} tokens · KV cache: {kv}",
+      "contextShort": "The engine started with {actual} tokens of context, less than the {planned} planned — the Copilot may stop early. Choose a smaller model, or see the engine log.",
+      "pendingSwitch": "Switches to {model} on your next question."
     }
   },
   "copilot": {
