@@ -164,3 +164,32 @@ export function localModelRows({ configuredModel, localBackend, downloaded = [],
   }
   return rows;
 }
+
+/** A size in decimal units: one-decimal GB from 1e9 bytes, whole MB from 1e6, else bytes. */
+export function decimalSize(bytes, formatNumber = (v, o) => v.toFixed(o?.maximumFractionDigits ?? 0)) {
+  const n = Number(bytes) || 0;
+  if (n >= 1e9) return `${formatNumber(n / 1e9, { minimumFractionDigits: 1, maximumFractionDigits: 1 })} GB`;
+  if (n >= 1e6) return `${formatNumber(Math.round(n / 1e6), { maximumFractionDigits: 0 })} MB`;
+  return `${formatNumber(n, { maximumFractionDigits: 0 })} B`;
+}
+
+const TIER_KEYS = { tiny: 'tiny', small: 'small', medium: 'medium', large: 'large' };
+
+/** The system capability lines, [{label, value}], of a probed `SystemInfo`. */
+export function systemCapabilityLines(info, text, formatNumber) {
+  const S = 'aiSettings.system.';
+  const mb = (v) => decimalSize((Number(v) || 0) * 1_048_576, formatNumber);
+  const lines = [
+    { label: text(`${S}cpu`), value: text(`${S}cores`, { count: info.cpu_cores, arch: info.arch }) },
+    { label: text(`${S}ram`), value: text(`${S}ramValue`, { total: mb(info.total_ram_mb), free: mb(info.available_ram_mb) }) }
+  ];
+  const gpus = Array.isArray(info.gpus) ? info.gpus : [];
+  for (const g of gpus) {
+    lines.push({ label: text(`${S}gpu`), value: g.vram_known ? text(`${S}gpuVram`, { name: g.name, vram: mb(g.vram_mb) }) : text(`${S}gpuVramUnknown`, { name: g.name }) });
+    lines.push({ label: text(`${S}compute`), value: (g.compute_api ?? []).join(', ') });
+  }
+  if (gpus.length === 0) lines.push({ label: text(`${S}gpu`), value: text(`${S}noGpu`) });
+  const tier = TIER_KEYS[info.recommended_tier];
+  if (tier) lines.push({ label: text(`${S}recommended`), value: text(`aiSettings.tiers.${tier}`) });
+  return lines;
+}

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { localModelRows, sameModelPath, summarizeLocalRuntime } from './localRuntime.js';
+import { decimalSize, localModelRows, sameModelPath, summarizeLocalRuntime, systemCapabilityLines } from './localRuntime.js';
 import { ModelDownloadTracker, runModelDownload } from './modelDownloadTracker.svelte.js';
 import { messageTables } from '$lib/i18n/tables.js';
 import { translate } from '$lib/i18n/format.js';
@@ -211,5 +211,34 @@ describe('the model download tracker', () => {
 
   it('reports the outcome of a bare run', async () => {
     expect(await runModelDownload(async () => {}, () => {})).toEqual({ outcome: 'completed' });
+  });
+});
+
+describe('sizes and system lines', () => {
+  it.each([
+    [999_999, '999999 B'],
+    [1_000_000, '1 MB'],
+    [4_680_000_000, '4.7 GB'],
+    [999_499_999, '999 MB']
+  ])('%d bytes read %s', (bytes, text) => {
+    expect(decimalSize(bytes)).toBe(text);
+  });
+
+  it('describes a probed machine, with and without GPUs', () => {
+    const fmt = (v, o) => new Intl.NumberFormat('en', o).format(v);
+    const lines = (info) => systemCapabilityLines(info, english, fmt).map((l) => `${l.label}: ${l.value}`);
+    const base = { cpu_cores: 1, arch: 'x86_64', total_ram_mb: 16384, available_ram_mb: 8000, recommended_tier: 'small' };
+    expect(lines({ ...base, gpus: [] })).toEqual(['CPU: 1 core (x86_64)', 'RAM: 17.2 GB total, 8.4 GB free', 'GPU: No GPU detected (CPU only)', 'Recommended: Small models']);
+    expect(
+      lines({ ...base, cpu_cores: 8, gpus: [{ name: 'RTX 4060', vram_mb: 8188, vram_known: true, compute_api: ['cuda', 'vulkan'] }, { name: 'iGPU', vram_known: false, compute_api: [] }] })
+    ).toEqual([
+      'CPU: 8 cores (x86_64)',
+      'RAM: 17.2 GB total, 8.4 GB free',
+      'GPU: RTX 4060 (8.6 GB VRAM)',
+      'Compute: cuda, vulkan',
+      'GPU: iGPU (VRAM unknown)',
+      'Compute: ',
+      'Recommended: Small models'
+    ]);
   });
 });

@@ -148,6 +148,37 @@ export default {
       "engine": "Kontext: {ctx} Tokens · KV-Cache: {kv}",
       "contextShort": "Die Engine ist mit {actual} Tokens Kontext gestartet, weniger als die geplanten {planned} — der Copilot hört womöglich früh auf. Wählen Sie ein kleineres Modell oder sehen Sie im Engine-Protokoll nach.",
       "pendingSwitch": "Wechselt bei Ihrer nächsten Frage zu {model}."
+    },
+    "local": {
+      "bannerTitle": "Lokale KI — privat, offline, ohne API-Kosten",
+      "bannerText": "Führen Sie KI-Modelle lokal auf Ihrem Computer aus. Keine Daten verlassen Ihren Rechner.",
+      "noModel": "Noch kein lokales Modell ausgewählt — wählen Sie unten eines.",
+      "testOllama": "Ollama testen",
+      "testBuiltin": "Integrierte Engine testen",
+      "detect": "Systemfähigkeiten erkennen",
+      "detecting": "Hardware wird erkannt…",
+      "systemTitle": "System"
+    },
+    "system": {
+      "cpu": "CPU",
+      "cores": {
+        "one": "{count} Kern ({arch})",
+        "other": "{count} Kerne ({arch})"
+      },
+      "ram": "RAM",
+      "ramValue": "{total} gesamt, {free} frei",
+      "gpu": "GPU",
+      "gpuVram": "{name} ({vram} VRAM)",
+      "gpuVramUnknown": "{name} (VRAM unbekannt)",
+      "compute": "Rechenschnittstellen",
+      "noGpu": "Keine GPU erkannt (nur CPU)",
+      "recommended": "Empfohlen"
+    },
+    "tiers": {
+      "tiny": "Sehr kleine Modelle",
+      "small": "Kleine Modelle",
+      "medium": "Mittlere Modelle",
+      "large": "Große Modelle"
     }
   },
   "copilot": {

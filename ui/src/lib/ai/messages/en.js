@@ -148,6 +148,37 @@ export default {
       "engine": "Context: {ctx} tokens · KV cache: {kv}",
       "contextShort": "The engine started with {actual} tokens of context, less than the {planned} planned — the Copilot may stop early. Choose a smaller model, or see the engine log.",
       "pendingSwitch": "Switches to {model} on your next question."
+    },
+    "local": {
+      "bannerTitle": "Local AI — Private, Offline, No API Costs",
+      "bannerText": "Run AI models locally on your computer. No data leaves your machine.",
+      "noModel": "No local model selected yet — choose one below.",
+      "testOllama": "Test Ollama",
+      "testBuiltin": "Test built-in engine",
+      "detect": "Detect System Capabilities",
+      "detecting": "Detecting hardware…",
+      "systemTitle": "System"
+    },
+    "system": {
+      "cpu": "CPU",
+      "cores": {
+        "one": "{count} core ({arch})",
+        "other": "{count} cores ({arch})"
+      },
+      "ram": "RAM",
+      "ramValue": "{total} total, {free} free",
+      "gpu": "GPU",
+      "gpuVram": "{name} ({vram} VRAM)",
+      "gpuVramUnknown": "{name} (VRAM unknown)",
+      "compute": "Compute",
+      "noGpu": "No GPU detected (CPU only)",
+      "recommended": "Recommended"
+    },
+    "tiers": {
+      "tiny": "Tiny models",
+      "small": "Small models",
+      "medium": "Medium models",
+      "large": "Large models"
     }
   },
   "copilot": {
