@@ -228,6 +228,23 @@ async function journey(label, serverOptions, { full }) {
       await shot(page, `${label}-cleared`);
     });
 
+    await step(`${label}: the Local LLM tab shows the runtime box and the machine's capabilities`, async () => {
+      await openAi();
+      await page.click('[data-testid="ai-tab-local"]');
+      const box = page.locator('[data-testid="ai-local-runtime"]');
+      await box.waitFor();
+      assert.match(await box.textContent(), /Configured[\s\S]*No local model selected yet — choose one below\./);
+      assert.equal(await page.isDisabled('[data-testid="ai-local-test"]'), true);
+      await page.click('[data-testid="ai-detect-system"]');
+      const lines = page.locator('[data-testid="ai-system-lines"]');
+      await lines.waitFor();
+      const info = await invoke('ai_detect_system');
+      const text = await lines.textContent();
+      assert.ok(text.includes(`${info.cpu_cores} core${info.cpu_cores === 1 ? '' : 's'} (${info.arch})`), text);
+      assert.ok(text.includes(info.gpus.length ? info.gpus[0].name : 'No GPU detected (CPU only)'), text);
+      await shot(page, `${label}-local`);
+    });
+
     if (opened.errors.length) fault(new Error(`page errors: ${opened.errors.join('; ')}`));
   } catch (e) {
     fault(e);
