@@ -14,7 +14,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { launchBrowser, openPage, root, screenshots, startServer, steps } from './harness.mjs';
+import { contrastFailures, launchBrowser, openPage, root, screenshots, startServer, steps } from './harness.mjs';
 
 const KEY = 'sk-ant-e2e-4f1c9a7d';
 const modelsBody = readFileSync(join(root, 'tests', 'data', 'ai', 'claude_models.json'), 'utf8');
@@ -119,6 +119,7 @@ async function journey(label, serverOptions, { full }) {
       assert.equal((await line.textContent()).trim(), expected);
       if (label === 'no-bus') assert.match(expected, /^No Secret Service is running, so provider keys are kept in /);
       else assert.ok(storage.available && !storage.detail, `the keyring run has no keyring: ${JSON.stringify(storage)}`);
+      assert.deepEqual(await contrastFailures(page, '[data-testid="ai-settings-panel"]'), []);
       assert.equal(await page.locator('[data-testid="ai-status-badge"]').textContent().then((s) => s.trim()), 'Not configured');
       assert.match(await page.locator('[data-testid="ai-model-select"]').textContent(), /Enter your API key to load the current model list\./);
       await shot(page, `${label}-opened`);
