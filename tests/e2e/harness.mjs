@@ -43,13 +43,18 @@ function fail(why) {
  * with a fresh data folder. A test that must see the data folder names its
  * own `dataDir` (kept when the server stops) and always gets its own server,
  * as does one that sets `env` for it; `args` are added after --serve.
+ * `launcher` runs the program through another one (its words come first,
+ * then the program and its arguments), e.g. inside a private session bus.
  */
-export async function startServer(name, { dataDir: ownDir, env = null, args = [] } = {}) {
-  if (process.env.QUARIVENT_E2E_URL && !ownDir && !env) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
+export async function startServer(name, { dataDir: ownDir, env = null, args = [], launcher = [] } = {}) {
+  if (process.env.QUARIVENT_E2E_URL && !ownDir && !env && launcher.length === 0) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
   const dataDir = ownDir ?? mkdtempSync(join(tmpdir(), `quarivent-${name}-e2e-`));
-  const child = spawn(join(root, 'build', 'quarivent'), ['--serve', ...args], {
+  const program = [...launcher, join(root, 'build', 'quarivent'), '--serve', ...args];
+  const child = spawn(program[0], program.slice(1), {
     env: { ...process.env, ...(env ?? {}), QUARIVENT_DATA_DIR: dataDir },
-    stdio: ['ignore', 'pipe', 'pipe']
+    stdio: ['ignore', 'pipe', 'pipe'],
+    // a launcher's children (the bus, the program) end with it as one group
+    detached: launcher.length > 0
   });
   const url = await new Promise((ok, fail) => {
     let out = '';
@@ -69,7 +74,13 @@ export async function startServer(name, { dataDir: ownDir, env = null, args = []
   return {
     url,
     stop: () => {
-      child.kill('SIGTERM');
+      if (launcher.length > 0) {
+        try {
+          process.kill(-child.pid, 'SIGTERM');
+        } catch {
+          /* already gone */
+        }
+      } else child.kill('SIGTERM');
       if (!ownDir) rmSync(dataDir, { recursive: true, force: true });
     }
   };

@@ -4,7 +4,7 @@ import { ParameterNameStore } from '$lib/files/parameterNames.svelte.js';
 import { GateStore } from '$lib/gates/gateStore.svelte.js';
 import { CompensationStore } from '$lib/compensation/compensationStore.svelte.js';
 import { makeOrigin } from '$lib/gates/origin.js';
-import { AiSettingsStore } from '$lib/ai/aiSettingsStore.js';
+import { AiSettingsStore } from '$lib/ai/aiSettingsStore.svelte.js';
 import { workspaceContextOf } from './workspaceContext.js';
 
 const paramsA = [

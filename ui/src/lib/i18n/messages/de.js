@@ -9,6 +9,7 @@ import workspaceFiles from '$lib/workspace/messages/de.js';
 import startTexts from '$lib/start/messages/de.js';
 import correlationTexts from '$lib/correlation/messages/de.js';
 import doseResponseTexts from '$lib/doseResponse/messages/de.js';
+import aiTexts from '$lib/ai/messages/de.js';
 
 export default {
   app: {
@@ -357,5 +358,6 @@ export default {
   gating,
   ...startTexts,
   ...correlationTexts,
-  ...doseResponseTexts
+  ...doseResponseTexts,
+  ...aiTexts
 };

@@ -10,6 +10,7 @@ import workspaceFiles from '$lib/workspace/messages/en.js';
 import startTexts from '$lib/start/messages/en.js';
 import correlationTexts from '$lib/correlation/messages/en.js';
 import doseResponseTexts from '$lib/doseResponse/messages/en.js';
+import aiTexts from '$lib/ai/messages/en.js';
 
 export default {
   app: {
@@ -358,5 +359,6 @@ export default {
   gating,
   ...startTexts,
   ...correlationTexts,
-  ...doseResponseTexts
+  ...doseResponseTexts,
+  ...aiTexts
 };
