@@ -63,7 +63,7 @@ void BM_EncodeCellsPortable(benchmark::State& state) { run_encoder(state, qv::px
 BENCHMARK(BM_EncodeCells)->Args({13, 8})->Args({7, 8})->Args({13, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeCellsPortable)->Args({13, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// All eight heads over the embeddings of 65,536 cells, one thread (the run's own).
+// All eight heads over the embeddings of 65,536 cells (blocks of cells in parallel).
 void BM_AllHeads(benchmark::State& state) {
   const std::size_t cells = 65536;
   std::vector<float> emb(cells * 128);
@@ -245,7 +245,7 @@ std::vector<qv::ai::ChainPopulation> sim_chain_populations() {
                                                       {"monocyte", "Monocyte"}, {"nk", "NK"}, {"nkt", "NK-T"}};
   std::vector<qv::ai::ChainPopulation> out;
   for (const auto& [name, label] : pops) {
-    qv::ai::ChainPopulation p{name, label, std::vector<std::uint8_t>(kFileCells), std::nullopt};
+    qv::ai::ChainPopulation p{name, label, std::vector<std::uint8_t>(kFileCells), std::nullopt, std::nullopt};
     const std::string n = name;
     for (std::size_t c = 0; c < kFileCells; ++c) {
       const std::uint8_t k = f.kind[c];
@@ -272,10 +272,16 @@ void BM_ChainProposals(benchmark::State& state) {
 }
 BENCHMARK(BM_ChainProposals)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The refit command's body with one override, from a stored context.
+// The refit command's body with one override, from a context as a run
+// leaves it (with the derived rules it found).
 void BM_ChainRefit(benchmark::State& state) {
   const std::string path = "/bench/sim.fcs";
-  *qv::ai::chain_refit_slot().lock() = qv::ai::build_chain_refit_context(path, read_sim_file(), sim_chain_populations());
+  const qv::PreprocessedSample sample = read_sim_file();
+  auto pops = sim_chain_populations();
+  const auto run = qv::ai::build_chain_proposals(sample, pops, qv::ai::chain_gate_names(bundle().manifest),
+                                                 qv::known_identity_set(vocab()), {});
+  for (std::size_t i = 0; i < pops.size() && i < run.proposals.size(); ++i) pops[i].derived_rules = run.proposals[i].derived_rule;
+  *qv::ai::chain_refit_slot().lock() = qv::ai::build_chain_refit_context(path, sample, pops);
   for (auto _ : state) {
     auto r = qv::ai::refit_chain(path, {{"CD3:high", 25.0}});
     benchmark::DoNotOptimize(r.data());

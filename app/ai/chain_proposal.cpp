@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <unordered_set>
 
@@ -36,7 +37,8 @@ ChainStep skipped_step(const std::string& population, std::string label, std::st
 ChainProposal propose(const PreprocessedSample& sample, const std::vector<const PanelChannel*>& kept,
                       const std::vector<std::string>& identities, const ChainValues& values,
                       const ChainPopulation& pop, const std::vector<ChainStepSpec>& chain,
-                      const std::vector<double>& percentiles, const std::vector<ColumnQuantiles>& whole) {
+                      const std::vector<double>& percentiles,
+                      const std::function<const std::vector<ColumnQuantiles>&()>& whole) {
   ChainProposal p;
   p.population = pop.name;
   p.label = pop.label;
@@ -75,22 +77,9 @@ ChainProposal propose(const PreprocessedSample& sample, const std::vector<const 
 
   std::uint64_t members = 0;
   for (std::uint8_t m : pop.members) members += m ? 1 : 0;
-  std::vector<std::uint8_t> surviving(values.cells, 1);
   for (std::size_t k = 0; k < walk.cuts.size(); ++k) {
     const ChainCut& cut = walk.cuts[k];
-    std::uint64_t n_surviving = 0, both = 0;
-    const bool low = cut.direction == "low";
-    for (std::size_t i = 0; i < values.cells; ++i) {
-      if (!surviving[i]) continue;
-      const double v = values.at(i, cut.column);
-      const bool keep = !std::isnan(v) && (low ? v <= cut.threshold : v >= cut.threshold);
-      if (!keep) {
-        surviving[i] = 0;
-        continue;
-      }
-      ++n_surviving;
-      if (i < pop.members.size() && pop.members[i]) ++both;
-    }
+    const std::uint64_t n_surviving = cut.n_surviving, both = cut.members_surviving;
     const PanelChannel& ch = *kept[cut.column];
     ChainStep s;
     s.population = pop.name;
@@ -131,7 +120,7 @@ ChainProposal propose(const PreprocessedSample& sample, const std::vector<const 
     }
   }
 
-  p.derived_rule = derive_rules(values, identities, pop.members, whole);
+  p.derived_rule = pop.derived_rules ? *pop.derived_rules : derive_rules(values, identities, pop.members, whole());
   for (DerivedRule& r : p.derived_rule) {
     r.from_chain_cut =
         std::any_of(walk.cuts.begin(), walk.cuts.end(), [&](const ChainCut& c) { return c.marker == r.marker; });
@@ -198,9 +187,12 @@ ChainProposalsResult build_chain_proposals(const PreprocessedSample& sample,
       out.error = std::move(*problem);
       return out;
     }
-    if (!whole) whole = whole_column_quantiles(values, ids);
+    auto whole_quantiles = [&]() -> const std::vector<ColumnQuantiles>& {
+      if (!whole) whole = whole_column_quantiles(values, ids);
+      return *whole;
+    };
     ChainProposal p =
-        propose(sample, kept, ids, values, pop, *chain, step_percentiles(*chain, ids, overrides), *whole);
+        propose(sample, kept, ids, values, pop, *chain, step_percentiles(*chain, ids, overrides), whole_quantiles);
     std::vector<ChainStep> left;
     for (ChainStep& s : p.steps) {
       if (!s.skipped_reason && !seen.insert(s.id).second) continue;

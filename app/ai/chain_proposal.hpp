@@ -27,6 +27,9 @@ struct ChainPopulation {
   std::string label;
   std::vector<std::uint8_t> members;  // one byte per cell, 1 = member
   std::optional<std::string> blocked_by;
+  // The derived rules when already known: they depend on the values and the
+  // members only, so a refit reuses those of the run instead of sorting again.
+  std::optional<std::vector<DerivedRule>> derived_rules;
 };
 
 struct ChainStep {

@@ -17,6 +17,7 @@
 #include "core/model/competence.hpp"
 #include "core/model/decline.hpp"
 #include "core/model/encoder.hpp"
+#include "core/model/gate_chain.hpp"
 #include "core/model/gate_geometry.hpp"
 #include "core/model/gate_heads.hpp"
 #include "core/model/preprocess.hpp"
@@ -219,13 +220,18 @@ Px9Report run_px9_prediction(const std::string& path, const std::optional<std::v
 
     std::vector<ChainPopulation> chain_pops;
     for (const CascadeEvaluation& e : evaluations) {
-      chain_pops.push_back(ChainPopulation{e.last_gate, e.label, to_bytes(e.members), e.blocked_by});
+      chain_pops.push_back(ChainPopulation{e.last_gate, e.label, to_bytes(e.members), e.blocked_by, std::nullopt});
     }
     evaluations.clear();
     if (chain_gates_enabled() && !abstain) {
       ChainProposalsResult r = build_chain_proposals(sample, chain_pops, chain_gate_names(b.manifest),
                                                      known_identity_set(*vl.vocabulary), {});
       if (r.error) fail(*r.error);
+      // Proposals come in population order, one per population with a chain.
+      std::size_t next = 0;
+      for (ChainPopulation& p : chain_pops) {
+        if (chain_for(p.name) && next < r.proposals.size()) p.derived_rules = r.proposals[next++].derived_rule;
+      }
       report.chain_proposals = std::move(r.proposals);
     }
     std::shared_ptr<const ChainRefitContext> context;

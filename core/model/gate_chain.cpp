@@ -241,10 +241,19 @@ ChainWalk walk_chain(const std::vector<ChainStepSpec>& chain, const std::vector<
     const double t = chain_quantiles(vals, q)[0];
     const std::string word = chain_direction_word(s.direction);
     const bool low = s.direction == ChainDirection::Low;
+    std::uint64_t kept = 0, kept_members = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      if (surviving[i] && !passes(values.at(i, *col), low, t)) surviving[i] = 0;
+      if (!surviving[i]) continue;
+      if (!passes(values.at(i, *col), low, t)) {
+        surviving[i] = 0;
+        continue;
+      }
+      ++kept;
+      if (i < members.size() && members[i]) ++kept_members;
     }
     ChainCut c;
+    c.n_surviving = kept;
+    c.members_surviving = kept_members;
     c.marker = std::string(s.name);
     c.plot_y = w.cuts.empty() ? std::string("SSC-A") : w.cuts.back().marker;
     c.direction = word;

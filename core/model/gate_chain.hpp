@@ -117,6 +117,9 @@ struct ChainCut {
   std::string direction;  // the word
   std::size_t column = 0;
   double threshold = 0.0;
+  // Cells passing this cut and every earlier one, and the members among them.
+  std::uint64_t n_surviving = 0;
+  std::uint64_t members_surviving = 0;
 };
 
 struct ChainWalk {

@@ -62,7 +62,7 @@ Strings ids_of(const ChainProposal& p) {
 }
 
 ChainPopulation population(std::string name, std::string label, std::size_t cells, std::size_t members) {
-  ChainPopulation p{std::move(name), std::move(label), std::vector<std::uint8_t>(cells, 0), std::nullopt};
+  ChainPopulation p{std::move(name), std::move(label), std::vector<std::uint8_t>(cells, 0), std::nullopt, std::nullopt};
   for (std::size_t i = 0; i < members && i < cells; ++i) p.members[i] = 1;
   return p;
 }

@@ -43,13 +43,6 @@ Strings population_names(const Px9Report& r) {
   return out;
 }
 
-Strings step_ids(const Px9Report& r) {
-  Strings out;
-  for (const auto& p : r.chain_proposals)
-    for (const auto& s : p.steps) out.push_back(s.id);
-  return out;
-}
-
 void clear_slot() { *chain_refit_slot().lock() = nullptr; }
 
 struct ChainSwitch {
