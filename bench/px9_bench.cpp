@@ -1,20 +1,28 @@
 // PX-9 over many cells: reading a file (channels, scales, model-space
-// values), the encoder and heads, the distance check and the suggested
-// gates. A cell of n tokens costs about 6·n·(98,304 + 256·n) floating-point
-// operations in the encoder; the counters report cells per second and the
-// encoder's GFLOP/s.
+// values), the encoder and heads, the distance check, the suggested gates,
+// the chain proposals and refit, and the whole prediction run. A cell of n
+// tokens costs about 6·n·(98,304 + 256·n) floating-point operations in the
+// encoder; the counters report cells per second and the encoder's GFLOP/s.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "app/ai/chain_proposal.hpp"
+#include "app/ai/chain_refit.hpp"
+#include "app/ai/gating_model.hpp"
+#include "app/ai/px9_stores.hpp"
+#include "app/session/file_cache.hpp"
 #include "core/markers/vocabulary.hpp"
 #include "core/model/competence.hpp"
 #include "core/model/encoder.hpp"
 #include "core/model/gate_geometry.hpp"
 #include "core/model/gate_heads.hpp"
 #include "core/model/preprocess.hpp"
+#include "tests/support/fcs_writer.hpp"
 
 namespace {
 
@@ -55,7 +63,7 @@ void BM_EncodeCellsPortable(benchmark::State& state) { run_encoder(state, qv::px
 BENCHMARK(BM_EncodeCells)->Args({13, 8})->Args({7, 8})->Args({13, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeCellsPortable)->Args({13, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// All eight heads over the embeddings of 65,536 cells, one thread (the run's own).
+// All eight heads over the embeddings of 65,536 cells (blocks of cells in parallel).
 void BM_AllHeads(benchmark::State& state) {
   const std::size_t cells = 65536;
   std::vector<float> emb(cells * 128);
@@ -227,6 +235,87 @@ void BM_SuggestedGates(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SuggestedGates)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- Chains: every population of the bundle on the 1,000,000-cell file ----
+
+std::vector<qv::ai::ChainPopulation> sim_chain_populations() {
+  const SimFile& f = sim_file();
+  const std::pair<const char*, const char*> pops[] = {{"bcell", "B-cell"}, {"cd4", "CD4-T"}, {"cd8", "CD8-T"},
+                                                      {"live", "Live"},    {"lymphocytes", "Lymphocytes"},
+                                                      {"monocyte", "Monocyte"}, {"nk", "NK"}, {"nkt", "NK-T"}};
+  std::vector<qv::ai::ChainPopulation> out;
+  for (const auto& [name, label] : pops) {
+    qv::ai::ChainPopulation p{name, label, std::vector<std::uint8_t>(kFileCells), std::nullopt, std::nullopt};
+    const std::string n = name;
+    for (std::size_t c = 0; c < kFileCells; ++c) {
+      const std::uint8_t k = f.kind[c];
+      p.members[c] = n == "cd4" ? k == Cd4T : n == "cd8" ? k == Cd8T : n == "bcell" ? k == BCell
+                   : n == "nk" ? k == Nk : n == "nkt" ? k == NkT : n == "monocyte" ? k == Mono : k <= NkT;
+    }
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+// All eight proposals: walks, survivors, derived rules (sorting every column
+// twice), as a prediction run builds them.
+void BM_ChainProposals(benchmark::State& state) {
+  static const qv::PreprocessedSample sample = read_sim_file();
+  static const auto pops = sim_chain_populations();
+  const auto gates = qv::ai::chain_gate_names(bundle().manifest);
+  const auto ids = qv::known_identity_set(vocab());
+  for (auto _ : state) {
+    auto r = qv::ai::build_chain_proposals(sample, pops, gates, ids, {});
+    benchmark::DoNotOptimize(r.proposals.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kFileCells));
+}
+BENCHMARK(BM_ChainProposals)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The refit command's body with one override, from a context as a run
+// leaves it (with the derived rules it found).
+void BM_ChainRefit(benchmark::State& state) {
+  const std::string path = "/bench/sim.fcs";
+  const qv::PreprocessedSample sample = read_sim_file();
+  auto pops = sim_chain_populations();
+  const auto run = qv::ai::build_chain_proposals(sample, pops, qv::ai::chain_gate_names(bundle().manifest),
+                                                 qv::known_identity_set(vocab()), {});
+  for (std::size_t i = 0; i < pops.size() && i < run.proposals.size(); ++i) pops[i].derived_rules = run.proposals[i].derived_rule;
+  *qv::ai::chain_refit_slot().lock() = qv::ai::build_chain_refit_context(path, sample, pops);
+  for (auto _ : state) {
+    auto r = qv::ai::refit_chain(path, {{"CD3:high", 25.0}});
+    benchmark::DoNotOptimize(r.data());
+  }
+  *qv::ai::chain_refit_slot().lock() = nullptr;
+}
+BENCHMARK(BM_ChainRefit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole prediction run on the simulated file written as FCS 3.1 floats:
+// file read, preprocessing, encoder, heads, competence, gates, chains, stores.
+void BM_PredictionRun(benchmark::State& state) {
+  const SimFile& f = sim_file();
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "quarivent-px9-bench.fcs";
+  {
+    qv::test::FcsSpec spec;
+    for (const qv::FcsParameter& p : f.params) {
+      qv::test::FcsWriterParam w(p.short_name);
+      if (p.long_name) w.long_name = *p.long_name;
+      spec.params.push_back(w);
+    }
+    spec.events.assign(kFileCells, std::vector<double>(f.params.size()));
+    for (std::size_t c = 0; c < kFileCells; ++c)
+      for (std::size_t j = 0; j < f.params.size(); ++j) spec.events[c][j] = f.events.column(j)[c];
+    qv::test::write_fcs(path, spec);
+  }
+  for (auto _ : state) {
+    qv::evict_fcs_file(path.string());
+    auto r = qv::ai::run_px9_prediction(path.string(), std::nullopt);
+    benchmark::DoNotOptimize(r.populations.data());
+  }
+  qv::evict_fcs_file(path.string());
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_PredictionRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "core/error.hpp"
 #include "core/model/encoder.hpp"
 #include "core/model/px9_kernels.hpp"
+#include "core/parallel.hpp"
 
 namespace qv {
 
@@ -102,16 +103,22 @@ HeadOutputs head_logits(const Px9Bundle& b, std::string_view gate, std::size_t d
   const PackedLinear l0 = pack_linear(h.w0, h.b0, H, d_model);
   const PackedLinear l3 = pack_linear(h.w3, h.b3, H, H);
   const PackedLinear l6 = pack_linear(h.w6, h.b6, K, H);
+  // Each cell's outputs depend on that cell alone, so blocks run on any
+  // thread and write their own rows: the result never depends on the split.
   constexpr std::size_t kBlock = 256;
-  std::vector<float> h1(kBlock * H), h2(kBlock * H);
-  for (std::size_t c0 = 0; c0 < cells; c0 += kBlock) {
-    const std::size_t bc = std::min(kBlock, cells - c0);
-    ker.linear(embeddings.data() + c0 * d_model, bc, l0, h1.data(), H);
-    ker.gelu(h1.data(), bc * H);
-    ker.linear(h1.data(), bc, l3, h2.data(), H);
-    ker.gelu(h2.data(), bc * H);
-    ker.linear(h2.data(), bc, l6, out.values.data() + c0 * K, K);
-  }
+  const std::size_t blocks = (cells + kBlock - 1) / kBlock;
+  parallel_for(blocks, 16, [&](std::size_t first, std::size_t last) {
+    std::vector<float> h1(kBlock * H), h2(kBlock * H);
+    for (std::size_t blk = first; blk < last; ++blk) {
+      const std::size_t c0 = blk * kBlock;
+      const std::size_t bc = std::min(kBlock, cells - c0);
+      ker.linear(embeddings.data() + c0 * d_model, bc, l0, h1.data(), H);
+      ker.gelu(h1.data(), bc * H);
+      ker.linear(h1.data(), bc, l3, h2.data(), H);
+      ker.gelu(h2.data(), bc * H);
+      ker.linear(h2.data(), bc, l6, out.values.data() + c0 * K, K);
+    }
+  });
   return out;
 }
 
