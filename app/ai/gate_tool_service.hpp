@@ -1,0 +1,54 @@
+// The seam between a Copilot turn and the services that run its non-figure
+// tool calls: made once per turn, called once per tool call, and asked at
+// each ending which proposed gates it placed under another parent (it may
+// reorder the create_gate actions, parents before children). Until the gate
+// proposals and the tool executor are bound here, every call is answered as
+// the executor answers a name it does not know.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ai/copilot_records.hpp"
+#include "app/ai/copilot_turn_records.hpp"
+#include "app/ai/request_analysis.hpp"
+#include "core/ai/chat.hpp"
+
+namespace qv::ai {
+
+// What one turn keeps for its gate proposals; the loop fills `request`.
+struct TurnGateContext {
+  RequestAnalysis request;
+};
+
+struct ToolOutcome {
+  std::string result;
+  bool is_error = false;
+  std::vector<CopilotAction> actions;
+  // The call proposed only gates already awaiting approval.
+  bool only_pending = false;
+};
+
+class GateToolService {
+ public:
+  virtual ~GateToolService() = default;
+  // Never throws for a tool's own failure: that is an error outcome.
+  virtual ToolOutcome execute(TurnGateContext& context, const ToolCall& call) = 0;
+  virtual std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext& context,
+                                                            std::vector<CopilotAction>& actions) = 0;
+};
+
+// Made at the start of a turn with the workspace snapshot the page sent.
+using GateToolServiceFactory = std::function<std::unique_ptr<GateToolService>(const WorkspaceContext&)>;
+
+// Replaces the binding the turns use (tests, the page tests' scripted
+// service); an empty factory restores the production binding.
+void set_gate_tool_service_factory(GateToolServiceFactory factory);
+std::unique_ptr<GateToolService> make_gate_tool_service(const WorkspaceContext& workspace);
+
+// "Unknown tool: {name}", an error, for every call; moves nothing.
+std::unique_ptr<GateToolService> make_unbound_gate_tool_service();
+
+}  // namespace qv::ai

@@ -1,0 +1,21 @@
+// ai_chat_with_tools: one Copilot turn over the conversation and workspace
+// snapshot the page sends; the reply carries the answer, every tool call,
+// the actions awaiting approval, usage, moved gates, unchecked numbers and
+// how the intent was decided.
+#include "app/ai/copilot_turn.hpp"
+#include "app/dispatch/dispatcher.hpp"
+
+namespace qv::ai {
+namespace {
+
+Json ai_chat_with_tools(Args& a) {
+  ChatWithToolsRequest request = a.req<ChatWithToolsRequest>("request");
+  TurnEnvironment env;
+  env.events = a.events();
+  return copilot_turn_reply_json(run_copilot_turn(request, env));
+}
+
+const CommandRegistration reg{"ai_chat_with_tools", Completion::Blocking, ai_chat_with_tools};
+
+}  // namespace
+}  // namespace qv::ai
