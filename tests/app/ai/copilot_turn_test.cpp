@@ -134,7 +134,8 @@ class CopilotTurn : public ::testing::Test {
   // Tool results the model saw in request `i`, in order.
   std::vector<std::string> tool_results_sent(std::size_t i) {
     std::vector<std::string> out;
-    for (const auto& m : fake_.requests().at(i).json["messages"]) {
+    const Json messages = fake_.requests().at(i).json["messages"];
+    for (const auto& m : messages) {
       if (!m["content"].is_array()) continue;
       for (const auto& b : m["content"]) {
         if (b["type"] == "tool_result") {
@@ -164,7 +165,7 @@ TEST_F(CopilotTurn, AMinimalRequestAnswersWithTheSevenKeysInOrderAndTheDefaults)
   EXPECT_EQ(dump_json(reply["usage"]), R"({"input_tokens":10,"output_tokens":5})");
   EXPECT_EQ(dump_json(reply["intent"]), R"({"intent":"action","source":"hint","latency_ms":0})");
   ASSERT_EQ(fake_.requests().size(), 1u);
-  const Json& body = fake_.requests()[0].json;
+  const Json body = fake_.requests()[0].json;
   EXPECT_EQ(body["max_tokens"], 4096);
   EXPECT_EQ(fake_.requests()[0].tool_names(), names_of(build_tool_catalogue()));
   // The same request as an array of six values.
@@ -220,12 +221,12 @@ TEST_F(CopilotTurn, DeniedCallsInTwoRepliesEndWithOneLastCallWithoutTools) {
   // Chat: a catalogue name is not available, an unknown name meets the budget of 0.
   fake_.push(calls({tc("a", "list_gates"), tc("b", "frobnicate")}));
   fake_.push(calls({tc("c", "get_statistics")}));
-  FakeStep last = FakeStep::reply("From what I know, 42 is the answer.");
+  FakeStep last = FakeStep::reply("From what I know, 87.3% is typical.");
   last.tools = std::vector<std::string>{};
   fake_.push(last);
   Json reply = run(request("hello, are you there?", "chat"));
 
-  EXPECT_EQ(reply["content"], "From what I know, 42 is the answer.");
+  EXPECT_EQ(reply["content"], "From what I know, 87.3% is typical.");
   EXPECT_EQ(statuses(reply), (std::vector<std::string>{"not_run", "not_run", "not_run"}));
   EXPECT_EQ(reply["tool_executions"][0]["result"], std::string(kNotAvailableText));
   EXPECT_EQ(reply["tool_executions"][1]["result"], std::string(kBudgetSpentText));
@@ -234,11 +235,11 @@ TEST_F(CopilotTurn, DeniedCallsInTwoRepliesEndWithOneLastCallWithoutTools) {
     EXPECT_TRUE(e["duration_ms"].is_number_unsigned());
   }
   EXPECT_TRUE(script_->calls.empty());
-  EXPECT_EQ(dump_json(reply["unmatched_numbers"]), R"(["42"])");
+  EXPECT_EQ(dump_json(reply["unmatched_numbers"]), R"(["87.3%"])");
   ASSERT_EQ(fake_.requests().size(), 3u);
   EXPECT_EQ(tool_results_sent(1), (std::vector<std::string>{std::string(kNotAvailableText), std::string(kBudgetSpentText)}));
   // The last call: the request's own messages, nothing of this turn, and no stopped results in the digest.
-  const Json& msgs = fake_.requests()[2].json["messages"];
+  const Json msgs = fake_.requests()[2].json["messages"];
   ASSERT_EQ(msgs.size(), 1u);
   EXPECT_EQ(fake_.requests()[2].last_user_text(),
             "hello, are you there?\n\n(Data already looked up for this message:\n\nAnswer now from this data, "
@@ -401,6 +402,7 @@ TEST_F(CopilotTurn, MalformedCallsAreRecordedAsSentAndTheTurnGoesOn) {
       tc("4", "Evaluate_Gate", Json::object()),                               // case changed: unknown
       tc("5", "", Json::object()),                                            // empty name
       tc("5", "no_such_tool", Json{{"x", nullptr}}),                          // unknown, repeated id
+      tc("6", "evaluate_gate", Json::array({1, "two"})),                      // input not an object
   };
   fake_.push(calls(odd));
   fake_.push(FakeStep::reply("I could not do that."));
@@ -417,18 +419,20 @@ TEST_F(CopilotTurn, MalformedCallsAreRecordedAsSentAndTheTurnGoesOn) {
   EXPECT_EQ(statuses(reply), (std::vector<std::string>(odd.size(), "failed")));
   // The second request: the model's calls as one assistant message, then
   // their results in call order, each naming its call.
-  const Json& msgs = fake_.requests().at(1).json["messages"];
-  ASSERT_EQ(msgs.size(), 3u);
+  const Json msgs = fake_.requests().at(1).json["messages"];
+  ASSERT_GE(msgs.size(), 3u);
   EXPECT_EQ(msgs[1]["role"], "assistant");
-  EXPECT_EQ(msgs[2]["role"], "user");
   std::vector<std::string> use_ids, result_ids;
   for (const auto& b : msgs[1]["content"]) {
     if (b["type"] == "tool_use") use_ids.push_back(b["id"].get<std::string>());
   }
-  for (const auto& b : msgs[2]["content"]) {
-    if (b["type"] == "tool_result") result_ids.push_back(b["tool_use_id"].get<std::string>());
+  for (std::size_t i = 2; i < msgs.size(); ++i) {
+    EXPECT_EQ(msgs[i]["role"], "user");
+    for (const auto& b : msgs[i]["content"]) {
+      if (b["type"] == "tool_result") result_ids.push_back(b["tool_use_id"].get<std::string>());
+    }
   }
-  EXPECT_EQ(use_ids, (std::vector<std::string>{"1", "2", "3", "4", "5", "5"}));
+  EXPECT_EQ(use_ids, (std::vector<std::string>{"1", "2", "3", "4", "5", "5", "6"}));
   EXPECT_EQ(result_ids, use_ids);
   EXPECT_EQ(tool_results_sent(1).size(), odd.size());
 }

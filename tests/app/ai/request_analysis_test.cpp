@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "core/text/decimal.hpp"
 
 namespace qv::ai {
@@ -14,7 +16,7 @@ ChatMessage msg(ChatRole role, std::string text) {
   return m;
 }
 
-// Numbers as whole ASCII digit runs, each read one way; tokens the words
+// Numbers as ASCII digit runs not glued to a letter, each read one way; tokens the words
 // that begin with "cd".
 RequestTextServices simple_services() {
   RequestTextServices s;
@@ -29,11 +31,14 @@ RequestTextServices simple_services() {
     std::vector<WrittenNumber> out;
     std::size_t i = 0;
     while (i < text.size()) {
-      if (text[i] >= '0' && text[i] <= '9') {
+      const bool after_letter = i > 0 && std::isalpha(static_cast<unsigned char>(text[i - 1]));
+      if (text[i] >= '0' && text[i] <= '9' && !after_letter) {
         std::size_t j = i;
         while (j < text.size() && ((text[j] >= '0' && text[j] <= '9') || text[j] == '.')) ++j;
         out.push_back(WrittenNumber{{*parse_decimal(text.substr(i, j - i))}});
         i = j;
+      } else if (text[i] >= '0' && text[i] <= '9') {
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
       } else {
         ++i;
       }
