@@ -461,16 +461,25 @@ TEST_F(CopilotTurn, TheClassifiersUsageCountsAndTheTotalsGrowByTheTurn) {
 }
 
 TEST_F(CopilotTurn, ThePlanComesFirstAndItsActionsOnlyInActionTurns) {
-  GatingPlanBuilder old = set_gating_plan_builder([](const GatingPlanInput& in) -> std::optional<GatingPlan> {
+  struct Seen {
+    IntentKind intent;
+    std::size_t tools;
+    bool cues;
+    std::optional<std::string> request_id;
+  };
+  std::vector<Seen> seen;
+  GatingPlanBuilder old = set_gating_plan_builder([&seen](const GatingPlanInput& in) -> std::optional<GatingPlan> {
+    seen.push_back({in.intent, in.turn_tools.size(), in.gate_context.request.has_cues, in.request_id});
     GatingPlan p;
     p.executions.push_back({"predict_populations", Json{{"file", "a.fcs"}}, "Found lymphocytes.", false});
     p.actions.push_back(CreateGateAction{Json{{"name", "Lymphocytes"}}});
     p.text = "\n\n## Gating plan\nLymphocytes first.";
-    EXPECT_TRUE(in.gate_context.request.has_cues || !in.gate_context.request.has_cues);
     return p;
   });
   fake_.push(FakeStep::reply("Plan proposed."));
-  Json reply = run(request("Gate the lymphocytes", "action"));
+  Json req = request("Gate the lymphocytes", "action");
+  req["request_id"] = "turn-7";
+  Json reply = run(req);
   ASSERT_EQ(reply["tool_executions"].size(), 1u);
   EXPECT_TRUE(reply["tool_executions"][0]["duration_ms"].is_null());
   EXPECT_EQ(reply["tool_executions"][0]["status"], "ran");
@@ -482,6 +491,14 @@ TEST_F(CopilotTurn, ThePlanComesFirstAndItsActionsOnlyInActionTurns) {
   EXPECT_EQ(reply["tool_executions"].size(), 1u);
   EXPECT_TRUE(reply["actions"].empty());
   set_gating_plan_builder(std::move(old));
+  // The plan sees the turn's intent, tools and request analysis, once per turn.
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].intent, IntentKind::Action);
+  EXPECT_EQ(seen[0].tools, build_tool_catalogue().size());
+  EXPECT_TRUE(seen[0].cues);
+  EXPECT_EQ(seen[0].request_id, "turn-7");
+  EXPECT_EQ(seen[1].intent, IntentKind::Question);
+  EXPECT_FALSE(seen[1].request_id);
 }
 
 // Every workspace-changing tool proposes an action; only action turns
