@@ -13,6 +13,8 @@
 #include <map>
 #include <mutex>
 
+#include "app/ai/classifier_backoff.hpp"
+#include "app/ai/intent_cache.hpp"
 #include "app/ai/providers/chat_dispatch.hpp"
 #include "app/ai/providers/provider_http.hpp"
 #include "app/ai/scripted_tool_service.hpp"
@@ -447,6 +449,9 @@ TEST_F(CopilotTurn, TheGuardKeepsComputedNumbersAndListsTheRest) {
 }
 
 TEST_F(CopilotTurn, TheClassifiersUsageCountsAndTheTotalsGrowByTheTurn) {
+  // An earlier verdict on the same message would answer from the cache.
+  detail::reset_intent_cache();
+  detail::reset_classifier_backoff();
   FakeStep verdict = FakeStep::reply(R"({"intent":"data_question","confidence":0.9})");
   verdict.usage = std::pair<std::uint64_t, std::uint64_t>{7, 3};
   fake_.push_classifier(verdict);
@@ -587,7 +592,9 @@ TEST_F(CopilotTurn, ActionsReachTheReplyOnlyInActionTurnsOutsideTutorMode) {
       } else {
         EXPECT_TRUE(actions.empty()) << dump_json(actions);
       }
-      if (tutor) EXPECT_EQ(r.value["tool_executions"][0]["result"], std::string(kNotAvailableText));
+      if (tutor) {
+        EXPECT_EQ(r.value["tool_executions"][0]["result"], std::string(kNotAvailableText));
+      }
       EXPECT_TRUE(events->names.empty());
       EXPECT_EQ(tree_of(data.path()), tree);
     }
