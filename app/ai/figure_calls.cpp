@@ -1,5 +1,6 @@
 #include "app/ai/figure_calls.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -77,7 +78,7 @@ ToolResult export_figure(const ToolCall& call, FigureService& service) {
   std::optional<std::string> text = format_text(call.arguments);
   if (!text) return error("format is required: svg, pdf or png");
   std::string format = full_lower(*text);
-  format.erase(0, format.find_first_not_of('.') == std::string::npos ? format.size() : format.find_first_not_of('.'));
+  format.erase(0, std::min(format.find_first_not_of('.'), format.size()));
   if (format != "svg" && format != "pdf" && format != "png") {
     return error("format \"" + format + "\" is not one of svg, pdf, png");
   }
