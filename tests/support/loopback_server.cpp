@@ -66,6 +66,7 @@ struct LoopbackServer::Impl {
           const auto& p = shared->pieces[i];
           if (!p.empty() && !sink.write(p.data(), p.size())) return false;
         }
+        if (shared->cut) return false;
         sink.done();
         return true;
       });

@@ -18,6 +18,7 @@ struct ScriptedReply {
   std::vector<std::string> pieces;           // sent one after another
   std::chrono::milliseconds pause_before{0};  // before the first byte
   std::chrono::milliseconds pause_between{0};  // between pieces
+  bool cut = false;  // the connection closes after the pieces, before the body ends
 };
 
 struct RecordedRequest {

@@ -23,6 +23,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"
+#include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"
 #include "tests/support/test_env.hpp"
 
@@ -394,6 +395,32 @@ TEST_F(CopilotTurn, ProviderErrorsFailTheTurnWithTheClientsTextAndLeaveTheTotals
     const auto after = ai_settings_state().with([](AiSettings& s) { return std::pair(s.total_input_tokens, s.total_output_tokens); });
     EXPECT_EQ(before, after);
   }
+}
+
+// A connection cut in the middle of the reply body fails the turn with the
+// client's own text, as a plain chat call reports it.
+TEST(CopilotTurnTransport, ACutConnectionFailsTheTurnWithTheClientsText) {
+  test::LoopbackServer server;
+  ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
+  AiSettings s = test::with_providers({test::provider_config(ProviderType::Claude, "sk-cut")});
+  s.active_provider = ProviderType::Claude;
+  SettingsScope scope(s);
+  const std::string half = R"({"content":[{"type":"text","text":"Half an ans)";
+  test::ScriptedReply cut{200, {{"content-type", "application/json"}}, {half}};
+  cut.cut = true;
+  server.queue(cut);
+  const std::string expected = test::call_error(
+      "ai_chat", Json{{"request", Json{{"messages", Json::array({Json{{"role", "user"}, {"content", "x"}}})},
+                                       {"include_tools", false}}}});
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(expected.find("not JSON"), std::string::npos) << expected;
+
+  server.queue({200, {{"content-type", "application/json"}}, {test::fake_message_body(calls({tc("1", "list_gates")}))}});
+  server.queue(cut);
+  Json req = parse_json(R"({"messages":[{"role":"user","content":"List my gates"}],"workspace_context":{"gates":[]},)"
+                        R"("intent_hint":"action"})");
+  EXPECT_EQ(test::call_error("ai_chat_with_tools", Json{{"request", req}}), expected);
+  EXPECT_EQ(server.requests().size(), 3u);
 }
 
 TEST_F(CopilotTurn, MalformedCallsAreRecordedAsSentAndTheTurnGoesOn) {
