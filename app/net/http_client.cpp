@@ -131,6 +131,7 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(h, CURLOPT_NOPROXY, noproxy.c_str());
   if (req.decode_content) curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+  if (req.receive_buffer > 0) curl_easy_setopt(h, CURLOPT_BUFFERSIZE, req.receive_buffer);
   if (req.max_redirects > 0) {
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, req.max_redirects);

@@ -46,6 +46,9 @@ struct HttpRequest {
   // False keeps the body exactly as sent (no Accept-Encoding): a file
   // download's length and digest are those of the stored bytes.
   bool decode_content = true;
+  // libcurl's receive buffer (0: its default, 16 KiB); large downloads ask
+  // for more so a gigabyte is not written 16 KiB at a time.
+  long receive_buffer = 0;
 };
 
 struct HttpResponse {

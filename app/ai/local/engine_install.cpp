@@ -132,6 +132,7 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
   req.timeouts.stall = std::chrono::seconds(download_stall_seconds());
   req.max_redirects = 10;
   req.decode_content = false;
+  req.receive_buffer = 256 * 1024;
 
   net::FileSink sink;
   std::optional<std::string> failure;

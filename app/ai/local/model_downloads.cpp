@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -87,6 +88,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
   req.timeouts.stall = std::chrono::seconds(stall);
   req.max_redirects = 10;
   req.decode_content = false;
+  req.receive_buffer = 256 * 1024;
 
   PartialFileGuard guard{partial_path};
   net::FileSink sink;
@@ -96,6 +98,10 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
   bool head_seen = false;
   long status = 0;
 
+  // The digest grows with the pieces as they are written, so the check
+  // needs no second pass over a file of many gigabytes.
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digest(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr);
   auto cancelled = [&] { return g_cancel_generation.load() != generation; };
   auto on_head = [&](const net::HttpResponse& res) {
     head_seen = true;
@@ -121,6 +127,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
   };
   auto on_piece = [&](std::string_view piece) {
     if (failure || status < 200 || status > 299 || sink.fd < 0) return false;
+    EVP_DigestUpdate(digest.get(), piece.data(), piece.size());
     received += piece.size();
     if (received - last_reported > 1'000'000) {
       last_reported = received;
@@ -186,7 +193,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
       send_event(ch, event("verifying"));
     } catch (const std::exception&) {
     }
-    if (!file_matches_sha256(partial_path, entry.sha256)) return Integrity{};
+    if (sha256_hex(digest.get()) != entry.sha256) return Integrity{};
   }
   if (cancelled()) return Cancelled{};
   std::error_code ec;
@@ -342,29 +349,6 @@ std::uint64_t download_stall_seconds() {
 
 void cancel_all_downloads() { g_cancel_generation.fetch_add(1); }
 std::uint64_t download_cancel_generation() { return g_cancel_generation.load(); }
-
-bool file_matches_sha256(const fs::path& path, const std::string& expected) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-  EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
-  std::vector<char> buf(8 * 1024 * 1024);
-  bool ok = true;
-  while (true) {
-    ssize_t n = ::read(fd, buf.data(), buf.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    EVP_DigestUpdate(ctx, buf.data(), static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  std::string got = sha256_hex(ctx);
-  EVP_MD_CTX_free(ctx);
-  return ok && got == expected;
-}
 
 void download_model(const std::string& model_id, const std::shared_ptr<Channel>& ch) {
   auto catalogue = model_catalogue();

@@ -70,9 +70,6 @@ std::uint64_t download_stall_seconds();
 void cancel_all_downloads();
 std::uint64_t download_cancel_generation();
 
-// The file's SHA-256 as 64 lower-case hex digits equals `expected`.
-bool file_matches_sha256(const std::filesystem::path& path, const std::string& expected);
-
 // The whole download of one catalogue model. Resolves once the file is in
 // place; throws CommandError with the message sent as "error" (or
 // "Download cancelled") otherwise. `channel` may be null.
