@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "app/ai/local/gguf_metadata.hpp"
 #include "app/ai/settings.hpp"
@@ -32,6 +33,97 @@ std::vector<std::string> g_in_progress;
 std::atomic<std::uint64_t> g_cancel_generation{0};
 
 std::string path_text(const fs::path& p) { return fcs_text::lossy_utf8(p.native()); }
+
+// SHA-256 of the partial file, read back on a thread of its own a little
+// behind the writer (from the page cache), so hashing overlaps the transfer
+// and what is checked is what was written.
+class TrailingDigest {
+ public:
+  ~TrailingDigest() { stop(); }
+  // `path` exists; its bytes up to `written_up_to` are hashed as they come.
+  void start(const fs::path& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      failed_ = true;
+      return;
+    }
+    thread_ = std::thread([this] { run(); });
+  }
+  void written_up_to(std::uint64_t n) {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      written_ = n;
+    }
+    cv_.notify_one();
+  }
+  // The digest of every byte written; none when the file could not be read.
+  std::optional<std::string> finish(std::uint64_t total) {
+    written_up_to(total);
+    stop();
+    if (failed_ || hashed_ != total) return std::nullopt;
+    return hex_;
+  }
+
+ private:
+  void stop() {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      done_ = true;
+    }
+    cv_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  void run() {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr);
+    std::vector<char> buf(4 << 20);
+    while (true) {
+      std::uint64_t target;
+      bool done;
+      {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [&] { return done_ || written_ > hashed_; });
+        target = written_;
+        done = done_;
+      }
+      while (hashed_ < target) {
+        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), target - hashed_));
+        ssize_t n = ::pread(fd_, buf.data(), want, static_cast<off_t>(hashed_));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+          failed_ = true;
+          return;
+        }
+        EVP_DigestUpdate(ctx.get(), buf.data(), static_cast<std::size_t>(n));
+        hashed_ += static_cast<std::uint64_t>(n);
+      }
+      if (done) {
+        std::lock_guard<std::mutex> g(m_);
+        if (written_ == hashed_) break;
+      }
+    }
+    unsigned char d[EVP_MAX_MD_SIZE];
+    unsigned n = 0;
+    EVP_DigestFinal_ex(ctx.get(), d, &n);
+    static const char* digits = "0123456789abcdef";
+    for (unsigned i = 0; i < n; ++i) {
+      hex_ += digits[d[i] >> 4];
+      hex_ += digits[d[i] & 15];
+    }
+  }
+
+  int fd_ = -1;
+  std::thread thread_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::uint64_t written_ = 0;
+  bool done_ = false;
+  std::uint64_t hashed_ = 0;  // the thread's own until it is joined
+  std::atomic<bool> failed_{false};
+  std::string hex_;
+};
 
 struct PartialFileGuard {
   fs::path path;
@@ -60,19 +152,6 @@ Json event(const char* type) {
   return j;
 }
 
-std::string sha256_hex(EVP_MD_CTX* ctx) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  EVP_DigestFinal_ex(ctx, digest, &n);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned i = 0; i < n; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 15];
-  }
-  return out;
-}
-
 // One attempt; events "started", "progress", "verifying" and "completed".
 std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry, const fs::path& final_path,
                                                  const fs::path& partial_path,
@@ -88,7 +167,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
   req.timeouts.stall = std::chrono::seconds(stall);
   req.max_redirects = 10;
   req.decode_content = false;
-  req.receive_buffer = 256 * 1024;
+  req.receive_buffer = 1024 * 1024;
 
   PartialFileGuard guard{partial_path};
   net::FileSink sink;
@@ -98,10 +177,9 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
   bool head_seen = false;
   long status = 0;
 
-  // The digest grows with the pieces as they are written, so the check
-  // needs no second pass over a file of many gigabytes.
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digest(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr);
+  // Hashed while it downloads, so the check needs no second pass over a
+  // file of many gigabytes at the end.
+  TrailingDigest digest;
   auto cancelled = [&] { return g_cancel_generation.load() != generation; };
   auto on_head = [&](const net::HttpResponse& res) {
     head_seen = true;
@@ -123,11 +201,16 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
     }
     guard.armed = true;
     sink.fd = ::open(partial_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (sink.fd < 0) failure = Disk{std::strerror(errno)};
+    if (sink.fd < 0) {
+      failure = Disk{std::strerror(errno)};
+      return;
+    }
+    if (!entry.sha256.empty()) digest.start(partial_path);
   };
   auto on_piece = [&](std::string_view piece) {
     if (failure || status < 200 || status > 299 || sink.fd < 0) return false;
-    EVP_DigestUpdate(digest.get(), piece.data(), piece.size());
+    // Every earlier piece has been written by now.
+    digest.written_up_to(received);
     received += piece.size();
     if (received - last_reported > 1'000'000) {
       last_reported = received;
@@ -193,7 +276,9 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
       send_event(ch, event("verifying"));
     } catch (const std::exception&) {
     }
-    if (sha256_hex(digest.get()) != entry.sha256) return Integrity{};
+    auto got = digest.finish(received);
+    if (!got) return Disk{"hash verification task error: the partial file could not be read back"};
+    if (*got != entry.sha256) return Integrity{};
   }
   if (cancelled()) return Cancelled{};
   std::error_code ec;

@@ -107,14 +107,14 @@ TEST_F(ModelDownloads, StreamsToAPartialFileAndRenamesItOnceVerified) {
   EXPECT_EQ(types(items), (std::vector<std::string>{"started", "progress", "progress", "verifying", "completed"}));
   EXPECT_EQ(items[0], (Json{{"type", "started"}, {"total_bytes", 2'500'000}}));
   // The first report comes with the piece that passes 1,000,000 bytes (the
-  // transfer hands pieces of at most 256 KiB), the next one more than
+  // transfer hands pieces of at most 1 MiB), the next one more than
   // 1,000,000 bytes later.
   EXPECT_EQ(items[1]["total_bytes"], 2'500'000);
   std::uint64_t first = items[1]["downloaded_bytes"], second = items[2]["downloaded_bytes"];
   EXPECT_GT(first, 1'000'000u);
-  EXPECT_LE(first, 1'000'000u + 262'144u);
+  EXPECT_LE(first, 1'000'000u + 1'048'576u);
   EXPECT_GT(second, first + 1'000'000u);
-  EXPECT_LE(second, first + 1'000'000u + 262'144u);
+  EXPECT_LE(second, first + 1'000'000u + 1'048'576u);
   EXPECT_EQ(items[4], (Json{{"type", "completed"}, {"path", (folder() / kQwen7).string()}}));
   EXPECT_EQ(test::read_file(folder() / kQwen7), body_);
   EXPECT_EQ(files(), std::vector<std::string>{kQwen7});
