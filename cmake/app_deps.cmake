@@ -14,3 +14,7 @@ target_link_libraries(quarivent_app PUBLIC PkgConfig::QV_SECRET)
 # HTTP for the AI provider clients.
 find_package(CURL REQUIRED)
 target_link_libraries(quarivent_app PUBLIC CURL::libcurl)
+
+# Engine release archives (.tar.gz and ZIP).
+pkg_check_modules(QV_ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+target_link_libraries(quarivent_app PUBLIC PkgConfig::QV_ARCHIVE)

@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <chrono>
 #include <mutex>
+
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace qv::net {
 
@@ -41,20 +46,30 @@ std::string no_proxy_list() {
 
 thread_local const std::function<bool()>* t_should_abort = nullptr;
 
-int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const auto* check = static_cast<const std::function<bool()>*>(user);
-  return (*check)() ? 1 : 0;
-}
-
 struct Transfer {
   HttpResponse response;
   const std::function<void(const HttpResponse&)>* on_head = nullptr;
   const std::function<bool(std::string_view)>* on_piece = nullptr;
   bool head_sent = false;
+  // The abort check of the thread and the stall limit, asked by on_progress.
+  const std::function<bool()>* should_abort = nullptr;
+  std::chrono::milliseconds stall{0};
+  std::chrono::steady_clock::time_point last_byte = std::chrono::steady_clock::now();
+  bool stalled = false;
 };
+
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* t = static_cast<Transfer*>(user);
+  if (t->stall.count() > 0 && std::chrono::steady_clock::now() - t->last_byte > t->stall) {
+    t->stalled = true;
+    return 1;
+  }
+  return t->should_abort && (*t->should_abort)() ? 1 : 0;
+}
 
 std::size_t on_header(char* data, std::size_t size, std::size_t n, void* user) {
   auto* t = static_cast<Transfer*>(user);
+  t->last_byte = std::chrono::steady_clock::now();
   std::string_view line(data, size * n);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (line.rfind("HTTP/", 0) == 0) {
@@ -77,6 +92,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t n, void* user) {
 
 std::size_t on_body(char* data, std::size_t size, std::size_t n, void* user) {
   auto* t = static_cast<Transfer*>(user);
+  t->last_byte = std::chrono::steady_clock::now();
   std::size_t len = size * n;
   if (!t->on_piece) {
     t->response.body.append(data, len);
@@ -114,7 +130,13 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(h, CURLOPT_NOPROXY, noproxy.c_str());
-  curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+  if (req.decode_content) curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+  if (req.receive_buffer > 0) curl_easy_setopt(h, CURLOPT_BUFFERSIZE, req.receive_buffer);
+  if (req.max_redirects > 0) {
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, req.max_redirects);
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  }
   if (req.method == "GET") {
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
   } else {
@@ -139,24 +161,37 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-  if (t_should_abort) {
+  t.should_abort = t_should_abort;
+  t.stall = req.timeouts.stall;
+  t.last_byte = std::chrono::steady_clock::now();
+  if (t.should_abort || t.stall.count() > 0) {
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, t_should_abort);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
   }
 
   CURLcode rc = curl_easy_perform(h);
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &t.response.status);
+  curl_off_t connect_us = 0;
+  curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connect_us);
   curl_slist_free_all(headers);
   curl_easy_cleanup(h);
   if (rc == CURLE_WRITE_ERROR && t.on_piece) {
     // The receiver stopped the transfer on purpose.
     return std::move(t.response);
   }
+  if (rc == CURLE_ABORTED_BY_CALLBACK && t.stalled) {
+    HttpFailure f{"no data arrived for " + std::to_string(t.stall.count()) + " ms", true};
+    f.connected = connect_us > 0;
+    f.stalled = true;
+    return f;
+  }
   if (rc == CURLE_ABORTED_BY_CALLBACK) return HttpFailure{"the transfer was stopped", false, true};
   if (rc != CURLE_OK) {
     std::string text = error[0] ? error : curl_easy_strerror(rc);
-    return HttpFailure{std::move(text), rc == CURLE_OPERATION_TIMEDOUT};
+    HttpFailure f{std::move(text), rc == CURLE_OPERATION_TIMEDOUT};
+    f.connected = connect_us > 0;
+    return f;
   }
   if (t.on_piece && !t.head_sent && t.on_head && *t.on_head) (*t.on_head)(t.response);
   return std::move(t.response);
@@ -208,6 +243,28 @@ HttpResult send_streamed(const HttpRequest& req, const std::function<void(const 
   t.on_head = &on_head;
   t.on_piece = &on_piece;
   return perform(req, t);
+}
+
+HttpResult download_to_fd(const HttpRequest& req, FileSink& sink,
+                          const std::function<void(const HttpResponse&)>& on_head,
+                          const std::function<bool(std::string_view)>& on_piece) {
+  std::function<bool(std::string_view)> write_piece = [&](std::string_view piece) {
+    if (!on_piece(piece)) return false;
+    const char* p = piece.data();
+    std::size_t left = piece.size();
+    while (left > 0) {
+      ssize_t n = ::write(sink.fd, p, left);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        sink.write_errno = errno;
+        return false;
+      }
+      p += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    return true;
+  };
+  return send_streamed(req, on_head, write_piece);
 }
 
 std::string_view reason_phrase(long status) {

@@ -23,6 +23,10 @@ struct HttpTimeouts {
   std::chrono::milliseconds whole{600'000};
   // Longest wait without a byte; 0 = none.
   std::chrono::milliseconds idle{0};
+  // Longest gap before the reply's first byte or between two of its bytes,
+  // timed exactly (the idle limit above is libcurl's average-speed check,
+  // which a fast start keeps from firing for a while); 0 = none.
+  std::chrono::milliseconds stall{0};
 };
 
 // The time-outs of the settings: QUARIVENT_HTTP_CONNECT_TIMEOUT_MS,
@@ -37,6 +41,14 @@ struct HttpRequest {
   Headers headers;
   std::string body;
   HttpTimeouts timeouts = default_timeouts(false);
+  // Redirects followed (0: none). Downloads follow a few.
+  long max_redirects = 0;
+  // False keeps the body exactly as sent (no Accept-Encoding): a file
+  // download's length and digest are those of the stored bytes.
+  bool decode_content = true;
+  // libcurl's receive buffer (0: its default, 16 KiB); large downloads ask
+  // for more so a gigabyte is not written 16 KiB at a time.
+  long receive_buffer = 0;
 };
 
 struct HttpResponse {
@@ -50,6 +62,8 @@ struct HttpFailure {
   std::string text;  // libcurl's description, never a header value
   bool timed_out = false;
   bool aborted = false;  // stopped by the thread's TransferAbortScope
+  bool connected = false;  // the connection stood when the call failed
+  bool stalled = false;    // the `stall` limit ended it
 };
 
 // While one lives, every transfer started on this thread asks `should_abort`
@@ -79,6 +93,18 @@ HttpResult send(const HttpRequest& req);
 // before the first piece.
 HttpResult send_streamed(const HttpRequest& req, const std::function<void(const HttpResponse&)>& on_head,
                          const std::function<bool(std::string_view)>& on_piece);
+
+// send_streamed into a file: each piece is first handed to `on_piece` (for
+// digests and progress; false stops the transfer), then written to `fd`
+// (short writes resumed, EINTR retried). A write failure stops the transfer;
+// its errno is in `write_errno`.
+struct FileSink {
+  int fd = -1;
+  int write_errno = 0;
+};
+HttpResult download_to_fd(const HttpRequest& req, FileSink& sink,
+                          const std::function<void(const HttpResponse&)>& on_head,
+                          const std::function<bool(std::string_view)>& on_piece);
 
 // The standard reason phrase, "<unknown status code>" for codes without one.
 std::string_view reason_phrase(long status);

@@ -3,6 +3,7 @@
 
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "app/dispatch/dispatcher.hpp"
@@ -25,6 +26,38 @@ inline CallResult call_command(const std::string& name, const Json& payload) {
 inline std::string call_error(const std::string& name, const Json& payload) {
   CallResult r = call_command(name, payload);
   return r.ok ? std::string() : r.error;
+}
+
+// A page channel that keeps every item it is sent.
+class RecordingChannel : public Channel {
+ public:
+  void send(const Json& item) override {
+    std::lock_guard<std::mutex> g(m_);
+    items_.push_back(item);
+  }
+  Json items() const {
+    std::lock_guard<std::mutex> g(m_);
+    return items_;
+  }
+
+ private:
+  mutable std::mutex m_;
+  Json items_ = Json::array();
+};
+
+// call_command with `channel` behind the argument `key`.
+inline CallResult call_with_channel(const std::string& name, Json payload, const std::string& key,
+                                    std::shared_ptr<Channel> channel) {
+  auto inv = std::make_shared<Invocation>();
+  inv->command = name;
+  payload[key] = Json{{"__channel__", 1}};
+  inv->payload = parse_json(payload.dump());
+  inv->open_channel = [channel](const Json&) { return channel; };
+  auto p = std::make_shared<std::promise<CallResult>>();
+  auto f = p->get_future();
+  inv->resolve = [p](CallResult r) { p->set_value(std::move(r)); };
+  invoke(inv);
+  return f.get();
 }
 
 }  // namespace qv::test

@@ -59,14 +59,33 @@ struct LoopbackServer::Impl {
         }
       }
       auto shared = std::make_shared<ScriptedReply>(std::move(reply));
-      res.set_chunked_content_provider(type, [shared](size_t offset, httplib::DataSink& sink) {
-        if (offset == 0 && shared->pause_before.count() > 0) std::this_thread::sleep_for(shared->pause_before);
-        for (std::size_t i = 0; i < shared->pieces.size(); ++i) {
-          if (i > 0 && shared->pause_between.count() > 0) std::this_thread::sleep_for(shared->pause_between);
-          const auto& p = shared->pieces[i];
-          if (!p.empty() && !sink.write(p.data(), p.size())) return false;
+      // Writes the pieces `repeat` times; false once the peer is gone.
+      auto write_all = [shared](httplib::DataSink& sink) {
+        if (shared->pause_before.count() > 0) std::this_thread::sleep_for(shared->pause_before);
+        bool first = true;
+        for (std::uint64_t r = 0; r < shared->repeat; ++r) {
+          for (const auto& p : shared->pieces) {
+            if (!first && shared->pause_between.count() > 0) std::this_thread::sleep_for(shared->pause_between);
+            first = false;
+            if (!p.empty() && !sink.write(p.data(), p.size())) return false;
+          }
         }
-        if (shared->cut) return false;
+        return true;
+      };
+      if (shared->content_length) {
+        std::uint64_t sent = 0;
+        for (const auto& p : shared->pieces) sent += p.size() * shared->repeat;
+        bool cut_short = sent < *shared->content_length;
+        res.set_content_provider(static_cast<size_t>(*shared->content_length), type,
+                                 [shared, write_all, cut_short](size_t offset, size_t, httplib::DataSink& sink) {
+                                   if (offset != 0) return false;
+                                   // Returning false closes the connection mid-body.
+                                   return write_all(sink) && !cut_short;
+                                 });
+        return;
+      }
+      res.set_chunked_content_provider(type, [shared, write_all](size_t, httplib::DataSink& sink) {
+        if (!write_all(sink)) return false;
         sink.done();
         return true;
       });

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +20,11 @@ struct ScriptedReply {
   std::vector<std::string> pieces;           // sent one after another
   std::chrono::milliseconds pause_before{0};  // before the first byte
   std::chrono::milliseconds pause_between{0};  // between pieces
-  bool cut = false;  // the connection closes after the pieces, before the body ends
+  // The pieces are sent this many times over (large bodies from one block).
+  std::uint64_t repeat = 1;
+  // Sent as Content-Length instead of a chunked body. A length beyond the
+  // pieces' total closes the connection after them: a body cut short.
+  std::optional<std::uint64_t> content_length{};
 };
 
 struct RecordedRequest {

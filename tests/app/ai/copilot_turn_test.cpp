@@ -407,7 +407,7 @@ TEST(CopilotTurnTransport, ACutConnectionFailsTheTurnWithTheClientsText) {
   SettingsScope scope(s);
   const std::string half = R"({"content":[{"type":"text","text":"Half an ans)";
   test::ScriptedReply cut{200, {{"content-type", "application/json"}}, {half}};
-  cut.cut = true;
+  cut.content_length = half.size() + 100;  // the connection closes before the announced end
   server.queue(cut);
   const std::string expected = test::call_error(
       "ai_chat", Json{{"request", Json{{"messages", Json::array({Json{{"role", "user"}, {"content", "x"}}})},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "app/ai/local/ollama_server.hpp"
 #include "tests/support/provider_fixture.hpp"
@@ -22,6 +23,22 @@ TEST(LocalChecks, OnlyTheseHostsAreThisMachine) {
       {"http://localhost.example.com", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_loopback_endpoint(c.url), c.loopback) << c.url;
+}
+
+// The WHATWG parser's answers (tools/reference/loopback_whatwg.mjs): where
+// the two parsers disagree, this side may only refuse.
+TEST(LocalChecks, NeverCallsLoopbackWhatTheWhatwgParserCallsRemote) {
+  Json rows = parse_json(test::read_file(test::fixture("ai/loopback_whatwg.json")));
+  ASSERT_GT(rows.size(), 20u);
+  for (const auto& row : rows) {
+    std::string url = row["url"];
+    bool ours = is_loopback_endpoint(url);
+    if (ours) EXPECT_TRUE(row["loopback"].get<bool>()) << url;
+    // The plain spellings of this machine are taken in both parsers.
+    static const std::set<std::string> plain = {"http://localhost:11434", "http://LOCALHOST:11434",
+                                                "http://127.0.0.2", "http://[::1]:11434", "http://127.0.0.1:11434"};
+    if (plain.count(url)) EXPECT_TRUE(ours) << url;
+  }
 }
 
 TEST(LocalChecks, StrictModeRefusesOnlyARemoteOllamaEndpoint) {
