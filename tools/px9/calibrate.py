@@ -3,17 +3,24 @@ out-of-distribution statistics.
 
     /usr/bin/python3 tools/px9/calibrate.py RUN_DIR
 
-Reads RUN_DIR/best.pt and RUN_DIR/validation.pkl (dataset.py validation);
-writes RUN_DIR/calibrated.pt and RUN_DIR/calibration.json.
+    /usr/bin/python3 tools/px9/calibrate.py RUN_DIR --ood-only
+
+Reads RUN_DIR/best.pt, RUN_DIR/validation.pkl (dataset.py validation) and
+RUN_DIR/ood_threshold.pkl (further validation seeds, see pipeline.sh);
+writes RUN_DIR/calibrated.pt, RUN_DIR/calibration.json and RUN_DIR/ood.json.
+With --ood-only it fits only the OOD statistics (they depend on the
+constructed encoder alone, not on the heads) and writes RUN_DIR/ood.json.
 
 The gate thresholds stay as the bundle declares them. A binary head's output
 bias is shifted so that its F1-best point on validation falls on its
 threshold. The class heads get per-class bias offsets, searched for the best
 validation F1 of the cascades they serve at those thresholds (tbranch: CD3,
 CD4-T, CD8-T; flatmc: Monocyte). OOD: k-means (K = 32, fixed seed) on the
-embeddings of 2,048 cells of every validation file; the novel-cell threshold
-is the 99th percentile of nearest-centroid distances of other cells of the
-same files.
+embeddings of 2,048 cells of every file of validation.pkl; the novel-cell
+threshold is the 99th percentile of nearest-centroid distances of the cells
+of OTHER validation files (ood_threshold.pkl). Taking it on cells of the
+files the centroids were fit on would set it too low: a new file sits
+farther from the centroids than the unseen cells of a seen file.
 """
 import json
 import math
@@ -32,6 +39,10 @@ import model  # noqa: E402
 import train  # noqa: E402
 
 FIT_CELLS = 2048
+# validation.pkl holds seeds SETS["validation"] + 0..109; the threshold files
+# follow them, so no seed is shared between the fit and the threshold.
+THRESHOLD_FILES_START = 110
+THRESHOLD_FILES = 60
 GATE_HEAD = {g: spec["tensors"][0].split(".")[1] for g, spec in export.GATES.items()}
 
 
@@ -91,6 +102,64 @@ def nearest_distance(e, C, chunk=4096):
     return out
 
 
+def load_threshold_files(net, run):
+    with open(os.path.join(run, "ood_threshold.pkl"), "rb") as f:
+        files = pickle.load(f)
+    train.embed_files(net, files)
+    return files
+
+
+def fit_ood(fit_files, threshold_files):
+    """Centroids from the first FIT_CELLS cells of each fit file; threshold and
+    reference percentiles from every cell of the threshold files, which must
+    be other files (no shared seed)."""
+    shared = {f["seed"] for f in fit_files} & {f["seed"] for f in threshold_files}
+    if shared:
+        raise SystemExit(f"OOD threshold files share seeds with the fit files: {sorted(shared)[:5]}")
+    fit = np.concatenate([f["emb"][:FIT_CELLS] for f in fit_files]).astype(np.float32)
+    held = np.concatenate([f["emb"] for f in threshold_files]).astype(np.float32)
+    print("k-means on", fit.shape, flush=True)
+    km = KMeans(n_clusters=32, random_state=0, n_init=1, max_iter=100).fit(fit)
+    C = km.cluster_centers_.astype(np.float32)
+    dist = nearest_distance(held, C)
+    pct = {k: float(np.percentile(dist, q)) for k, q in
+           [("p50", 50), ("p75", 75), ("p90", 90), ("p95", 95), ("p99", 99), ("p99.9", 99.9)]}
+    fit_seeds = sorted(f["seed"] for f in fit_files)
+    thr_seeds = sorted(f["seed"] for f in threshold_files)
+    return {
+        "status": "populated",
+        "method": "distance_to_nearest_centroid",
+        "n_centroids": 32,
+        "d_model": model.D_MODEL,
+        "centroids": [float(v) for v in C.flatten()],
+        "reference_percentiles": pct,
+        "novel_cell_threshold": pct["p99"],
+        "rationale": "distance of a cell's embedding to the nearest of 32 k-means centroids of "
+                     "validation embeddings; a cell farther than the 99th percentile of cells of other "
+                     "validation files (not used for the centroids) is novel",
+        "fit": {"method": "sklearn KMeans, K=32, random_state=0, n_init=1, max_iter=100",
+                "fit_cells": int(len(fit)), "fit_files": len(fit_files),
+                "held_out_cells": int(len(held)), "held_out_files": len(threshold_files),
+                "split": f"validation seeds {fit_seeds[0]}-{fit_seeds[-1]}: the first {FIT_CELLS:,} sampled "
+                         f"cells of each file fit the centroids; validation seeds {thr_seeds[0]}-{thr_seeds[-1]} "
+                         "(other files): all their sampled cells give the percentiles and the threshold"},
+        "interpretation": "about 1% of the cells of an in-distribution file lie beyond the threshold",
+    }
+
+
+def ood_only(run):
+    net = model.Px9()
+    train.constructed_encoder(net)
+    net.eval()
+    with open(os.path.join(run, "validation.pkl"), "rb") as f:
+        val = pickle.load(f)
+    train.embed_files(net, val)
+    ood = fit_ood(val, load_threshold_files(net, run))
+    with open(os.path.join(run, "ood.json"), "w") as f:
+        json.dump(ood, f)
+    print(json.dumps({k: v for k, v in ood.items() if k != "centroids"}, indent=1))
+
+
 def has(tokens, *need):
     return all(t in tokens for t in need)
 
@@ -98,6 +167,8 @@ def has(tokens, *need):
 def main():
     run = sys.argv[1]
     torch.set_num_threads(int(os.environ.get("PX9_THREADS", "4")))
+    if "--ood-only" in sys.argv[2:]:
+        return ood_only(run)
     net = load_net(os.path.join(run, "best.pt"))
     with open(os.path.join(run, "validation.pkl"), "rb") as f:
         val = pickle.load(f)
@@ -187,29 +258,7 @@ def main():
     torch.save(state, os.path.join(run, "calibrated.pt"))
 
     # OOD statistics.
-    fit = np.concatenate([f["emb"][:FIT_CELLS] for f in val]).astype(np.float32)
-    held = np.concatenate([f["emb"][FIT_CELLS:] for f in val]).astype(np.float32)
-    print("k-means on", fit.shape, flush=True)
-    km = KMeans(n_clusters=32, random_state=0, n_init=1, max_iter=100).fit(fit)
-    C = km.cluster_centers_.astype(np.float32)
-    dist = nearest_distance(held, C)
-    pct = {k: float(np.percentile(dist, q)) for k, q in
-           [("p50", 50), ("p75", 75), ("p90", 90), ("p95", 95), ("p99", 99), ("p99.9", 99.9)]}
-    ood = {
-        "status": "populated",
-        "method": "distance_to_nearest_centroid",
-        "n_centroids": 32,
-        "d_model": model.D_MODEL,
-        "centroids": [float(v) for v in C.flatten()],
-        "reference_percentiles": pct,
-        "novel_cell_threshold": pct["p99"],
-        "rationale": "distance of a cell's embedding to the nearest of 32 k-means centroids of "
-                     "validation embeddings; a cell farther than the held-out 99th percentile is novel",
-        "fit": {"method": "sklearn KMeans, K=32, random_state=0, n_init=1, max_iter=100",
-                "fit_cells": int(len(fit)), "fit_files": len(val), "held_out_cells": int(len(held)),
-                "split": "validation seeds; the first 2,048 sampled cells of each file fit, the rest held out"},
-        "interpretation": "about 1% of in-distribution cells lie beyond the threshold",
-    }
+    ood = fit_ood(val, load_threshold_files(net, run))
     report["ood"] = {k: v for k, v in ood.items() if k != "centroids"}
     with open(os.path.join(run, "ood.json"), "w") as f:
         json.dump(ood, f)

@@ -1,6 +1,9 @@
 """Simulated files turned into encoder inputs and per-head training targets.
 
-    /usr/bin/python3 tools/px9/dataset.py SET COUNT CELLS OUT.pkl [PROCS]
+    /usr/bin/python3 tools/px9/dataset.py SET COUNT CELLS OUT.pkl [PROCS] [START]
+
+START (default 0) offsets the seeds within the set's range, so further
+files of a set share no seed with earlier ones.
 
 Each file is simulated from its seed, preprocessed whole (the scales are
 the whole file's, as at prediction time) and then cut to CELLS random cells.
@@ -148,7 +151,8 @@ def build(set_name, count, cells, procs=6, start=0):
 def main():
     set_name, count, cells, out = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
     procs = int(sys.argv[5]) if len(sys.argv) > 5 else 6
-    files = build(set_name, count, cells, procs)
+    start = int(sys.argv[6]) if len(sys.argv) > 6 else 0
+    files = build(set_name, count, cells, procs, start)
     with open(out, "wb") as f:
         pickle.dump(files, f, protocol=4)
     print(out, len(files), "files")

@@ -154,6 +154,19 @@ def preprocess_golden(manifest, net):
             m &= probs[g].astype(np.float32) >= np.float32(t)
             near |= np.abs(probs[g] - t) < 1e-5
         pops[pop] = {"count": int(m.sum()), "near_threshold": int(near.sum())}
+    # The OOD check on the same embeddings, with the bundle's own record: a
+    # C++ reading of the centroids or the threshold that differs shows here.
+    ood = manifest["ood"]
+    C = np.array(ood["centroids"], np.float32).reshape(ood["n_centroids"], ood["d_model"])
+    e = emb.numpy().astype(np.float32)
+    d = np.sqrt((((e[:, None, :] - C[None, :, :]) ** 2).sum(-1, dtype=np.float32)).min(1))
+    # In-distribution cells are rarely novel, so the distances are also
+    # checked at a threshold of their own median.
+    ood_doc = {"examined": int(len(d))}
+    for key, t in [("bundle", np.float32(ood["novel_cell_threshold"])),
+                   ("median", np.float32(np.sort(d)[len(d) // 2]))]:
+        ood_doc[key] = {"threshold": float(t), "novel": int(np.sum(d > t)),
+                        "near_threshold": int(np.sum(np.abs(d - t) < 1e-5))}
     chans = []
     for i, p in enumerate(s["params"]):
         chans.append({"name": p["name"], "label": p["label"], "token": p["token"], "kind": p["kind"],
@@ -172,6 +185,7 @@ def preprocess_golden(manifest, net):
         "read": r["read"],
         "values": [[float("%.9g" % v) for v in row] for row in r["values"].tolist()],
         "populations": pops,
+        "ood": ood_doc,
     }
     with open(FIXTURE_JSON, "w") as f:
         json.dump(doc, f, separators=(",", ":"))

@@ -11,6 +11,13 @@ import sys
 import simulate as sim
 
 
+def metrics_record(metrics):
+    """metrics.json as the manifest carries it: per-file novel fractions left out."""
+    return {k: ({kk: vv for kk, vv in v.items() if kk != "novel_fraction"} | {
+        "novel_fraction": {kk: vv for kk, vv in v["novel_fraction"].items() if kk != "per_file"}})
+        if k != "real_files" else v for k, v in metrics.items()}
+
+
 def main():
     run = sys.argv[1]
     with open(os.path.join(run, "calibration.json")) as f:
@@ -45,9 +52,7 @@ def main():
             "fit": {k: cal[k] for k in ("binary", "tbranch", "flatmc", "validation_files", "validation_cells")},
         },
         "ood": ood,
-        "metrics": {k: ({kk: vv for kk, vv in v.items() if kk != "novel_fraction"} | {
-            "novel_fraction": {kk: vv for kk, vv in v["novel_fraction"].items() if kk != "per_file"}})
-            if k != "real_files" else v for k, v in metrics.items()},
+        "metrics": metrics_record(metrics),
         "architecture_note": "pre-LN transformer encoder over one token per resolved channel; mean of the "
                              "final token vectors is the cell embedding. In this bundle the encoder is set "
                              "by construction (each marker's value and presence in dimensions of their own; "

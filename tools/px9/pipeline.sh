@@ -7,6 +7,8 @@
 # Needs Debian's python3-torch, python3-sklearn, python3-scipy (and
 # libopenblas0-pthread for speed). A rerun resumes training from
 # RUN_DIR/checkpoint.pt; delete RUN_DIR to start over.
+# To redo only the OOD statistics and the figures of the committed bundle
+# (heads untouched): /usr/bin/python3 tools/px9/refresh_ood.py RUN_DIR 20
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 run="$(realpath -m "${1:-$here/../../build/px9run}")"
@@ -16,6 +18,9 @@ mkdir -p "$run"
 cd "$here"
 $py train.py "$run" --minutes "$minutes" --threads 8
 [ -f "$run/validation.pkl" ] || $py dataset.py validation 110 3072 "$run/validation.pkl" 6
+# Further validation files (seeds after those of validation.pkl) for the OOD
+# threshold, so it is measured on files the centroids were not fit on.
+[ -f "$run/ood_threshold.pkl" ] || $py dataset.py validation 60 3072 "$run/ood_threshold.pkl" 6 110
 $py calibrate.py "$run"
 $py evaluate.py "$run" 20
 $py manifest_extra.py "$run"

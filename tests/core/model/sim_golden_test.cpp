@@ -1,8 +1,9 @@
 // A simulated FCS file read the way a prediction run reads it (own-matrix
 // compensation, channel records, scales, model-space values, the duplicate
-// rule, the model tokens, the encoder and the cascades) against the numpy
-// preprocessing and torch network of tools/px9 (golden.py): the training
-// pipeline and the program must see the same numbers.
+// rule, the model tokens, the encoder, the cascades and the OOD check)
+// against the numpy preprocessing and torch network of tools/px9
+// (golden.py): the training pipeline and the program must see the same
+// numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "core/json.hpp"
 #include "core/markers/vocabulary.hpp"
 #include "core/model/bundle.hpp"
+#include "core/model/competence.hpp"
 #include "core/model/encoder.hpp"
 #include "core/model/gate_heads.hpp"
 #include "core/model/preprocess.hpp"
@@ -102,6 +104,24 @@ TEST(Px9SimulatedFile, PreprocessingAndCascadesMatchTheTrainingPipeline) {
     // Only cells within 1e-5 of a threshold of the chain may fall either way.
     EXPECT_LE(std::labs(diff), want["near_threshold"].get<long>())
         << pop << ": " << e.member_count << " members, torch " << want["count"].get<long>();
+  }
+
+  // The shipped OOD record as the tools computed it, then the same distances
+  // cut at their own median, where a misread centroid layout would show even
+  // though in-distribution cells are rarely novel at the shipped threshold.
+  const Json& ood = g["ood"];
+  for (const char* key : {"bundle", "median"}) {
+    const Json& w = ood[key];
+    OodStats stats = b.manifest.ood;
+    if (std::string(key) == "median") stats.novel_cell_threshold = w["threshold"].get<float>();
+    const OodCheck c = check_out_of_distribution(stats, emb, 1, b.manifest.architecture.d_model);
+    ASSERT_TRUE(c.available) << key;
+    EXPECT_EQ(c.threshold, w["threshold"].get<float>())
+        << key << ": the fixture was written for another OOD record; rerun tools/px9/golden.py";
+    EXPECT_EQ(c.examined, ood["examined"].get<std::uint64_t>()) << key;
+    const long novel = std::lround(static_cast<double>(c.novel_fraction) * static_cast<double>(c.examined));
+    EXPECT_LE(std::labs(novel - w["novel"].get<long>()), w["near_threshold"].get<long>())
+        << key << ": " << novel << " novel cells, numpy " << w["novel"].get<long>();
   }
 }
 
