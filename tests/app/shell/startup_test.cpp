@@ -46,7 +46,9 @@ TEST(ShellStartup, InitScriptFromTheDataFolder) {
     EXPECT_EQ(s, std::string("window.__QUARIVENT_PRIOR_INSTALL__ = false;\nwindow.__QUARIVENT_LANGUAGE_STATE__ = ") +
                      k.state + ";")
         << (k.file ? k.file : "(none)");
-    if (k.file) EXPECT_EQ(qv::test::read_file(d / "ui-language.json"), k.file) << "the file is never changed";
+    if (k.file) {
+      EXPECT_EQ(qv::test::read_file(d / "ui-language.json"), k.file) << "the file is never changed";
+    }
   }
 }
 
