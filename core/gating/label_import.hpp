@@ -1,11 +1,13 @@
-// Per-event labels: splitting and reading a delimited label file's text,
-// coding one label per event into population codes and names, numbering
+// Per-event labels: splitting and reading a delimited label file's text in
+// one pass (one column for an import, the first rows for a preview), coding
+// one label per event into population codes and names, numbering
 // names, checking a label column against the file and counting events per
 // population.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,19 +34,39 @@ template <class Texts>
 EncodedLabels encode_label_column(const Texts& texts);
 EncodedLabels encode_label_column(const std::vector<std::string_view>& texts);
 
-// A delimited label file as read: column names, the first non-blank line's
-// fields, the data rows (rows may be short), and the delimiter chosen.
-struct LabelFile {
+// What one pass over a label file's text learns (BOM dropped, CRLF or LF,
+// blank lines skipped, delimiter from the first non-blank line): column
+// names as wide as the widest row, the first non-blank line's fields, the
+// number of data rows and the delimiter. Readers throw CoreError (Gating)
+// for a file without rows or a header without data rows.
+struct LabelFileShape {
   std::vector<std::string> column_names;
   std::vector<std::string> first_row;
-  std::vector<std::vector<std::string>> rows;
+  std::size_t row_count = 0;
   char delimiter = ',';
 };
 
-// Reads the text of a label file (BOM dropped, CRLF or LF, blank lines
-// skipped; delimiter from the first non-blank line). Throws CoreError
-// (Gating) for a file without rows or a header without data rows.
-LabelFile parse_label_file(std::string_view text, bool has_header);
+// One column of every data row; nothing else of the file is kept. Cells view
+// the text read (which must outlive them) or, for fields that held quotes,
+// `unquoted`, whose strings stay put when this is moved: move it, never copy.
+struct LabelColumnCells {
+  LabelFileShape shape;
+  std::vector<std::string_view> cells;  // one per data row, "" past a short row's end
+  std::deque<std::string> unquoted;
+};
+
+LabelColumnCells read_label_column(std::string_view text, bool has_header, std::size_t column);
+
+// The first `sample_rows` data rows, the shape, and whether the first line
+// looks like a header: no empty field, at least two data rows after it, and
+// some column whose first-line text never recurs below it.
+struct LabelFilePreview {
+  LabelFileShape shape;
+  std::vector<std::vector<std::string>> rows;
+  bool looks_like_header = false;
+};
+
+LabelFilePreview preview_label_text(std::string_view text, bool has_header, std::size_t sample_rows);
 
 // "labels-" and 16 hex digits of SipHash-1-3 (zero keys) over the FCS path,
 // 0xFF, the label file's name, 0xFF and the column as 8 bytes little-endian:

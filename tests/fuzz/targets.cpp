@@ -129,14 +129,25 @@ void label_file_reader(const std::uint8_t* data, std::size_t size) {
   // First byte: header or not, and which column is taken.
   const bool has_header = data[0] & 1;
   const std::size_t column = (data[0] >> 1) % 4;
-  LabelFile file;
+  const std::string_view text = text_of(data + 1, size - 1);
+  LabelColumnCells read;
+  LabelFilePreview preview;
   try {
-    file = parse_label_file(text_of(data + 1, size - 1), has_header);
+    read = read_label_column(text, has_header, column);
+    preview = preview_label_text(text, has_header, 8);
   } catch (const CoreError&) {
     return;
   }
-  std::vector<std::string_view> texts;
-  for (const auto& row : file.rows) texts.push_back(column < row.size() ? std::string_view(row[column]) : "");
+  if (read.cells.size() != read.shape.row_count) broken("a cell per data row was not given");
+  if (preview.shape.row_count != read.shape.row_count || preview.shape.column_names != read.shape.column_names)
+    broken("preview and import read different shapes");
+  if (preview.rows.size() != std::min<std::size_t>(8, read.shape.row_count)) broken("preview kept the wrong rows");
+  for (std::size_t r = 0; r < preview.rows.size(); ++r) {
+    const auto& row = preview.rows[r];
+    if (row.size() > read.shape.column_names.size()) broken("a row wider than the columns");
+    if (read.cells[r] != (column < row.size() ? std::string_view(row[column]) : "")) broken("preview and import disagree");
+  }
+  const std::vector<std::string_view>& texts = read.cells;
   EncodedLabels encoded;
   try {
     encoded = encode_label_column(texts);

@@ -52,19 +52,13 @@ struct Reader<ImportRequest> {
 
 namespace {
 
-LabelFile read_label_file(const std::string& path, bool has_header) {
-  std::string text;
+std::string read_label_text(const std::string& path) {
   try {
-    text = read_regular_text_file(path);
+    return read_regular_text_file(path);
   } catch (const FileReadError& e) {
     throw CommandError("Could not read " + path + ": " + e.what());
   } catch (const std::system_error& e) {
     throw CommandError("Could not read " + path + ": " + e.what());
-  }
-  try {
-    return parse_label_file(text, has_header);
-  } catch (const CoreError& e) {
-    throw CommandError(e.display());
   }
 }
 
@@ -77,22 +71,6 @@ const char* delimiter_word(char d) {
   }
 }
 
-bool looks_like_header(const LabelFile& f) {
-  std::size_t skip = !f.rows.empty() && f.rows.front() == f.first_row ? 1 : 0;
-  if (f.rows.size() < skip + 2) return false;
-  for (const auto& field : f.first_row) {
-    if (trim_unicode(field).empty()) return false;
-  }
-  for (std::size_t j = 0; j < f.first_row.size(); ++j) {
-    bool recurs = false;
-    for (std::size_t r = skip; r < f.rows.size() && !recurs; ++r) {
-      recurs = j < f.rows[r].size() && f.rows[r][j] == f.first_row[j];
-    }
-    if (!recurs) return true;
-  }
-  return false;
-}
-
 std::string_view cell(const std::vector<std::string>& row, std::size_t j) {
   return j < row.size() ? std::string_view(row[j]) : std::string_view();
 }
@@ -100,14 +78,20 @@ std::string_view cell(const std::vector<std::string>& row, std::size_t j) {
 Json preview_label_file(Args& a) {
   LabelFileRequest q = a.req<PreviewRequest>("request");
   auto file = get_or_load_fcs_file(q.fcs_path);
-  LabelFile f = read_label_file(q.label_path, q.has_header);
-  const std::size_t sample_rows = std::min<std::size_t>(8, f.rows.size());
+  const std::string text = read_label_text(q.label_path);
+  LabelFilePreview p;
+  try {
+    p = preview_label_text(text, q.has_header, 8);
+  } catch (const CoreError& e) {
+    throw CommandError(e.display());
+  }
+  const LabelFileShape& f = p.shape;
   Json columns = Json::array();
   for (std::size_t j = 0; j < f.column_names.size(); ++j) {
     Json sample = Json::array();
     std::unordered_set<std::string_view> distinct;
-    for (std::size_t r = 0; r < sample_rows; ++r) {
-      std::string_view c = cell(f.rows[r], j);
+    for (const auto& row : p.rows) {
+      std::string_view c = cell(row, j);
       sample.push_back(std::string(c));
       if (auto t = trim_unicode(c); !t.empty()) distinct.insert(t);
     }
@@ -121,10 +105,10 @@ Json preview_label_file(Args& a) {
   const std::size_t events = file->events.rows();
   Json out = Json::object();
   out["columns"] = std::move(columns);
-  out["rowCount"] = f.rows.size();
+  out["rowCount"] = f.row_count;
   out["fileEvents"] = events;
-  out["matchesFile"] = f.rows.size() == events;
-  out["looksLikeHeader"] = looks_like_header(f);
+  out["matchesFile"] = f.row_count == events;
+  out["looksLikeHeader"] = p.looks_like_header;
   out["delimiter"] = delimiter_word(f.delimiter);
   return out;
 }
@@ -139,22 +123,21 @@ std::string label_source_name(const std::string& path) {
 Json import_label_column(Args& a) {
   LabelFileRequest q = a.req<ImportRequest>("request");
   auto file = get_or_load_fcs_file(q.fcs_path);
-  LabelFile f = read_label_file(q.label_path, q.has_header);
+  const std::string text = read_label_text(q.label_path);
   const std::string source = label_source_name(q.label_path);
   const std::uint64_t column = *q.column;
   try {
+    LabelColumnCells read = read_label_column(text, q.has_header, static_cast<std::size_t>(column));
+    const LabelFileShape& f = read.shape;
     if (column >= f.column_names.size()) {
       throw CoreError::gating("column " + std::to_string(column + 1) + " does not exist; this file has " +
                               std::to_string(f.column_names.size()));
     }
-    std::vector<std::string_view> cells;
-    cells.reserve(f.rows.size());
-    for (const auto& row : f.rows) cells.push_back(cell(row, column));
-    EncodedLabels enc = encode_label_column(cells);
+    EncodedLabels enc = encode_label_column(read.cells);
     if (enc.names.empty()) {
       throw CoreError::gating("column '" + f.column_names[column] + "' has no labels in it -- every value is empty");
     }
-    check_label_event_count(f.rows.size(), file->events.rows());
+    check_label_event_count(f.row_count, file->events.rows());
     const std::string id = label_set_id(q.fcs_path, source, column);
     auto labels = std::make_shared<LabelSet>(LabelSet{std::move(enc.codes), std::move(enc.names), source});
     insert_label_set(id, SourceFile{q.fcs_path, file_fingerprint(*file)}, labels);

@@ -4,9 +4,12 @@
 
 #include "core/base64.hpp"
 #include "core/error.hpp"
+#include <random>
+
 #include "core/gating/label_import.hpp"
 #include "core/gating/label_snapshot.hpp"
 #include "core/json.hpp"
+#include "core/markers/text.hpp"
 #include "core/siphash.hpp"
 #include "tests/support/test_env.hpp"
 
@@ -17,11 +20,160 @@ Json golden() { return parse_json(test::read_file(test::fixture("labels/label_se
 
 std::string gating_error(std::string_view text, bool header) {
   try {
-    parse_label_file(text, header);
+    read_label_column(text, header, 0);
   } catch (const CoreError& e) {
     return e.display();
   }
   return "";
+}
+
+// The straightforward reader the streaming one replaced: every line split and
+// kept, then the header guess over the kept rows. Results must stay equal.
+struct KeptFile {
+  std::vector<std::string> column_names, first_row;
+  std::vector<std::vector<std::string>> rows;
+  char delimiter = ',';
+  std::string error;
+};
+
+KeptFile read_keeping_rows(std::string_view text, bool has_header) {
+  KeptFile f;
+  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t nl = text.find('\n', start);
+    std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!trim_unicode(line).empty()) lines.push_back(line);
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  if (lines.empty()) {
+    f.error = "Gating error: this file has no rows, so it cannot label anything";
+    return f;
+  }
+  std::size_t best = split_delimited_line(lines[0], ',').size();
+  for (char d : {'\t', ';', ' '}) {
+    if (std::size_t n = split_delimited_line(lines[0], d).size(); n > best) {
+      best = n;
+      f.delimiter = d;
+    }
+  }
+  std::size_t columns = 0;
+  for (auto line : lines) {
+    f.rows.push_back(split_delimited_line(line, f.delimiter));
+    columns = std::max(columns, f.rows.back().size());
+  }
+  f.first_row = f.rows.front();
+  if (has_header) {
+    f.rows.erase(f.rows.begin());
+    if (f.rows.empty()) f.error = "Gating error: this file has a header and no data rows";
+  }
+  for (std::size_t i = 0; i < columns; ++i) {
+    std::string_view name = has_header && i < f.first_row.size() ? trim_unicode(f.first_row[i]) : std::string_view();
+    f.column_names.push_back(name.empty() ? "Column " + std::to_string(i + 1) : std::string(name));
+  }
+  return f;
+}
+
+bool kept_looks_like_header(const KeptFile& f) {
+  std::size_t skip = !f.rows.empty() && f.rows.front() == f.first_row ? 1 : 0;
+  if (f.rows.size() < skip + 2) return false;
+  for (const auto& field : f.first_row) {
+    if (trim_unicode(field).empty()) return false;
+  }
+  for (std::size_t j = 0; j < f.first_row.size(); ++j) {
+    bool recurs = false;
+    for (std::size_t r = skip; r < f.rows.size() && !recurs; ++r) recurs = j < f.rows[r].size() && f.rows[r][j] == f.first_row[j];
+    if (!recurs) return true;
+  }
+  return false;
+}
+
+// Both streaming reads of `text` against the kept rows: shape, every column
+// the import could ask for (and one past them), the preview's rows and guess,
+// and the error texts.
+void expect_same_as_kept_rows(const std::string& text, bool header) {
+  SCOPED_TRACE(::testing::PrintToString(text) + (header ? " with header" : " without header"));
+  KeptFile want = read_keeping_rows(text, header);
+  if (!want.error.empty()) {
+    for (std::size_t column : {0, 3}) {
+      try {
+        read_label_column(text, header, column);
+        ADD_FAILURE() << "read without error";
+      } catch (const CoreError& e) {
+        EXPECT_EQ(e.display(), want.error);
+      }
+    }
+    try {
+      preview_label_text(text, header, 8);
+      ADD_FAILURE() << "previewed without error";
+    } catch (const CoreError& e) {
+      EXPECT_EQ(e.display(), want.error);
+    }
+    return;
+  }
+  auto expect_shape = [&](const LabelFileShape& s) {
+    EXPECT_EQ(s.column_names, want.column_names);
+    EXPECT_EQ(s.first_row, want.first_row);
+    EXPECT_EQ(s.row_count, want.rows.size());
+    EXPECT_EQ(s.delimiter, want.delimiter);
+  };
+  LabelFilePreview p = preview_label_text(text, header, 3);
+  expect_shape(p.shape);
+  EXPECT_EQ(p.rows, std::vector<std::vector<std::string>>(want.rows.begin(), want.rows.begin() + std::min<std::size_t>(3, want.rows.size())));
+  EXPECT_EQ(p.looks_like_header, kept_looks_like_header(want));
+  for (std::size_t column = 0; column <= want.column_names.size(); ++column) {
+    LabelColumnCells got = read_label_column(text, header, column);
+    expect_shape(got.shape);
+    std::vector<std::string> cells(got.cells.begin(), got.cells.end());
+    std::vector<std::string> want_cells;
+    for (const auto& row : want.rows) want_cells.push_back(column < row.size() ? row[column] : "");
+    EXPECT_EQ(cells, want_cells) << "column " << column;
+  }
+}
+
+TEST(LabelFile, StreamingReadsGiveWhatKeepingEveryRowGave) {
+  const char* cases[] = {
+      "id,cluster\n0,\"a,b\"\n1,\"say \"\"hi\"\"\"\n2,plain\n",
+      "\xEF\xBB\xBFid,cluster\r\n  \r\n1,\"a,b\"\r\n\n2,x\r\n\r\n",
+      "id,cluster,score\n0,a\n1\n2,b,3,extra\n,,\n",
+      "a\"b,c\"d,e\n\"open,to the end\n\"\",x\n",
+      "a;b;c\n1;2;3\n4;5\n",
+      "a\tb\tc\n1\t\"x\ty\"\t3\n",
+      "a b  c\n1 2 3 4\n",
+      "\xC2\xA0\n\t\n a , b \n\xC2\xA0x,y\n",
+      "lone\rcarriage,x\n1,2\r\n3,4",
+      "cluster\ncluster\nb\nc\n",              // a data row equal to the first line
+      "cluster,n\ncluster,n\ncluster,n\nb,2\n",
+      "a,x\nb,y\na,x\nb,z\n",                  // first line recurs: not a header
+      "id,\nb,2\nc,3\n",                         // an empty header field
+      "id,cluster\n",
+      "",
+      " \n\t\r\n",
+      "\xEF\xBB\xBF",
+      "last line without end",
+      "x,\"\"\"\",\"\"\n\"\"\"\",y,\n",
+  };
+  for (const char* c : cases) {
+    for (bool header : {true, false}) expect_same_as_kept_rows(c, header);
+  }
+}
+
+TEST(LabelFile, StreamingReadsMatchKeptRowsOnRandomTexts) {
+  // Texts built from the pieces the rules turn on, so that quotes, blank
+  // lines and delimiters meet in every order.
+  const std::vector<std::string> pieces = {"a", "b", "cluster", ",", ",", "\"", "\"\"", "\n", "\n", "\r\n",
+                                           "\r", " ", "\t", ";", "\xC2\xA0", "\xEF\xBB\xBF", "1"};
+  std::mt19937 rng(20261219);
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const int n = static_cast<int>(rng() % 40);
+    for (int k = 0; k < n; ++k) text += pieces[rng() % pieces.size()];
+    expect_same_as_kept_rows(text, rng() % 2);
+    if (::testing::Test::HasFailure()) break;
+  }
 }
 
 TEST(LabelSetIds, EqualPythonsSipHash13WithZeroKeys) {
@@ -59,15 +211,19 @@ TEST(LabelFile, DelimiterHeaderAndLineRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    LabelFile f = parse_label_file(c.text, c.header);
+    LabelFileShape f = read_label_column(c.text, c.header, 0).shape;
     EXPECT_EQ(f.delimiter, c.delimiter);
     EXPECT_EQ(f.column_names, c.names);
-    EXPECT_EQ(f.rows.size(), c.rows);
+    EXPECT_EQ(f.row_count, c.rows);
   }
-  LabelFile q = parse_label_file("\xEF\xBB\xBFid,cluster\r\n1,\"a,b\"\r\n2,\"say \"\"hi\"\"\"\r\n", true);
-  EXPECT_EQ(q.rows[0][1], "a,b");
-  EXPECT_EQ(q.rows[1][1], "say \"hi\"");
-  EXPECT_EQ(q.first_row[0], "id");
+  const std::string text = "\xEF\xBB\xBFid,cluster\r\n1,\"a,b\"\r\n2,\"say \"\"hi\"\"\"\r\n3,plain\r\n";
+  LabelColumnCells q = read_label_column(text, true, 1);
+  EXPECT_EQ(q.cells, (std::vector<std::string_view>{"a,b", "say \"hi\"", "plain"}));
+  EXPECT_EQ(q.shape.first_row[0], "id");
+  // Unquoted fields are views of the text itself, not copies.
+  EXPECT_EQ(q.cells[2].data(), text.data() + text.find("plain"));
+  LabelColumnCells moved = std::move(q);
+  EXPECT_EQ(moved.cells[0], "a,b");
 
   EXPECT_EQ(gating_error("id,cluster\n", true), "Gating error: this file has a header and no data rows");
   EXPECT_EQ(gating_error("", false), "Gating error: this file has no rows, so it cannot label anything");

@@ -96,6 +96,12 @@ TEST_F(LabelCommands, ImportRegistersOneSetPerFileNameAndColumn) {
   EXPECT_EQ(call_error("import_label_column", {{"request", Json::array({fcs, p, false, 1})}}),
             "Gating error: these labels describe 7 events but the file has 6; they are addressed by event index, so "
             "they are not labels for this file");
+
+  // Quoted labels are unquoted copies; the rest view the file's text.
+  auto q = labels("q.csv", "id,cluster\n0,\"B, naive\"\n1,\"T \"\"helper\"\"\"\n2, \"B, naive\"\n3,x\n4,x\n5,\n");
+  EXPECT_EQ(dump_json(import(q, true, 1)["populations"]),
+            R"([{"code":0,"name":"B, naive","count":2},{"code":1,"name":"T \"helper\"","count":1},)"
+            R"({"code":2,"name":"x","count":2}])");
 }
 
 TEST_F(LabelCommands, SnapshotClearRestoreGivesTheSameSets) {
