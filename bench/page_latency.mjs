@@ -175,9 +175,10 @@ try {
   await mark();
   await choosePaths(page, [big]);
   const listed = await until('listed', [big]);
-  await page.evaluate(() => (window.__T0__ = performance.now()));
-  const firstPlot = await until('firstPlot');
-  record('first plot after opening a 1M file (after listed)', 400, [firstPlot], `(listed ${listed.toFixed(0)} ms after the dialog answered; one run)`);
+  // both from the dialog's answer: a plot may well be drawn before the frame that shows the list
+  await page.evaluate(() => (window.__T1__ = null));
+  const plotted = await until('firstPlot');
+  record('first plot after opening a 1M file (after listed)', 400, [Math.max(0, plotted - listed)], `(listed ${listed.toFixed(0)} ms, plotted ${plotted.toFixed(0)} ms after the dialog answered; one run)`);
   await settle();
   const names1M = ['FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'Time'];
 
@@ -265,7 +266,10 @@ try {
     record(label, goal, ms);
   };
   server.setPhase('matrix cell 1 file');
+  // The trace covers this action: the costliest of the 1M file's.
+  if (process.env.BENCH_TRACE) await browser.startTracing(page, { path: process.env.BENCH_TRACE, categories: ['devtools.timeline', 'v8.execute', 'disabled-by-default-devtools.timeline'] });
   await editCell('edit one matrix cell, 1 file of 1M (plot and counts)', 250, [big]);
+  if (process.env.BENCH_TRACE) await browser.stopTracing();
 
   // ---- rectangle released → row, %, plot, 1M ----
   server.setPhase('rectangle 1M');

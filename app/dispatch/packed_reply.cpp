@@ -15,29 +15,14 @@ static_assert(std::endian::native == std::endian::little, "packed replies are wr
 
 constexpr std::string_view kMagic = "QVPK";
 constexpr const char* kKey = "__packed__";
-constexpr double kExactInteger = 9007199254740992.0;  // 2^53
 
+// Arrays of doubles only: integer arrays (counts, bins) are short as text,
+// and their float64 form would not read back as the same integer type.
 bool packable(const Json::array_t& a, std::size_t min_length) {
   if (a.size() < min_length) return false;
-  for (const Json& v : a) {
-    if (v.is_number_float()) {
-      if (!std::isfinite(v.get<double>())) return false;
-    } else if (v.is_number_integer()) {
-      // signed and unsigned alike; both read the same through double
-      const double d = v.is_number_unsigned() ? static_cast<double>(v.get<std::uint64_t>())
-                                              : static_cast<double>(v.get<std::int64_t>());
-      if (std::fabs(d) > kExactInteger) return false;
-    } else {
-      return false;
-    }
-  }
+  for (const Json& v : a)
+    if (!v.is_number_float() || !std::isfinite(v.get<double>())) return false;
   return true;
-}
-
-double as_double(const Json& v) {
-  if (v.is_number_float()) return v.get<double>();
-  if (v.is_number_unsigned()) return static_cast<double>(v.get<std::uint64_t>());
-  return static_cast<double>(v.get<std::int64_t>());
 }
 
 // A copy of `v` with the packable arrays replaced by placeholders, their
@@ -59,7 +44,7 @@ bool replace_arrays(const Json& v, Json& out, std::vector<double>& blocks, std::
       const std::size_t offset = blocks.size() * sizeof(double);
       const std::size_t start = blocks.size();
       blocks.resize(start + a.size());
-      for (std::size_t i = 0; i < a.size(); ++i) blocks[start + i] = as_double(a[i]);
+      for (std::size_t i = 0; i < a.size(); ++i) blocks[start + i] = a[i].get<double>();
       out = Json::object();
       out[kKey] = Json::array({offset, a.size()});
       return true;

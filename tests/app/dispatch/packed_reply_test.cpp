@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +11,9 @@
 #include <limits>
 #include <stdexcept>
 #include <vector>
+
+#include "tests/support/call_command.hpp"
+#include "tests/support/test_env.hpp"
 
 namespace qv {
 namespace {
@@ -54,11 +59,7 @@ TEST(PackedReply, DecodesToTheValuesOfTheJsonText) {
   Json ok = Json::object();
   ok["x_values"] = numbers({0.1, -0.0, tiny, big, -2.2250738585072014e-308, 1.0 / 3, 262143.99999999997, 5});
   ok["y_values"] = numbers({1e21, 1e-7, 123456789.125, -1, 0, 42, 7.5, 8});
-  Json counts = Json::array();
-  for (std::uint64_t c : {0ull, 1ull, 1000000ull, 9007199254740992ull, 3ull, 4ull, 5ull, 6ull}) counts.push_back(c);
-  ok["counts"] = counts;
-  Json mixed = Json::array({-3, 2.5, 1, -7, 0, 9, 10, 11});
-  ok["nested"] = Json::array({Json{{"values", mixed}}, nullptr, "text"});
+  ok["nested"] = Json::array({Json{{"values", numbers({-3, 2.5, 1, -7, 0, 9, 10, 11})}}, nullptr, "text"});
   ok["x_range"] = Json{{"min", -0.0}, {"max", 2.0}};
   ok["short"] = numbers({1.5, -0.0});
   ok["name"] = "FL1-A \"quoted\" é";
@@ -82,24 +83,71 @@ TEST(PackedReply, DecodesToTheValuesOfTheJsonText) {
 TEST(PackedReply, LeavesAsTextWhatBlocksCouldNotCarryTheSame) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  // Non-finite numbers are null in the text; integers past 2^53 are not all
-  // doubles; strings and nulls are not numbers: each keeps its array as text.
+  // Non-finite numbers are null in the text; integers (counts past 2^53
+  // among them) stay integers; nulls are not numbers: each keeps its array as text.
   Json ok = Json::object();
   ok["with_nan"] = numbers({1, nan, 3, 4});
   ok["with_inf"] = numbers({1, 2, -inf, 4});
-  ok["huge"] = Json::array({1, 2, 3, std::uint64_t{9007199254740993ull}});
-  ok["with_null"] = Json::array({1, 2, nullptr, 4});
+  ok["counts"] = Json::array({1, 2, 3, std::uint64_t{9007199254740993ull}});
+  ok["mixed"] = Json::array({1.5, 2, 3.5, 4.5});
+  ok["with_null"] = Json::array({1.5, 2.5, nullptr, 4.5});
   ok["packed"] = numbers({1, 2, 3, 4});
   Json envelope = Json{{"ok", ok}};
   expect_same_values(envelope, 4);
   const Json back = unpack_reply(*pack_reply(envelope, 4));
   EXPECT_TRUE(back["ok"]["with_nan"][1].is_null());
-  EXPECT_TRUE(back["ok"]["huge"][3].is_number_unsigned());
+  EXPECT_EQ(back["ok"]["counts"], ok["counts"]);
+  EXPECT_TRUE(back["ok"]["counts"][3].is_number_unsigned());
+  EXPECT_TRUE(back["ok"]["mixed"][1].is_number_integer());
 
   // Nothing long enough, or a reply that holds the placeholder's own key: plain JSON.
   EXPECT_FALSE(pack_reply(Json{{"ok", numbers({1, 2, 3})}}, 4));
   EXPECT_FALSE(pack_reply(Json{{"ok", Json{{"__packed__", 1}, {"v", numbers({1, 2, 3, 4})}}}}, 4));
   EXPECT_FALSE(pack_reply(Json{{"error", "Failed"}}));
+}
+
+// The page's plot replies on real files, with and without their own
+// spillover matrices: the packed form gives back every value of the JSON text.
+TEST(PackedReply, PlotRepliesOfRealFilesComeBackWhole) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::filesystem::path fcs = data / "fcs";
+  const char* files[] = {"instruments/Saeys_11.fcs", "instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs",
+                         "instruments/Accuri - C6.fcs", "compensation/test_comp_example.fcs",
+                         "compensation/Compensation Controls_Blue B Stained Control_005.fcs"};
+  for (const char* name : files) {
+    const std::string path = (fcs / name).string();
+    CallResult info = test::call_command("get_fcs_info", Json{{"path", path}});
+    ASSERT_TRUE(info.ok) << name << ": " << info.error;
+    Json spill = Json::object();
+    if (info.value["spillover"].is_object()) {
+      spill["spilloverChannels"] = info.value["spillover"]["channels"];
+      spill["spilloverValues"] = info.value["spillover"]["values"];
+    }
+    const Json base = Json{{"path", path}, {"xIndex", 0}, {"yIndex", 1}};
+    std::vector<std::pair<std::string, Json>> calls = {
+        {"get_gated_scatter_data", base},
+        {"get_histogram_data", Json{{"path", path}, {"parameterIndex", 2}}},
+        {"get_density_data", base},
+    };
+    if (!spill.empty()) {
+      Json comp = base;
+      comp.update(spill);
+      calls.emplace_back("get_compensated_scatter_data", comp);
+    }
+    for (const auto& [command, args] : calls) {
+      CallResult r = test::call_command(command, args);
+      ASSERT_TRUE(r.ok) << name << " " << command << ": " << r.error;
+      const Json envelope = Json{{"ok", r.value}};
+      auto packed = pack_reply(envelope);
+      const std::string text = dump_json(envelope);
+      if (!packed) {
+        // only replies without a long array of numbers stay text
+        EXPECT_NE(command, "get_gated_scatter_data") << name;
+        continue;
+      }
+      EXPECT_EQ(page_values(unpack_reply(*packed)), page_values(parse_json(text))) << name << " " << command;
+    }
+  }
 }
 
 TEST(PackedReply, RefusesMalformedBytes) {
