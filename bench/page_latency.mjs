@@ -364,6 +364,7 @@ await until('lastCounted')
     writeFileSync(wsPath, JSON.stringify(doc));
     const all = [big, ...real];
     const listedMs = [];
+    let counts = [];
     const shownMs = [];
     for (let r = 0; r < Math.min(RUNS, 3); r++) {
       const fresh = await openPage(browser, { init: benchHooks });
@@ -377,8 +378,23 @@ await until('lastCounted')
       };
       listedMs.push(await waitFor('listed', all));
       shownMs.push(await waitFor('activeCounted'));
+      if (r === 0) {
+        // Every file's counts once all are in: the figures before and after a change must agree.
+        counts = await fresh.page.waitForFunction(
+          (ps) => {
+            const s = window.__QUARIVENT_PAGE_STORES__.gates;
+            if (!ps.every((p) => s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]))) return null;
+            return ps.map((p) => [p.split('/').pop(), ...s.gates.map((g) => s.results[p]?.[g.id]?.count ?? '-')]);
+          },
+          all,
+          { timeout: 120000 }
+        ).then((h) => h.jsonValue());
+        counts.unshift(['file', ...(await fresh.page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => g.name)))]);
+      }
       await fresh.context.close();
     }
+    console.log('gate counts of the workspace, as the page shows them:');
+    for (const row of counts) console.log(`  ${row.join(' | ')}`);
     record('open a workspace of 7 files and 5 gates → listed', 1500, listedMs);
     record('open a workspace of 7 files and 5 gates → the active file\'s counts shown', 1500, shownMs);
   }
