@@ -1,6 +1,7 @@
 // Plot-data costs on a 1,000,000-event file: a logicle histogram of a gated
 // population, a 256 × 256 logicle density grid, a 50,000-point dot-plot reply
-// with its JSON text, and the robust range of one column.
+// with its JSON text, the same reply's answer encoded as JSON text and packed
+// (what the page's transport sends), and the robust range of one column.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/dispatch/dispatcher.hpp"
+#include "app/dispatch/packed_reply.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/analysis/axis_range.hpp"
 #include "core/analysis/density.hpp"
@@ -89,6 +91,37 @@ void BM_ScatterReply50k(benchmark::State& state) {
   run(state, "get_gated_scatter_data", payload({{"xIndex", 0u}, {"yIndex", 1u}, {"maxEvents", 50000u}}));
 }
 BENCHMARK(BM_ScatterReply50k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Encoding the 50,000-point reply's envelope alone: JSON text, then packed.
+const qv::Json& scatter_envelope() {
+  static const qv::Json e = [] {
+    qv::CallResult r = qv::test::call_command("get_gated_scatter_data", payload({{"xIndex", 0u}, {"yIndex", 1u}, {"maxEvents", 50000u}}));
+    return qv::Json{{"ok", r.value}};
+  }();
+  return e;
+}
+
+void BM_ScatterEnvelopeJsonText(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::string text = qv::dump_json(scatter_envelope());
+    bytes = text.size();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["reply_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ScatterEnvelopeJsonText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScatterEnvelopePacked(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto packed = qv::pack_reply(scatter_envelope());
+    bytes = packed ? packed->size() : 0;
+    benchmark::DoNotOptimize(packed);
+  }
+  state.counters["reply_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ScatterEnvelopePacked)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The core steps alone, on one column of the file.
 const std::vector<double>& column() {

@@ -7,12 +7,26 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
 namespace qv {
 
 namespace {
+
+// The processors this process may run on: a process pinned to eight of
+// fifteen (taskset, a container's cpuset) gets eight threads, not fifteen
+// taking turns on eight.
+unsigned usable_processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int n = CPU_COUNT(&set);
+    if (n > 0) return static_cast<unsigned>(n);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 class HelperPool {
  public:
@@ -31,7 +45,7 @@ class HelperPool {
 
  private:
   HelperPool() {
-    threads_ = std::max(1u, std::thread::hardware_concurrency());
+    threads_ = usable_processors();
     for (std::size_t i = 1; i < threads_; ++i) {
       std::thread([this] { loop(); }).detach();
     }

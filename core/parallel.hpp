@@ -9,7 +9,7 @@
 namespace qv {
 
 // Calls body(begin, end) over [0, n) in chunks of at least `min_chunk`
-// indices, on up to hardware_concurrency threads. Rethrows the first failure
+// indices, on up to as many threads as the process has processors to run on. Rethrows the first failure
 // of a chunk after every chunk has finished.
 void parallel_for(std::size_t n, std::size_t min_chunk,
                   const std::function<void(std::size_t, std::size_t)>& body);

@@ -691,9 +691,14 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
       if (auto self = weak.lock()) self->send_to_streams(std::move(text), stream_id);
     };
     t.events = shared_from_this();
+    if (GUri* uri = soup_server_message_get_uri(msg)) {
+      const char* q = g_uri_get_query(uri);
+      t.packed_reply = q && wants_packed_reply(q);
+    }
     t.answer = [weak, msg](PageAnswer a) {
       if (weak.lock()) {
-        respond(msg, a.not_json ? 400 : 200, "application/json", std::move(a.body));
+        const std::string type = a.content_type();
+        respond(msg, a.not_json ? 400 : 200, type, std::move(a.body));
         soup_server_message_unpause(msg);
       }
       g_object_unref(msg);

@@ -1,10 +1,14 @@
 #include "app/shell/page_call.hpp"
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "app/dispatch/packed_reply.hpp"
 #include "app/dispatch/runtime.hpp"
 
 namespace qv::shell {
@@ -43,6 +47,18 @@ class PageChannel : public Channel {
   std::shared_ptr<std::atomic<long long>> count_;
 };
 
+bool timings_wanted() {
+  static const bool on = [] {
+    const char* v = std::getenv("QUARIVENT_COMMAND_TIMINGS");
+    return v && *v && std::string_view(v) != "0";
+  }();
+  return on;
+}
+
+double ms_since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
 void run_parsed(std::weak_ptr<ShellHost> weak_host, const CallOrigin& origin, std::shared_ptr<Invocation> inv) {
   auto host = weak_host.lock();
   if (!host) return;
@@ -51,17 +67,32 @@ void run_parsed(std::weak_ptr<ShellHost> weak_host, const CallOrigin& origin, st
 
 }  // namespace
 
+std::string PageAnswer::content_type() const { return packed ? std::string(kPackedContentType) : "application/json"; }
+
+bool wants_packed_reply(std::string_view query) {
+  for (std::size_t start = 0; start <= query.size();) {
+    std::size_t end = query.find('&', start);
+    if (end == std::string_view::npos) end = query.size();
+    std::string_view part = query.substr(start, end - start);
+    if (part == "packed" || part == "packed=1") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 void start_page_call(std::weak_ptr<ShellHost> host, CallOrigin origin, std::string command, std::string body,
                      PageCallTransport transport) {
   auto t = std::make_shared<PageCallTransport>(std::move(transport));
+  const auto started = std::chrono::steady_clock::now();
   auto work = [host = std::move(host), origin = std::move(origin), command = std::move(command),
-               body = std::move(body), t]() mutable {
+               body = std::move(body), t, started]() mutable {
     auto inv = std::make_shared<Invocation>();
     inv->command = std::move(command);
+    const std::size_t body_bytes = body.size();
     try {
       inv->payload = body.empty() ? Json::object() : parse_json(body);
     } catch (const std::exception& e) {
-      PageAnswer a{true, dump_json(Json{{"error", std::string("arguments are not JSON: ") + e.what()}})};
+      PageAnswer a{true, false, dump_json(Json{{"error", std::string("arguments are not JSON: ") + e.what()}})};
       post_to_main([t, a = std::move(a)]() mutable { t->answer(std::move(a)); });
       return;
     }
@@ -80,12 +111,28 @@ void start_page_call(std::weak_ptr<ShellHost> host, CallOrigin origin, std::stri
       return std::make_shared<PageChannel>(id, t->deliver_item, count);
     };
     inv->events = t->events;
-    inv->resolve = [t, sent](CallResult r) {
+    const double parse_ms = ms_since(started);
+    const auto parsed = std::chrono::steady_clock::now();
+    inv->resolve = [t, sent, started, parsed, parse_ms, body_bytes, name = inv->command](CallResult r) {
+      const double run_ms = ms_since(parsed);
+      const auto ran = std::chrono::steady_clock::now();
       Json answer = Json::object();
       if (r.ok) answer["ok"] = std::move(r.value);
       else answer["error"] = r.error;
       sent->add_to(answer);
-      PageAnswer a{false, dump_json(answer)};
+      PageAnswer a;
+      if (t->packed_reply) {
+        if (auto packed = pack_reply(answer)) {
+          a.packed = true;
+          a.body = std::move(*packed);
+        }
+      }
+      if (!a.packed) a.body = dump_json(answer);
+      if (timings_wanted()) {
+        std::fprintf(stderr, "[quarivent-timing] %s total_ms=%.2f parse_ms=%.2f run_ms=%.2f encode_ms=%.2f bytes=%zu args_bytes=%zu packed=%d\n",
+                     name.c_str(), ms_since(started), parse_ms, run_ms, ms_since(ran), a.body.size(), body_bytes,
+                     a.packed ? 1 : 0);
+      }
       post_to_main([t, a = std::move(a)]() mutable { t->answer(std::move(a)); });
     };
     post_to_main([host, origin, inv] { run_parsed(host, origin, inv); });

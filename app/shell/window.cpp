@@ -111,8 +111,13 @@ void ipc_request(WebKitURISchemeRequest* req, gpointer data) {
   t.events = shell->events;
   g_object_ref(req);
   // The window answers a body that is not JSON with 200 and the error, as any failure.
+  if (const char* uri = webkit_uri_scheme_request_get_uri(req)) {
+    std::string_view u(uri);
+    const std::size_t q = u.find('?');
+    if (q != std::string_view::npos) t.packed_reply = wants_packed_reply(u.substr(q + 1, u.find('#') - q - 1));
+  }
   t.answer = [req, cors](PageAnswer a) {
-    finish(req, 200, "application/json", a.body, cors);
+    finish(req, 200, a.content_type(), a.body, cors);
     g_object_unref(req);
   };
   start_page_call(weak, CallOrigin{"main", from_own_page(req)}, std::move(command), read_body(req), std::move(t));

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/dispatch/dispatcher.hpp"
+#include "app/dispatch/packed_reply.hpp"
 #include "app/shell/bridge.hpp"
 #include "core/json.hpp"
 #include "tests/support/test_env.hpp"
@@ -156,6 +158,7 @@ bool whole_answer(const std::string& t) {
 
 struct Answer {
   int status = 0;
+  std::string head;
   std::string body;
 };
 
@@ -163,7 +166,10 @@ Answer parse_answer(const std::string& t) {
   Answer a;
   if (t.rfind("HTTP/1.1 ", 0) == 0) a.status = std::stoi(t.substr(9, 3));
   auto h = t.find("\r\n\r\n");
-  if (h != std::string::npos) a.body = t.substr(h + 4);
+  if (h != std::string::npos) {
+    a.head = t.substr(0, h);
+    a.body = t.substr(h + 4);
+  }
   return a;
 }
 
@@ -184,6 +190,32 @@ std::string post(const Served& b, const std::string& command, const std::string&
 }
 
 const std::string kEcho = R"({"text":"x","count":0,"onItem":{"__channel__":1}})";
+
+TEST(Bridge, AnswersPackedOnlyWhenThePageAsksAndBothFormsHoldTheSameValues) {
+  QV_REQUIRE_SHARED_DATA(data);
+  Served b;
+  // 50,000 events of a real file, compensated with its own matrix, as the page asks for them
+  const auto file = data / "fcs" / "instruments" / "Saeys_11.fcs";
+  const qv::Json info = qv::parse_json(exchange(b.port(), post(b, "get_fcs_info", qv::dump_json(qv::Json{{"path", file.string()}}))).body);
+  ASSERT_TRUE(info.contains("ok")) << qv::dump_json(info);
+  qv::Json args = qv::Json{{"path", file.string()}, {"xIndex", 0}, {"yIndex", 7}, {"maxEvents", 50000}};
+  args["spilloverChannels"] = info["ok"]["spillover"]["channels"];
+  args["spilloverValues"] = info["ok"]["spillover"]["values"];
+  const std::string body = qv::dump_json(args);
+  Answer text = exchange(b.port(), post(b, "get_compensated_scatter_data", body));
+  Answer packed = exchange(b.port(), post(b, "get_compensated_scatter_data?packed", body));
+  ASSERT_EQ(text.status, 200);
+  ASSERT_EQ(packed.status, 200);
+  EXPECT_NE(text.head.find("Content-Type: application/json"), std::string::npos) << text.head;
+  EXPECT_NE(packed.head.find("Content-Type: application/x-quarivent-packed"), std::string::npos) << packed.head;
+  EXPECT_LT(packed.body.size(), text.body.size());
+  // the same text once decoded: every double written in shortest form reads back the same
+  EXPECT_EQ(qv::dump_json(qv::unpack_reply(packed.body)), text.body);
+  EXPECT_GT(qv::parse_json(text.body)["ok"]["x_values"].size(), 40000u);
+  // a short answer stays JSON even when packing is asked for
+  Answer small = exchange(b.port(), post(b, "shell_test_roundtrip?packed", kEcho));
+  EXPECT_EQ(small.body, R"({"ok":{"echo":"x"},"sent":{"1":0}})");
+}
 
 TEST(Bridge, HeadersAreCheckedExactlyAfterOptionalWhiteSpace) {
   Served b;

@@ -46,11 +46,47 @@ export class FileStore {
     return this.files.find((f) => samePath(f.path, path)) ?? null;
   }
 
-  /** Opens a file, or activates it when it is open already; true when a new entry was made. */
-  async openFile(path) {
+  /**
+   * Opens several files: the back end reads them side by side, the entries
+   * are made in the given order and the last one opened becomes active once
+   * all are in (not each in turn: every activation redraws the plots).
+   * `activate: false` leaves the active file as it was. `progress(i)` runs
+   * before entry i is made. Gives each path's failure, or null.
+   */
+  async openFiles(paths, progress = () => {}, { activate = true } = {}) {
+    const reads = paths.map((p) =>
+      this.findByPath(p) || this.pendingOpens.has(normalizePath(p))
+        ? null
+        : this.#invoke('open_fcs_file', { path: p }).then(
+            (info) => ({ info }),
+            (error) => ({ error })
+          )
+    );
+    const failures = [];
+    let last = null;
+    for (let i = 0; i < paths.length; i++) {
+      progress(i);
+      try {
+        await this.openFile(paths[i], reads[i], false);
+        failures.push(null);
+        last = this.findByPath(paths[i]);
+      } catch (e) {
+        failures.push(e);
+      }
+    }
+    if (activate && last) this.activeFileId = last.id;
+    return failures;
+  }
+
+  /**
+   * Opens a file, or activates it when it is open already; true when a new
+   * entry was made. `read` is the file's open_fcs_file answer already asked
+   * for; `activate: false` only lists it.
+   */
+  async openFile(path, read = null, activate = true) {
     const open = this.findByPath(path);
     if (open) {
-      this.activeFileId = open.id;
+      if (activate) this.activeFileId = open.id;
       return false;
     }
     const key = normalizePath(path);
@@ -58,10 +94,10 @@ export class FileStore {
     if (pending) {
       await pending;
       const entry = this.findByPath(path);
-      if (entry) this.activeFileId = entry.id;
+      if (entry && activate) this.activeFileId = entry.id;
       return false;
     }
-    const run = this.addFile(path);
+    const run = this.addFile(path, read, activate);
     this.pendingOpens.set(key, run);
     try {
       return await run;
@@ -70,14 +106,16 @@ export class FileStore {
     }
   }
 
-  async addFile(path) {
+  async addFile(path, read = null, activate = true) {
     this.isLoading = true;
     this.error = null;
     try {
-      const info = await this.#invoke('open_fcs_file', { path });
+      const answer = read ? await read : { info: await this.#invoke('open_fcs_file', { path }) };
+      if ('error' in answer) throw answer.error;
+      const info = answer.info;
       const entry = { id: this.#newId(), path, name: fileNameOf(path), info };
       this.files.push(entry);
-      this.activeFileId = entry.id;
+      if (activate) this.activeFileId = entry.id;
       if (Array.isArray(info?.warnings) && info.warnings.length > 0) {
         this.fileNotices.push({ fileId: entry.id, fileName: entry.name, warnings: info.warnings });
       }

@@ -28,6 +28,28 @@ function setup(reply = () => info()) {
 }
 
 describe('opening files', () => {
+  it('reads several files side by side and lists them in the order asked, whatever order the answers take', async () => {
+    const waiting = new Map();
+    const { store, invoke } = setup();
+    invoke.mockImplementation((cmd, args) => new Promise((ok, fail) => waiting.set(args.path, { ok, fail })));
+    const paths = ['/d/a.fcs', '/d/b.fcs', '/d/bad.fcs', '/d/c.fcs'];
+    const run = store.openFiles(paths);
+    await Promise.resolve();
+    expect([...waiting.keys()]).toEqual(paths);
+    waiting.get('/d/c.fcs').ok(info({ total_events: 3 }));
+    waiting.get('/d/bad.fcs').fail('not an FCS file');
+    waiting.get('/d/b.fcs').ok(info({ total_events: 2 }));
+    waiting.get('/d/a.fcs').ok(info({ total_events: 1 }));
+    const failed = await run;
+    expect(failed).toEqual([null, null, 'not an FCS file', null]);
+    expect(store.files.map((f) => [f.name, f.info.total_events])).toEqual([['a.fcs', 1], ['b.fcs', 2], ['c.fcs', 3]]);
+    expect(store.activeFile.path).toBe('/d/c.fcs');
+    // a file open already is not read again
+    expect(await store.openFiles(['/d/b.fcs'])).toEqual([null]);
+    expect(invoke).toHaveBeenCalledTimes(4);
+    expect(store.activeFile.path).toBe('/d/b.fcs');
+  });
+
   it('one entry per file however its path is written, a different text for ".."', async () => {
     const { store, calls } = setup();
     expect(await store.openFile('/data/run1.fcs')).toBe(true);

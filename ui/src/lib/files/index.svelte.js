@@ -13,18 +13,16 @@ export const parameterNames = new ParameterNameStore();
 export const fileStore = new FileStore({ invoke, localize: localizedErrorText, parameterNames });
 registerPageStore('files', fileStore);
 
-/** Opens several files one after another; the failures are collected in the store's error. */
+/** Opens several files (read side by side, listed in order); the failures are collected in the store's error. */
 export async function openPaths(paths) {
   const list = (Array.isArray(paths) ? paths : [paths]).filter((p) => typeof p === 'string' && p !== '');
-  const failures = [];
-  for (let i = 0; i < list.length; i++) {
+  const outcome = await fileStore.openFiles(list, (i) => {
     fileStore.loadProgress = { current: i + 1, total: list.length, name: fileNameOf(list[i]) };
-    try {
-      await fileStore.openFile(list[i]);
-    } catch (e) {
-      failures.push(failureNamingFile(list[i], localizedErrorText(e)));
-    }
-  }
+  });
+  const failures = [];
+  outcome.forEach((e, i) => {
+    if (e !== null) failures.push(failureNamingFile(list[i], localizedErrorText(e)));
+  });
   fileStore.loadProgress = null;
   if (failures.length > 0) fileStore.error = failures.join('\n');
   return failures.length === 0;

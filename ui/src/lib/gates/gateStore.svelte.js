@@ -606,9 +606,12 @@ export class GateStore {
     if (map[path]) delete map[path][id];
   }
 
+  #inFlight = 0;
+
   async evaluateGate(id, path) {
     const node = this.find(id);
     if (!node) throw new Error(`Gate ${id} not found`);
+    this.#inFlight += 1;
     this.isEvaluating = true;
     const epoch = this.#epoch(id, path);
     try {
@@ -625,7 +628,9 @@ export class GateStore {
       if (epoch === this.#epoch(id, path)) this.#setIn(this.errors, path, id, this.#deps.localize(e));
       throw e;
     } finally {
-      this.isEvaluating = false;
+      // counts run side by side: busy until the last one is back
+      this.#inFlight -= 1;
+      this.isEvaluating = this.#inFlight > 0;
     }
   }
 
@@ -635,14 +640,18 @@ export class GateStore {
     for (const g of this.gates) {
       if (!hasAllBindings(g.gate)) g.gate = this.#adopt($state.snapshot(g.gate), path);
     }
-    for (const g of [...this.gates]) {
-      if (!this.find(g.id)) continue;
-      try {
-        await this.evaluateGate(g.id, path);
-      } catch (e) {
-        this.#deps.log.error(`Failed to evaluate gate ${g.name}:`, e);
-      }
-    }
+    // All at once: each count is its own request, and the back end answers
+    // them side by side rather than one round trip after another.
+    await Promise.all(
+      [...this.gates].map(async (g) => {
+        if (!this.find(g.id)) return;
+        try {
+          await this.evaluateGate(g.id, path);
+        } catch (e) {
+          this.#deps.log.error(`Failed to evaluate gate ${g.name}:`, e);
+        }
+      })
+    );
   }
 
   #missingOn(path) {

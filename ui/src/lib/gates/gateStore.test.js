@@ -234,6 +234,26 @@ describe('evaluation', () => {
     expect(store.getGateResult(g, '/a.fcs')).toBe(null);
     expect(store.isEvaluating).toBe(false);
   });
+
+  it('asks for every gate of a file at once and stays busy until the last answer', async () => {
+    const waiting = [];
+    const invoke = vi.fn((cmd, args) => new Promise((r) => waiting.push(() => r({ count: args.gate.min, total: 10 }))));
+    const { store } = makeStore({ invoke });
+    const a = store.addGate(range(2, 1));
+    const b = store.addGate(range(3, 2), 'B', a);
+    const c = store.addGate(range(2, 3));
+    const run = store.evaluateMissing(['/a.fcs']);
+    await Promise.resolve();
+    // all three requests are out before any answer comes back
+    expect(invoke).toHaveBeenCalledTimes(3);
+    waiting.shift()();
+    await new Promise((r) => setTimeout(r, 0));
+    expect(store.isEvaluating).toBe(true);
+    waiting.forEach((w) => w());
+    await run;
+    expect(store.isEvaluating).toBe(false);
+    expect([a, b, c].map((g) => store.getGateResult(g, '/a.fcs')?.count)).toEqual([1, 2, 3]);
+  });
 });
 
 describe('editing gates', () => {

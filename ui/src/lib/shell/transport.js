@@ -4,6 +4,9 @@
 // http://127.0.0.1:PORT/ with "#token=..."; commands are POSTs, events and
 // channel items arrive on one server-sent-events stream). Commands, per-call
 // channels and events; the rest of the page reaches it through index.js.
+// Answers with long number arrays come packed ("?packed"; see packed.js).
+
+import { PACKED_TYPE, decodePackedReply } from './packed.js';
 
 const OUTSIDE = 'The page is running outside Quarivent FCS: the back end is not available.';
 const TOKEN_KEY = 'quarivent-bridge-token';
@@ -150,14 +153,14 @@ async function post(command, body) {
   const name = encodeURIComponent(command).replace(/%3A/g, ':').replace(/%7C/g, '|');
   if (kind === 'bridge') {
     await openStream();
-    return fetch(`/ipc/${name}`, {
+    return fetch(`/ipc/${name}?packed`, {
       method: 'POST',
       headers: { 'X-Quarivent-Token': token ?? '', 'X-Quarivent-Stream': streamId, 'Content-Type': 'application/json' },
       body
     });
   }
   // A simple request (text body, no custom header), so no preflight is needed.
-  return fetch(`ipc://localhost/${name}`, { method: 'POST', headers: { 'Content-Type': 'text/plain' }, body });
+  return fetch(`ipc://localhost/${name}?packed`, { method: 'POST', headers: { 'Content-Type': 'text/plain' }, body });
 }
 
 /**
@@ -174,11 +177,15 @@ export async function invoke(command, args = {}) {
   let answer;
   try {
     const res = await post(command, body);
-    const text = await res.text();
-    try {
-      answer = JSON.parse(text);
-    } catch {
-      answer = { error: text || `The back end answered ${res.status}` };
+    if ((res.headers.get('Content-Type') ?? '').startsWith(PACKED_TYPE)) {
+      answer = decodePackedReply(await res.arrayBuffer());
+    } else {
+      const text = await res.text();
+      try {
+        answer = JSON.parse(text);
+      } catch {
+        answer = { error: text || `The back end answered ${res.status}` };
+      }
     }
   } catch (e) {
     for (const id of used) channels.delete(id);

@@ -16,6 +16,7 @@ const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
  * @property {() => void} clearGroups
  * @property {() => void} clearSelection
  * @property {(path: string) => Promise<void>} openFile throws when the file cannot be opened
+ * @property {(paths: string[]) => Promise<any[]>} [openFiles] all at once, listed in order: each path's failure or null
  * @property {(path: string, name: string) => void} setDisplayName
  * @property {(path: string) => void} setActive
  * @property {() => string[]} openPaths
@@ -61,11 +62,19 @@ export async function applyWorkspaceDocument(doc, target) {
 
   const files = doc.files;
   const missing = [];
-  for (const p of files.paths) {
-    try {
-      await target.openFile(p);
-    } catch {
-      missing.push(p);
+  if (target.openFiles) {
+    // read side by side, listed in the document's order
+    const failed = await target.openFiles(files.paths);
+    files.paths.forEach((p, i) => {
+      if (failed[i] !== null) missing.push(p);
+    });
+  } else {
+    for (const p of files.paths) {
+      try {
+        await target.openFile(p);
+      } catch {
+        missing.push(p);
+      }
     }
   }
   const open = () => target.openPaths();
@@ -126,13 +135,18 @@ export async function applyWorkspaceDocument(doc, target) {
   }
 
   if (gates.length > 0) {
-    for (const p of open()) {
+    const evaluate = async (p) => {
       try {
         await target.evaluateAllGates(p);
       } catch (e) {
         log.error('Gate evaluation failed:', e);
       }
-    }
+    };
+    // The active file's counts are the ones on screen: first, then the other files' side by side.
+    const first = target.activePath();
+    const paths = open();
+    if (first !== null && paths.includes(first)) await evaluate(first);
+    await Promise.all(paths.filter((p) => p !== first).map(evaluate));
   }
 
   if (missing.length > 0) {

@@ -80,6 +80,12 @@ const target = {
     if (files()) files().groups = [];
   },
   clearSelection: () => files()?.clearSelection?.(),
+  openFiles: async (ps) => {
+    const failed = await files().openFiles(ps);
+    // the workspace's own message names every file that could not be opened
+    if (failed.some((e) => e !== null)) files().error = null;
+    return failed;
+  },
   openFile: async (p) => {
     try {
       await files().openFile(p);

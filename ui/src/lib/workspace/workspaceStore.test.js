@@ -376,3 +376,31 @@ describe('applying a document', () => {
     );
   });
 });
+
+describe('opening a workspace with gates', () => {
+  it('counts the active file first, then the other files side by side', async () => {
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    const text = JSON.stringify(doc({ files: { paths: ['/d/a.fcs', '/d/b.fcs', '/d/c.fcs'], activeIndex: 1 }, gates: [gate] }));
+    const { store, target } = setup({ files: { '/w/g.qvws': text } });
+    let active = null;
+    target.setActive = (p) => (active = p);
+    target.activePath = () => active;
+    const events = [];
+    const held = [];
+    target.evaluateAllGates = (p) => {
+      events.push(`start ${p}`);
+      return new Promise((ok) =>
+        held.push(() => {
+          events.push(`end ${p}`);
+          ok();
+        })
+      );
+    };
+    const run = store.openWorkspacePath('/w/g.qvws');
+    await vi.waitFor(() => expect(events).toEqual(['start /d/b.fcs']));
+    held.shift()();
+    await vi.waitFor(() => expect(events).toEqual(['start /d/b.fcs', 'end /d/b.fcs', 'start /d/a.fcs', 'start /d/c.fcs']));
+    held.forEach((h) => h());
+    expect(await run).toBe(true);
+  });
+});

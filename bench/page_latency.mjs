@@ -1,0 +1,422 @@
+// Latency of the page's main-road interactions in headless Chromium over the
+// loopback bridge, as an analyst meets them: a 1,000,000 × 6 event file
+// written here, six real files of ../shared/data/fcs and five gates. Each
+// action is done with the pointer or the keyboard and timed in the page from
+// the input to the frame after the result is drawn; the median of five runs
+// is printed beside its goal, then the back end's own timings per command
+// (QUARIVENT_COMMAND_TIMINGS) and the page's long main-thread tasks.
+// Run by hand on a quiet machine (it judges nothing):
+//   node bench/page_latency.mjs            (starts build/quarivent --serve)
+//   QUARIVENT_BIN=/path/to/quarivent node bench/page_latency.mjs
+//   BENCH_TRACE=trace.json                 (also writes a Chromium performance trace)
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpus, loadavg, tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { choosePaths, launchBrowser, openPage, root, sharedData } from '../tests/e2e/harness.mjs';
+
+const RUNS = Number(process.env.BENCH_RUNS ?? 5);
+const fcs = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
+const real = [
+  join(fcs, 'instruments', 'Saeys_11.fcs'), // 50,000 events with a spillover matrix
+  join(fcs, 'instruments', 'Miltenyi Biotec - MACSQuant Analyzer.fcs'),
+  join(fcs, 'instruments', 'Accuri - C6.fcs'),
+  join(fcs, 'compensation', 'test_comp_example.fcs'),
+  join(fcs, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs'),
+  join(fcs, 'compensation', 'Compensation Controls_Red A Stained Control_004.fcs')
+];
+const mid = real[0];
+
+// ---- a 1,000,000 × 6 float32 FCS 3.1 file with a 3-channel spillover ----
+function writeBigFcs(path, n) {
+  const names = ['FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'Time'];
+  let seed = 12345;
+  const rand = () => ((seed = (Math.imul(seed, 1664525) + 1013904223) >>> 0) / 4294967296);
+  const gauss = () => Math.sqrt(-2 * Math.log(rand() + 1e-12)) * Math.cos(2 * Math.PI * rand());
+  const data = Buffer.alloc(n * names.length * 4);
+  for (let i = 0; i < n; i++) {
+    const pop = rand() < 0.6 ? 0 : 1;
+    const a = Math.exp(8 + pop + 0.6 * gauss());
+    const b = Math.exp(8.5 + 0.5 * pop + 0.5 * gauss());
+    const c = Math.exp(6 + 2 * pop + 0.8 * gauss());
+    const row = [60000 + 20000 * pop + 8000 * gauss(), 40000 + 10000 * gauss(), a, b + 0.1 * a, c + 0.05 * b, i / 1000];
+    for (let k = 0; k < row.length; k++) data.writeFloatLE(row[k], (i * names.length + k) * 4);
+  }
+  const kw = [
+    ['$BYTEORD', '1,2,3,4'], ['$DATATYPE', 'F'], ['$MODE', 'L'], ['$NEXTDATA', '0'], ['$PAR', String(names.length)], ['$TOT', String(n)],
+    ['$SPILLOVER', '3,FL1-A,FL2-A,FL3-A,1,0.1,0.02,0.05,1,0.1,0.01,0.05,1'], ['$CYT', 'Bench']
+  ];
+  names.forEach((nm, k) => kw.push([`$P${k + 1}N`, nm], [`$P${k + 1}B`, '32'], [`$P${k + 1}E`, '0,0'], [`$P${k + 1}R`, '262144']));
+  const textOf = (begin, end) => '|' + [...kw, ['$BEGINDATA', String(begin)], ['$ENDDATA', String(end)], ['$BEGINANALYSIS', '0'], ['$ENDANALYSIS', '0'], ['$BEGINSTEXT', '0'], ['$ENDSTEXT', '0']].map(([k, v]) => `${k}|${v}`).join('|') + '|';
+  const textStart = 58;
+  let begin = 0;
+  let text = '';
+  for (let i = 0; i < 4; i++) {
+    text = textOf(begin, begin + data.length - 1);
+    begin = textStart + Buffer.byteLength(text) + 1;
+  }
+  text = textOf(begin, begin + data.length - 1);
+  const textEnd = textStart + Buffer.byteLength(text) - 1;
+  const pad = (v) => String(v).padStart(8, ' ');
+  const header = 'FCS3.1    ' + pad(textStart) + pad(textEnd) + pad(0) + pad(0) + pad(0) + pad(0);
+  const gap = Buffer.alloc(begin - textEnd - 1, 0x20);
+  writeFileSync(path, Buffer.concat([Buffer.from(header, 'latin1'), Buffer.from(text, 'latin1'), gap, data]));
+}
+
+const work = mkdtempSync(join(tmpdir(), 'quarivent-latency-'));
+const big = join(work, 'bench_1M_6.fcs');
+writeBigFcs(big, 1_000_000);
+
+// ---- the served application, its per-command timings collected --------
+const timings = [];
+async function startTimedServer() {
+  const bin = process.env.QUARIVENT_BIN ?? join(root, 'build', 'quarivent');
+  const dataDir = join(work, 'data');
+  const child = spawn(bin, ['--serve'], { env: { ...process.env, QUARIVENT_DATA_DIR: dataDir, QUARIVENT_COMMAND_TIMINGS: '1' }, stdio: ['ignore', 'pipe', 'pipe'] });
+  let out = '';
+  let phase = 'setup';
+  const onData = (d) => {
+    out += d;
+    for (const line of String(d).split('\n')) {
+      const m = /^\[quarivent-timing\] (\S+) (.*)$/.exec(line);
+      if (m) timings.push({ phase, command: m[1], fields: Object.fromEntries(m[2].split(' ').map((kv) => kv.split('='))) });
+    }
+  };
+  child.stdout.on('data', onData);
+  child.stderr.on('data', onData);
+  const url = await new Promise((ok, fail) => {
+    const timer = setInterval(() => {
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
+      if (m) ok((clearInterval(timer), m[0]));
+    }, 50);
+    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
+  });
+  return { url, setPhase: (p) => (phase = p), stop: () => child.kill('SIGTERM') };
+}
+
+const benchHooks = () => {
+      // Long main-thread tasks, for the findings.
+      window.__LONG_TASKS__ = [];
+      new PerformanceObserver((l) => l.getEntries().forEach((e) => window.__LONG_TASKS__.push(e.duration))).observe({ entryTypes: ['longtask'] });
+      // What "done" means for each action (the page forbids evaluating text).
+      const stores = () => window.__QUARIVENT_PAGE_STORES__;
+      const plot = () => window.__QUARIVENT_PLOTS__?.panels?.[0];
+      window.__BENCH__ = {
+        listed: (ps) => ps.every((p) => [...document.querySelectorAll('[data-testid="file-item"]')].some((e) => e.dataset.path === p)),
+        firstPlot: () => !!plot()?.reply() && plot().uploads() > 0,
+        plotRedrawn: (a) => {
+          const r = plot()?.reply();
+          return !!r && plot().uploads() > a.uploads && (a.x == null || r.x_name === a.x) && (a.y == null || r.y_name === a.y);
+        },
+        // every gate counted anew (or refused: a gate whose channels the file lacks)
+        countsDone: (a) =>
+          plot().uploads() > a.uploads &&
+          a.paths.every((p) =>
+            stores().gates.gates.every((g) => stores().gates.errors[p]?.[g.id] || (stores().gates.results[p]?.[g.id] && stores().gates.results[p][g.id] !== window.__SEEN__?.[p]?.[g.id]))
+          ),
+        gateAdded: (n) => stores().gates.gates.length === n,
+        // the active file's gates all counted, as the gate list shows them
+        activeCounted: () => {
+          const s = stores().gates;
+          const p = stores().files.activeFile?.path;
+          return !!p && s.gates.length > 0 && s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]);
+        },
+        lastCounted: () => {
+          const s = stores().gates;
+          return !!s.results[stores().files.activeFile.path]?.[s.gates.at(-1).id];
+        }
+      };
+};
+
+const server = await startTimedServer();
+const browser = await launchBrowser({ webgl: true });
+const results = [];
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+try {
+  const { page, errors } = await openPage(browser, { init: benchHooks });
+  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  await page.goto(server.url);
+  await page.waitForSelector('[data-testid="plot-area"]');
+  const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
+  const item = (p) => `[data-testid="file-item"][data-path="${p.replace(/"/g, '\\"')}"]`;
+
+  // In-page clock: mark before the input, then wait for `done` (a function
+  // source over the page's hooks) and one frame more.
+  const mark = () => page.evaluate(() => (window.__T0__ = performance.now()));
+  const until = async (done, arg = null, timeout = 60000) => {
+    await page.waitForFunction(
+      ([name, a]) => {
+        const ok = window.__BENCH__[name](a);
+        if (ok && window.__T1__ == null) window.__T1__ = performance.now();
+        return ok;
+      },
+      [done, arg],
+      { timeout, polling: 'raf' }
+    );
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => ok())));
+    return page.evaluate(() => {
+      const t = window.__T1__ - window.__T0__;
+      window.__T1__ = null;
+      return t;
+    });
+  };
+  const uploads = () => page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].uploads());
+  const record = (action, goal, ms, note = '') => {
+    results.push({ action, goal, ms, note });
+    console.log(`${action}: median ${median(ms).toFixed(0)} ms (goal ≤ ${goal} ms) [${ms.map((m) => m.toFixed(0)).join(', ')}]${note ? ` ${note}` : ''}`);
+  };
+  const settle = () => page.waitForTimeout(600);
+
+  // ---- first plot after opening the 1M file ----
+  server.setPhase('open 1M');
+  await page.click('[data-menu="file"]');
+  await page.click('[data-item="open-fcs-files"]');
+  await mark();
+  await choosePaths(page, [big]);
+  const listed = await until('listed', [big]);
+  // both from the dialog's answer: a plot may well be drawn before the frame that shows the list
+  await page.evaluate(() => (window.__T1__ = null));
+  const plotted = await until('firstPlot');
+  record('first plot after opening a 1M file (after listed)', 400, [Math.max(0, plotted - listed)], `(listed ${listed.toFixed(0)} ms, plotted ${plotted.toFixed(0)} ms after the dialog answered; one run)`);
+  await settle();
+  const names1M = ['FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'Time'];
+
+  const channelRuns = async (label, goal, names) => {
+    const ms = [];
+    for (let r = 0; r < RUNS; r++) {
+      const x = 2 + (r % 3);
+      const before = await uploads();
+      await mark();
+      await page.selectOption(`${panel} [data-testid="x-param"]`, String(x));
+      ms.push(await until('plotRedrawn', { uploads: before, x: names[x] }));
+      await settle();
+    }
+    record(label, goal, ms);
+  };
+  // selecting the X channel is its <select> answered with the keyboard-free choice
+  const currentX = await page.inputValue(`${panel} [data-testid="x-param"]`);
+  if (currentX === '2') await page.selectOption(`${panel} [data-testid="x-param"]`, '0');
+  await settle();
+  server.setPhase('channel 1M');
+  await channelRuns('change the X channel, 1M events', 150, names1M);
+
+  // ---- compensation off / on, 1M ----
+  server.setPhase('compensation 1M');
+  if (!(await page.isVisible('[data-testid="comp-panel"]'))) await page.click('[data-testid="toggle-comp-panel"]');
+  await page.waitForSelector('[data-testid="comp-toggle"]');
+  {
+    const ms = [];
+    for (let r = 0; r < RUNS; r++) {
+      const before = await uploads();
+      await mark();
+      await page.click('[data-testid="comp-toggle"]');
+      ms.push(await until('plotRedrawn', { uploads: before }));
+      await settle();
+    }
+    record('compensation off / on, 1M', 200, ms);
+    const on = await page.evaluate(() => !!window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs().spilloverChannels);
+    if (!on) await page.click('[data-testid="comp-toggle"]'), await settle();
+  }
+
+  // ---- five gates on the 1M file (through the store: the setting, not the action) ----
+  server.setPhase('gates');
+  await page.evaluate(() => {
+    const s = window.__QUARIVENT_PAGE_STORES__.gates;
+    s.addGate({ type: 'rectangle', x_param_index: 0, y_param_index: 1, x_min: 30000, x_max: 110000, y_min: 10000, y_max: 80000 }, 'Cells', null);
+    const cells = s.gates.at(-1).id;
+    s.addGate({ type: 'range', param_index: 2, min: 1000, max: 1e6 }, 'FL1+', cells);
+    s.addGate({ type: 'range', param_index: 3, min: 3000, max: 1e6 }, 'FL2+', cells);
+    s.addGate({ type: 'ellipse', x_param_index: 2, y_param_index: 3, center_x: 8000, center_y: 9000, radius_x: 6000, radius_y: 5000, rotation: 0.3 }, 'Blob', cells);
+    s.addGate({ type: 'range', param_index: 4, min: 500, max: 1e6 }, 'FL3+', cells);
+    s.setDrawingMode(null);
+  });
+  await page.waitForFunction((p) => {
+    const s = window.__QUARIVENT_PAGE_STORES__.gates;
+    return s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]);
+  }, big, { timeout: 60000 });
+  await settle();
+
+  // ---- edit one matrix cell, 1 file of 1M ----
+  const snapshotResults = (paths) => page.evaluate((ps) => {
+    const s = window.__QUARIVENT_PAGE_STORES__.gates;
+    window.__SEEN__ = Object.fromEntries(ps.map((p) => [p, { ...(s.results[p] ?? {}) }]));
+  }, paths);
+  const editCell = async (label, goal, paths) => {
+    const ms = [];
+    for (let r = 0; r < RUNS; r++) {
+      const before = await uploads();
+      await snapshotResults(paths);
+      await page.click('[data-testid="comp-cell"][data-row="0"][data-col="1"]');
+      await page.waitForSelector('[data-testid="comp-cell-input"]');
+      await page.fill('[data-testid="comp-cell-input"]', (0.1 + 0.01 * (r + 1)).toFixed(3));
+      await mark();
+      await page.press('[data-testid="comp-cell-input"]', 'Enter');
+      ms.push(
+        await until('countsDone', { uploads: before, paths }).catch(async (e) => {
+          const why = await page.evaluate(([b, ps]) => {
+            const s = window.__QUARIVENT_PAGE_STORES__;
+            return JSON.stringify({ uploads: window.__QUARIVENT_PLOTS__.panels[0].uploads(), before: b, spill: s.compensation.spilloverArgs(ps[0]), results: ps.map((p) => s.gates.gates.map((g) => [g.name, !!s.gates.results[p]?.[g.id], s.gates.results[p]?.[g.id] === window.__SEEN__?.[p]?.[g.id], s.gates.errors[p]?.[g.id]])) });
+          }, [before, paths]);
+          throw new Error(`${label}: not done: ${why}`);
+        })
+      );
+      await settle();
+    }
+    record(label, goal, ms);
+  };
+  server.setPhase('matrix cell 1 file');
+  // The trace covers this action: the costliest of the 1M file's.
+  if (process.env.BENCH_TRACE) await browser.startTracing(page, { path: process.env.BENCH_TRACE, categories: ['devtools.timeline', 'v8.execute', 'disabled-by-default-devtools.timeline'] });
+  await editCell('edit one matrix cell, 1 file of 1M (plot and counts)', 250, [big]);
+  if (process.env.BENCH_TRACE) await browser.stopTracing();
+
+  // ---- rectangle released → row, %, plot, 1M ----
+  server.setPhase('rectangle 1M');
+  if (await page.isVisible('[data-testid="comp-panel"]')) await page.click('[data-testid="toggle-comp-panel"]');
+  await page.selectOption(`${panel} [data-testid="x-param"]`, '0');
+  await page.selectOption(`${panel} [data-testid="y-param"]`, '1');
+  await settle();
+  const canvas = page.locator(`${panel} [data-testid="plot-canvas"] canvas`);
+  const pixel = async (x, y) => {
+    const box = await canvas.boundingBox();
+    const p = await page.evaluate(([x, y]) => window.__QUARIVENT_PLOTS__.panels[0].transform.dataToPixel(x, y), [x, y]);
+    return { x: box.x + p.x, y: box.y + p.y };
+  };
+  {
+    const rows = [];
+    const pcts = [];
+    for (let r = 0; r < RUNS; r++) {
+      await page.click('[data-tool="rectangle"]');
+      const a = await pixel(40000 + 1000 * r, 20000);
+      const b = await pixel(90000, 70000);
+      const n0 = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
+      await page.mouse.move(a.x, a.y);
+      await page.mouse.down();
+      await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
+      await page.mouse.move(b.x, b.y, { steps: 4 });
+      await mark();
+      await page.mouse.up();
+      rows.push(await until('gateAdded', n0 + 1));
+      pcts.push(
+await until('lastCounted')
+      );
+      await settle();
+      await page.evaluate(() => {
+        const s = window.__QUARIVENT_PAGE_STORES__.gates;
+        s.removeGate?.(s.gates.at(-1).id) ?? s.deleteGate?.(s.gates.at(-1).id);
+      });
+      await settle();
+    }
+    record('rectangle released → row listed, 1M', 150, rows);
+    record('rectangle released → % shown, 1M', 150, pcts);
+  }
+
+  // ---- six real files open, then channel change at 50k, matrix cell with 6 files and 5 gates ----
+  server.setPhase('open 6 real files');
+  await page.click('[data-menu="file"]');
+  await page.click('[data-item="open-fcs-files"]');
+  await mark();
+  await choosePaths(page, real);
+  const listed6 = await until('listed', real);
+  console.log(`six real files listed ${listed6.toFixed(0)} ms after the dialog answered`);
+  await page.click(item(mid));
+  await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p, mid);
+  await page.waitForFunction(() => !!window.__QUARIVENT_PLOTS__.panels[0].reply());
+  await settle();
+  const namesMid = await page.evaluate(async (p) => (await window.__QUARIVENT_SHELL_API__.invoke('get_fcs_info', { path: p })).parameters.map((q) => q.short_name), mid);
+  server.setPhase('channel 50k');
+  await channelRuns('change the X channel, 50k events', 80, namesMid);
+
+  server.setPhase('matrix cell 6 files');
+  if (!(await page.isVisible('[data-testid="comp-panel"]'))) await page.click('[data-testid="toggle-comp-panel"]');
+  await page.waitForSelector('[data-testid="comp-cell"]');
+  await editCell('edit one matrix cell, 6 files open, 5 gates', 400, [mid]);
+
+  // ---- quadrant click → 4 gates listed, 50k ----
+  server.setPhase('quadrant 50k');
+  if (await page.isVisible('[data-testid="comp-panel"]')) await page.click('[data-testid="toggle-comp-panel"]');
+  await settle();
+  {
+    const ms = [];
+    for (let r = 0; r < RUNS; r++) {
+      await page.click('[data-tool="quadrant"]');
+      const box = await canvas.boundingBox();
+      const n0 = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
+      await mark();
+      await page.mouse.click(box.x + box.width * (0.4 + 0.03 * r), box.y + box.height * 0.5);
+      ms.push(await until('gateAdded', n0 + 4));
+      await settle();
+      await page.evaluate((n) => {
+        const s = window.__QUARIVENT_PAGE_STORES__.gates;
+        while (s.gates.length > n) s.removeGate?.(s.gates.at(-1).id) ?? s.deleteGate?.(s.gates.at(-1).id);
+      }, n0);
+      await settle();
+    }
+    record('quadrant click → 4 gates listed, 50k', 150, ms);
+  }
+
+  // ---- open a workspace of these files and five gates, in a fresh page ----
+  server.setPhase('open workspace');
+  {
+    const doc = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.workspace.serializeWorkspace());
+    const wsPath = join(work, 'bench.qvws');
+    writeFileSync(wsPath, JSON.stringify(doc));
+    const all = [big, ...real];
+    const listedMs = [];
+    let counts = [];
+    const shownMs = [];
+    for (let r = 0; r < Math.min(RUNS, 3); r++) {
+      const fresh = await openPage(browser, { init: benchHooks });
+      await fresh.page.goto(server.url);
+      await fresh.page.waitForSelector('[data-testid="plot-area"]');
+      await fresh.page.evaluate(() => (window.__T0__ = performance.now()));
+      fresh.page.evaluate((p) => window.__QUARIVENT_PAGE_STORES__.workspace.openWorkspacePath(p), wsPath).catch(() => {});
+      const waitFor = async (name, arg) => {
+        await fresh.page.waitForFunction(([n, a]) => window.__BENCH__[n](a), [name, arg], { timeout: 120000, polling: 'raf' });
+        return fresh.page.evaluate(() => performance.now() - window.__T0__);
+      };
+      listedMs.push(await waitFor('listed', all));
+      shownMs.push(await waitFor('activeCounted'));
+      if (r === 0) {
+        // Every file's counts once all are in: the figures before and after a change must agree.
+        counts = await fresh.page.waitForFunction(
+          (ps) => {
+            const s = window.__QUARIVENT_PAGE_STORES__.gates;
+            if (!ps.every((p) => s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]))) return null;
+            return ps.map((p) => [p.split('/').pop(), ...s.gates.map((g) => s.results[p]?.[g.id]?.count ?? '-')]);
+          },
+          all,
+          { timeout: 120000 }
+        ).then((h) => h.jsonValue());
+        counts.unshift(['file', ...(await fresh.page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => g.name)))]);
+      }
+      await fresh.context.close();
+    }
+    console.log('gate counts of the workspace, as the page shows them:');
+    for (const row of counts) console.log(`  ${row.join(' | ')}`);
+    record('open a workspace of 7 files and 5 gates → listed', 1500, listedMs);
+    record('open a workspace of 7 files and 5 gates → the active file\'s counts shown', 1500, shownMs);
+  }
+
+  // ---- the back end's own figures, per phase and command ----
+  console.log('\nback end, per command (median total ms · median run ms · median reply bytes · calls):');
+  const byKey = new Map();
+  for (const t of timings) {
+    const k = `${t.phase} | ${t.command}`;
+    if (!byKey.has(k)) byKey.set(k, []);
+    byKey.get(k).push(t.fields);
+  }
+  for (const [k, fs] of byKey) {
+    const col = (f) => median(fs.map((x) => Number(x[f] ?? 0)));
+    console.log(`  ${k}: total ${col('total_ms').toFixed(1)} · run ${col('run_ms').toFixed(1)} · reply ${col('bytes').toFixed(0)} B · ×${fs.length}`);
+  }
+  const longTasks = await page.evaluate(() => window.__LONG_TASKS__);
+  console.log(`\npage long tasks (> 50 ms): ${longTasks.length}, total ${longTasks.reduce((a, b) => a + b, 0).toFixed(0)} ms, longest ${Math.max(0, ...longTasks).toFixed(0)} ms`);
+  if (errors.length) console.log(`page errors: ${errors.join('; ')}`);
+  console.log(`machine: ${cpus().length} cores, load ${loadavg().map((l) => l.toFixed(2)).join(' ')}`);
+} finally {
+  await browser.close();
+  server.stop();
+  rmSync(work, { recursive: true, force: true });
+}
