@@ -29,6 +29,23 @@ describe('localizing back-end AI messages', () => {
     ],
     ['The download ended early (10 of 200 bytes). Try again.', 'Der Download endete vorzeitig (10 von 200 Bytes). Versuchen Sie es erneut.'],
     [
+      'The engine build "linux-vulkan" has no pinned SHA-256 digest in this version of the application, so the download could not be verified and will not be installed. The installed engine was left unchanged.',
+      'Für die Engine-Version „linux-vulkan“ ist in dieser Version der Anwendung kein SHA-256-Prüfwert hinterlegt. Der Download ließ sich daher nicht prüfen und wird nicht installiert. Die installierte Engine blieb unverändert.'
+    ],
+    ['The engine build "win-arm" is not one this application can install.', 'Die Engine-Version „win-arm“ kann diese Anwendung nicht installieren.'],
+    [
+      'The NVIDIA CUDA runtime has no pinned SHA-256 digest in this version of the application, so it could not be verified and was not installed.',
+      'Für die NVIDIA-CUDA-Laufzeit ist in dieser Version der Anwendung kein SHA-256-Prüfwert hinterlegt. Sie ließ sich daher nicht prüfen und wurde nicht installiert.'
+    ],
+    [
+      'Qwen 2.5 7B cannot be downloaded: this version of the application has no pinned SHA-256 digest for it, so the file could not be verified. Use a version that pins it, or add the model file to the models folder yourself.',
+      'Qwen 2.5 7B kann nicht heruntergeladen werden: Diese Version der Anwendung hat keinen SHA-256-Prüfwert dafür, die Datei ließe sich also nicht prüfen. Verwenden Sie eine Version, die ihn enthält, oder legen Sie die Modelldatei selbst in den Modellordner.'
+    ],
+    [
+      'proxy: The download ended early (5 of 9 bytes). Try again.',
+      'fallback: proxy: The download ended early (5 of 9 bytes). Try again.'
+    ],
+    [
       'Not enough free disk space to repair the engine: about 700 MB is needed in /x, and 12 MB is free. Free some space, then try again.',
       'Nicht genug freier Speicherplatz für die Reparatur der Engine: In /x werden etwa 700 MB benötigt, frei sind 12 MB. Geben Sie Speicherplatz frei und versuchen Sie es erneut.'
     ],

@@ -108,7 +108,11 @@ export default {
         "corrupt": "Die heruntergeladene Datei hat die Integritätsprüfung (SHA-256) nicht bestanden und wurde verworfen. Versuchen Sie es erneut; schlägt es weiter fehl, wird der Download unterwegs verändert, etwa durch einen Proxy.",
         "incomplete": "Der Download endete vorzeitig ({received} von {expected} Bytes). Versuchen Sie es erneut.",
         "progress": "Der Download-Fortschritt konnte nicht gemeldet werden ({error})."
-      }
+      },
+      "engineUnknown": "Die Engine-Version „{variant}“ kann diese Anwendung nicht installieren.",
+      "engineUnpinned": "Für die Engine-Version „{variant}“ ist in dieser Version der Anwendung kein SHA-256-Prüfwert hinterlegt. Der Download ließ sich daher nicht prüfen und wird nicht installiert. Die installierte Engine blieb unverändert.",
+      "runtimeUnpinned": "Für die NVIDIA-CUDA-Laufzeit ist in dieser Version der Anwendung kein SHA-256-Prüfwert hinterlegt. Sie ließ sich daher nicht prüfen und wurde nicht installiert.",
+      "modelUnpinned": "{name} kann nicht heruntergeladen werden: Diese Version der Anwendung hat keinen SHA-256-Prüfwert dafür, die Datei ließe sich also nicht prüfen. Verwenden Sie eine Version, die ihn enthält, oder legen Sie die Modelldatei selbst in den Modellordner."
     },
     "engine": {
       "progress": {
@@ -120,6 +124,42 @@ export default {
         "runtimeDownloadingProgress": "NVIDIA-CUDA-Laufzeit wird heruntergeladen… {done} / {total} MB",
         "runtimeInstalling": "NVIDIA-CUDA-Laufzeit wird installiert…",
         "done": "llama-server wurde erfolgreich installiert"
+      },
+      "title": "Inferenz-Engine",
+      "repairRecommended": "Reparatur empfohlen — verwendet das CUDA Toolkit aus PATH",
+      "needsRepair": "Reparatur nötig — NVIDIA-Laufzeit fehlt",
+      "installed": "llama-server installiert",
+      "onPath": "llama-server in PATH gefunden",
+      "notInstalled": "Nicht installiert",
+      "repairFromPath": "Diese Engine verwendet die NVIDIA-Laufzeit eines CUDA Toolkits aus PATH. Das funktioniert, hängt aber davon ab, dass das Toolkit installiert bleibt. Die Reparatur installiert eine eigene Kopie für die Engine ({size} MB).",
+      "repairCpuFallback": "Läuft in dieser Sitzung wie gewählt auf der CPU — langsamer, die GPU bleibt ungenutzt. Reparieren Sie, um die GPU zu nutzen.",
+      "repairMissing": "Die NVIDIA-Laufzeitdateien dieser Engine fehlen, daher kann sie die GPU nicht nutzen und startet nicht. Die Reparatur lädt nur diese Dateien herunter ({size} MB); Engine und Modelle bleiben, wie sie sind.",
+      "repair": "Reparieren",
+      "runOnCpu": "Vorerst auf der CPU ausführen",
+      "gpuTooSmall": "Diese GPU hat {vram} GB VRAM — zu wenig für jedes angebotene Modell. {cpuOnly} ist auf diesem Rechner schneller.",
+      "gpuMemoryUnknown": "Der GPU-Speicher dieses Rechners ließ sich nicht lesen, daher führt diese Engine Modelle auf der CPU aus.",
+      "cpuOnly": "Nur CPU",
+      "sizeMb": "({size} MB)",
+      "rowInUse": "In Verwendung",
+      "rowRepair": "Reparieren",
+      "rowSwitch": "Wechseln",
+      "rowInstall": "Installieren",
+      "switchHint": "Beim Wechsel wird die neue Engine heruntergeladen und ersetzt die aktuelle.",
+      "remove": "Entfernen",
+      "pathHint": "Verwendet einen vorhandenen llama-server aus Ihrem PATH. Wenn Sie oben einen installieren, erhält die App eine eigene Kopie in einer von uns getesteten Version.",
+      "checkDownloads": "Nach verfügbaren Downloads suchen",
+      "startingDownload": "Download wird gestartet…",
+      "installedName": "{name} installiert.",
+      "installFailed": "Installation fehlgeschlagen: {error}",
+      "repairing": "Die NVIDIA-CUDA-Engine wird repariert…",
+      "repaired": "NVIDIA-Laufzeit installiert. Die CUDA-Engine lädt sie beim nächsten Start.",
+      "repairFailed": "Reparatur fehlgeschlagen: {error}",
+      "removing": "Inferenz-Engine wird entfernt…",
+      "removed": "Inferenz-Engine entfernt.",
+      "removeFailed": "Die Engine konnte nicht entfernt werden: {error}",
+      "variants": {
+        "linuxCpu": "Für jeden 64-Bit-Linux-Rechner mit Intel oder AMD. Nur CPU.",
+        "linuxVulkan": "Für Linux-Rechner mit einer Grafikkarte von AMD, Intel oder NVIDIA."
       }
     },
     "credentials": {
@@ -157,7 +197,19 @@ export default {
       "testBuiltin": "Integrierte Engine testen",
       "detect": "Systemfähigkeiten erkennen",
       "detecting": "Hardware wird erkannt…",
-      "systemTitle": "System"
+      "systemTitle": "System",
+      "yourModels": "Ihre Modelle",
+      "noModels": "Noch keine Modelle — laden Sie unten eines herunter oder verbinden Sie Ollama.",
+      "builtinBadge": "Integriert",
+      "ollamaBadge": "Ollama",
+      "noTools": "keine Werkzeugunterstützung",
+      "toolsUnknown": "Werkzeugunterstützung unbekannt",
+      "fileMissing": "Datei fehlt",
+      "ollamaNotRunning": "Ollama läuft nicht",
+      "inUse": "In Verwendung",
+      "use": "Verwenden",
+      "delete": "Löschen",
+      "noToolsWarning": "{model} kann keine Werkzeuge aufrufen: Der Copilot kann dann Fragen beantworten, aber keine Gates anlegen, keine Statistiken lesen und kein Auto-Gating ausführen. Wählen Sie oben ein Modell ohne diese Markierung oder laden Sie unten eines herunter."
     },
     "system": {
       "cpu": "CPU",
@@ -179,6 +231,56 @@ export default {
       "small": "Kleine Modelle",
       "medium": "Mittlere Modelle",
       "large": "Große Modelle"
+    },
+    "models": {
+      "title": "Verfügbare Modelle",
+      "recommended": "Empfohlen",
+      "tooLarge": "Größer als dieser Rechner",
+      "downloaded": "Heruntergeladen",
+      "verifying": "Integrität wird geprüft…",
+      "starting": "Wird gestartet…",
+      "cancel": "Abbrechen",
+      "download": "Herunterladen",
+      "retry": "Erneut versuchen",
+      "busyTooltip": "Ein anderes Modell wird gerade heruntergeladen",
+      "license": "Lizenz: {license}",
+      "viewLicense": "Lizenz ansehen",
+      "toolUse": "Werkzeugnutzung",
+      "notMeasured": "Noch nicht mit den Werkzeugen dieser App gemessen.",
+      "evidenceF1": "Gemessen am {date}: Seine CD4-T-Zell-Gates stimmten mit F1 {cd4} (CD8 {cd8}) mit dem Expertengating überein; in {attempted} von {runs} Testläufen versuchte es ein Gate; {malformed} % seiner Werkzeugaufrufe waren fehlerhaft.",
+      "evidence": "Gemessen am {date}: In {attempted} von {runs} Testläufen versuchte es ein Gate; {malformed} % seiner Werkzeugaufrufe waren fehlerhaft.",
+      "turnLimit": {
+        "one": "; {count} Lauf erreichte das Rundenlimit.",
+        "other": "; {count} Läufe erreichten das Rundenlimit."
+      },
+      "descriptions": {
+        "ministral3b": "Das kleinste angebotene Modell, für Rechner ohne GPU oder mit einer GPU unter 8 GB. Läuft vollständig auf einer GPU mit etwa 4,5 GB VRAM.",
+        "ministral8b": "Läuft mit vollem Kontext vollständig auf einer 8-GB-GPU. Läuft auch auf einer kleineren GPU oder ohne GPU, aber langsam.",
+        "qwen7b": "Schnell und leistungsfähig auf GPUs unter 16 GB; läuft auch ohne GPU, aber langsam. Braucht etwa 6 GB VRAM, um schnell zu sein.",
+        "qwen14b": "Doppelt so groß wie das 7B. Läuft mit vollem Kontext vollständig auf einer 16-GB-GPU; auf einer 8-GB-GPU läuft es, aber langsam."
+      }
+    },
+    "ollama": {
+      "toggle": "Sie verwenden schon Ollama? Stattdessen damit verbinden",
+      "intro": "Ollama ist eine eigenständige Anwendung, die Sie selbst installieren und die ihre eigenen Modelle ausführt. Sie ist {independent} von der integrierten Engine oben: Sie brauchen Ollama nicht, um Modelle lokal auszuführen, und eine Installation schadet nicht. Verwenden Sie dies nur, wenn Sie Ollama bereits nutzen und Modelle lieber von dort bereitstellen.",
+      "independent": "unabhängig",
+      "check": "Ollama-Status prüfen",
+      "checking": "Wird geprüft…",
+      "installed": "Installiert",
+      "notInstalled": "Nicht installiert",
+      "running": "Läuft",
+      "stopped": "Gestoppt",
+      "notInstalledBox": "Ollama ist nicht installiert. Laden Sie es von {site} herunter und installieren Sie es, dann klicken Sie erneut auf „{button}“.",
+      "start": "Ollama starten",
+      "starting": "Ollama wird gestartet…",
+      "listed": "Seine Modelle stehen oben unter Ihre Modelle, mit Ollama markiert.",
+      "noModels": "Noch keine Modelle heruntergeladen.",
+      "downloadLabel": "Ein Modell herunterladen",
+      "pull": "Abrufen",
+      "pulling": "Wird abgerufen…",
+      "pullingMessage": "{model} wird heruntergeladen… das kann einige Minuten dauern",
+      "pullFailed": "Abruf fehlgeschlagen: {error}",
+      "advanced": "Erweitert: Eigener Endpunkt"
     }
   },
   "copilot": {

@@ -108,7 +108,11 @@ export default {
         "corrupt": "The downloaded file failed its integrity check (SHA-256) and was discarded. Try again; if it keeps failing, the download is being altered in transit, e.g. by a proxy.",
         "incomplete": "The download ended early ({received} of {expected} bytes). Try again.",
         "progress": "Download progress could not be reported ({error})."
-      }
+      },
+      "engineUnknown": "The engine build \"{variant}\" is not one this application can install.",
+      "engineUnpinned": "The engine build \"{variant}\" has no pinned SHA-256 digest in this version of the application, so the download could not be verified and will not be installed. The installed engine was left unchanged.",
+      "runtimeUnpinned": "The NVIDIA CUDA runtime has no pinned SHA-256 digest in this version of the application, so it could not be verified and was not installed.",
+      "modelUnpinned": "{name} cannot be downloaded: this version of the application has no pinned SHA-256 digest for it, so the file could not be verified. Use a version that pins it, or add the model file to the models folder yourself."
     },
     "engine": {
       "progress": {
@@ -120,6 +124,42 @@ export default {
         "runtimeDownloadingProgress": "Downloading NVIDIA CUDA runtime… {done} / {total} MB",
         "runtimeInstalling": "Installing NVIDIA CUDA runtime…",
         "done": "llama-server installed successfully"
+      },
+      "title": "Inference Engine",
+      "repairRecommended": "Repair recommended — using CUDA Toolkit from PATH",
+      "needsRepair": "Needs repair — NVIDIA runtime missing",
+      "installed": "llama-server installed",
+      "onPath": "llama-server found on PATH",
+      "notInstalled": "Not installed",
+      "repairFromPath": "This engine is using the NVIDIA runtime from a CUDA Toolkit on PATH, so it works, but it depends on that toolkit staying installed. Repair installs the engine's own copy ({size} MB).",
+      "repairCpuFallback": "Running on the CPU for this session, as chosen — slower, and the GPU is not used. Repair to use the GPU.",
+      "repairMissing": "The NVIDIA runtime files this engine needs are missing, so it cannot use the GPU and will not start. Repair downloads only those files ({size} MB); the engine and your models stay as they are.",
+      "repair": "Repair",
+      "runOnCpu": "Run on CPU for now",
+      "gpuTooSmall": "This GPU has {vram} GB of VRAM — too little to hold any model we offer. {cpuOnly} will be faster on this machine.",
+      "gpuMemoryUnknown": "This machine's GPU memory could not be read, so this engine will run models on the CPU.",
+      "cpuOnly": "CPU Only",
+      "sizeMb": "({size} MB)",
+      "rowInUse": "In use",
+      "rowRepair": "Repair",
+      "rowSwitch": "Switch",
+      "rowInstall": "Install",
+      "switchHint": "Switching downloads the new engine and replaces the current one.",
+      "remove": "Remove",
+      "pathHint": "Using an existing llama-server from your PATH. Installing one above gives the app its own copy at a version we test against.",
+      "checkDownloads": "Check for available downloads",
+      "startingDownload": "Starting download…",
+      "installedName": "{name} installed.",
+      "installFailed": "Installation failed: {error}",
+      "repairing": "Repairing the NVIDIA CUDA engine…",
+      "repaired": "NVIDIA runtime installed. The CUDA engine will load it the next time it starts.",
+      "repairFailed": "Repair failed: {error}",
+      "removing": "Removing inference engine…",
+      "removed": "Inference engine removed.",
+      "removeFailed": "Could not remove the engine: {error}",
+      "variants": {
+        "linuxCpu": "For any 64-bit Intel or AMD Linux machine. CPU only.",
+        "linuxVulkan": "For Linux machines with an AMD, Intel or NVIDIA graphics card."
       }
     },
     "credentials": {
@@ -157,7 +197,19 @@ export default {
       "testBuiltin": "Test built-in engine",
       "detect": "Detect System Capabilities",
       "detecting": "Detecting hardware…",
-      "systemTitle": "System"
+      "systemTitle": "System",
+      "yourModels": "Your Models",
+      "noModels": "No models yet — download one below, or connect to Ollama.",
+      "builtinBadge": "Built-in",
+      "ollamaBadge": "Ollama",
+      "noTools": "no tool support",
+      "toolsUnknown": "tool support unknown",
+      "fileMissing": "file missing",
+      "ollamaNotRunning": "Ollama is not running",
+      "inUse": "In use",
+      "use": "Use",
+      "delete": "Delete",
+      "noToolsWarning": "{model} cannot call tools, so the copilot will be able to answer questions but not create gates, read statistics or run auto-gating. Pick a model above without that mark, or download one below."
     },
     "system": {
       "cpu": "CPU",
@@ -179,6 +231,56 @@ export default {
       "small": "Small models",
       "medium": "Medium models",
       "large": "Large models"
+    },
+    "models": {
+      "title": "Available Models",
+      "recommended": "Recommended",
+      "tooLarge": "Larger than this machine",
+      "downloaded": "Downloaded",
+      "verifying": "Verifying integrity…",
+      "starting": "Starting…",
+      "cancel": "Cancel",
+      "download": "Download",
+      "retry": "Retry",
+      "busyTooltip": "Another model is downloading",
+      "license": "License: {license}",
+      "viewLicense": "View license",
+      "toolUse": "Tool use",
+      "notMeasured": "Not yet measured against this app's tools.",
+      "evidenceF1": "Measured {date}: its CD4 T-cell gates matched expert gating at F1 {cd4} (CD8 {cd8}); attempted a gate in {attempted} of {runs} test runs; {malformed}% of its tool calls were malformed.",
+      "evidence": "Measured {date}: attempted a gate in {attempted} of {runs} test runs; {malformed}% of its tool calls were malformed.",
+      "turnLimit": {
+        "one": "; {count} run hit the turn limit.",
+        "other": "; {count} runs hit the turn limit."
+      },
+      "descriptions": {
+        "ministral3b": "The smallest model offered, for machines without a GPU or with a GPU under 8 GB. Runs entirely on a GPU with about 4.5 GB of VRAM.",
+        "ministral8b": "Runs entirely on an 8 GB GPU with the full context. Runs on a smaller GPU or without one, but slowly.",
+        "qwen7b": "Fast and capable on GPUs under 16 GB, and runs on a machine without a GPU, slowly. Needs about 6 GB of VRAM to be quick.",
+        "qwen14b": "Twice the size of the 7B. Runs entirely on a 16 GB GPU with the full context; runs on an 8 GB GPU, but slowly."
+      }
+    },
+    "ollama": {
+      "toggle": "Already using Ollama? Connect to it instead",
+      "intro": "Ollama is a separate application you install yourself, running its own models. It is {independent} of the built-in engine above: you do not need it installed to run models locally, and having it installed does no harm. Use this only if you already run Ollama and would rather serve models from there.",
+      "independent": "independent",
+      "check": "Check Ollama Status",
+      "checking": "Checking…",
+      "installed": "Installed",
+      "notInstalled": "Not installed",
+      "running": "Running",
+      "stopped": "Stopped",
+      "notInstalledBox": "Ollama is not installed. Download it from {site} and install it, then click \"{button}\" again.",
+      "start": "Start Ollama",
+      "starting": "Starting Ollama…",
+      "listed": "Its models are listed under Your Models above, marked Ollama.",
+      "noModels": "No models downloaded yet.",
+      "downloadLabel": "Download a Model",
+      "pull": "Pull",
+      "pulling": "Pulling…",
+      "pullingMessage": "Downloading {model}… this may take a few minutes",
+      "pullFailed": "Pull failed: {error}",
+      "advanced": "Advanced: Custom Endpoint"
     }
   },
   "copilot": {
