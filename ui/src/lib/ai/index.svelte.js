@@ -4,9 +4,13 @@ import { Channel, invoke, listen } from '$lib/shell/index.js';
 import { t, language, localizedErrorText } from '$lib/i18n/index.svelte.js';
 import { errorMessage } from '$lib/i18n/errors.js';
 import { AiSettingsStore } from './aiSettingsStore.svelte.js';
+import { ModelDownloadTracker } from './modelDownloadTracker.svelte.js';
 import { localizeAiWith, matchAiMessage } from './aiMessages.js';
 
 export const aiSettingsStore = new AiSettingsStore({ invoke, Channel, listen, text: t });
+
+/** The page's one model download. */
+export const modelDownloads = new ModelDownloadTracker();
 
 /** A back-end AI message in the page's language; unmatched ones go through the general error texts. */
 export function localizeAiError(error) {

@@ -54,8 +54,8 @@ export function variantDisplayName(variant, text, english) {
 
 /** What pressing an engine row does: "repair", "in_use", "switch" or "install". */
 export function engineRowAction(variant, install) {
-  if (install?.installed && install.variant === variant.id) return install.runtime_incomplete ? 'repair' : 'in_use';
-  return install?.installed ? 'switch' : 'install';
+  if (install?.available && install.variant === variant.id) return install.runtime_incomplete ? 'repair' : 'in_use';
+  return install?.available ? 'switch' : 'install';
 }
 
 /** The largest VRAM of the probed GPUs in MB, 0 without GPUs. */
@@ -90,10 +90,10 @@ export function variantGpuWarning(variant, action, system, catalogue, text, form
 /** The Inference Engine status line: {tone: "success" | "warning", text}. */
 export function engineStatusLine(install, text) {
   const E = 'aiSettings.engine.';
-  if (install?.installed && install.runtime_incomplete) {
+  if (install?.available && install.runtime_incomplete) {
     return { tone: 'warning', text: text(install.runtime_from_path ? `${E}repairRecommended` : `${E}needsRepair`) };
   }
-  if (install?.installed) return { tone: 'success', text: text(install.managed ? `${E}installed` : `${E}onPath`) };
+  if (install?.available) return { tone: 'success', text: text(install.managed ? `${E}installed` : `${E}onPath`) };
   return { tone: 'warning', text: text(`${E}notInstalled`) };
 }
 
@@ -102,7 +102,7 @@ export function engineStatusLine(install, text) {
  * {text, repairButton, cpuButton}.
  */
 export function repairBox(install, variants, busy, text) {
-  if (!install?.installed || !install.managed || !install.runtime_incomplete) return null;
+  if (!install?.available || !install.managed || !install.runtime_incomplete) return null;
   const E = 'aiSettings.engine.';
   const size = install.runtime_repair_mb ?? 0;
   const body = install.runtime_from_path

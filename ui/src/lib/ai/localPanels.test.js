@@ -31,10 +31,10 @@ const gpu = (vram_mb, vram_known = true) => ({ name: 'G', vram_mb, vram_known, c
 describe('engine rows', () => {
   it.each([
     ['none installed', null, vulkan, 'install'],
-    ['another installed', { installed: true, managed: true, variant: 'linux-cpu' }, vulkan, 'switch'],
-    ['this one installed', { installed: true, managed: true, variant: 'linux-vulkan' }, vulkan, 'in_use'],
-    ['this one missing its runtime', { installed: true, managed: true, variant: 'linux-vulkan', runtime_incomplete: true }, vulkan, 'repair'],
-    ['not installed but a stale variant id', { installed: false, variant: 'linux-vulkan' }, vulkan, 'install']
+    ['another installed', { available: true, managed: true, variant: 'linux-cpu' }, vulkan, 'switch'],
+    ['this one installed', { available: true, managed: true, variant: 'linux-vulkan' }, vulkan, 'in_use'],
+    ['this one missing its runtime', { available: true, managed: true, variant: 'linux-vulkan', runtime_incomplete: true }, vulkan, 'repair'],
+    ['not installed but a stale variant id', { available: false, variant: 'linux-vulkan' }, vulkan, 'install']
   ])('%s', (_, install, variant, action) => {
     expect(engineRowAction(variant, install)).toBe(action);
   });
@@ -64,16 +64,16 @@ describe('engine rows', () => {
 
   it.each([
     ['nothing installed', null, 'warning', 'Not installed'],
-    ['managed', { installed: true, managed: true }, 'success', 'llama-server installed'],
-    ['on PATH', { installed: true, managed: false }, 'success', 'llama-server found on PATH'],
-    ['runtime from PATH', { installed: true, managed: true, runtime_incomplete: true, runtime_from_path: true }, 'warning', 'Repair recommended — using CUDA Toolkit from PATH'],
-    ['runtime missing', { installed: true, managed: true, runtime_incomplete: true }, 'warning', 'Needs repair — NVIDIA runtime missing']
+    ['managed', { available: true, managed: true }, 'success', 'llama-server installed'],
+    ['on PATH', { available: true, managed: false }, 'success', 'llama-server found on PATH'],
+    ['runtime from PATH', { available: true, managed: true, runtime_incomplete: true, runtime_from_path: true }, 'warning', 'Repair recommended — using CUDA Toolkit from PATH'],
+    ['runtime missing', { available: true, managed: true, runtime_incomplete: true }, 'warning', 'Needs repair — NVIDIA runtime missing']
   ])('status line: %s', (_, install, tone, text) => {
     expect(engineStatusLine(install, english)).toEqual({ tone, text });
   });
 
   it('offers the repair in the box only when no listed row can, and the CPU run only when the GPU is really lost', () => {
-    const missing = { installed: true, managed: true, variant: 'win-cuda', runtime_incomplete: true, runtime_repair_mb: 620 };
+    const missing = { available: true, managed: true, variant: 'win-cuda', runtime_incomplete: true, runtime_repair_mb: 620 };
     const box = repairBox(missing, [vulkan], false, english);
     expect(box.text).toContain('Repair downloads only those files (620 MB)');
     expect(box).toMatchObject({ repairButton: true, cpuButton: true });
