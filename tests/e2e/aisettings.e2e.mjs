@@ -9,7 +9,17 @@
 // Run twice: inside a private session bus with an unlocked keyring, and
 // without a session bus, where keys fall back to an owner-only file and the
 // storage line says so. Both runs start their own `quarivent --serve`.
+//
+// Then the Local LLM tab against loopback stand-ins (a third server): the
+// engine installed from an archive this script makes around the fake
+// llama-server, a catalogue model downloaded (cancelled once, then
+// completed) and used until the runtime box reads "Running on", and the
+// fake Ollama started, a model pulled and used.
 import { createServer } from 'node:http';
+import { createServer as createNetServer } from 'node:net';
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -236,7 +246,7 @@ async function journey(label, serverOptions, { full }) {
       await box.waitFor();
       assert.match(await box.textContent(), /Configured[\s\S]*No local model selected yet — choose one below\./);
       assert.equal(await page.isDisabled('[data-testid="ai-local-test"]'), true);
-      await page.click('[data-testid="ai-detect-system"]');
+      // The tab detects the machine on its own; the button is there only until that ends.
       const lines = page.locator('[data-testid="ai-system-lines"]');
       await lines.waitFor();
       const info = await invoke('ai_detect_system');
@@ -255,15 +265,258 @@ async function journey(label, serverOptions, { full }) {
   }
 }
 
+// ---- the Local LLM tab --------------------------------------------------
+
+const localDir = mkdtempSync(join(tmpdir(), 'quarivent-aisettings-local-'));
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+// The engine archive as a release ships it: build/bin/llama-server (the
+// fake). The link the page sends ends in ".zip", so the archive is one.
+const ENGINE_ASSET = 'llama-b8233-bin-ubuntu-x64.zip';
+mkdirSync(join(localDir, 'tree', 'build', 'bin'), { recursive: true });
+copyFileSync(join(root, 'build', 'tests', 'fake-llama-server'), join(localDir, 'tree', 'build', 'bin', 'llama-server'));
+execFileSync('/usr/bin/python3', [
+  '-c',
+  `import os, sys, zipfile
+tree, out = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as z:
+    p = os.path.join(tree, 'build', 'bin', 'llama-server')
+    info = zipfile.ZipInfo('build/bin/llama-server'); info.external_attr = (0o100755 << 16)
+    z.writestr(info, open(p, 'rb').read())`,
+  join(localDir, 'tree'),
+  join(localDir, ENGINE_ASSET)
+]);
+const engineZip = readFileSync(join(localDir, ENGINE_ASSET));
+
+// A small GGUF (version 3, no tensors) the engine's launch plan can read.
+function gguf(entries, dataBytes) {
+  const parts = [];
+  const u32 = (v) => { const b = Buffer.alloc(4); b.writeUInt32LE(v); return b; };
+  const u64 = (v) => { const b = Buffer.alloc(8); b.writeBigUInt64LE(BigInt(v)); return b; };
+  const str = (t) => Buffer.concat([u64(Buffer.byteLength(t)), Buffer.from(t)]);
+  parts.push(Buffer.from('GGUF'), u32(3), u64(0), u64(entries.length));
+  for (const [key, value] of entries) {
+    parts.push(str(key));
+    if (typeof value === 'number') parts.push(u32(4), u32(value));
+    else parts.push(u32(8), str(value));
+  }
+  const head = Buffer.concat(parts);
+  const pad = (32 - (head.length % 32)) % 32;
+  return Buffer.concat([head, Buffer.alloc(pad), Buffer.alloc(dataBytes)]);
+}
+const MODEL_ID = 'ministral-3-3b-q4';
+const modelFile = gguf(
+  [
+    ['general.architecture', 'llama'],
+    ['llama.context_length', 32768],
+    ['llama.block_count', 32],
+    ['llama.attention.head_count', 32],
+    ['llama.attention.head_count_kv', 8],
+    ['llama.embedding_length', 4096],
+    ['tokenizer.chat_template', '{% for m in messages %}<|im_start|>{{ m.content }}{% endfor %}']
+  ],
+  4 << 20
+);
+
+// Both downloads trickle in pieces so the page's progress can be seen (and
+// the first model download cancelled); later model requests come at once.
+let modelRequests = 0;
+const trickle = (res, bytes, piece, pauseMs) => {
+  res.writeHead(200, { 'content-type': 'application/octet-stream', 'content-length': bytes.length });
+  let at = 0;
+  const next = () => {
+    if (res.destroyed) return;
+    res.write(bytes.subarray(at, at + piece));
+    at += piece;
+    if (at >= bytes.length) res.end();
+    else setTimeout(next, pauseMs);
+  };
+  next();
+};
+const assets = createServer((req, res) => {
+  if (req.url.endsWith(`/${ENGINE_ASSET}`)) trickle(res, engineZip, Math.ceil(engineZip.length / 12), 150);
+  else if (req.url === '/models/tiny-3b.gguf') {
+    modelRequests++;
+    if (modelRequests === 1) trickle(res, modelFile, 64 << 10, 250);
+    else trickle(res, modelFile, 1 << 20, 20);
+  } else {
+    res.writeHead(404);
+    res.end();
+  }
+});
+await new Promise((ok) => assets.listen(0, '127.0.0.1', ok));
+const assetOrigin = `http://127.0.0.1:${assets.address().port}`;
+writeFileSync(
+  join(localDir, 'pins.json'),
+  JSON.stringify({
+    engine: { [ENGINE_ASSET]: sha256(engineZip) },
+    models: { [MODEL_ID]: { download_url: `${assetOrigin}/models/tiny-3b.gguf`, sha256: sha256(modelFile) } }
+  })
+);
+
+// The fake Ollama: a folder on PATH whose "ollama" is the fake program, on a free port.
+const freePort = () =>
+  new Promise((ok) => {
+    const s = createNetServer();
+    s.listen(0, '127.0.0.1', () => {
+      const { port } = s.address();
+      s.close(() => ok(port));
+    });
+  });
+const ollamaPort = await freePort();
+mkdirSync(join(localDir, 'ollama-bin'));
+mkdirSync(join(localDir, 'ollama-state'));
+copyFileSync(join(root, 'build', 'tests', 'fake-ollama'), join(localDir, 'ollama-bin', 'ollama'));
+execFileSync('chmod', ['755', join(localDir, 'ollama-bin', 'ollama')]);
+const ollamaEndpoint = `http://127.0.0.1:${ollamaPort}`;
+
+async function localJourney() {
+  const server = await startServer('aisettings-local', {
+    env: {
+      QUARIVENT_AI_ORIGIN_OVERRIDE: origin,
+      QUARIVENT_ENGINE_RELEASE_BASE_URL: `${assetOrigin}/releases/`,
+      QUARIVENT_ASSET_PINS: join(localDir, 'pins.json'),
+      PATH: `${join(localDir, 'ollama-bin')}:${process.env.PATH}`,
+      OLLAMA_HOST: `127.0.0.1:${ollamaPort}`,
+      FAKE_OLLAMA_STATE: join(localDir, 'ollama-state'),
+      FAKE_OLLAMA_MODELS: '[]',
+      FAKE_OLLAMA_LIFETIME_MS: '120000'
+    }
+  });
+  const opened = await openPage(browser);
+  page = opened.page;
+  const local = () => page.evaluate(() => JSON.parse(JSON.stringify(window.__QUARIVENT_AI_SETTINGS__.getProvider('local'))));
+  const openLocal = async () => {
+    if (!(await page.locator('[data-testid="ai-settings-panel"]').count())) {
+      await page.click('[data-menu="file"]');
+      await page.click('[data-item="preferences"]');
+      await page.click('[data-testid="prefs-section-ai"]');
+      await page.waitForSelector('[data-testid="ai-settings-panel"]');
+    }
+    await page.click('[data-testid="ai-tab-local"]');
+    await page.waitForSelector('[data-testid="ai-local-tab"]');
+  };
+  const entry = `[data-testid="ai-catalogue-entry"][data-model="${MODEL_ID}"]`;
+  try {
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.__QUARIVENT_AI_SETTINGS__ && window.__QUARIVENT_SHELL_API__);
+
+    await step('local: the tab detects the machine and lists the engine builds and the catalogue', async () => {
+      await openLocal();
+      await page.waitForSelector('[data-testid="ai-system-lines"]');
+      assert.equal((await page.locator('[data-testid="ai-engine-status"]').textContent()).trim(), 'Not installed');
+      const cpu = page.locator('[data-testid="ai-engine-variant"][data-variant="linux-cpu"]');
+      await cpu.waitFor();
+      assert.equal(await cpu.getAttribute('data-action'), 'install');
+      assert.match(await cpu.textContent(), /CPU Only\s*\(15 MB\)[\s\S]*For any 64-bit Intel or AMD Linux machine\. CPU only\.[\s\S]*Install/);
+      await page.locator(entry).waitFor();
+      assert.match(await page.locator(entry).textContent(), /Ministral 3 3B[\s\S]*\(\d+(\.\d)? GB, Q4_K_M\)/);
+      assert.match(await page.locator('[data-testid="ai-your-models"]').textContent(), /No models yet — download one below, or connect to Ollama\./);
+      await shot(page, 'local-detected');
+    });
+
+    await step('local: the engine installs from the loopback archive with its progress', async () => {
+      await openLocal();
+      await page.click('[data-testid="ai-engine-variant"][data-variant="linux-cpu"]');
+      const progress = page.locator('[data-testid="ai-engine-progress"]');
+      await progress.waitFor();
+      await page.waitForFunction(() => /Downloading|Starting download/.test(document.querySelector('[data-testid="ai-engine-progress"]')?.textContent ?? ''));
+      assert.equal(await page.isDisabled('[data-testid="ai-engine-variant"][data-variant="linux-vulkan"]'), true);
+      await shot(page, 'local-engine-installing');
+      await page.locator('[data-testid="ai-engine-message"]').waitFor({ timeout: 30000 });
+      assert.equal((await page.locator('[data-testid="ai-engine-message"]').textContent()).trim(), 'CPU Only installed.');
+      await page.waitForFunction(() => document.querySelector('[data-testid="ai-engine-status"]')?.textContent.trim() === 'llama-server installed');
+      assert.equal(await page.getAttribute('[data-testid="ai-engine-variant"][data-variant="linux-cpu"]', 'data-action'), 'in_use');
+      assert.equal(await page.getAttribute('[data-testid="ai-engine-variant"][data-variant="linux-vulkan"]', 'data-action'), 'switch');
+      await page.locator('[data-testid="ai-engine-remove"]').waitFor();
+      await shot(page, 'local-engine-installed');
+    });
+
+    await step('local: a model download is cancelled once, then completes and becomes the local model', async () => {
+      await openLocal();
+      await page.click(`${entry} [data-testid="ai-download"]`);
+      await page.waitForFunction((sel) => /\d+%/.test(document.querySelector(`${sel} [data-testid="ai-download-percent"]`)?.textContent ?? ''), entry);
+      const other = page.locator('[data-testid="ai-catalogue-entry"]:not([data-model="' + MODEL_ID + '"]) [data-testid="ai-download"]').first();
+      assert.equal(await other.isDisabled(), true);
+      assert.equal(await other.getAttribute('title'), 'Another model is downloading');
+      await shot(page, 'local-model-downloading');
+      await page.click(`${entry} [data-testid="ai-download-cancel"]`);
+      await page.locator(`${entry} [data-testid="ai-download"]`).waitFor();
+      assert.equal((await page.locator(`${entry} [data-testid="ai-download"]`).textContent()).trim(), 'Download');
+      assert.equal(await page.locator(`${entry} [data-testid="ai-download-error"]`).count(), 0);
+      await page.click(`${entry} [data-testid="ai-download"]`);
+      await page.waitForFunction((sel) => document.querySelector(`${sel} [data-testid="ai-catalogue-cell"]`)?.dataset.kind === 'downloaded', entry, { timeout: 30000 });
+      await page.waitForFunction(() => (window.__QUARIVENT_AI_SETTINGS__.getProvider('local')?.model ?? '').endsWith('tiny-3b.gguf'));
+      const row = page.locator('[data-testid="ai-model-row"][data-source="builtin"]');
+      await row.waitFor();
+      assert.match(await row.textContent(), /Ministral 3 3B[\s\S]*Built-in[\s\S]*\(4 MB(, Q4_K_M)?\)[\s\S]*In use/);
+      const box = page.locator('[data-testid="ai-local-runtime"]');
+      assert.match(await box.textContent(), /Configured[\s\S]*Built-in engine\s*·\s*CPU Only\s*·\s*Ministral 3 3B/);
+      await shot(page, 'local-model-downloaded');
+    });
+
+    await step('local: testing the built-in engine turns the runtime box to "Running on"', async () => {
+      await openLocal();
+      await page.click('[data-testid="ai-local-test"]');
+      await page.locator('[data-testid="ai-test-result"]').waitFor({ timeout: 60000 });
+      assert.match(await page.locator('[data-testid="ai-test-result"]').textContent(), /^Built-in engine connected: /);
+      await page.waitForFunction(() => document.querySelector('[data-testid="ai-local-runtime"]')?.dataset.state === 'running', null, { timeout: 30000 });
+      assert.match(await page.locator('[data-testid="ai-local-runtime"]').textContent(), /Running on[\s\S]*Built-in engine\s*·[\s\S]*Ministral 3 3B/);
+      await shot(page, 'local-running');
+    });
+
+    await step('local: the fake Ollama is started at the custom endpoint, a model is pulled and used', async () => {
+      await openLocal();
+      await page.click('[data-testid="ai-ollama-toggle"]');
+      assert.equal(await page.getAttribute('[data-testid="ai-ollama-toggle"]', 'aria-expanded'), 'true');
+      await page.click('[data-testid="ai-ollama"] summary');
+      await page.fill('[data-testid="ai-ollama-endpoint"]', ollamaEndpoint);
+      await page.waitForFunction((e) => window.__QUARIVENT_AI_SETTINGS__.getProvider('local')?.endpoint === e, ollamaEndpoint);
+      assert.equal((await local()).enabled, true);
+      await page.click('[data-testid="ai-ollama-check"]');
+      await page.locator('[data-testid="ai-ollama-start"]').waitFor();
+      assert.equal((await page.locator('[data-testid="ai-ollama-running"]').textContent()).trim(), 'Stopped');
+      await page.click('[data-testid="ai-ollama-start"]');
+      await page.waitForFunction(() => document.querySelector('[data-testid="ai-ollama-message"]')?.textContent.trim() === 'Ollama started successfully', null, { timeout: 30000 });
+      assert.equal((await page.locator('[data-testid="ai-ollama-running"]').textContent()).trim(), 'Running');
+      assert.deepEqual(await page.locator('[data-testid="ai-ollama-pull-choice"] option').allTextContents(), ['qwen2.5:14b', 'qwen2.5:7b']);
+      await page.selectOption('[data-testid="ai-ollama-pull-choice"]', 'qwen2.5:7b');
+      await page.click('[data-testid="ai-ollama-pull"]');
+      await page.waitForFunction(() => document.querySelector('[data-testid="ai-ollama-message"]')?.textContent.trim() === "Model 'qwen2.5:7b' is ready", null, { timeout: 30000 });
+      const s = await local();
+      assert.equal(s.model, 'qwen2.5:7b');
+      await page.waitForFunction(() => window.__QUARIVENT_AI_SETTINGS__.settings.active_provider === 'local' && window.__QUARIVENT_AI_SETTINGS__.localBackend === 'ollama');
+      const row = page.locator('[data-testid="ai-model-row"][data-source="ollama"]');
+      await row.waitFor();
+      assert.match(await row.textContent(), /qwen2\.5:7b[\s\S]*Ollama[\s\S]*In use/);
+      assert.deepEqual(await page.locator('[data-testid="ai-ollama-pull-choice"] option').allTextContents(), ['qwen2.5:14b']);
+      // The built-in model stays offered beside it.
+      assert.equal(await page.locator('[data-testid="ai-model-row"][data-source="builtin"] [data-testid="ai-model-use"]').count(), 1);
+      await page.waitForFunction(() => /Running on[\s\S]*Ollama\s*·\s*qwen2\.5:7b/.test(document.querySelector('[data-testid="ai-local-runtime"]')?.textContent ?? ''));
+      await shot(page, 'local-ollama');
+    });
+
+    if (opened.errors.length) fault(new Error(`page errors: ${opened.errors.join('; ')}`));
+  } catch (e) {
+    fault(e);
+  } finally {
+    await opened.context.close();
+    server.stop();
+  }
+}
+
 try {
   await journey('keyring', { launcher: keyring }, { full: true });
   delete process.env.DBUS_SESSION_BUS_ADDRESS;
   await journey("no-bus", {}, { full: false });
+  await localJourney();
 } catch (e) {
   fault(e);
 } finally {
   await browser.close();
   provider.close();
+  assets.close();
   rmSync(keyringHome, { recursive: true, force: true });
+  rmSync(localDir, { recursive: true, force: true });
 }
 finish();

@@ -9,7 +9,7 @@ export const TIER_ORDER = { tiny: 0, small: 1, medium: 2, large: 3 };
 export const OLLAMA_PULL_MODELS = ['qwen2.5:14b', 'qwen2.5:7b'];
 
 export const OLLAMA_SITE = 'ollama.com';
-export const DEFAULT_OLLAMA_ENDPOINT = 'http://localhost:11434';
+export const DEFAULT_OLLAMA_ENDPOINT = 'http://127.0.0.1:11434';
 
 const VARIANT_DESCRIPTION_KEYS = {
   'win-cpu': 'winCpu',
