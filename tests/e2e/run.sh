@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End-to-end tests: builds the program (and with it the page), starts
+# End-to-end tests: builds the program (and with it the page) and the stand-in engine and Ollama, starts
 # `quarivent --serve` with a fresh data folder, runs every tests/e2e/*.e2e.mjs
 # against it in headless Chromium (QUARIVENT_E2E_URL), then opens the desktop
 # window under Xvfb and a private D-Bus session. Screenshots go to
@@ -12,7 +12,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$here"
 [ -d build ] || cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target quarivent >/dev/null
+cmake --build build --target quarivent fake-llama-server fake-ollama >/dev/null
 mkdir -p build/e2e-screenshots
 
 data="$(mktemp -d "${TMPDIR:-/tmp}/quarivent-e2e-XXXXXX")"
