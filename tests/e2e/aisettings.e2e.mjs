@@ -489,11 +489,16 @@ async function localJourney() {
       const row = page.locator('[data-testid="ai-model-row"][data-source="ollama"]');
       await row.waitFor();
       assert.match(await row.textContent(), /qwen2\.5:7b[\s\S]*Ollama[\s\S]*In use/);
+      // The stand-in lists a pulled model with no tools capability: the tab says what that costs.
+      assert.match(await row.textContent(), /no tool support/);
+      assert.match(await page.locator('[data-testid="ai-no-tools-warning"]').textContent(), /^qwen2\.5:7b cannot call tools, so the copilot/);
       assert.deepEqual(await page.locator('[data-testid="ai-ollama-pull-choice"] option').allTextContents(), ['qwen2.5:14b']);
       // The built-in model stays offered beside it.
       assert.equal(await page.locator('[data-testid="ai-model-row"][data-source="builtin"] [data-testid="ai-model-use"]').count(), 1);
       await page.waitForFunction(() => /Running on[\s\S]*Ollama\s*·\s*qwen2\.5:7b/.test(document.querySelector('[data-testid="ai-local-runtime"]')?.textContent ?? ''));
       await shot(page, 'local-ollama');
+      await page.locator('[data-testid="ai-local-runtime"]').scrollIntoViewIfNeeded();
+      await shot(page, 'local-ollama-in-use');
     });
 
     if (opened.errors.length) fault(new Error(`page errors: ${opened.errors.join('; ')}`));
