@@ -501,6 +501,15 @@ async function localJourney() {
       await shot(page, 'local-ollama-in-use');
     });
 
+    await step('local: a downloaded model no longer in use is deleted and offered for download again', async () => {
+      await openLocal();
+      await page.click('[data-testid="ai-model-row"][data-source="builtin"] [data-testid="ai-model-delete"]');
+      await page.locator('[data-testid="ai-model-row"][data-source="builtin"]').waitFor({ state: 'detached' });
+      assert.equal(await page.locator('[data-testid="ai-delete-error"]').count(), 0);
+      await page.locator(`${entry} [data-testid="ai-download"]`).waitFor();
+      assert.deepEqual(await page.evaluate(() => window.__QUARIVENT_SHELL_API__.invoke('ai_downloaded_models')), []);
+    });
+
     if (opened.errors.length) fault(new Error(`page errors: ${opened.errors.join('; ')}`));
   } catch (e) {
     fault(e);
