@@ -41,6 +41,7 @@ export class AiSettingsStore {
   #console;
   #text;
   #testCounter = 0;
+  #backendReads = 0;
   #loading = null;
   #saveRun = null;
   #saveWanted = false;
@@ -121,7 +122,8 @@ export class AiSettingsStore {
     Object.assign(entry, changes);
     this.clearTestResults();
     const saved = this.save();
-    if (type === 'local' && Object.hasOwn(changes, 'model')) return Promise.all([saved, this.refreshLocalBackend()]).then(() => {});
+    // The back end decides from the saved model, so ask only once the save has landed.
+    if (type === 'local' && Object.hasOwn(changes, 'model')) return saved.then(() => this.refreshLocalBackend());
     return saved;
   }
 
@@ -204,14 +206,18 @@ export class AiSettingsStore {
     }
   }
 
+  /** Reads the local back end; the reply of an earlier read that arrives late is dropped. */
   async refreshLocalBackend() {
+    const mine = ++this.#backendReads;
+    let value;
     try {
       const backend = await this.#invoke('ai_local_backend');
-      this.localBackend = backend === 'builtin' || backend === 'ollama' ? backend : 'unset';
+      value = backend === 'builtin' || backend === 'ollama' ? backend : 'unset';
     } catch (e) {
       this.#console.error('Failed to read local backend:', e);
-      this.localBackend = 'unset';
+      value = 'unset';
     }
+    if (mine === this.#backendReads) this.localBackend = value;
   }
 
   // ---- the local engine's side -------------------------------------------

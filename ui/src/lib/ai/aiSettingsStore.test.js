@@ -148,6 +148,37 @@ describe('saving', () => {
     await store.updateProvider('local', { model: 'qwen2.5:7b' });
     expect(backend.of('ai_local_backend')).toHaveLength(reads + 1);
   });
+
+  it('asks for the local back end only after the new model is saved, and drops a late earlier answer', async () => {
+    // The back end answers from the model it holds: a read before the save lands would see the old one.
+    let saved = 'C:/models/old.gguf';
+    const save = deferred();
+    const late = deferred();
+    let reads = 0;
+    const { store } = await loadedStore(
+      {
+        ai_save_settings: async ({ settings }) => {
+          await save.promise;
+          saved = settings.providers.find((p) => p.provider_type === 'local').model;
+        },
+        ai_local_backend: () => {
+          reads++;
+          if (reads === 2) return late.promise;
+          return saved.endsWith('.gguf') ? 'builtin' : 'ollama';
+        }
+      },
+      settingsReply({ providers: [{ provider_type: 'local', enabled: true, model: 'C:/models/old.gguf' }] })
+    );
+    expect(store.localBackend).toBe('builtin');
+    const stale = store.refreshLocalBackend();
+    const changed = store.updateProvider('local', { model: 'qwen2.5:7b' });
+    save.resolve();
+    await changed;
+    expect(store.localBackend).toBe('ollama');
+    late.resolve('builtin');
+    await stale;
+    expect(store.localBackend).toBe('ollama');
+  });
 });
 
 describe('credentials', () => {
