@@ -249,9 +249,11 @@ Px9Report run_px9_prediction(const std::string& path, const std::optional<std::v
       } catch (const PoisonError&) {
       }
     }
+    std::optional<FileStamp> stamp = file_stamp(path);
     try {
       auto c = px9_prediction_cache().lock();
       c->path = path;
+      c->stamp = std::move(stamp);
       c->report = report;
     } catch (const PoisonError&) {
     }

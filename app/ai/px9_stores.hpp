@@ -31,18 +31,21 @@ std::shared_ptr<const ChainRefitContext> build_chain_refit_context(std::string p
 using RefitSlot = std::shared_ptr<const ChainRefitContext>;
 Guarded<RefitSlot>& chain_refit_slot();
 
-struct Px9CacheEntry {
-  std::optional<std::string> path;
-  Px9Report report;
-};
-Guarded<Px9CacheEntry>& px9_prediction_cache();
-
 struct FileStamp {
   std::string path;
   std::uint64_t size = 0;
   std::optional<std::pair<std::int64_t, std::int64_t>> modified;  // seconds, nanoseconds
   bool operator==(const FileStamp&) const = default;
 };
+
+// The latest report by path. The file's stamp is kept with it so that a file
+// replaced on disk under the same name is not answered from the old report.
+struct Px9CacheEntry {
+  std::optional<std::string> path;
+  std::optional<FileStamp> stamp;
+  Px9Report report;
+};
+Guarded<Px9CacheEntry>& px9_prediction_cache();
 // Metadata through symbolic links; none when it cannot be read.
 std::optional<FileStamp> file_stamp(const std::string& path);
 
