@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "app/ai/px9/model_gates_tool.hpp"
+#include "app/ai/px9/prediction_memory.hpp"
+#include "app/ai/px9/report_text.hpp"
 #include "app/ai/tool_bodies/change_proposals.hpp"
 #include "app/ai/tool_bodies/compensation_matrix_listing.hpp"
 #include "app/ai/tool_bodies/file_facts.hpp"
 #include "app/ai/tool_bodies/gate_facts.hpp"
 #include "app/ai/tool_bodies/name_populations_tool.hpp"
 #include "app/ai/tool_result.hpp"
+#include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {
 
@@ -26,8 +30,45 @@ ToolResult unknown_tool(const ToolCall& call) {
   return r;
 }
 
-// Tools whose bodies are not in this build yet: the gate preparation, the
-// built-in model, and the statistics and clustering of the events.
+ToolResult apply_model_gates_tool(const ToolCall& call, const WorkspaceContext& context) {
+  Px9ToolOutcome o = run_px9_model_tool(std::nullopt, std::nullopt, call, context.active_file_path);
+  ToolResult r;
+  r.tool_call_id = std::move(o.tool_call_id);
+  r.text = std::move(o.text);
+  r.is_error = o.is_error;
+  return r;
+}
+
+// The names as the model sent them (resolved by the task); text elements of a
+// list only, no request without a list.
+ToolResult predict_populations_tool(const ToolCall& call, const std::string& path) {
+  std::optional<std::vector<std::string>> requested;
+  if (call.arguments.is_object()) {
+    const auto it = call.arguments.find("populations");
+    if (it != call.arguments.end() && it->is_array()) {
+      requested.emplace();
+      for (const Json& v : *it)
+        if (v.is_string()) requested->push_back(v.get<std::string>());
+    }
+  }
+  Px9TaskResult result;
+  try {
+    result = run_px9_prediction_task(path, requested);
+  } catch (const CommandError& e) {
+    return tool_error_result(e.what());
+  } catch (const std::exception& e) {
+    return tool_error_result(std::string("the gating model task failed to complete: ") + e.what());
+  }
+  std::string text;
+  if (result.reused)
+    text = "(PX-9's prediction for this file from earlier in this session, reused: same file, same populations; no "
+           "new inference.)\n";
+  text += render_px9_prediction_report(result.report);
+  return tool_text_result(std::move(text));
+}
+
+// Tools whose bodies are not in this build yet: the gate preparation and the
+// statistics and clustering of the events.
 ToolResult not_yet_available(std::string_view name) {
   return tool_error_result(std::string(name) +
                            " is not available in this version of the app. Tell the user it cannot be run here yet.");
@@ -52,7 +93,8 @@ ToolResult dispatch(const ToolCall& call, const WorkspaceContext& context) {
   if (name == "create_quadrant_gates" || name == "create_boolean_gate")
     return tool_error_result(kConversationOnlyRefusal);
   // Their own preparation checks the file.
-  if (name == "create_gate" || name == "apply_model_gates") return not_yet_available(name);
+  if (name == "create_gate") return not_yet_available(name);
+  if (name == "apply_model_gates") return apply_model_gates_tool(call, context);
 
   // The open-file guard comes before any argument is read.
   if (name == "toggle_compensation")
@@ -60,9 +102,10 @@ ToolResult dispatch(const ToolCall& call, const WorkspaceContext& context) {
   if (name == "list_parameters") return file ? list_parameters_tool(*file, context) : no_file();
   if (name == "get_sample_metadata") return file ? get_sample_metadata_tool(*file) : no_file();
   if (name == "suggest_gating_strategy") return file ? suggest_gating_strategy_tool(*file, args) : no_file();
+  if (name == "predict_populations") return file ? predict_populations_tool(call, *file) : no_file();
   if (name == "get_compensation_matrix") return file ? get_compensation_matrix_tool(*file) : no_file();
   if (name == "get_statistics" || name == "analyze_distributions" || name == "analyze_bivariate_distribution" ||
-      name == "run_statistical_test" || name == "run_auto_gate" || name == "predict_populations")
+      name == "run_statistical_test" || name == "run_auto_gate")
     return file ? not_yet_available(name) : no_file();
   return unknown_tool(call);
 }
