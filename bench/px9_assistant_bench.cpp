@@ -87,3 +87,5 @@ void BM_DetectGatingRequestCues(benchmark::State& state) {
 BENCHMARK(BM_DetectGatingRequestCues)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -180,9 +180,9 @@ SV trim_end_unicode(SV s) {
 
 bool ends_with_any(SV s, SV a, SV b) { return s.ends_with(a) || s.ends_with(b); }
 
-bool is_question(SV t) {
+// `words` are the words of `t`.
+bool is_question(SV t, const WordList& words) {
   if (starts_with_any(t, kSuggestionPrefixes)) return false;
-  const WordList words = split_words(t);
   const SV first = words.empty() ? SV() : SV(words.front());
   if (in(kQuestionWords, first)) return true;
   const auto interrogative = std::find_if(words.begin(), words.end(), [](const std::string& w) { return in(kInterrogatives, w); });
@@ -329,11 +329,12 @@ bool is_channel_like_word(std::string_view w) {
 bool is_gating_action_request(std::uint8_t intent, std::uint8_t intent_source, std::string_view text) {
   if (intent != 3) return false;
   if (intent_source != 3 && intent_source != 4 && intent_source != 5) return true;
-  const SV stripped = drop_inverted_marks(trim_unicode(text));
-  const std::string t = full_lower(trim_unicode(stripped));
-  if (is_question(t)) return false;
-  const std::string u = full_lower(stripped);
+  // Lower-casing makes no white space and white space makes no word, so one
+  // lower-cased text and one word list serve both tests.
+  const std::string u = full_lower(drop_inverted_marks(trim_unicode(text)));
+  const SV t = trim_unicode(u);
   const WordList words = split_words(u);
+  if (is_question(t, words)) return false;
   const std::size_t first = std::min<std::size_t>(words.size(), 10);
   if (std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(first),
                   [](const std::string& w) { return in(kActionVerbs, w); }))
