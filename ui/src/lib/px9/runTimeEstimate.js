@@ -54,3 +54,10 @@ function browserStorage() {
 }
 
 export const runTimeEstimator = createRunTimeEstimator(browserStorage());
+
+/** The running button's elapsed text: key and parameters. */
+export function elapsedText(elapsed, estimate) {
+  if (!(estimate > 0)) return { key: 'aiGating.elapsed', params: { elapsed } };
+  if (elapsed <= estimate) return { key: 'aiGating.elapsedOfEstimate', params: { elapsed, estimate } };
+  return { key: 'aiGating.elapsedOverran', params: { elapsed } };
+}

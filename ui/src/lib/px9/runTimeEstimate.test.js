@@ -54,3 +54,16 @@ describe('PX-9 run-time estimator', () => {
     expect(e.estimateSeconds(28000)).toBe(10);
   });
 });
+
+import { elapsedText } from './runTimeEstimate.js';
+
+describe('elapsed text while a run is under way', () => {
+  it.each([
+    [3, 0, 'aiGating.elapsed'],
+    [3, 10, 'aiGating.elapsedOfEstimate'],
+    [10, 10, 'aiGating.elapsedOfEstimate'],
+    [11, 10, 'aiGating.elapsedOverran']
+  ])('%is of ~%is', (elapsed, estimate, key) => {
+    expect(elapsedText(elapsed, estimate).key).toBe(key);
+  });
+});
