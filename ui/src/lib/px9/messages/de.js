@@ -51,6 +51,13 @@ export default {
       notReadable: 'Nicht lesbar ({count}):',
       notReadableNote: '— im Panel vorhanden, aber nicht im Vokabular des Modells'
     },
+    chain: {
+      needsParent: 'Für {label} muss zuerst das übergeordnete Gate angewendet werden.',
+      noAxes: '{label} hat in dieser Datei keine Achsen.',
+      couldNotCreate: '{label} konnte nicht erstellt werden: {error}',
+      couldNotRefitStep: '{label} konnte nicht neu angepasst werden: {error}',
+      couldNotRefit: 'Neuanpassung fehlgeschlagen: {error}'
+    },
     compensation: {
       title: 'Kompensation für PX-9-Gates',
       useAcquisition:

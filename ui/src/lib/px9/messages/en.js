@@ -51,6 +51,13 @@ export default {
       notReadable: 'Not readable ({count}):',
       notReadableNote: '— present in the panel but absent from the model’s vocabulary'
     },
+    chain: {
+      needsParent: '{label} needs its parent applied first.',
+      noAxes: '{label} has no axes on this file.',
+      couldNotCreate: 'Could not create {label}: {error}',
+      couldNotRefitStep: 'Could not re-fit {label}: {error}',
+      couldNotRefit: 'Could not re-fit: {error}'
+    },
     compensation: {
       title: 'Compensation for PX-9 gates',
       useAcquisition:
