@@ -232,6 +232,52 @@ export class ChainEditor {
     }
   }
 
+  /** Waits for the analyst to draw a scatter step's gate on the plot, with the polygon tool. */
+  draw(step) {
+    if (this.busy !== null || this.statusOf(step) !== 'ready') return;
+    if (!hasAxes(step)) {
+      this.error = this.#text('px9.chain.noAxes', { label: step.label });
+      return;
+    }
+    this.error = null;
+    this.awaitingDraw = step.id;
+    this.setSelection(step);
+    this.#deps.setDrawingMode('polygon');
+  }
+
+  cancelDraw() {
+    this.awaitingDraw = null;
+    this.#deps.setDrawingMode(null);
+  }
+
+  /** The gate store's drawn-gate hook: a gate drawn while a step waits becomes that step's gate. */
+  claimDrawnGate(gateId) {
+    // the editor's own rectangles pass through the same hook
+    if (this.busy !== null) return false;
+    const step = this.awaitingDraw ? this.stepById(this.awaitingDraw) : null;
+    if (!step) return false;
+    this.awaitingDraw = null;
+    const parentGate = step.parentId == null ? null : this.accepted[step.parentId];
+    this.#deps.gates.renameGate?.(gateId, step.label);
+    if (parentGate != null) this.#deps.gates.reparentGate?.(gateId, parentGate);
+    this.accepted = { ...this.accepted, [step.id]: gateId };
+    this.advanceToNextUndecided();
+    return true;
+  }
+
+  /** A gate already drawn on the step's axes and not yet taken by another step. */
+  existingGateFor(step, gateList) {
+    if (!hasAxes(step)) return null;
+    const taken = new Set(Object.values(this.accepted));
+    return (gateList ?? []).find((g) => !taken.has(g.id) && g.gate?.x_param_index === step.xParamIndex && g.gate?.y_param_index === step.yParamIndex) ?? null;
+  }
+
+  useExisting(step, gateId) {
+    if (this.busy !== null || this.statusOf(step) !== 'ready') return;
+    this.accepted = { ...this.accepted, [step.id]: gateId };
+    this.advanceToNextUndecided();
+  }
+
   skip(step) {
     if (this.busy !== null) return;
     this.error = null;

@@ -60,6 +60,30 @@ describe('chain editor', () => {
     expect(e.selectedStepId).toBe('CD4:high');
   });
 
+  it('a scatter step takes the gate drawn by hand, or one already on its axes', () => {
+    const modes = [];
+    const renamed = [];
+    const moved = [];
+    const { e } = editor({
+      setDrawingMode: (m) => modes.push(m),
+      gates: { renameGate: (id, n) => renamed.push([id, n]), reparentGate: (id, p) => moved.push([id, p]), addGate: () => 'x', evaluateAllGates: async () => {} }
+    });
+    e.draw(scatter);
+    expect([e.awaitingDraw, modes]).toEqual(['scatter:Scatter', ['polygon']]);
+    expect(e.claimDrawnGate('drawn1')).toBe(true);
+    expect(renamed).toEqual([['drawn1', 'Scatter']]);
+    expect(moved).toEqual([]); // a top step has no parent gate
+    expect(e.selectedStepId).toBe('scatter:Singlets');
+    expect(e.claimDrawnGate('stray')).toBe(false); // nothing waits: an ordinary drawing stays as it is
+    const list = [{ id: 'drawn1', gate: { x_param_index: 0, y_param_index: 2 } }, { id: 'other', gate: { x_param_index: 0, y_param_index: 2 } }];
+    expect(e.existingGateFor(singlets, list).id).toBe('other'); // drawn1 is already Scatter's
+    e.useExisting(singlets, 'other');
+    expect(e.statusOf(cd3)).toBe('ready');
+    e.draw(cd3);
+    e.claimDrawnGate('byHand');
+    expect(moved).toEqual([['byHand', 'other']]);
+  });
+
   it('skipping orphans the steps below; "Undo skip" brings them back', () => {
     const { e } = editor();
     e.accepted = { 'scatter:Scatter': 'g' };

@@ -26,10 +26,18 @@ export const chainEditor = new ChainEditor({
   gates: {
     addGate: (...a) => pageStores.gates.addGate(...a),
     evaluateAllGates: (path) => pageStores.gates.evaluateAllGates(path),
+    renameGate: (id, name) => pageStores.gates.renameGate(id, name),
+    reparentGate: (id, parentId) => pageStores.gates.reparentGate(id, parentId),
     populationGate: (id, path) => pageStores.gates?.getPopulationGate(id, path) ?? null
   },
   checkCompensation: checkActiveCompensation,
   localize: (e) => localizeError(e),
   tr: (key, params) => t(key, params),
-  setDrawingMode: (mode) => pageStores.gates?.setDrawingMode(mode)
+  setDrawingMode: (mode) => pageStores.gates?.setDrawingMode(mode),
+  requestAxes: () => {}
 });
+
+/** Hands the gates drawn by hand to the step waiting for one; once per gate store. */
+export function installDrawnGateHook(gates) {
+  if (gates && !gates.drawnGateHook) gates.drawnGateHook = (id) => chainEditor.claimDrawnGate(id);
+}
