@@ -4,15 +4,18 @@
 // while another command is still answered, then the card with the model's
 // verdict and its T-cell calls; the FC500 file's run ends in the model's
 // decline text. A second served instance with the chain switch off shows the
-// proposed polygons and creates them, nested as the report says and counted.
+// simulated file's proposed polygons and creates them, nested as the report says and counted.
 // Screenshots go to build/e2e-screenshots/.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { gateCounts, openFiles, run, screenshots, sharedData } from './harness.mjs';
+import { gateCounts, openFiles, openPage, root, run, screenshots, sharedData, startServer } from './harness.mjs';
 
 const instruments = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments');
 const macs = join(instruments, 'Miltenyi Biotec - MACSQuant Analyzer.fcs');
 const fc500 = join(instruments, 'Beckman Coulter - Cytomics FC500.LMD');
+// The model declines the MACSQuant panel (far outside its training data), so
+// the gate journey runs on the training pipeline's simulated file.
+const simulated = join(root, 'tests', 'data', 'px9', 'sim_golden.fcs');
 const shot = screenshots('px9');
 
 async function openActive(page, path) {
@@ -28,7 +31,7 @@ async function openPanel(page) {
   assert.equal((await page.textContent('[data-testid="ai-gating-panel"] h2')).trim(), 'AI-Guided Gating');
 }
 
-await run('px9', async ({ page, step }) => {
+await run('px9', async ({ page, step, browser, setPage }) => {
   await openActive(page, macs);
 
   await step('the run reads 66,165 cells while other commands are answered, then shows the card', async () => {
@@ -46,20 +49,21 @@ await run('px9', async ({ page, step }) => {
     assert.ok(['answer', 'qualified', 'abstain'].includes(verdict), verdict);
     const word = (await page.textContent('[data-testid="px9-verdict"]')).trim();
     assert.equal(word, { answer: 'Confident', qualified: 'Answered with caveats', abstain: 'Declined' }[verdict]);
+    const report = await page.evaluate((p) => window.__QUARIVENT_SHELL_API__.invoke('ai_predict_populations', { filePath: p }), macs);
+    assert.equal(report.verdict, verdict);
+    for (const pop of ['Lymphocytes', 'CD4-T', 'CD8-T']) assert.ok(report.populations.find((x) => x.population === pop), pop);
     if (verdict !== 'abstain') {
       const calls = await page.textContent('[data-testid="px9-populations"]');
-      const report = await page.evaluate((p) => window.__QUARIVENT_SHELL_API__.invoke('ai_predict_populations', { filePath: p }), macs);
-      for (const pop of ['Lymphocytes', 'CD4-T', 'CD8-T']) {
-        const r = report.populations.find((x) => x.population === pop);
-        assert.ok(r, pop);
-        assert.ok(calls.includes(r.label), `${r.label} on the card`);
-      }
+      for (const pop of ['Lymphocytes', 'CD4-T', 'CD8-T']) assert.ok(calls.includes(report.populations.find((x) => x.population === pop).label), `${pop} on the card`);
       if (report.chain_proposals.length) {
         const ids = new Set(report.chain_proposals.flatMap((c) => c.steps.map((s) => s.id)));
         assert.match(await page.textContent('[data-testid="px9-steps"]'), new RegExp(`^${ids.size} steps proposed — review them in the gate list`));
       }
     } else {
-      await page.waitForSelector('[data-testid="px9-decline"]');
+      // a declined report keeps its figures for the record, but the card shows only why
+      const box = await page.textContent('[data-testid="px9-decline"]');
+      assert.match(box, /Why the model declined[\s\S]*What to do instead:/);
+      assert.equal(await page.locator('[data-testid="px9-populations"]').count(), 0);
     }
     await page.click('[data-testid="px9-card"] .toggle');
     assert.match(await page.textContent('[data-testid="px9-detail"]'), /\(66,165 events\)[\s\S]*trained on /);
@@ -67,7 +71,8 @@ await run('px9', async ({ page, step }) => {
   });
 
   await step('a new active file clears the card; the FC500 run ends in the decline text', async () => {
-    await page.click('[data-testid="ai-gating-panel"] .close');
+    // the step runner closes open dialogs between steps; close it here if it is still there
+    if (await page.locator('[data-testid="ai-gating-panel"]').count()) await page.click('[data-testid="ai-gating-panel"] .close');
     await openActive(page, fc500);
     await openPanel(page);
     assert.equal(await page.locator('[data-testid="px9-card"]').count(), 0);
@@ -77,44 +82,47 @@ await run('px9', async ({ page, step }) => {
     assert.equal(await page.locator('[data-testid="px9-card"]').count(), 0);
     await shot(page, 'fc500-declined');
   });
-});
 
-await run(
-  'px9-gates',
-  async ({ page, step }) => {
-    await openActive(page, macs);
-    await step('with the chain switch off the card proposes polygons and creates them nested, with counts', async () => {
-      await openPanel(page);
-      await page.click('[data-testid="px9-run"]');
-      await page.waitForSelector('[data-testid="px9-card"]', { timeout: 180000 });
-      const report = await page.evaluate((p) => window.__QUARIVENT_SHELL_API__.invoke('ai_predict_populations', { filePath: p }), macs);
-      assert.deepEqual(report.chain_proposals, []);
-      const usable = report.suggested_gates.filter((g) => g.usable);
-      assert.ok(report.verdict !== 'abstain' && usable.length > 0, `verdict ${report.verdict}, ${usable.length} usable gates`);
-      assert.match(await page.textContent('[data-testid="px9-card"]'), /Proposed gates — 2D approximation of the model’s call/);
-      await shot(page, 'proposed-gates');
-      await page.click('[data-testid="px9-create"]');
-      // a compensation question may come first: accept it
-      const accept = page.getByRole('button', { name: /Use acquisition compensation and apply|Turn compensation off and apply/ });
-      await Promise.race([accept.click({ timeout: 5000 }).catch(() => {}), page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length > 0, null, { timeout: 5000 }).catch(() => {})]);
-      await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length > 0, null, { timeout: 30000 });
-      const counts = await gateCounts(page, macs);
-      const gates = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => ({ id: g.id, name: g.name, parentId: g.parentId, type: g.gate.type, provenance: g.provenance, origin: g.origin })));
-      const byPopulation = new Map(gates.map((g) => [g.provenance?.population, g]));
-      for (const g of gates) {
-        assert.equal(g.type, 'polygon');
-        assert.equal(g.provenance.source, 'px-9');
-        assert.equal(g.provenance.modelProvenance, report.model_provenance);
-        assert.equal(g.origin.tool, 'Create these gates');
-        const proposed = report.suggested_gates.find((s) => s.population === g.provenance.population);
-        const parent = proposed.parent_population ? byPopulation.get(proposed.parent_population)?.id : null;
-        assert.equal(g.parentId, parent ?? null, `${g.name} nested under its parent population`);
-        assert.equal(typeof counts[g.name], 'number', `${g.name}: ${counts[g.name]}`);
-      }
-      await page.click('[data-testid="ai-gating-panel"] .close');
-      await page.waitForTimeout(500);
-      await shot(page, 'created-gates');
-    });
-  },
-  { server: { env: { QUARIVENT_CHAIN_GATES: '0' } } }
-);
+  // A second served instance with the chain switch off: the card proposes polygons.
+  const second = await startServer('px9-gates', { env: { QUARIVENT_CHAIN_GATES: '0' } });
+  try {
+    const opened = await openPage(browser, { url: second.url });
+    page = opened.page;
+    setPage(page);
+    await openActive(page, simulated);
+      await step('with the chain switch off the card proposes polygons and creates them nested, with counts', async () => {
+        await openPanel(page);
+        await page.click('[data-testid="px9-run"]');
+        await page.waitForSelector('[data-testid="px9-card"]', { timeout: 180000 });
+        const report = await page.evaluate((p) => window.__QUARIVENT_SHELL_API__.invoke('ai_predict_populations', { filePath: p }), simulated);
+        assert.deepEqual(report.chain_proposals, []);
+        const usable = report.suggested_gates.filter((g) => g.usable);
+        assert.ok(report.verdict !== 'abstain' && usable.length > 0, `verdict ${report.verdict}, ${usable.length} usable gates`);
+        assert.match(await page.textContent('[data-testid="px9-card"]'), /Proposed gates — 2D approximation of the model’s call/);
+        await shot(page, 'proposed-gates');
+        await page.click('[data-testid="px9-create"]');
+        // a compensation question may come first: accept it
+        const accept = page.getByRole('button', { name: /Use acquisition compensation and apply|Turn compensation off and apply/ });
+        await Promise.race([accept.click({ timeout: 5000 }).catch(() => {}), page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length > 0, null, { timeout: 5000 }).catch(() => {})]);
+        await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length > 0, null, { timeout: 30000 });
+        const counts = await gateCounts(page, simulated);
+        const gates = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => ({ id: g.id, name: g.name, parentId: g.parentId, type: g.gate.type, provenance: g.provenance, origin: g.origin })));
+        const byPopulation = new Map(gates.map((g) => [g.provenance?.population, g]));
+        for (const g of gates) {
+          assert.equal(g.type, 'polygon');
+          assert.equal(g.provenance.source, 'px-9');
+          assert.equal(g.provenance.modelProvenance, report.model_provenance);
+          assert.equal(g.origin.tool, 'Create these gates');
+          const proposed = report.suggested_gates.find((s) => s.population === g.provenance.population);
+          const parent = proposed.parent_population ? byPopulation.get(proposed.parent_population)?.id : null;
+          assert.equal(g.parentId, parent ?? null, `${g.name} nested under its parent population`);
+          assert.equal(typeof counts[g.name], 'number', `${g.name}: ${counts[g.name]}`);
+        }
+        await page.click('[data-testid="ai-gating-panel"] .close');
+        await page.waitForTimeout(500);
+        await shot(page, 'created-gates');
+      });
+  } finally {
+    await second.stop();
+  }
+});
