@@ -10,6 +10,7 @@ import startTexts from '$lib/start/messages/de.js';
 import correlationTexts from '$lib/correlation/messages/de.js';
 import doseResponseTexts from '$lib/doseResponse/messages/de.js';
 import aiTexts from '$lib/ai/messages/de.js';
+import px9Texts from '$lib/px9/messages/de.js';
 
 export default {
   app: {
@@ -359,5 +360,6 @@ export default {
   ...startTexts,
   ...correlationTexts,
   ...doseResponseTexts,
-  ...aiTexts
+  ...aiTexts,
+  ...px9Texts
 };

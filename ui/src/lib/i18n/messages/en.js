@@ -11,6 +11,7 @@ import startTexts from '$lib/start/messages/en.js';
 import correlationTexts from '$lib/correlation/messages/en.js';
 import doseResponseTexts from '$lib/doseResponse/messages/en.js';
 import aiTexts from '$lib/ai/messages/en.js';
+import px9Texts from '$lib/px9/messages/en.js';
 
 export default {
   app: {
@@ -360,5 +361,6 @@ export default {
   ...startTexts,
   ...correlationTexts,
   ...doseResponseTexts,
-  ...aiTexts
+  ...aiTexts,
+  ...px9Texts
 };

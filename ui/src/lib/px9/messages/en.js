@@ -1,0 +1,83 @@
+// Texts of the PX-9 card and the AI-guided gating panel (English, the base).
+export default {
+  px9: {
+    card: {
+      modelName: 'PX-9',
+      confident: 'Confident',
+      qualified: 'Answered with caveats',
+      declined: 'Declined',
+      confidentBlurb: 'In repertoire, and these cells resemble the training data.',
+      qualifiedBlurb: 'Usable, but read the caveats before relying on the numbers.',
+      declinedBlurb: 'Outside this model’s competence. No populations reported.',
+      cells: 'Cells:',
+      distribution: {
+        unknown: 'could not be assessed — this build carries no training-manifold statistics',
+        notComparable: 'only partly checked — some markers unreadable',
+        partialNote: '({pct}% of the cells it could see; the unread markers are not covered)',
+        typical: 'typical of training data',
+        shifted: 'shifted from training data',
+        farOutside: 'far outside training data',
+        note: '({pct}% outside the trained region; ~1% is normal)'
+      },
+      whyDeclined: 'Why the model declined',
+      whatInstead: 'What to do instead:',
+      callsHeading: 'The model’s own call — per cell, % of all events',
+      notMeasurable: 'not measurable — the {step} step matched no cells',
+      pctTitle: '{pct}% of all events in the file',
+      cellCount: { one: '{count} cell', other: '{count} cells' },
+      callsNote:
+        'These are the model’s per-cell calls, useful for judging how well it fits this file. The figures to report come from the gates below once you have reviewed and applied them — those are computed from the gate geometry, not from the model.',
+      stepsProposed: { one: '{count} step proposed', other: '{count} steps proposed' },
+      stepsReview: '— review them in the gate list',
+      proposedGates: 'Proposed gates — 2D approximation of the model’s call',
+      axes: '{x_name} × {y_name}',
+      fidelity: '{captured}% captured · {extra}% extra',
+      fidelityTitle:
+        'Of the cells the model selected, {captured}% fall inside this polygon. Of the cells inside it, {extra}% were NOT selected by the model.',
+      create: 'Create these gates — review before saving',
+      createNote: 'The model proposes; it never writes gates on its own. Adjusting a boundary here is the correction signal that improves it.',
+      unusable: {
+        one: 'No usable gate for {names}: a two-dimensional boundary around that population would take in more cells the model rejected than cells it selected. The population is still reported above.',
+        other:
+          'No usable gate for {names}: a two-dimensional boundary around those populations would take in more cells the model rejected than cells it selected. The populations are still reported above.'
+      },
+      notAttempted: 'Not attempted',
+      neverTrained: '(never trained on): {names}',
+      detail: 'model & panel detail',
+      sample: 'Sample:',
+      eventCount: { one: '({count} event)', other: '({count} events)' },
+      model: 'Model:',
+      markersRead: 'Markers read ({count}):',
+      notReadable: 'Not readable ({count}):',
+      notReadableNote: '— present in the panel but absent from the model’s vocabulary'
+    },
+    chain: {
+      needsParent: '{label} needs its parent applied first.',
+      noAxes: '{label} has no axes on this file.',
+      couldNotCreate: 'Could not create {label}: {error}',
+      couldNotRefitStep: 'Could not re-fit {label}: {error}',
+      couldNotRefit: 'Could not re-fit: {error}'
+    },
+    compensation: {
+      title: 'Compensation for PX-9 gates',
+      useAcquisition:
+        "PX-9 fitted these gates with this file's acquisition compensation (its own embedded matrix). The file is currently uncompensated or uses a different matrix, so the gates would count different populations. Switch this file to its acquisition compensation and create the gates?",
+      useAcquisitionConfirm: 'Use acquisition compensation and apply',
+      useRaw:
+        'PX-9 fitted these gates on uncompensated data, because this file has no usable acquisition matrix. The file is currently compensated, so the gates would count different populations. Turn compensation off for this file and create the gates?',
+      useRawConfirm: 'Turn compensation off and apply'
+    }
+  },
+  aiGating: {
+    button: 'AI-guided gating',
+    title: 'AI-Guided Gating',
+    close: 'Close',
+    runModel: 'Identify populations with the Quarivent model',
+    runModelHint: 'Our own trained model — runs locally, no API key, and reports what it can and cannot answer for.',
+    readingCells: { one: 'Reading {count} cell…', other: 'Reading {count} cells…' },
+    elapsed: '{elapsed}s',
+    elapsedOfEstimate: '{elapsed}s / ~{estimate}s',
+    elapsedOverran: '{elapsed}s — longer than expected',
+    openFileFirst: 'Open an FCS file first.'
+  }
+};
