@@ -266,5 +266,22 @@ TEST(Px9ModelToolRun, SimulatedFileNestsTheChildUnderItsParent) {
   EXPECT_EQ(again.text, o.text);
 }
 
+// The same on a real file: the mass cytometry file answers CD3 and CD4-T
+// (no scatter, so no Lymphocytes); CD4-T comes with CD3 placed first, named
+// as its parent, and both with counts.
+TEST(Px9ModelToolRun, MassFilePlacesCd3BeforeCd4T) {
+  QV_REQUIRE_SHARED_DATA(data);
+  *px9_prediction_cache().lock() = Px9CacheEntry{};
+  const std::string path = (data / "fcs/mass/130515_C2_stim_CD19-.fcs").string();
+  const GateSpec everything = GateSpec::Range{0, -1e30, 1e30};
+  const Px9ToolOutcome o = run_px9_model_tool("All events", everything, call(R"({"populations": ["CD4-T"]})"), path);
+  ASSERT_FALSE(o.is_error) << o.text;
+  ASSERT_EQ(names_of(o), (std::vector<std::string>{"CD3", "CD4+ T cell"})) << o.text;
+  EXPECT_EQ(o.gate_arguments[0]["parent_gate_name"], "All events");
+  EXPECT_EQ(o.gate_arguments[1]["parent_gate_name"], "CD3");
+  EXPECT_NE(o.text.find("% of its parent 'CD3', "), std::string::npos) << o.text;
+  *px9_prediction_cache().lock() = Px9CacheEntry{};
+}
+
 }  // namespace
 }  // namespace qv::ai
