@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "app/dispatch/dispatcher.hpp"
@@ -28,11 +29,14 @@ inline std::string call_error(const std::string& name, const Json& payload) {
   return r.ok ? std::string() : r.error;
 }
 
-// A page channel that keeps every item it is sent.
+// A page channel that keeps every item it is sent; with `fail_after` = n it
+// throws at the (n + 1)-th item, like a page that has gone away.
 class RecordingChannel : public Channel {
  public:
+  explicit RecordingChannel(int fail_after = -1) : fail_after_(fail_after) {}
   void send(const Json& item) override {
     std::lock_guard<std::mutex> g(m_);
+    if (fail_after_ >= 0 && static_cast<int>(items_.size()) >= fail_after_) throw std::runtime_error("page closed");
     items_.push_back(item);
   }
   Json items() const {
@@ -43,6 +47,7 @@ class RecordingChannel : public Channel {
  private:
   mutable std::mutex m_;
   Json items_ = Json::array();
+  int fail_after_;
 };
 
 // call_command with `channel` behind the argument `key`.

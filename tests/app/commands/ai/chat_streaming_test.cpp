@@ -5,6 +5,7 @@
 
 #include "app/ai/settings.hpp"
 #include "app/dispatch/dispatcher.hpp"
+#include "tests/support/call_command.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"
 #include "tests/support/test_env.hpp"
@@ -17,26 +18,8 @@ using test::ScopedEnv;
 using test::ScriptedReply;
 using test::SettingsScope;
 
-class Collecting : public Channel {
- public:
-  explicit Collecting(int fail_after = -1) : fail_after_(fail_after) {}
-  void send(const Json& item) override {
-    std::lock_guard<std::mutex> g(m_);
-    if (fail_after_ >= 0 && static_cast<int>(items_.size()) >= fail_after_) throw std::runtime_error("page closed");
-    items_.push_back(item);
-  }
-  Json items() const {
-    std::lock_guard<std::mutex> g(m_);
-    return items_;
-  }
 
- private:
-  mutable std::mutex m_;
-  Json items_ = Json::array();
-  int fail_after_;
-};
-
-CallResult stream(const Json& request, const std::shared_ptr<Collecting>& ch) {
+CallResult stream(const Json& request, const std::shared_ptr<test::RecordingChannel>& ch) {
   auto inv = std::make_shared<Invocation>();
   inv->command = "ai_chat_streaming";
   inv->payload = Json{{"request", request}, {"onChunk", Json{{"__channel__", 1}}}};
@@ -115,7 +98,7 @@ TEST(ChatStreaming, ReplayedProviderStreamsReachTheChannelWholeAndInOrder) {
       }
       first = false;
       server.queue(sse(pieces));
-      auto ch = std::make_shared<Collecting>();
+      auto ch = std::make_shared<test::RecordingChannel>();
       CallResult r = stream(request(), ch);
       ASSERT_TRUE(r.ok) << c.fixture << ": " << r.error;
       EXPECT_TRUE(r.value.is_null());
@@ -150,7 +133,7 @@ TEST(ChatStreaming, WholeRepliesGoOutAsOneTextAndOneDoneChunk) {
   for (auto& c : cases) {
     SettingsScope scope(active(c.config));
     server.queue({200, {}, {c.reply}});
-    auto ch = std::make_shared<Collecting>();
+    auto ch = std::make_shared<test::RecordingChannel>();
     CallResult r = stream(request(), ch);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(ch->items(), parse_json(c.chunks));
@@ -164,7 +147,7 @@ TEST(ChatStreaming, FailuresEndTheCommandAfterTheChunksAlreadySent) {
   const std::string text = stream_text("claude.sse");
   {
     server.queue({529, {}, {R"({"type":"error","error":{"type":"overloaded_error"}})"}});
-    auto ch = std::make_shared<Collecting>();
+    auto ch = std::make_shared<test::RecordingChannel>();
     CallResult r = stream(request(), ch);
     EXPECT_EQ(r.error, R"(Claude API error (529 <unknown status code>): {"type":"error","error":{"type":"overloaded_error"}})");
     EXPECT_EQ(ch->items(), Json::array());
@@ -172,7 +155,7 @@ TEST(ChatStreaming, FailuresEndTheCommandAfterTheChunksAlreadySent) {
   {
     // A receiver that is gone ends the turn at once.
     server.queue(sse({text}));
-    auto ch = std::make_shared<Collecting>(1);
+    auto ch = std::make_shared<test::RecordingChannel>(1);
     CallResult r = stream(request(), ch);
     EXPECT_EQ(r.error, "Channel send error: page closed");
     EXPECT_EQ(ch->items().size(), 1u);
@@ -184,7 +167,7 @@ TEST(ChatStreaming, FailuresEndTheCommandAfterTheChunksAlreadySent) {
     std::string filler(1 << 20, 'x');
     for (int i = 0; i < 17; ++i) pieces.push_back(filler);
     server.queue(sse(pieces));
-    auto ch = std::make_shared<Collecting>();
+    auto ch = std::make_shared<test::RecordingChannel>();
     CallResult r = stream(request(), ch);
     EXPECT_EQ(r.error, "Stream read error: an event of the stream is longer than 16 MiB");
     EXPECT_EQ(ch->items(), parse_json(R"([{"type":"text","text":"CD4⁺ T cells — "},{"type":"text","text":"gated 🧪"}])"));
@@ -192,7 +175,7 @@ TEST(ChatStreaming, FailuresEndTheCommandAfterTheChunksAlreadySent) {
   {
     SettingsScope refused(active(test::provider_config(ProviderType::Claude, "sk-ant"), PrivacyMode::Strict));
     std::size_t before = server.requests().size();
-    auto ch = std::make_shared<Collecting>();
+    auto ch = std::make_shared<test::RecordingChannel>();
     EXPECT_NE(stream(request(), ch).error.find("does not permit Anthropic Claude"), std::string::npos);
     EXPECT_EQ(server.requests().size(), before);
   }

@@ -20,21 +20,6 @@ using test::FakeStep;
 using test::ScopedEnv;
 using test::SettingsScope;
 
-class Collecting : public Channel {
- public:
-  void send(const Json& item) override {
-    std::lock_guard<std::mutex> g(m_);
-    items_.push_back(item);
-  }
-  Json items() const {
-    std::lock_guard<std::mutex> g(m_);
-    return items_;
-  }
-
- private:
-  mutable std::mutex m_;
-  Json items_ = Json::array();
-};
 
 Json chat(bool include_tools) {
   Json r = parse_json(R"({"messages":[{"role":"user","content":"Gate the lymphocytes."}],"system_prompt":"Be brief."})");
@@ -91,7 +76,7 @@ TEST(ChatTools, AStreamedTurnOffersThemToo) {
   step.tools = catalogue_names();
   fake.push(step);
 
-  auto ch = std::make_shared<Collecting>();
+  auto ch = std::make_shared<test::RecordingChannel>();
   auto inv = std::make_shared<Invocation>();
   inv->command = "ai_chat_streaming";
   inv->payload = Json{{"request", chat(true)}, {"onChunk", Json{{"__channel__", 1}}}};
