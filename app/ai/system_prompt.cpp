@@ -28,6 +28,29 @@ std::string one_decimal(double value) {
   return buf;
 }
 
+void append_gate_facts(std::string& out, const GateContextEntry& g, std::string_view root_word) {
+  out += " on ";
+  out += g.axes ? *g.axes : std::string("?");
+  out += ", parent: ";
+  if (g.parent_id && !g.parent_id->empty()) {
+    out += *g.parent_id;
+  } else {
+    out += root_word;
+  }
+  out += ", events: ";
+  out += std::to_string(g.event_count.value_or(0));
+  out += ", ";
+  out += one_decimal(g.percent_of_parent.value_or(0.0));
+  out += '%';
+  if (g.this_conversation) {
+    out += ", made by: you, in this conversation";
+  } else if (g.origin) {
+    out += ", made by: ";
+    out += *g.origin;
+  }
+  out += ')';
+}
+
 std::string build_copilot_system_prompt(const std::optional<std::string>& base, const WorkspaceContext& c) {
   std::string out = base ? *base : std::string(kDefaultCopilotPrompt);
   out += "\n\n## Current Workspace State\n";
@@ -65,22 +88,7 @@ std::string build_copilot_system_prompt(const std::optional<std::string>& base, 
       out += g.id;
       out += "] (";
       out += g.gate_type;
-      out += " on ";
-      out += g.axes ? *g.axes : std::string("?");
-      out += ", parent: ";
-      out += g.parent_id ? *g.parent_id : std::string("root");
-      out += ", events: ";
-      out += std::to_string(g.event_count.value_or(0));
-      out += ", ";
-      out += one_decimal(g.percent_of_parent.value_or(0.0));
-      out += '%';
-      if (g.this_conversation) {
-        out += ", made by: you, in this conversation";
-      } else if (g.origin) {
-        out += ", made by: ";
-        out += *g.origin;
-      }
-      out += ')';
+      append_gate_facts(out, g, "root");
     }
   }
 

@@ -25,4 +25,10 @@ std::string path_display_name(std::string_view path);
 // `value` with one digit after the decimal point.
 std::string one_decimal(double value);
 
+// A gate's facts as the prompt and list_gates give them, after its type:
+// " on {axes}, parent: {parent}, events: {n}, {p}%[, made by: …])". A gate
+// without a parent, or with an empty one (the page sends both for a top-level
+// gate), shows `root_word`.
+void append_gate_facts(std::string& out, const GateContextEntry& g, std::string_view root_word);
+
 }  // namespace qv::ai

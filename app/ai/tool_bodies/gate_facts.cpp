@@ -29,23 +29,7 @@ ToolResult list_gates_tool(const WorkspaceContext& context) {
     out += g.id;
     out += "] (type: ";
     out += g.gate_type;
-    out += " on ";
-    out += g.axes ? *g.axes : std::string("?");
-    out += ", parent: ";
-    // The page sends an empty parent for a top-level gate as well as none.
-    out += g.parent_id && !g.parent_id->empty() ? *g.parent_id : std::string("(root)");
-    out += ", events: ";
-    out += std::to_string(g.event_count.value_or(0));
-    out += ", ";
-    out += one_decimal(g.percent_of_parent.value_or(0.0));
-    out += '%';
-    if (g.this_conversation) {
-      out += ", made by: you, in this conversation";
-    } else if (g.origin) {
-      out += ", made by: ";
-      out += *g.origin;
-    }
-    out += ')';
+    append_gate_facts(out, g, "(root)");
   }
   return tool_text_result(std::move(out));
 }

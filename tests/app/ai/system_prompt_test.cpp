@@ -28,7 +28,7 @@ TEST(CopilotSystemPrompt, DescribesAWorkspaceLineByLine) {
       {"id": "g2", "name": "Singlets", "gate_type": "polygon", "parent_id": "g1", "event_count": 39001,
        "percent_of_parent": 94.6, "axes": "FSC-A vs FSC-H", "origin": "the Copilot in an earlier conversation",
        "this_conversation": true},
-      {"id": "g3", "name": "Bare", "gate_type": "boolean"}
+      {"id": "g3", "name": "Bare", "gate_type": "boolean", "parent_id": ""}
     ],
     "spillover_channels": ["a", "b", "c", "d", "e", "f", "g", "h"],
     "current_plot": {"x_parameter": 3, "y_parameter": 4, "x_transform": "linear", "y_transform": "linear"}
