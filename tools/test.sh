@@ -14,9 +14,12 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQV_SANITIZE=address,undefined -DQV_BUILD_FUZZ=ON -DQV_BUILD_SHELL=OFF -DQV_BUILD_BENCH=OFF
 cmake --build build-asan
-# Two long reference runs (UMAP, the encoder over many thread counts) take
-# minutes under the sanitizers; the normal build runs them.
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "^(UmapReference\\.|Px9Encoder\\.EqualCellsGiveEqualBits)"
+# Long model runs take minutes under the sanitizers (a whole PX-9 prediction,
+# even of a small file, about five: the encoder's kernels are instrumented);
+# the normal build runs them. The refusals, chain, store, report and tool
+# tests around them still run here.
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
+  -E "^(UmapReference\\.|Px9Encoder\\.EqualCellsGiveEqualBits|Px9Refit\\.|Px9ModelToolRun\\.|Px9SimulatedFile\\.|Px9Run\\.(MacsQuant|MassCytometry|SimulatedFile|AllEight|RequestedLists|WrittenFiles)|PredictPopulationsCommand\\.(MacsQuant|EmptyList))"
 bash tests/fuzz/run.sh build-asan
 if [ -f ui/package.json ]; then
   (cd ui && npm test --silent)
