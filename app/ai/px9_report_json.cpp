@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
+#include <string_view>
+
+#include "core/text/decimal.hpp"
 
 namespace qv::ai {
 
@@ -14,10 +16,11 @@ namespace {
 // text. Non-finite values stay non-finite, which the writer turns into null.
 Json float_json(float v) {
   if (!std::isfinite(v)) return Json(static_cast<double>(v));
+  // Read back without the locale: the window's toolkit sets LC_NUMERIC, and
+  // strtod would stop at the point under a decimal-comma locale.
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf - 1, v);
-  *r.ptr = '\0';
-  return Json(std::strtod(buf, nullptr));
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return Json(parse_decimal(std::string_view(buf, r.ptr - buf)).value_or(static_cast<double>(v)));
 }
 
 Json strings_json(const std::vector<std::string>& v) {
