@@ -238,6 +238,10 @@ Json sorted_keys(const Json& v) {
   return v;
 }
 
+Json finite_or_null(double v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
+
+Json finite_or_null(std::optional<double> v) { return v ? finite_or_null(*v) : Json(nullptr); }
+
 std::string format_double(double v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";

@@ -55,6 +55,11 @@ Json sorted_keys(const Json& v);
 // Shortest text that reads back as the same double ("1e21", "0.1", "-0").
 std::string format_double(double v);
 
+// A JSON number, or null when absent or not finite (the writer would print
+// null anyway; records that are read back need the null explicit).
+Json finite_or_null(double v);
+Json finite_or_null(std::optional<double> v);
+
 namespace json {
 
 // The "unexpected" part of an invalid-type message: `string "abc"`,

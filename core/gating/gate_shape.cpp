@@ -39,7 +39,6 @@ Json ParamRef::to_json() const {
   return o;
 }
 
-Json finite_or_null(double v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
 
 Json ShapeCommon::common_json(const char* type) const {
   Json o = Json::object();

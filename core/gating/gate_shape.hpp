@@ -87,7 +87,4 @@ class ShapeCommon : public GateShape {
   Uuid id_;
 };
 
-// A JSON number, or null when not finite.
-Json finite_or_null(double v);
-
 }  // namespace qv

@@ -40,11 +40,6 @@ StatTestResult stat_test_result_from_outcome(TestOutcome outcome, std::vector<do
   return r;
 }
 
-Json finite_or_null(std::optional<double> v) {
-  if (!v || !std::isfinite(*v)) return nullptr;
-  return *v;
-}
-
 namespace {
 Json numbers(const std::vector<double>& v) {
   Json a = Json::array();

@@ -63,9 +63,6 @@ const char* significance_stars(double p);
 StatTestResult stat_test_result_from_outcome(TestOutcome outcome, std::vector<double> std_devs,
                                              std::vector<double> medians);
 
-// A number, or null when absent or not finite.
-Json finite_or_null(std::optional<double> v);
-
 Json normality_check_json(const NormalityCheck& c);
 // Every key always present, in the fixed order of the reply.
 Json stat_test_result_json(const StatTestResult& r);

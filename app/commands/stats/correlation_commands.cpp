@@ -45,7 +45,7 @@ Json get_correlation_matrix(Args& a) {
   const std::vector<double> matrix = correlation_matrix(pc.columns, method);
 
   Json values = Json::array();
-  for (double r : matrix) values.push_back(finite_or_null(std::isfinite(r) ? std::optional<double>(r) : std::nullopt));
+  for (double r : matrix) values.push_back(finite_or_null(r));
   Json names = Json::array();
   for (const auto& s : pc.names) names.push_back(s);
   Json idx = Json::array();
