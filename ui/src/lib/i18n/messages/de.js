@@ -11,6 +11,7 @@ import correlationTexts from '$lib/correlation/messages/de.js';
 import doseResponseTexts from '$lib/doseResponse/messages/de.js';
 import aiTexts from '$lib/ai/messages/de.js';
 import px9Texts from '$lib/px9/messages/de.js';
+import copilotTexts from '$lib/copilot/messages/de.js';
 
 export default {
   app: {
@@ -361,5 +362,6 @@ export default {
   ...correlationTexts,
   ...doseResponseTexts,
   ...aiTexts,
-  ...px9Texts
+  ...px9Texts,
+  copilot: { ...aiTexts.copilot, ...copilotTexts }
 };

@@ -12,6 +12,7 @@ import correlationTexts from '$lib/correlation/messages/en.js';
 import doseResponseTexts from '$lib/doseResponse/messages/en.js';
 import aiTexts from '$lib/ai/messages/en.js';
 import px9Texts from '$lib/px9/messages/en.js';
+import copilotTexts from '$lib/copilot/messages/en.js';
 
 export default {
   app: {
@@ -362,5 +363,6 @@ export default {
   ...correlationTexts,
   ...doseResponseTexts,
   ...aiTexts,
-  ...px9Texts
+  ...px9Texts,
+  copilot: { ...aiTexts.copilot, ...copilotTexts }
 };
