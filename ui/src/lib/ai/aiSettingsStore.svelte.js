@@ -360,6 +360,15 @@ export class AiSettingsStore {
   }
 
   /**
+   * One Copilot turn: the `ChatWithToolsRequest` in, the reply record out
+   * (content, tool executions, actions, usage, moved gates, unmatched
+   * numbers, intent). Fails with the back end's one message.
+   */
+  chatWithTools(request) {
+    return this.#invoke('ai_chat_with_tools', { request });
+  }
+
+  /**
    * Name suggestions for the gates, from the model: [{gate_id, suggested_name, rationale}].
    * Fails with the back end's message.
    */

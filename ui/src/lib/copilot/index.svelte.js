@@ -5,6 +5,22 @@ import { compensationStore } from '$lib/compensation/index.svelte.js';
 import { panelStates } from '$lib/views/panelState.svelte.js';
 import { aiSettingsStore } from '$lib/ai/index.svelte.js';
 import { workspaceContextOf } from './workspaceContext.js';
+import { invoke, listen } from '$lib/shell/index.js';
+import { t, language, formatNumber } from '$lib/i18n/index.svelte.js';
+import { localizeAiError, localizeAiText } from '$lib/ai/index.svelte.js';
+import { loadGatingModelGuidance } from '$lib/ai/gatingModelGuidance.js';
+import { runTimeEstimator } from '$lib/px9/runTimeEstimate.js';
+import { chainEditor, checkActiveCompensation } from '$lib/px9/index.svelte.js';
+import { originText } from '$lib/gates/origin.js';
+import { CopilotPanelState } from './panelState.svelte.js';
+
+/** Whether the Copilot panel is mounted, and the mode it opens in. */
+export const copilotView = $state({ open: false, initialMode: 'copilot' });
+
+export function toggleCopilot(mode = 'copilot') {
+  if (copilotView.open && mode === copilotView.initialMode) copilotView.open = false;
+  else Object.assign(copilotView, { open: true, initialMode: mode });
+}
 
 /** The main plot's current view. */
 function mainPlotView() {
@@ -24,10 +40,85 @@ export function buildWorkspaceContext(options = {}) {
   );
 }
 
+/** The approval environment over the page's stores: gates, compensation and the main plot. */
+export function stepEnvironment() {
+  const comp = compensationStore;
+  return {
+    gates: gateStore,
+    tr: t,
+    now: () => new Date(),
+    compensation: {
+      applied: () => !!comp.isApplied,
+      valid: () => !!comp.matrix?.is_valid,
+      toggle: () => comp.toggleApplied()
+    },
+    view: {
+      setAxes: (x, y) => {
+        panelStates.setAxis(panelStates.main, 'x', x);
+        panelStates.setAxis(panelStates.main, 'y', y);
+      },
+      setTransform: (axis, type) => panelStates.setScale(panelStates.main, axis, type, true)
+    },
+    parameters: () => fileStore.activeFile?.info?.parameters ?? null,
+    activePath: () => fileStore.activeFile?.path ?? null,
+    localize: localizeAiError,
+    px9Check: async () => {
+      const path = fileStore.activeFile?.path;
+      if (!path) return false;
+      return checkActiveCompensation(path);
+    },
+    originText,
+    format: (n) => formatNumber(n, { maximumFractionDigits: 1 })
+  };
+}
+
+/** A panel's state over the page's stores and the back end. */
+export function createCopilotPanelState(initialMode) {
+  const ai = aiSettingsStore;
+  return new CopilotPanelState(
+    {
+      invoke,
+      chat: (request) => ai.chatWithTools(request),
+      ai: {
+        get isReady() {
+          return ai.isReady;
+        },
+        activeProvider: () => ai.activeProviderName,
+        activeProviderType: () => ai.settings.active_provider,
+        activeModel: () => ai.getProvider(ai.settings.active_provider)?.model ?? null,
+        downloadedBuiltinAlternative: () => ai.downloadedBuiltinAlternative(),
+        useBuiltinModel: (path) => ai.useBuiltinModel(path)
+      },
+      workspaceContext: (conversationId) => buildWorkspaceContext({ conversationId }),
+      guidance: loadGatingModelGuidance,
+      locale: () => language.locale,
+      localizeText: localizeAiText,
+      localizeError: localizeAiError,
+      tr: t,
+      figuresSince: () => [],
+      stepEnv: stepEnvironment,
+      estimator: runTimeEstimator,
+      px9Chain: chainEditor
+    },
+    { initialMode }
+  );
+}
+
+/** Subscribes to an event; the returned function ends it (a failed subscription gives a no-op). */
+export async function listenTo(name, callback) {
+  try {
+    const stop = await listen(name, (payload) => callback(payload));
+    return typeof stop === 'function' ? stop : () => {};
+  } catch {
+    return () => {};
+  }
+}
+
 // End-to-end checks build and send contexts through this.
 if (typeof window !== 'undefined' && /** @type {any} */ (window).__QUARIVENT_TEST__) {
   /** @type {any} */ (window).__QUARIVENT_COPILOT__ = {
     buildWorkspaceContext,
+    view: copilotView,
     namePopulations: (filePath, gateIds, context) => aiSettingsStore.namePopulations(filePath, gateIds, context)
   };
 }

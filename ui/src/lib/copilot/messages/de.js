@@ -1,6 +1,7 @@
 // Texte des Copilot-Bereichs und seiner vorgeschlagenen Schritte (Deutsch).
 export default {
   panel: {
+    toolbar: 'Copilot',
     modeCopilot: 'Copilot',
     modeTutor: 'Tutor',
     tutorTip: 'Nur lesend: erklärt anhand Ihrer Daten; ändert keine Gates',

@@ -1,6 +1,7 @@
 // Texts of the Copilot panel and its proposed steps (English, the base).
 export default {
   panel: {
+    toolbar: 'Copilot',
     modeCopilot: 'Copilot',
     modeTutor: 'Tutor',
     tutorTip: "Read-only: teaches using your data; won't modify gates",
