@@ -13,6 +13,7 @@ import { runTimeEstimator } from '$lib/px9/runTimeEstimate.js';
 import { chainEditor, checkActiveCompensation } from '$lib/px9/index.svelte.js';
 import { originText } from '$lib/gates/origin.js';
 import { CopilotPanelState } from './panelState.svelte.js';
+import { applyAll, applyOne, stepBookOf } from './approval.js';
 
 /** Whether the Copilot panel is mounted, and the mode it opens in. */
 export const copilotView = $state({ open: false, initialMode: 'copilot' });
@@ -73,9 +74,11 @@ export function stepEnvironment() {
 }
 
 /** A panel's state over the page's stores and the back end. */
+let mountedPanel = null;
+
 export function createCopilotPanelState(initialMode) {
   const ai = aiSettingsStore;
-  return new CopilotPanelState(
+  return (mountedPanel = new CopilotPanelState(
     {
       invoke,
       chat: (request) => ai.chatWithTools(request),
@@ -101,7 +104,7 @@ export function createCopilotPanelState(initialMode) {
       px9Chain: chainEditor
     },
     { initialMode }
-  );
+  ));
 }
 
 /** Subscribes to an event; the returned function ends it (a failed subscription gives a no-op). */
@@ -119,6 +122,11 @@ if (typeof window !== 'undefined' && /** @type {any} */ (window).__QUARIVENT_TES
   /** @type {any} */ (window).__QUARIVENT_COPILOT__ = {
     buildWorkspaceContext,
     view: copilotView,
+    get panel() {
+      return mountedPanel;
+    },
+    panelStates,
+    approval: { applyAll, applyOne, stepBookOf, stepEnvironment },
     namePopulations: (filePath, gateIds, context) => aiSettingsStore.namePopulations(filePath, gateIds, context)
   };
 }
