@@ -2,6 +2,8 @@
 // store, nested as the report says. A gate whose parent population was not
 // created here (unusable, or itself skipped) is skipped too: placed at the top
 // it would count a different population than the model meant.
+import { gateFromDefinition } from '$lib/copilot/gateDefinition.js';
+
 export const PX9_CREATE_TOOL = 'Create these gates';
 
 /**
@@ -22,10 +24,12 @@ export async function createPx9Gates({ gates, modelProvenance, filePath, store, 
       parentId = created.get(g.parent_population) ?? null;
       if (parentId === null) continue;
     }
+    // the one reader of proposed shapes: a polygon short of three usable vertices is not drawn
+    const shape = gateFromDefinition({ gate_type: 'polygon', x_parameter_index: g.x_param_index, y_parameter_index: g.y_param_index, coordinates: { vertices: g.vertices } });
+    if (!shape.gate) continue;
     const at = now().toISOString();
-    const vertices = g.vertices.map(([x, y]) => [x, y]);
     const id = store.addGate(
-      { type: 'polygon', x_param_index: g.x_param_index, y_param_index: g.y_param_index, vertices },
+      shape.gate,
       names[i],
       parentId,
       undefined,

@@ -33,6 +33,14 @@ const g = (population, parent, usable = true) => ({
 });
 
 describe('creating the PX-9 gates', () => {
+  it('a gate without three usable vertices is not drawn, nor anything under it', async () => {
+    const store = fakeStore();
+    const broken = { ...g('T', 'Lymphocytes'), vertices: [[1, 2], [3, null], [5, 0]] };
+    const short = { ...g('B', 'Lymphocytes'), vertices: [[1, 2], [3, 4]] };
+    await createPx9Gates({ gates: [g('Lymphocytes', null), broken, short, g('CD4-T', 'T'), g('NK', 'Lymphocytes')], filePath: '/f.fcs', store });
+    expect(store.added.map((a) => a.name)).toEqual(['Lymphocytes', 'NK']);
+  });
+
   it('nests by parent population, skips descendants of an unusable gate, evaluates once', async () => {
     const store = fakeStore(['Lymphocytes']);
     const progress = [];
