@@ -41,6 +41,14 @@ export function buildWorkspaceContext(options = {}) {
   );
 }
 
+/** The active file's parameters with the names the analyst sees (aliases, markers). */
+export function stepParameters() {
+  const file = fileStore.activeFile;
+  const list = file?.info?.parameters;
+  if (!Array.isArray(list)) return null;
+  return list.map((p, i) => ({ ...p, display_name: parameterNames.getDisplayName(file.path, i, p.short_name) }));
+}
+
 /** The approval environment over the page's stores: gates, compensation and the main plot. */
 export function stepEnvironment() {
   const comp = compensationStore;
@@ -60,7 +68,7 @@ export function stepEnvironment() {
       },
       setTransform: (axis, type) => panelStates.setScale(panelStates.main, axis, type, true)
     },
-    parameters: () => fileStore.activeFile?.info?.parameters ?? null,
+    parameters: stepParameters,
     activePath: () => fileStore.activeFile?.path ?? null,
     localize: localizeAiError,
     px9Check: async () => {
