@@ -84,10 +84,10 @@ export default {
     failedLabel: 'fehlgeschlagen',
     skipped: 'übersprungen',
     unnamed: 'unbenannt',
-    types: { rectangle: 'Rechteck', polygon: 'Polygon', ellipse: 'Ellipse', range: 'Bereich', quadrant: 'Quadranten', boolean: 'Boolesches', gate: 'Gate' },
+    types: { rectangle: 'Rechteck', polygon: 'Polygon', ellipse: 'Ellipse', range: 'Bereich', quadrant: 'Quadranten', boolean: 'boolesch', gate: 'ohne Typ' },
     describe: {
-      create: '{type}-Gate „{name}“ erstellen',
-      createUnder: '{type}-Gate „{name}“ unter {parent} erstellen',
+      create: 'Gate „{name}“ erstellen ({type})',
+      createUnder: 'Gate „{name}“ unter {parent} erstellen ({type})',
       axes: 'Plotachsen auf {x} gegen {y} ändern',
       transform: 'Transformation der {axis}-Achse auf {transform} setzen',
       compOn: 'Kompensation einschalten',
