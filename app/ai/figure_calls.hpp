@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "app/ai/copilot_records.hpp"
+#include "app/ai/figures/figure_formats.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"
 
@@ -19,18 +20,6 @@ namespace qv::ai {
 // A value, or the message saying why there is none.
 template <class T>
 using FigureStep = std::variant<T, std::string>;
-
-struct FigureReport {
-  bool ok = false;
-  std::optional<std::string> error;
-  Json details;  // the rest of Graph Builder's report, for describe_figure_result
-};
-
-struct ExportReport {
-  std::string outcome;  // "saved", "cancelled", "no_figure", or a failure
-  std::optional<std::string> file_name;
-  std::optional<std::string> error;
-};
 
 // What the figure tools need of the file descriptions and of Graph Builder.
 class FigureService {

@@ -5,12 +5,18 @@
 namespace qv::ai {
 namespace {
 
+FigureReport drawn() {
+  FigureReport r;
+  r.ok = true;
+  return r;
+}
+
 // Graph Builder's side, scripted: each step answers as told and records what it got.
 class ScriptedFigures final : public FigureService {
  public:
   FigureStep<Json> describe = Json{{"channels", 3}};
   FigureStep<Json> validated = Json{{"kind", "dot"}};
-  FigureStep<FigureReport> build = FigureReport{true, std::nullopt, Json::object()};
+  FigureStep<FigureReport> build = drawn();
   FigureStep<ExportReport> exported = ExportReport{"saved", std::nullopt, std::nullopt};
   std::optional<std::string> export_format;
   std::optional<double> width, height, dpi;
@@ -115,7 +121,7 @@ TEST(FigureCalls, BuildFailsAtTheFirstStepThatCannotGoOn) {
   ToolResult r = run_figure_tool(call("build_figure", Json::object()), with_file(), figures);
   EXPECT_EQ(r.text, "Built a dot plot.");
   EXPECT_FALSE(r.is_error);
-  figures.build = FigureReport{false, std::nullopt, Json::object()};
+  figures.build = FigureReport{};
   EXPECT_EQ(run_figure_tool(call("build_figure", Json::object()), with_file(), figures).text,
             "Error: Graph Builder could not draw this figure: no reason given");
   figures.build = std::string("Graph Builder closed before answering");
