@@ -374,9 +374,14 @@ struct Checks {
   }
 
   void read_post_hoc_and_control() {
-    std::optional<std::string> post_hoc = figure_argument_text(args, "post_hoc");
-    if (post_hoc && normalize_option_word(*post_hoc) == "none") post_hoc.reset();
-    const std::optional<std::string> control = figure_argument_text(args, "control");
+    // "none" is no choice, for either.
+    auto read_choice = [&](std::string_view key) {
+      std::optional<std::string> text = figure_argument_text(args, key);
+      if (text && normalize_option_word(*text) == "none") text.reset();
+      return text;
+    };
+    const std::optional<std::string> post_hoc = read_choice("post_hoc");
+    const std::optional<std::string> control = read_choice("control");
     req.post_hoc.reset();
     req.control.reset();
     if (!req.test) {
