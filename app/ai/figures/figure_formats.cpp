@@ -1,6 +1,5 @@
 #include "app/ai/figures/figure_formats.hpp"
 
-#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -9,10 +8,6 @@ namespace qv::ai {
 namespace {
 
 Json optional_text(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
-
-Json optional_number(const std::optional<double>& v) {
-  return v && std::isfinite(*v) ? Json(*v) : Json(nullptr);
-}
 
 // One object of a report, read by the page-answer rules; every failure names
 // the path of the field ("groups[2].n: ...").
@@ -238,9 +233,9 @@ Json figure_request_json(const FigureRequest& r) {
 Json figure_export_request_json(const FigureExportRequest& r) {
   Json out = Json::object();
   out["format"] = r.format;
-  out["width"] = optional_number(r.width);
-  out["height"] = optional_number(r.height);
-  out["dpi"] = optional_number(r.dpi);
+  out["width"] = finite_or_null(r.width);
+  out["height"] = finite_or_null(r.height);
+  out["dpi"] = finite_or_null(r.dpi);
   return out;
 }
 
