@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 
+#include "app/ai/channel_alias_table.hpp"
+#include "app/ai/figures/figure_arguments.hpp"
+#include "app/ai/figures/figure_description.hpp"
+#include "app/ai/figures/figure_options.hpp"
+#include "app/commands/files/file_commands.hpp"
 #include "core/markers/text.hpp"
 #include "core/text/decimal.hpp"
 
@@ -15,13 +21,16 @@ constexpr const char* kNoBridge = "could not reach Graph Builder: figures are no
 
 class UnboundFigureService final : public FigureService {
  public:
-  FigureStep<Json> describe_file_for_assistant(const std::string&) override { return std::string(kNoBridge); }
-  Json channel_alias_table(const Json&, const WorkspaceContext&) override { return Json::array(); }
-  FigureStep<Json> validate_figure_request(const Json&, const WorkspaceContext&, const Json&) override {
-    return std::string(kNoBridge);
+  FigureStep<std::vector<ChannelLabel>> channel_table(const std::string& path,
+                                                      const WorkspaceContext& workspace) override {
+    try {
+      const FcsInfo info = build_fcs_info(path);
+      return channel_alias_table(info.parameters, workspace);
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
   }
   FigureStep<FigureReport> request_figure_build(const Json&) override { return std::string(kNoBridge); }
-  std::string describe_figure_result(const Json&, const FigureReport&) override { return {}; }
   FigureStep<ExportReport> request_figure_export(const std::string&, std::optional<double>, std::optional<double>,
                                                  std::optional<double>) override {
     return std::string(kNoBridge);
@@ -39,16 +48,15 @@ ToolResult error(std::string text) { return result("Error: " + std::move(text), 
 
 ToolResult build_figure(const ToolCall& call, const WorkspaceContext& workspace, FigureService& service) {
   if (!workspace.active_file_path) return error("no FCS file is open. Open the files to plot first.");
-  FigureStep<Json> description = service.describe_file_for_assistant(*workspace.active_file_path);
-  if (auto* m = std::get_if<std::string>(&description)) return error(*m);
-  Json channels = service.channel_alias_table(std::get<Json>(description), workspace);
-  FigureStep<Json> request = service.validate_figure_request(call.arguments, workspace, channels);
-  if (auto* m = std::get_if<std::string>(&request)) return error(*m);
-  const Json& checked = std::get<Json>(request);
-  FigureStep<FigureReport> report = service.request_figure_build(checked);
+  FigureStep<std::vector<ChannelLabel>> channels = service.channel_table(*workspace.active_file_path, workspace);
+  if (auto* m = std::get_if<std::string>(&channels)) return error(*m);
+  auto prepared = validate_figure_request(call.arguments, workspace, std::get<std::vector<ChannelLabel>>(channels));
+  if (auto* r = std::get_if<FigureRefusal>(&prepared)) return error(r->text);
+  const PreparedFigure& figure = std::get<PreparedFigure>(prepared);
+  FigureStep<FigureReport> report = service.request_figure_build(figure_request_json(figure.request));
   if (auto* m = std::get_if<std::string>(&report)) return error(*m);
   const FigureReport& r = std::get<FigureReport>(report);
-  if (r.ok) return result(service.describe_figure_result(checked, r), false);
+  if (r.ok) return result(describe_figure_result(figure, r), false);
   return error("Graph Builder could not draw this figure: " + r.error.value_or("no reason given"));
 }
 
@@ -59,23 +67,8 @@ std::string upper_ascii(std::string s) {
   return s;
 }
 
-// The format as text: a trimmed string, a number's decimal form; none otherwise.
-std::optional<std::string> format_text(const Json& arguments) {
-  if (!arguments.is_object()) return std::nullopt;
-  auto it = arguments.find("format");
-  if (it == arguments.end()) return std::nullopt;
-  if (it->is_string()) {
-    std::string_view t = trim_unicode(it->get_ref<const std::string&>());
-    if (t.empty()) return std::nullopt;
-    return std::string(t);
-  }
-  if (it->is_number_integer() || it->is_number_unsigned()) return it->dump();
-  if (it->is_number_float()) return format_double(it->get<double>());
-  return std::nullopt;
-}
-
 ToolResult export_figure(const ToolCall& call, FigureService& service) {
-  std::optional<std::string> text = format_text(call.arguments);
+  std::optional<std::string> text = figure_argument_text(call.arguments, "format");
   if (!text) return error("format is required: svg, pdf or png");
   std::string format = full_lower(*text);
   format.erase(0, std::min(format.find_first_not_of('.'), format.size()));

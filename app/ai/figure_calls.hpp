@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "app/ai/copilot_records.hpp"
 #include "app/ai/figures/figure_formats.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"
+#include "core/markers/panel_index.hpp"
 
 namespace qv::ai {
 
@@ -21,23 +23,23 @@ namespace qv::ai {
 template <class T>
 using FigureStep = std::variant<T, std::string>;
 
-// What the figure tools need of the file descriptions and of Graph Builder.
+// What the figure tools need of the open file and of Graph Builder; the
+// argument checks and the result description are pure and run in the turn.
 class FigureService {
  public:
   virtual ~FigureService() = default;
-  virtual FigureStep<Json> describe_file_for_assistant(const std::string& path) = 0;
-  virtual Json channel_alias_table(const Json& description, const WorkspaceContext& workspace) = 0;
-  // The checked FigureRequest.
-  virtual FigureStep<Json> validate_figure_request(const Json& arguments, const WorkspaceContext& workspace,
-                                                   const Json& channels) = 0;
+  // The active file's channels as the figure tools name them, or why not.
+  virtual FigureStep<std::vector<ChannelLabel>> channel_table(const std::string& path,
+                                                              const WorkspaceContext& workspace) = 0;
+  // `request` is a written FigureRequest.
   virtual FigureStep<FigureReport> request_figure_build(const Json& request) = 0;
-  virtual std::string describe_figure_result(const Json& request, const FigureReport& report) = 0;
   virtual FigureStep<ExportReport> request_figure_export(const std::string& format, std::optional<double> width,
                                                          std::optional<double> height, std::optional<double> dpi) = 0;
 };
 
-// Answers every step with "could not reach Graph Builder: figures are not
-// available in this build" until the figure bridge is bound.
+// Reads the channel table from the file cache; the Graph Builder steps
+// answer "could not reach Graph Builder: figures are not available in this
+// build" until the figure bridge is bound.
 std::unique_ptr<FigureService> make_unbound_figure_service();
 
 // Absent (not an object, no member, null), a number, or

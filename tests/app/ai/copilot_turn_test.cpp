@@ -220,6 +220,37 @@ TEST_F(CopilotTurn, ToolsAndTurnTextFollowTheIntent) {
   }
 }
 
+// build_figure in a turn: the channel table is read from the active bead
+// control, a call the checks refuse comes back to the model as an error
+// without reaching the page or the gate tools, and the turn goes on.
+TEST_F(CopilotTurn, RefusedFigureCallsAreErrorsTheModelSees) {
+  const auto data = test::shared_data_dir();
+  ASSERT_TRUE(data) << "the shared data folder is missing: " << test::shared_data_searched();
+  Json files = Json::array();
+  for (const char* name : {"Compensation Controls_Blue B Stained Control_005.fcs",
+                           "Compensation Controls_Green A Stained Control_006.fcs"}) {
+    files.push_back(Json{{"name", name}, {"path", (*data / "fcs" / "compensation" / name).string()}});
+  }
+  Json workspace = Json{{"active_file_path", files[0]["path"]}, {"gates", Json::array()}, {"open_files", files}};
+  fake_.push(calls({tc("f1", "build_figure",
+                       Json{{"measure", "MFI"}, {"compare_by", "files"}, {"parameter", "[6]"}, {"test", "chi2"}}),
+                    tc("f2", "build_figure", Json{{"measure", "MFI"}, {"compare_by", "files"}, {"parameter", "[99]"}})}));
+  fake_.push(FakeStep::reply("I could not draw that."));
+  Json reply = run(request("Plot the MFI of channel 6 with a chi-squared test", "action", dump_json(workspace).c_str()));
+  ASSERT_EQ(reply["tool_executions"].size(), 2u);
+  const Json& chi2 = reply["tool_executions"][0];
+  EXPECT_EQ(chi2["result"],
+            "Error: test \"chi2\" is not one of t_test, mann_whitney, anova, kruskal_wallis, paired_t, wilcoxon");
+  EXPECT_EQ(chi2["is_error"], true);
+  const std::string index = reply["tool_executions"][1]["result"].get<std::string>();
+  EXPECT_TRUE(index.starts_with("Error: there is no parameter [99]. Parameters: [0] ")) << index;
+  EXPECT_EQ(reply["tool_executions"][1]["is_error"], true);
+  EXPECT_TRUE(script_->calls.empty());
+  ASSERT_EQ(fake_.requests().size(), 2u);
+  EXPECT_EQ(tool_results_sent(1), (std::vector<std::string>{chi2["result"].get<std::string>(), index}));
+  EXPECT_EQ(reply["content"], "I could not draw that.");
+}
+
 TEST_F(CopilotTurn, DeniedCallsInTwoRepliesEndWithOneLastCallWithoutTools) {
   // Chat: a catalogue name is not available, an unknown name meets the budget of 0.
   fake_.push(calls({tc("a", "list_gates"), tc("b", "frobnicate")}));
