@@ -42,7 +42,8 @@ export async function runExport(format, { model, request = {}, askPath, writer, 
   if (!model || !(model.summaries ?? []).length) return { outcome: 'no_figure' };
   const path = request.path ?? (await askPath(spec.defaultName, format));
   if (!path) return { outcome: 'cancelled' };
-  const sized = ['width', 'height', 'dpi'].some((k) => request[k] != null);
+  // A size or resolution asked for (zero counts as none) goes through the back end's converter.
+  const sized = ['width', 'height', 'dpi'].some((k) => request[k] != null && request[k] !== 0);
   try {
     if (format === 'svg') {
       await writer.writeExportFile(path, figureToSvg(exportFigure(model, request)));
