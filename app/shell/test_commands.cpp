@@ -1,5 +1,6 @@
 #include "app/shell/test_commands.hpp"
 
+#include "app/ai/figures/figure_test_command.hpp"
 #include "app/ai/scripted_tool_service.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
@@ -7,6 +8,7 @@ namespace qv::shell {
 
 void register_test_commands() {
   ai::register_copilot_test_commands();
+  ai::register_figure_test_commands();
   if (CommandTable::instance().find("shell_test_roundtrip")) return;
   CommandTable::instance().add(CommandDef{"shell_test_roundtrip", Completion::Task, [](Args& a) -> Json {
                                             auto text = a.req<std::string>("text");

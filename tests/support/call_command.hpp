@@ -1,6 +1,7 @@
 // Runs one command in this process through the dispatcher, as the page would.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -64,5 +65,29 @@ inline CallResult call_with_channel(const std::string& name, Json payload, const
   invoke(inv);
   return f.get();
 }
+
+// An event sink that keeps every event; `on_emit`, when set, runs inside
+// emit (after recording), as a page that reacts to the event would.
+class RecordingEvents : public EventSink {
+ public:
+  void emit(std::string_view event, const Json& payload) override {
+    std::function<void(std::string_view, const Json&)> hook;
+    {
+      std::lock_guard<std::mutex> g(m_);
+      events_.push_back(Json{{"event", std::string(event)}, {"payload", payload}});
+      hook = on_emit;
+    }
+    if (hook) hook(event, payload);
+  }
+  Json events() const {
+    std::lock_guard<std::mutex> g(m_);
+    return events_;
+  }
+  std::function<void(std::string_view, const Json&)> on_emit;
+
+ private:
+  mutable std::mutex m_;
+  Json events_ = Json::array();
+};
 
 }  // namespace qv::test
