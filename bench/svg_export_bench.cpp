@@ -1,9 +1,18 @@
 // Figure conversion: an 800 by 600 pt plot figure (grid, axes, labels, a few
-// thousand marks) to PNG at the export resolutions and to PDF.
+// thousand marks) to PNG at the export resolutions and to PDF; the same
+// figure drawn 8,000 and 20,000 px square (the largest exports, in bands);
+// and one figure request's round trip over the bridge.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 
+#include "app/ai/figures/figure_bridge.hpp"
+#include "app/dispatch/dispatcher.hpp"
 #include "app/export/svg_export.hpp"
 #include "tests/support/test_env.hpp"
 
@@ -45,6 +54,77 @@ void BM_SvgToPdf(benchmark::State& state) {
   for (auto _ : state) qv::svg_to_pdf_file(svg, out);
 }
 BENCHMARK(BM_SvgToPdf)->Unit(benchmark::kMillisecond);
+
+double peak_rss_mb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// The figure stretched to a square of `side` pixels at 96 DPI (its viewBox
+// kept, its size in points set to side × 0.75).
+void BM_SvgToPngLarge(benchmark::State& state) {
+  qv::test::TempDir dir;
+  std::string square = figure();
+  const std::string out = (dir / "f.png").string();
+  const std::string pt = std::to_string(state.range(0) * 3 / 4) + "pt";
+  square.replace(square.find("width=\"800pt\""), 13, "width=\"" + pt + "\"");
+  square.replace(square.find("height=\"600pt\""), 14, "height=\"" + pt + "\" preserveAspectRatio=\"none\"");
+  for (auto _ : state) qv::svg_to_png_file(square, out, 96.0f);
+  state.counters["pixels"] = static_cast<double>(state.range(0)) * static_cast<double>(state.range(0));
+  state.counters["peak_rss_mb"] = peak_rss_mb();
+}
+BENCHMARK(BM_SvgToPngLarge)->Arg(8000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// A page stand-in that answers every request from its own thread.
+class AnsweringPage : public qv::EventSink {
+ public:
+  AnsweringPage() : worker_([this] { loop(); }) {}
+  ~AnsweringPage() override {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      done_ = true;
+    }
+    cv_.notify_all();
+    worker_.join();
+  }
+  void emit(std::string_view, const qv::Json& payload) override {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      ids_.push_back(payload["request_id"].get<std::string>());
+    }
+    cv_.notify_all();
+  }
+
+ private:
+  void loop() {
+    std::unique_lock<std::mutex> l(m_);
+    for (;;) {
+      cv_.wait(l, [&] { return done_ || !ids_.empty(); });
+      if (done_) return;
+      std::string id = std::move(ids_.front());
+      ids_.pop_front();
+      l.unlock();
+      qv::ai::deliver_figure_reply(id, qv::Json{{"ok", true}});
+      l.lock();
+    }
+  }
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<std::string> ids_;
+  bool done_ = false;
+  std::thread worker_;
+};
+
+void BM_FigureBridgeRoundTrip(benchmark::State& state) {
+  AnsweringPage page;
+  const qv::Json payload{{"measure", "parameter"}, {"groups", qv::Json::array()}};
+  for (auto _ : state) {
+    auto answer = qv::ai::request_figure(&page, "build", payload, std::chrono::seconds(5));
+    if (!std::holds_alternative<qv::Json>(answer)) state.SkipWithError("no answer");
+  }
+}
+BENCHMARK(BM_FigureBridgeRoundTrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/export_files.hpp"
 #include "app/session/paths.hpp"
+#include "core/parallel.hpp"
 
 struct qv::ParsedSvg {
   RsvgHandle* handle = nullptr;
@@ -48,9 +50,13 @@ FaceFamilies face_families(FcConfig* config) {
   return out;
 }
 
-// The generic names sans-serif and serif resolve to the chosen family. The
-// text layout reads fontconfig's current configuration, so this is done once,
-// before the first figure is laid out.
+constexpr std::pair<const char*, const char*> kOtherGenericFamilies[] = {
+    {"monospace", "Courier New"}, {"cursive", "Comic Sans MS"}, {"fantasy", "Papyrus"}};
+
+// The generic names sans-serif and serif resolve to the chosen family (none:
+// an empty name), the others to their usual faces. The text layout reads
+// fontconfig's current configuration, so this is done once, before the first
+// figure is laid out.
 void prefer_family_for_generics(FcConfig* config, const std::string& family) {
   std::string escaped;
   for (char c : family) {
@@ -59,12 +65,18 @@ void prefer_family_for_generics(FcConfig* config, const std::string& family) {
     else escaped += c;
   }
   std::string xml = "<?xml version=\"1.0\"?><fontconfig>";
-  for (const char* generic : {"sans-serif", "serif"}) {
+  auto prefer = [&](const char* generic, const std::string& fam) {
     // Strong, so it outranks the weak preferences that other rules put ahead.
     xml += "<alias binding=\"strong\"><family>";
     xml += generic;
-    xml += "</family><prefer><family>" + escaped + "</family></prefer></alias>";
+    xml += "</family><prefer><family>" + fam + "</family></prefer></alias>";
+  };
+  if (!escaped.empty()) {
+    prefer("sans-serif", escaped);
+    prefer("serif", escaped);
   }
+  // The other generic names keep their usual faces, when installed.
+  for (const auto& [generic, fam] : kOtherGenericFamilies) prefer(generic, fam);
   xml += "</fontconfig>";
   FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcFalse);
 }
@@ -144,7 +156,7 @@ std::shared_ptr<const FigureFontDatabase> figure_font_database() {
     if (config) {
       d->faces = face_families(config);
       d->sans_family = pick_sans_family(d->faces);
-      if (d->sans_family) prefer_family_for_generics(config, *d->sans_family);
+      prefer_family_for_generics(config, d->sans_family.value_or(""));
       FcConfigSetCurrent(config);
       FcConfigDestroy(config);  // the current configuration holds its own reference
     }
@@ -213,68 +225,228 @@ std::uint8_t unpremultiply(std::uint8_t c, std::uint8_t alpha) {
   return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
 }
 
-std::string encode_png_rgba(const std::uint8_t* rgba, std::uint32_t width, std::uint32_t height, float dpi) {
-  const std::size_t row = static_cast<std::size_t>(width) * 4;
-  std::string out("\x89PNG\r\n\x1a\n", 8);
+namespace {
 
+// Straight value of every (premultiplied value, alpha) pair, by unpremultiply.
+const std::array<std::uint8_t, 65536>& unpremultiply_table() {
+  static const auto table = [] {
+    std::array<std::uint8_t, 65536> t{};
+    for (int a = 0; a < 256; ++a) {
+      for (int c = 0; c < 256; ++c) {
+        t[static_cast<std::size_t>(a) << 8 | c] = unpremultiply(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(a));
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+constexpr std::size_t kIdatMax = 1 << 20;
+// Rows of one deflate piece: at least this many bytes, so pieces stay few.
+constexpr std::size_t kPieceBytes = 1 << 20;
+
+struct DeflatePiece {
+  std::string bytes;
+  unsigned long adler = 1;
+  std::size_t length = 0;
+  std::string error;
+};
+
+// Filters rows [begin, end) and deflates them as raw deflate ending on a
+// byte boundary (a sync flush), so pieces can be joined in order.
+void deflate_rows(const std::uint8_t* rgba, std::size_t row, std::size_t begin, std::size_t end, DeflatePiece& piece) {
+  z_stream zs{};
+  if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    piece.error = zs.msg ? zs.msg : "deflateInit failed";
+    return;
+  }
+  std::vector<std::uint8_t> filtered(row + 1);
+  std::vector<std::uint8_t> buf(1 << 16);
+  bool failed = false;
+  auto run = [&](int mode) {
+    do {
+      zs.next_out = buf.data();
+      zs.avail_out = static_cast<uInt>(buf.size());
+      if (deflate(&zs, mode) == Z_STREAM_ERROR) {
+        failed = true;
+        return;
+      }
+      piece.bytes.append(reinterpret_cast<const char*>(buf.data()), buf.size() - zs.avail_out);
+    } while (zs.avail_out == 0);
+  };
+  for (std::size_t y = begin; y < end && !failed; ++y) {
+    const std::uint8_t* src = rgba + y * row;
+    filtered[0] = 1;  // Sub
+    for (std::size_t i = 0; i < 4 && i < row; ++i) filtered[i + 1] = src[i];
+    for (std::size_t i = 4; i < row; ++i) filtered[i + 1] = static_cast<std::uint8_t>(src[i] - src[i - 4]);
+    piece.adler = adler32(piece.adler, filtered.data(), static_cast<uInt>(filtered.size()));
+    piece.length += filtered.size();
+    zs.next_in = filtered.data();
+    zs.avail_in = static_cast<uInt>(filtered.size());
+    while (zs.avail_in > 0 && !failed) run(Z_NO_FLUSH);
+  }
+  if (!failed) {
+    zs.next_in = nullptr;
+    zs.avail_in = 0;
+    run(Z_SYNC_FLUSH);
+  }
+  if (failed) piece.error = zs.msg ? zs.msg : "deflate failed";
+  deflateEnd(&zs);
+}
+
+}  // namespace
+
+PngStreamEncoder::PngStreamEncoder(std::uint32_t width, std::uint32_t height, float dpi)
+    : width_(width), height_(height), out_("\x89PNG\r\n\x1a\n", 8) {
   std::string ihdr;
   put_u32(ihdr, width);
   put_u32(ihdr, height);
   ihdr += '\x08';  // bit depth
   ihdr += '\x06';  // RGBA
   ihdr += std::string(3, '\0');  // compression, filter, interlace
-  put_chunk(out, "IHDR", ihdr);
+  put_chunk(out_, "IHDR", ihdr);
 
   std::string phys;
   const std::uint32_t ppm = pixels_per_metre(dpi);
   put_u32(phys, ppm);
   put_u32(phys, ppm);
   phys += '\x01';  // metre
-  put_chunk(out, "pHYs", phys);
+  put_chunk(out_, "pHYs", phys);
+  put_stream(std::string_view("\x78\x01", 2));  // zlib header: deflate, 32 KiB window, fastest
+}
 
-  z_stream zs{};
-  if (deflateInit(&zs, Z_BEST_SPEED) != Z_OK) {
-    throw std::runtime_error(zs.msg ? zs.msg : "deflateInit failed");
-  }
-  std::string stream;
-  std::vector<std::uint8_t> filtered(row + 1);
-  std::vector<std::uint8_t> buf(1 << 18);
-  auto run = [&](int mode) {
-    int rc;
-    do {
-      zs.next_out = buf.data();
-      zs.avail_out = static_cast<uInt>(buf.size());
-      rc = deflate(&zs, mode);
-      if (rc == Z_STREAM_ERROR) {
-        std::string m = zs.msg ? zs.msg : "deflate failed";
-        deflateEnd(&zs);
-        throw std::runtime_error(m);
-      }
-      stream.append(reinterpret_cast<const char*>(buf.data()), buf.size() - zs.avail_out);
-    } while (zs.avail_out == 0 || (mode == Z_FINISH && rc != Z_STREAM_END));
-  };
-  for (std::uint32_t y = 0; y < height; ++y) {
-    const std::uint8_t* src = rgba + static_cast<std::size_t>(y) * row;
-    filtered[0] = 1;  // Sub
-    for (std::size_t i = 0; i < row; ++i) {
-      filtered[i + 1] = static_cast<std::uint8_t>(src[i] - (i >= 4 ? src[i - 4] : 0));
+void PngStreamEncoder::put_stream(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t take = std::min(bytes.size(), kIdatMax - idat_.size());
+    idat_.append(bytes.substr(0, take));
+    bytes.remove_prefix(take);
+    if (idat_.size() == kIdatMax) {
+      put_chunk(out_, "IDAT", idat_);
+      idat_.clear();
     }
-    zs.next_in = filtered.data();
-    zs.avail_in = static_cast<uInt>(filtered.size());
-    while (zs.avail_in > 0) run(Z_NO_FLUSH);
   }
-  zs.next_in = nullptr;
-  zs.avail_in = 0;
-  run(Z_FINISH);
-  deflateEnd(&zs);
-  // One zlib stream over IDAT chunks of at most 1 MiB.
-  constexpr std::size_t kIdatMax = 1 << 20;
-  for (std::size_t at = 0; at < stream.size(); at += kIdatMax) {
-    put_chunk(out, "IDAT", std::string_view(stream).substr(at, kIdatMax));
-  }
+}
 
-  put_chunk(out, "IEND", {});
-  return out;
+void PngStreamEncoder::add_rows(const std::uint8_t* rgba, std::uint32_t rows) {
+  if (rows == 0) return;
+  if (rows > height_ - rows_done_) throw std::runtime_error("more rows than the image has");
+  const std::size_t row = static_cast<std::size_t>(width_) * 4;
+  const std::size_t per_piece = std::max<std::size_t>(1, kPieceBytes / (row + 1));
+  const std::size_t pieces = (rows + per_piece - 1) / per_piece;
+  std::vector<DeflatePiece> out(pieces);
+  parallel_for(pieces, 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t k = b; k < e; ++k) {
+      deflate_rows(rgba, row, k * per_piece, std::min<std::size_t>(rows, (k + 1) * per_piece), out[k]);
+    }
+  });
+  for (DeflatePiece& p : out) {
+    if (!p.error.empty()) throw std::runtime_error(p.error);
+    put_stream(p.bytes);
+    adler_ = adler32_combine(adler_, p.adler, static_cast<z_off_t>(p.length));
+    std::string().swap(p.bytes);
+  }
+  rows_done_ += rows;
+}
+
+std::string PngStreamEncoder::finish() {
+  if (rows_done_ != height_) throw std::runtime_error("fewer rows than the image has");
+  // An empty final block (fixed codes, end of block only), then the checksum.
+  std::string tail("\x03\x00", 2);
+  put_u32(tail, static_cast<std::uint32_t>(adler_));
+  put_stream(tail);
+  if (!idat_.empty()) put_chunk(out_, "IDAT", idat_);
+  idat_.clear();
+  put_chunk(out_, "IEND", {});
+  return std::move(out_);
+}
+
+std::string encode_png_rgba(const std::uint8_t* rgba, std::uint32_t width, std::uint32_t height, float dpi) {
+  PngStreamEncoder png(width, height, dpi);
+  png.add_rows(rgba, height);
+  return png.finish();
+}
+
+std::string render_png(const ParsedSvg& doc, PixelSize px, float dpi, std::uint32_t band_rows,
+                       std::uint32_t tile_width) {
+  // cairo refuses image surfaces wider or taller than kMaxSurfaceSide, so
+  // the image is drawn in bands of rows, each band in tiles across.
+  constexpr std::uint64_t kBandPixels = 16u << 20;
+  tile_width = std::clamp<std::uint32_t>(tile_width, 1, kMaxSurfaceSide);
+  const std::uint32_t tiles = (px.width + tile_width - 1) / tile_width;
+  const std::uint32_t tile_w = (px.width + tiles - 1) / tiles;
+  if (band_rows == 0) band_rows = static_cast<std::uint32_t>(std::max<std::uint64_t>(1, kBandPixels / px.width));
+  band_rows = std::clamp<std::uint32_t>(band_rows, 1, std::min(px.height, kMaxSurfaceSide));
+
+  const std::size_t row = static_cast<std::size_t>(px.width) * 4;
+  std::vector<std::uint8_t> band;
+  try {
+    band.resize(row * band_rows);
+  } catch (const std::bad_alloc&) {
+    throw CommandError("Failed to allocate the export image");
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(tile_w),
+                                                        static_cast<int>(band_rows));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw CommandError("Failed to allocate the export image");
+  }
+  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_guard(surface, cairo_surface_destroy);
+  const int stride = cairo_image_surface_get_stride(surface);
+
+  PngStreamEncoder png(px.width, px.height, dpi);
+  const double scale = static_cast<double>(dpi / 96.0f);
+  const auto& table = unpremultiply_table();
+  for (std::uint32_t y0 = 0; y0 < px.height; y0 += band_rows) {
+    const std::uint32_t rows = std::min(band_rows, px.height - y0);
+    for (std::uint32_t x0 = 0; x0 < px.width; x0 += tile_w) {
+      const std::uint32_t cols = std::min(tile_w, px.width - x0);
+      cairo_surface_flush(surface);
+      std::memset(cairo_image_surface_get_data(surface), 0, static_cast<std::size_t>(stride) * band_rows);
+      cairo_surface_mark_dirty(surface);
+      cairo_t* cr = cairo_create(surface);
+      cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+      cairo_translate(cr, -static_cast<double>(x0), -static_cast<double>(y0));
+      cairo_scale(cr, scale, scale);
+      RsvgRectangle viewport{0, 0, doc.size.width, doc.size.height};
+      GError* err = nullptr;
+      const gboolean ok = rsvg_handle_render_document(doc.handle, cr, &viewport, &err);
+      cairo_destroy(cr);
+      // librsvg stops at elements it cannot draw (e.g. too deeply nested
+      // references); the message is a parse-level failure of the document.
+      if (!ok) parse_failure(take_error(err, "rendering failed"));
+      cairo_surface_flush(surface);
+      const unsigned char* data = cairo_image_surface_get_data(surface);
+      parallel_for(rows, 64, [&](std::size_t b, std::size_t e) {
+        for (std::size_t y = b; y < e; ++y) {
+          const auto* src = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+          std::uint8_t* dst = band.data() + y * row + static_cast<std::size_t>(x0) * 4;
+          for (std::uint32_t x = 0; x < cols; ++x) {
+            const std::uint32_t p = src[x];  // native-endian premultiplied ARGB
+            const std::size_t a = p >> 24;
+            if (a == 0) {
+              std::memset(dst, 0, 4);
+            } else {
+              dst[0] = table[a << 8 | ((p >> 16) & 0xff)];
+              dst[1] = table[a << 8 | ((p >> 8) & 0xff)];
+              dst[2] = table[a << 8 | (p & 0xff)];
+              dst[3] = static_cast<std::uint8_t>(a);
+            }
+            dst += 4;
+          }
+        }
+      });
+    }
+    try {
+      png.add_rows(band.data(), rows);
+    } catch (const std::runtime_error& e) {
+      throw CommandError(std::string("Failed to encode PNG: ") + e.what());
+    }
+  }
+  try {
+    return png.finish();
+  } catch (const std::runtime_error& e) {
+    throw CommandError(std::string("Failed to encode PNG: ") + e.what());
+  }
 }
 
 void svg_to_png_file(std::string_view svg, const std::string& output_path, float dpi) {
@@ -288,58 +460,7 @@ void svg_to_png_file(std::string_view svg, const std::string& output_path, float
     throw CommandError("Export too large: " + std::to_string(px.width) + " x " + std::to_string(px.height) +
                        " px. Lower the size or the DPI.");
   }
-
-  if (px.width > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ||
-      px.height > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
-    throw CommandError("Failed to allocate the export image");
-  }
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(px.width), static_cast<int>(px.height));
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    throw CommandError("Failed to allocate the export image");
-  }
-  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_guard(surface, cairo_surface_destroy);
-
-  const double scale = static_cast<double>(dpi / 96.0f);
-  {
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-    cairo_scale(cr, scale, scale);
-    RsvgRectangle viewport{0, 0, doc->size.width, doc->size.height};
-    GError* err = nullptr;
-    const gboolean ok = rsvg_handle_render_document(doc->handle, cr, &viewport, &err);
-    cairo_destroy(cr);
-    // librsvg stops at elements it cannot draw (e.g. too deeply nested
-    // references); the message is a parse-level failure of the document.
-    if (!ok) parse_failure(take_error(err, "rendering failed"));
-  }
-  cairo_surface_flush(surface);
-
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(px.width) * px.height * 4);
-  for (std::uint32_t y = 0; y < px.height; ++y) {
-    const auto* src = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-    std::uint8_t* dst = rgba.data() + static_cast<std::size_t>(y) * px.width * 4;
-    for (std::uint32_t x = 0; x < px.width; ++x) {
-      const std::uint32_t p = src[x];  // native-endian premultiplied ARGB
-      const auto a = static_cast<std::uint8_t>(p >> 24);
-      dst[0] = unpremultiply(static_cast<std::uint8_t>(p >> 16), a);
-      dst[1] = unpremultiply(static_cast<std::uint8_t>(p >> 8), a);
-      dst[2] = unpremultiply(static_cast<std::uint8_t>(p), a);
-      dst[3] = a;
-      dst += 4;
-    }
-  }
-  surface_guard.reset();
-
-  std::string png;
-  try {
-    png = encode_png_rgba(rgba.data(), px.width, px.height, dpi);
-  } catch (const std::runtime_error& e) {
-    throw CommandError(std::string("Failed to encode PNG: ") + e.what());
-  }
+  const std::string png = render_png(*doc, px, dpi);
   write_beside_and_rename(output_path, png, "PNG");
 }
 

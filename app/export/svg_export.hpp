@@ -62,14 +62,40 @@ PixelSize export_pixel_size(SvgSize size, float dpi);
 // clamped to the unsigned 32-bit range.
 std::uint32_t pixels_per_metre(float dpi);
 
-// PNG bytes of straight-alpha RGBA rows (width × 4 bytes each, top row
-// first): signature, IHDR, pHYs, IDAT (Sub filter on every row), IEND.
-// Throws std::runtime_error with zlib's message when encoding fails.
+// The widest and tallest image surface the rasteriser can make.
+inline constexpr std::uint32_t kMaxSurfaceSide = 32767;
+
+// A PNG built from rows as they come (straight-alpha RGBA, top row first):
+// signature, IHDR, pHYs, IDAT (Sub filter on every row), IEND. Each batch of
+// rows is filtered and deflated in pieces side by side, the pieces joined
+// into one zlib stream. Throws std::runtime_error with zlib's message.
+class PngStreamEncoder {
+ public:
+  PngStreamEncoder(std::uint32_t width, std::uint32_t height, float dpi);
+  void add_rows(const std::uint8_t* rgba, std::uint32_t rows);
+  // The whole file; every row must have been added.
+  std::string finish();
+
+ private:
+  void put_stream(std::string_view bytes);
+  std::uint32_t width_, height_, rows_done_ = 0;
+  std::string out_, idat_;  // the file so far; stream bytes not yet in an IDAT chunk
+  unsigned long adler_ = 1;
+};
+
+// encode through PngStreamEncoder in one batch.
 std::string encode_png_rgba(const std::uint8_t* rgba, std::uint32_t width, std::uint32_t height,
                             float dpi);
 
 // One premultiplied channel value back to straight alpha.
 std::uint8_t unpremultiply(std::uint8_t c, std::uint8_t alpha);
+
+// The PNG of a document drawn at `dpi` into `px` pixels, in bands of
+// `band_rows` rows (0: about 16 million pixels a band) and tiles at most
+// `tile_width` wide, each drawn with a translated transform. Throws
+// CommandError "Failed to allocate the export image" or the encoder's text.
+std::string render_png(const ParsedSvg& doc, PixelSize px, float dpi, std::uint32_t band_rows = 0,
+                       std::uint32_t tile_width = kMaxSurfaceSide);
 
 // The commands' work; each throws CommandError with the finished message.
 void svg_to_png_file(std::string_view svg, const std::string& output_path, float dpi);

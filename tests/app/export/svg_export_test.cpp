@@ -1,6 +1,7 @@
 #include "app/export/svg_export.hpp"
 
 #include <gtest/gtest.h>
+#include <fontconfig/fontconfig.h>
 #include <zlib.h>
 
 #include <cmath>
@@ -152,6 +153,123 @@ TEST(SvgToPng, PixelsAreStraightAlphaAndTransparentWhereEmpty) {
   } cases[] = {{128, 128, 255}, {0, 0, 0}, {200, 255, 200}, {64, 128, 128}, {1, 3, 85}, {255, 254, 255}};
   for (auto [c, a, want] : cases) {
     EXPECT_EQ(unpremultiply(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(a)), want) << c << "/" << a;
+  }
+}
+
+// Drawing in bands and tiles (needed past the surface's side limit) gives
+// the pixels of one whole drawing, within 1 at the seams.
+TEST(SvgToPng, BandsAndTilesMatchAWholeDrawing) {
+  const std::string svg = viewbox_svg("300", "200",
+      "<circle cx=\"150\" cy=\"100\" r=\"77.3\" fill=\"#1565c0\" fill-opacity=\"0.6\"/>"
+      "<path d=\"M3 197 L297 5\" stroke=\"#c62828\" stroke-width=\"2.5\"/>"
+      "<text x=\"20\" y=\"40\" font-size=\"23\">CD4 p &lt; 0.0001</text>");
+  ParsedSvgPtr doc = parse_figure_svg(svg);
+  const PixelSize px = export_pixel_size(parsed_svg_size(*doc), 150);
+  const Png whole = read_png(render_png(*doc, px, 150));
+  struct Case {
+    std::uint32_t band_rows, tile_width;
+  } cases[] = {{7, kMaxSurfaceSide}, {1000, 33}, {13, 61}, {1, 1000}};
+  for (const auto& c : cases) {
+    const Png banded = read_png(render_png(*doc, px, 150, c.band_rows, c.tile_width));
+    ASSERT_EQ(banded.width, whole.width);
+    ASSERT_EQ(banded.height, whole.height);
+    EXPECT_EQ(banded.filters, whole.filters);
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); ++i) {
+      worst = std::max(worst, std::abs(int(banded.rgba[i]) - int(whole.rgba[i])));
+    }
+    EXPECT_LE(worst, 1) << c.band_rows << " rows, tiles " << c.tile_width;
+  }
+}
+
+// Inflates a PNG's IDAT stream piece by piece (the image may be far larger
+// than memory allows to hold twice) and keeps the last row's pixels.
+struct StreamedPng {
+  std::uint32_t width = 0, height = 0, ppm = 0;
+  std::size_t inflated = 0;
+  bool complete = false;
+  std::vector<std::uint8_t> last_row;  // reconstructed RGBA
+};
+StreamedPng inflate_png(const std::string& s) {
+  StreamedPng p;
+  p.width = be32(s, 16);
+  p.height = be32(s, 20);
+  const std::size_t row = static_cast<std::size_t>(p.width) * 4 + 1;
+  const std::size_t total = row * p.height;
+  z_stream zs{};
+  EXPECT_EQ(inflateInit(&zs), Z_OK);
+  std::vector<std::uint8_t> buf(row * 64);
+  std::vector<std::uint8_t> tail(row);
+  int rc = Z_OK;
+  for (std::size_t at = 8; at + 12 <= s.size() && rc != Z_STREAM_END;) {
+    const std::uint32_t len = be32(s, at);
+    const std::string type = s.substr(at + 4, 4);
+    if (type == "pHYs") p.ppm = be32(s, at + 8);
+    if (type == "IDAT") {
+      zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(s.data() + at + 8));
+      zs.avail_in = len;
+      while (zs.avail_in > 0 && rc == Z_OK) {
+        zs.next_out = buf.data();
+        zs.avail_out = static_cast<uInt>(buf.size());
+        rc = inflate(&zs, Z_NO_FLUSH);
+        const std::size_t got = buf.size() - zs.avail_out;
+        for (std::size_t i = 0; i < got; ++i) {
+          const std::size_t pos = p.inflated + i;
+          if (pos >= total - row && pos < total) tail[pos - (total - row)] = buf[i];
+        }
+        p.inflated += got;
+      }
+    }
+    at += 12 + len;
+  }
+  inflateEnd(&zs);
+  p.complete = rc == Z_STREAM_END;
+  p.last_row.resize(row - 1);
+  for (std::size_t i = 0; i + 1 < row; ++i) {
+    p.last_row[i] = static_cast<std::uint8_t>(tail[i + 1] + (i >= 4 ? p.last_row[i - 4] : 0));
+  }
+  return p;
+}
+
+TEST(SvgToPng, SidesPastTheSurfaceLimitAreDrawn) {
+  // The largest figure export: 4000 user units wide at 1200 DPI.
+  test::TempDir tmp;
+  const fs::path out = tmp / "wide.png";
+  const std::string svg = viewbox_svg("4000", "150", "<rect x=\"3990\" y=\"0\" width=\"10\" height=\"150\" fill=\"#00ff00\"/>");
+  ASSERT_EQ(call_error("svg_to_png", {{"svgContent", svg}, {"outputPath", out.string()}, {"dpi", 1200}}), "");
+  const StreamedPng p = inflate_png(test::read_file(out));
+  EXPECT_EQ(p.width, 50000u);
+  EXPECT_EQ(p.height, 1875u);
+  EXPECT_EQ(p.ppm, 47244u);
+  EXPECT_TRUE(p.complete);
+  EXPECT_EQ(p.inflated, (50000u * 4 + 1) * 1875u);
+  ASSERT_EQ(p.last_row.size(), 200000u);
+  auto pixel = [&](std::size_t x) {
+    return std::array<std::uint8_t, 4>{p.last_row[x * 4], p.last_row[x * 4 + 1], p.last_row[x * 4 + 2],
+                                       p.last_row[x * 4 + 3]};
+  };
+  EXPECT_EQ(pixel(49999), (std::array<std::uint8_t, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(pixel(49000), (std::array<std::uint8_t, 4>{0, 0, 0, 0}));
+}
+
+TEST(SvgExport, OtherGenericFamiliesPreferTheirUsualFaces) {
+  figure_font_database();
+  struct Case {
+    const char *generic, *family;
+  } cases[] = {{"monospace", "Courier New"}, {"cursive", "Comic Sans MS"}, {"fantasy", "Papyrus"}};
+  for (const auto& c : cases) {
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(c.generic));
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    std::vector<std::string> families;
+    FcChar8* name = nullptr;
+    for (int k = 0; FcPatternGetString(pat, FC_FAMILY, k, &name) == FcResultMatch; ++k) {
+      families.emplace_back(reinterpret_cast<const char*>(name));
+    }
+    FcPatternDestroy(pat);
+    ASSERT_GE(families.size(), 2u) << c.generic;
+    // Right after the generic name, ahead of the system's own choices.
+    EXPECT_EQ(families[0], c.generic);
+    EXPECT_EQ(families[1], c.family) << c.generic;
   }
 }
 
