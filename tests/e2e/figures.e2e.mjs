@@ -176,5 +176,5 @@ await run(
       assert.match(body, /Graph Builder did not answer within 1 s/);
     });
   },
-  { server: { args: ['--test-commands'] } }
+  { server: { args: ['--test-commands'] }, closeDialogs: false }
 );

@@ -3,6 +3,8 @@
 // the actions awaiting approval, usage, moved gates, unchecked numbers and
 // how the intent was decided.
 #include "app/ai/copilot_turn.hpp"
+#include "app/ai/figure_calls.hpp"
+#include "app/ai/figures/figure_requests.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {
@@ -12,6 +14,9 @@ Json ai_chat_with_tools(Args& a) {
   ChatWithToolsRequest request = a.req<ChatWithToolsRequest>("request");
   TurnEnvironment env;
   env.events = a.events();
+  // Figures are drawn by the page that sent the turn.
+  std::unique_ptr<FigureService> figures = make_bridge_figure_service(env.events, make_unbound_figure_service());
+  env.figures = figures.get();
   return copilot_turn_reply_json(run_copilot_turn(request, env));
 }
 

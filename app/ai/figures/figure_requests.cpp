@@ -1,0 +1,68 @@
+#include "app/ai/figures/figure_requests.hpp"
+
+#include "app/ai/figure_calls.hpp"
+#include "app/ai/figures/figure_bridge.hpp"
+
+namespace qv::ai {
+
+namespace {
+
+class BridgeFigureService final : public FigureService {
+ public:
+  BridgeFigureService(EventSink* events, std::unique_ptr<FigureService> rest)
+      : events_(events), rest_(std::move(rest)) {}
+
+  FigureStep<Json> describe_file_for_assistant(const std::string& path) override {
+    return rest_->describe_file_for_assistant(path);
+  }
+  Json channel_alias_table(const Json& description, const WorkspaceContext& workspace) override {
+    return rest_->channel_alias_table(description, workspace);
+  }
+  FigureStep<Json> validate_figure_request(const Json& arguments, const WorkspaceContext& workspace,
+                                           const Json& channels) override {
+    return rest_->validate_figure_request(arguments, workspace, channels);
+  }
+  FigureStep<FigureReport> request_figure_build(const Json& request) override {
+    return ai::request_figure_build(events_, request);
+  }
+  std::string describe_figure_result(const Json& request, const FigureReport& report) override {
+    return rest_->describe_figure_result(request, report);
+  }
+  FigureStep<ExportReport> request_figure_export(const std::string& format, std::optional<double> width,
+                                                 std::optional<double> height, std::optional<double> dpi) override {
+    return ai::request_figure_export(events_, format, width, height, dpi);
+  }
+
+ private:
+  EventSink* events_;
+  std::unique_ptr<FigureService> rest_;
+};
+
+}  // namespace
+
+std::variant<FigureReport, std::string> request_figure_build(EventSink* events, const Json& request) {
+  FigureAnswer answer = request_figure(events, "build", request, figure_wait_times().build);
+  if (auto* m = std::get_if<std::string>(&answer)) return std::move(*m);
+  return read_figure_report(std::get<Json>(answer));
+}
+
+std::variant<ExportReport, std::string> request_figure_export(EventSink* events, const std::string& format,
+                                                              std::optional<double> width,
+                                                              std::optional<double> height,
+                                                              std::optional<double> dpi) {
+  FigureExportRequest request;
+  request.format = format;
+  request.width = width;
+  request.height = height;
+  request.dpi = dpi;
+  FigureAnswer answer =
+      request_figure(events, "export", figure_export_request_json(request), figure_wait_times().export_figure);
+  if (auto* m = std::get_if<std::string>(&answer)) return std::move(*m);
+  return read_export_report(std::get<Json>(answer));
+}
+
+std::unique_ptr<FigureService> make_bridge_figure_service(EventSink* events, std::unique_ptr<FigureService> rest) {
+  return std::make_unique<BridgeFigureService>(events, std::move(rest));
+}
+
+}  // namespace qv::ai
