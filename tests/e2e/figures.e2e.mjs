@@ -9,7 +9,7 @@
 // Graph Builder; an unknown kind fails; no page listening ends at the wait
 // time. Screenshots go to build/e2e-screenshots/.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
@@ -176,5 +176,5 @@ await run(
       assert.match(body, /Graph Builder did not answer within 1 s/);
     });
   },
-  { server: { args: ['--test-commands'] }, closeDialogs: false }
+  { server: { args: ['--test-commands'] }, closeDialogs: false, cleanup: () => rmSync(work, { recursive: true, force: true }) }
 );
