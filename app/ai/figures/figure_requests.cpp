@@ -12,21 +12,12 @@ class BridgeFigureService final : public FigureService {
   BridgeFigureService(EventSink* events, std::unique_ptr<FigureService> rest)
       : events_(events), rest_(std::move(rest)) {}
 
-  FigureStep<Json> describe_file_for_assistant(const std::string& path) override {
-    return rest_->describe_file_for_assistant(path);
-  }
-  Json channel_alias_table(const Json& description, const WorkspaceContext& workspace) override {
-    return rest_->channel_alias_table(description, workspace);
-  }
-  FigureStep<Json> validate_figure_request(const Json& arguments, const WorkspaceContext& workspace,
-                                           const Json& channels) override {
-    return rest_->validate_figure_request(arguments, workspace, channels);
+  FigureStep<std::vector<ChannelLabel>> channel_table(const std::string& path,
+                                                      const WorkspaceContext& workspace) override {
+    return rest_->channel_table(path, workspace);
   }
   FigureStep<FigureReport> request_figure_build(const Json& request) override {
     return ai::request_figure_build(events_, request);
-  }
-  std::string describe_figure_result(const Json& request, const FigureReport& report) override {
-    return rest_->describe_figure_result(request, report);
   }
   FigureStep<ExportReport> request_figure_export(const std::string& format, std::optional<double> width,
                                                  std::optional<double> height, std::optional<double> dpi) override {
