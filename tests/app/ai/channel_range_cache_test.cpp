@@ -85,14 +85,15 @@ TEST(ChannelRangeCache, RawRangesIgnoreNaNAndCountInfinities) {
   EXPECT_FALSE(lazy_channel_ranges(cache, path, 3));
   EXPECT_FALSE(lazy_channel_ranges(cache, (dir / "missing.fcs").string(), 4));
   EXPECT_EQ(cache.size(), 3u);
-  // The compensated prefetch keeps finite values only, and leaves out a
+  // The compensated prefetch keeps finite values only (NaN and infinities
+  // spread through the matrix product: inf * 0 is NaN), and leaves out a
   // channel with none; without a compensation it does nothing.
   ChannelRangeCache comp;
   const std::vector<std::uint64_t> channels = {1, 2, 0, 7};
   prefetch_compensated_ranges(path, channels, std::nullopt, comp);
   EXPECT_TRUE(comp.empty());
   prefetch_compensated_ranges(path, channels, SpilloverArgs{{"A", "B"}, {1, 0, 0, 1}}, comp);
-  EXPECT_EQ(comp, (ChannelRangeCache{{0, {-2, 3}}, {1, {1, 7}}}));
+  EXPECT_EQ(comp, (ChannelRangeCache{{0, {-2, -2}}, {1, {7, 7}}}));
   // A matrix the file cannot take leaves the cache as it was.
   ChannelRangeCache bad;
   prefetch_compensated_ranges(path, channels, SpilloverArgs{{"A", "Z"}, {1, 0, 0, 1}}, bad);

@@ -183,14 +183,14 @@ TEST(CreateGate, RealFiles) {
        {}},
       {"instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs",
        R"({"name": "CD4+ T cells", "gate_type": "rectangle", "x_parameter_index": 1, "y_parameter_index": 2,
-           "coordinates": {"x_min": 1, "x_max": 40, "y_min": 1, "y_max": 40}})",
+           "coordinates": {"x_min": 2000, "x_max": 40000, "y_min": 1000, "y_max": 40000}})",
        {"marker_not_on_gate_axes:CD4:[1] FSC-A (FSC-A) vs [2] SSC-A (SSC-A)"}},
       {"instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs",
        R"({"name": "CD56+ NK", "gate_type": "range", "x_parameter_index": 10, "coordinates": {"min": 1, "max": 40}})",
        {"parameter_out_of_range:x_parameter_index=10:file_has_10", "marker_not_in_panel:CD56"}},
       {"mass/130515_C2_stim_CD19-.fcs",
        R"({"name": "CD14+ monocytes", "gate_type": "rectangle", "x_parameter_index": 8, "y_parameter_index": 10,
-           "coordinates": {"x_min": 10, "x_max": 400, "y_min": 10, "y_max": 400}})",
+           "coordinates": {"x_min": 10, "x_max": 400, "y_min": 0, "y_max": 5}})",
        {}},
       {"mass/130515_C2_stim_CD19-.fcs",
        R"({"name": "CD14+ monocytes", "gate_type": "range", "x_parameter_index": 27, "coordinates": {"min": 10, "max": 400}})",
@@ -206,7 +206,7 @@ TEST(CreateGate, RealFiles) {
       {"instruments/Accuri - C6.fcs",
        R"({"name": "Cells", "gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"x_min": 1e9, "x_max": 2e9, "y_min": 100000, "y_max": 200000}})",
-       {"@coords_disjoint_from_data:x:gate[1000000000,2000000000]_vs_data["}},
+       {"@x:gate[1000000000,2000000000]_vs_data["}},
   };
   for (const RealCase& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.args);

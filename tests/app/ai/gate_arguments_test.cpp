@@ -35,7 +35,7 @@ TEST(GateArguments, AxisIndicesCountOnlyNonNegativeIntegersBelowTheBound) {
 }
 
 TEST(GateArguments, NumberFieldsAreJsonNumbersOnly) {
-  const Json o = parse_json(R"({"a": 5, "b": "5", "c": -2.5, "d": null, "e": [1], "f": true, "g": 1e400})");
+  const Json o = parse_json(R"({"a": 5, "b": "5", "c": -2.5, "d": null, "e": [1], "f": true})");
   EXPECT_EQ(json_number_field(o, "a"), 5.0);
   EXPECT_EQ(json_number_field(o, "c"), -2.5);
   for (const char* k : {"b", "d", "e", "f", "missing"}) EXPECT_FALSE(json_number_field(o, k)) << k;

@@ -185,7 +185,9 @@ TEST(GateValidation, SpanTestNumbersAreWholeAndInfinitiesNamed) {
   EXPECT_EQ(span_test({'x', 1, 0, 100.5}, {0, 5000}), std::nullopt);
   EXPECT_EQ(span_test({'x', 1, 0, 100}, {0, inf}), "coords_look_like_0_100_default:x:data_max_inf");
   EXPECT_EQ(span_test({'x', 1, -inf, inf}, {0, 5000}), std::nullopt);
-  EXPECT_EQ(span_test({'x', 1, 1e300, 2e300}, {0, 5000}).value().size(), 644u);  // every digit written
+  const std::string huge = span_test({'x', 1, 1e300, 2e300}, {0, 5000}).value();
+  EXPECT_EQ(huge.size(), 653u);  // every digit written, no exponent
+  EXPECT_EQ(huge.find("e+"), std::string::npos);
 }
 
 TEST(GateValidation, ParentsSelectMarkersWithTheirLevel) {
