@@ -161,9 +161,8 @@ std::vector<std::size_t> as_sizes(std::span<const std::uint64_t> v) { return {v.
 // 7a. Each marker the name mentions must be on the gate's own channels, or
 // selected by a parent.
 void marker_checks(const std::string& name, const std::vector<std::uint64_t>& axes,
-                   std::span<const ChannelLabel> labels, const SelectedMarkers* selected,
-                   std::vector<std::string>& codes) {
-  const PanelMarkerIndex index = build_panel_marker_index(labels);
+                   std::span<const ChannelLabel> labels, const PanelMarkerIndex& index,
+                   const SelectedMarkers* selected, std::vector<std::string>& codes) {
   if (index.all_tokens.empty()) return;
   const std::vector<MarkerMention> mentions = name_marker_mentions(index, name);
   if (mentions.empty()) return;
@@ -273,7 +272,7 @@ ValidationOutcome validate_proposed_gate(const Json& arguments, const GateFileVi
   }
   const std::string name = text_argument(arguments, "name").value_or("");
   const std::vector<std::uint64_t> axes = read_axis_indices(arguments, file.parameter_count);
-  marker_checks(name, axes, file.labels, selected, codes);
+  marker_checks(name, axes, file.labels, file.markers, selected, codes);
   singlet_checks(name, arguments, axes, file.labels, codes);
   return split_codes(std::move(codes));
 }
@@ -287,7 +286,11 @@ ValidationOutcome validate_gate_shape(const Json& arguments) {
 
 void ancestor_selected_markers(SelectedMarkers& selected, const AncestorEntry& entry,
                                std::span<const ChannelLabel> labels) {
-  const PanelMarkerIndex index = build_panel_marker_index(labels);
+  ancestor_selected_markers(selected, entry, labels, build_panel_marker_index(labels));
+}
+
+void ancestor_selected_markers(SelectedMarkers& selected, const AncestorEntry& entry,
+                               std::span<const ChannelLabel> labels, const PanelMarkerIndex& index) {
   const std::vector<MarkerMention> mentions = name_marker_mentions(index, entry.name);
   if (mentions.empty()) return;
   MarkerTokenSet named;

@@ -43,6 +43,7 @@ struct GateFileView {
   const std::string& path;
   std::uint64_t parameter_count = 0;
   std::span<const ChannelLabel> labels;  // one per channel, in file order
+  const PanelMarkerIndex& markers;       // build_panel_marker_index(labels), built once per preparation
   ChannelRangeCache& cache;
 };
 
@@ -63,6 +64,9 @@ std::optional<std::string> span_test(const GateSpan& span, const ChannelRange& r
 // level the name gives it.
 void ancestor_selected_markers(SelectedMarkers& selected, const AncestorEntry& entry,
                                std::span<const ChannelLabel> labels);
+// The same with the panel's marker index already built.
+void ancestor_selected_markers(SelectedMarkers& selected, const AncestorEntry& entry,
+                               std::span<const ChannelLabel> labels, const PanelMarkerIndex& markers);
 
 // The channels an axes text such as "FSC-A vs SSC-A" names: each piece
 // matched exactly against one channel's name; unknown or ambiguous pieces are

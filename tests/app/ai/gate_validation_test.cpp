@@ -28,7 +28,8 @@ const std::string kNoFile = "/nonexistent/quarivent/gate-validation.fcs";
 ValidationOutcome validate(const char* args, const std::vector<ChannelLabel>& labels = kPanel,
                            const SelectedMarkers* selected = nullptr) {
   ChannelRangeCache cache = panel_ranges();
-  const GateFileView file{kNoFile, labels.size(), labels, cache};
+  const PanelMarkerIndex markers = build_panel_marker_index(labels);
+  const GateFileView file{kNoFile, labels.size(), labels, markers, cache};
   return validate_proposed_gate(parse_json(args), file, selected);
 }
 
