@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ai/create_gate.hpp"
+#include "app/ai/parent_resolution.hpp"
 #include "app/ai/px9/model_gates_tool.hpp"
 #include "app/ai/px9/prediction_memory.hpp"
 #include "app/ai/px9/report_text.hpp"
@@ -93,7 +95,7 @@ ToolResult dispatch(const ToolCall& call, const WorkspaceContext& context) {
   if (name == "create_quadrant_gates" || name == "create_boolean_gate")
     return tool_error_result(kConversationOnlyRefusal);
   // Their own preparation checks the file.
-  if (name == "create_gate") return not_yet_available(name);
+  if (name == "create_gate") return prepare_create_gate(resolve_parent_gate(args, context.gates), call, context);
   if (name == "apply_model_gates") return apply_model_gates_tool(call, context);
 
   // The open-file guard comes before any argument is read.

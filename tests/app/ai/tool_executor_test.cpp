@@ -93,7 +93,7 @@ TEST(ToolExecutor, ToolsWithoutABodyYetAnswerWithAClearRefusal) {
   const std::string path = test::write_fcs(dir / "a.fcs", s).string();
   WorkspaceContext c;
   c.active_file_path = path;
-  for (const char* name : {"create_gate", "get_statistics", "analyze_distributions", "analyze_bivariate_distribution",
+  for (const char* name : {"get_statistics", "analyze_distributions", "analyze_bivariate_distribution",
                            "run_statistical_test", "run_auto_gate"}) {
     SCOPED_TRACE(name);
     ToolResult r = execute_tool(call(name, R"({"parameter_index": 1})"), c);

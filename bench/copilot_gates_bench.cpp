@@ -1,0 +1,121 @@
+// The create_gate checks: the validation of a 100-vertex polygon on a
+// 30-channel panel with its two data ranges and the panel's marker index
+// already known (the index is built once per preparation, timed on its
+// own), and the whole
+// preparation on a cached 1,000,000-event file, the two axis ranges read
+// raw or compensated (the compensated events already cached).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/ai/create_gate.hpp"
+#include "app/ai/gate_validation.hpp"
+#include "app/session/file_cache.hpp"
+#include "app/session/population.hpp"
+#include "tests/support/fcs_writer.hpp"
+#include "tests/support/test_env.hpp"
+
+namespace {
+
+using qv::Json;
+using namespace qv::ai;
+
+std::string polygon_arguments(std::size_t vertices, int x, int y, const char* name) {
+  std::string s = std::string(R"({"name": ")") + name + R"(", "gate_type": "polygon", "x_parameter_index": )" +
+                  std::to_string(x) + R"(, "y_parameter_index": )" + std::to_string(y) +
+                  R"(, "coordinates": {"vertices": [)";
+  for (std::size_t i = 0; i < vertices; ++i) {
+    const double t = 6.283185307179586 * static_cast<double>(i) / static_cast<double>(vertices);
+    s += (i ? ",[" : "[") + std::to_string(20000 + 8000 * std::cos(t)) + "," + std::to_string(30000 + 9000 * std::sin(t)) + "]";
+  }
+  return s + "]}}";
+}
+
+// Two scatter channels and 28 single-marker channels.
+std::vector<qv::ChannelLabel> panel_30() {
+  const char* markers[] = {"CD3",  "CD4",  "CD8",   "CD14",  "CD16",  "CD19",   "CD20", "CD25", "CD27",  "CD28",
+                           "CD38", "CD45", "CD45RA", "CD56", "CD57",  "CD62L",  "CD69", "CD127", "CD161", "HLA-DR",
+                           "CCR7", "CD11c", "CD123", "CD1c", "CD141", "CD303", "CD34", "CD10"};
+  std::vector<qv::ChannelLabel> labels = {{"FSC-A", ""}, {"SSC-A", ""}};
+  for (std::size_t i = 0; i < 28; ++i) labels.push_back({"FL" + std::to_string(i + 1) + "-A", markers[i]});
+  return labels;
+}
+
+void BM_ValidatePolygon100Vertices30Channels(benchmark::State& state) {
+  const std::vector<qv::ChannelLabel> labels = panel_30();
+  const Json args = qv::parse_json(polygon_arguments(100, 3, 4, "CD4+ CD8- T cells"));
+  const std::string path = "/nonexistent/bench.fcs";
+  const ChannelRangeCache ranges = {{3, {-500, 262143}}, {4, {-500, 262143}}};
+  const SelectedMarkers selected = {{"CD3", qv::MarkerLevel::positive}};
+  const qv::PanelMarkerIndex markers = qv::build_panel_marker_index(labels);  // once per preparation
+  std::size_t reasons = 0;
+  for (auto _ : state) {
+    ChannelRangeCache cache = ranges;
+    const GateFileView file{path, labels.size(), labels, markers, cache};
+    ValidationOutcome o = validate_proposed_gate(args, file, &selected);
+    reasons = o.reasons.size();
+    benchmark::DoNotOptimize(o);
+  }
+  state.SetLabel(std::to_string(reasons) + " reasons");
+}
+BENCHMARK(BM_ValidatePolygon100Vertices30Channels)->Unit(benchmark::kMicrosecond);
+
+// The preparation's one marker index of the same panel.
+void BM_PanelMarkerIndex30Channels(benchmark::State& state) {
+  const std::vector<qv::ChannelLabel> labels = panel_30();
+  for (auto _ : state) benchmark::DoNotOptimize(qv::build_panel_marker_index(labels));
+}
+BENCHMARK(BM_PanelMarkerIndex30Channels)->Unit(benchmark::kMicrosecond);
+
+// One 1,000,000-event file for both preparations, written once.
+struct MillionEventFile {
+  qv::test::TempDir dir;
+  std::string path;
+  MillionEventFile() {
+    qv::test::FcsSpec s;
+    s.params = {{"FSC-A"}, {"SSC-A"}, {"FL1-A", "CD3"}, {"FL2-A", "CD4"}, {"FL3-A", "CD8"}, {"Time"}};
+    std::mt19937_64 rng(7);
+    std::normal_distribution<double> d(20000, 6000);
+    s.events.resize(1000000);
+    for (std::size_t e = 0; e < s.events.size(); ++e) {
+      auto& row = s.events[e];
+      row.resize(6);
+      for (double& v : row) v = d(rng);
+      row[5] = static_cast<double>(e);
+    }
+    path = qv::test::write_fcs(dir / "million.fcs", s).string();
+  }
+};
+
+MillionEventFile& million() {
+  static MillionEventFile f;
+  return f;
+}
+
+void run_preparation(benchmark::State& state, bool compensated) {
+  WorkspaceContext c;
+  c.active_file_path = million().path;
+  if (compensated) {
+    c.spillover_channels = std::vector<std::string>{"FL2-A", "FL3-A"};
+    c.spillover_values = std::vector<double>{1, 0.12, 0.03, 1};
+  }
+  const ToolCall call{"b", "create_gate", qv::parse_json(polygon_arguments(100, 3, 4, "CD4+ CD8+"))};
+  ToolResult first = prepare_create_gate({}, call, c);  // loads the file (and the compensated events)
+  if (first.is_error) {
+    state.SkipWithError(first.text.c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(prepare_create_gate({}, call, c));
+}
+
+void BM_PrepareCreateGateRawRanges1M(benchmark::State& state) { run_preparation(state, false); }
+void BM_PrepareCreateGateCompensatedRanges1M(benchmark::State& state) { run_preparation(state, true); }
+BENCHMARK(BM_PrepareCreateGateRawRanges1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareCreateGateCompensatedRanges1M)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
