@@ -171,7 +171,7 @@ TEST(ConversationExport, ChecksRunInOrderWithTheirMessages) {
     EXPECT_EQ(test::call_error("write_conversation_zip", Json{{"path", c.path}, {"entries", entries_json(c.entries)}}),
               c.message);
   }
-  for (std::string bad : {"/x", "x/", "a//b", "./a", "a/../b", "a/.", "caf\xC3\xA9.md", "a b", "", std::string(129, 'n')}) {
+  for (const std::string& bad : std::vector<std::string>{"/x", "x/", "a//b", "./a", "a/../b", "a/.", "caf\xC3\xA9.md", "a b", "", std::string(129, 'n')}) {
     SCOPED_TRACE(bad);
     std::vector<ZipEntry> e{{"ok.md", "x"}, {bad, "y"}};
     EXPECT_EQ(conversation_export_problem(zip, e), "Invalid file name in the export: " + bad);

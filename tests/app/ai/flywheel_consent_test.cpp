@@ -67,7 +67,9 @@ TEST(FlywheelConsent, ReadingRules) {
     SCOPED_TRACE(c.text);
     auto s = read_consent_text(c.text);
     EXPECT_EQ(s.kind, c.kind);
-    if (c.kind == K::Granted) EXPECT_EQ(s.terms_version, c.version);
+    if (c.kind == K::Granted) {
+      EXPECT_EQ(s.terms_version, c.version);
+    }
   }
 }
 
