@@ -118,7 +118,11 @@ function splitKnownPath(path) {
   if (drive) return { prefix: escapeRegExp(drive[1]) + SEP, lead: drive[1] + '/', parts: parts(path.slice(drive[0].length)), firstFolder: 1 };
   if (/^[/\\]{2,}/.test(path)) return { prefix: '[/\\\\]{2,4}', lead: '//', parts: parts(path), firstFolder: 2 };
   if (path.startsWith('~')) return { prefix: '~' + SEP, lead: '~/', parts: parts(path.slice(1)), firstFolder: 1 };
-  if (/^[/\\]/.test(path)) return { prefix: SEP, lead: '/', parts: parts(path), firstFolder: 1 };
+  if (/^[/\\]/.test(path)) {
+    // "/Users", "/home", ... are roots themselves: the first folder below one has two components.
+    const p = parts(path);
+    return { prefix: SEP, lead: '/', parts: p, firstFolder: p.length && PATH_ROOTS.includes(p[0]) ? 2 : 1 };
+  }
   return { prefix: '', lead: '', parts: parts(path), firstFolder: 1 };
 }
 

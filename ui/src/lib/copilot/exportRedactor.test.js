@@ -60,6 +60,8 @@ describe('ExportRedactor', () => {
     ['folder without file', 'in /home/bob/experiments/2024/run today', 'in <folder> today'],
     ['whole text a path, spaces around', '  /Volumes/Lab Disk/run 1/t.fcs  ', '<folder>/file-2.fcs'],
     ['other absolute path', 'wrote /srv/a/b/c.json', 'wrote <folder>/file-2.json'],
+    ['another home folder under the same root', 'see /Users/bob/notes.txt', 'see <folder>/file-2.txt'],
+    ['the root alone is no known folder', 'the /Users folder', 'the /Users folder'],
     ['URL stays', 'https://example.test/data/x.csv', 'https://example.test/data/x.csv'],
     ['existing placeholders stay', 'already <folder>/file-1.fcs and file-2.fcs', 'already <folder>/file-1.fcs and file-2.fcs'],
     ['unknown name after a bracket', 'got (1).fcs', 'got (1).fcs'],
