@@ -40,7 +40,7 @@ function conversation(paths) {
     conversationId: 'e2e-conversation',
     assistant: { provider_type: 'claude', provider: 'Anthropic Claude', model: 'claude-e2e' },
     experimentContext: { experimentType: 'Immunophenotyping', sampleType: 'PBMC', species: 'Human', researchQuestion: `Why is ${names[0]} dim?` },
-    knownPaths: [...paths, ...names],
+    // no knownPaths: the dialog takes the open files' paths and names itself
     messages: [
       { id: 'u1', role: 'user', content: `Look at ${paths[0]} and ${names[1]}. My key is ${KEYS[0]}`, timestamp: t0, intentHint: null, intent: { intent: 'action', source: 'model', latency_ms: 40 } },
       {

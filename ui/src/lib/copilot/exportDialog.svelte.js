@@ -6,15 +6,23 @@ import { saveFileDialog, showMessage } from '$lib/dialogs/dialogs.svelte.js';
 import { createExportWriter } from '$lib/exports/exportFile.js';
 import { t, localizedErrorText, language } from '$lib/i18n/index.svelte.js';
 import { appInfo } from '$lib/update/index.svelte.js';
+import { fileStore } from '$lib/files/index.svelte.js';
 import { buildConversationExport, defaultExportFileName } from './conversationExport.js';
 
 /**
  * What the panel hands over: the ExportInput of conversationExport.js without
- * `redact`, `exportedAt`, `appVersion` and `uiLanguage` (the dialog adds them).
+ * `redact` and `exportedAt`; `appVersion`, `uiLanguage` and `knownPaths` (the
+ * open files' paths and names) default to the page's own.
  * @typedef {Omit<import('./conversationExport.js').ExportInput, 'redact' | 'exportedAt'>} ConversationForExport
  */
 
 const fileNameOf = (path) => String(path).split(/[/\\]/).pop() ?? String(path);
+
+/** Every open file's path and name, in the order of the open files. */
+function openFilePaths() {
+  const files = Array.isArray(fileStore.files) ? fileStore.files : [];
+  return files.flatMap((f) => (f?.path ? [f.path, fileNameOf(f.path)] : []));
+}
 
 class ConversationExportDialog {
   /** @type {ConversationForExport | null} */
@@ -66,6 +74,7 @@ class ConversationExportDialog {
         ...conversation,
         appVersion: conversation.appVersion ?? appInfo.version ?? null,
         uiLanguage: conversation.uiLanguage ?? language.locale,
+        knownPaths: conversation.knownPaths ?? openFilePaths(),
         redact: this.redact,
         exportedAt: new Date()
       });
