@@ -10,6 +10,7 @@
 #include "app/ai/settings.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/export_files.hpp"
+#include "core/parallel.hpp"
 #include "core/sync.hpp"
 
 namespace qv::ai {
@@ -128,6 +129,7 @@ std::string minizip_error_text(int code) {
     case Z_MEM_ERROR: return "out of memory";
     case Z_STREAM_ERROR: return "compression stream error";
     case Z_DATA_ERROR: return "compression data error";
+    case Z_BUF_ERROR: return "compression buffer error";
     default: return "error " + std::to_string(code);
   }
 }
@@ -139,6 +141,69 @@ constexpr uLong kRegularFile0644 = uLong{0100644} << 16;
 // "Made by" Unix, format version 2.0: readers then take the mode from the
 // external attributes.
 constexpr uLong kMadeByUnix = (uLong{3} << 8) | 20;
+
+
+// Contents are deflated in fixed 1 MiB pieces on the worker threads, each a
+// raw deflate stream ended by a sync flush (the last one finished), so the
+// pieces joined in order are one valid stream and the archive's bytes do not
+// depend on the number of threads. Fastest level: an export of 64 MiB must
+// not keep the analyst waiting, and text compresses well at any level.
+constexpr std::size_t kDeflatePiece = std::size_t{1} << 20;
+
+struct Piece {
+  std::size_t entry, offset, size;
+  bool last;
+  std::string out;
+  uLong crc = 0;
+  int error = Z_OK;
+};
+
+struct Deflated {
+  std::string bytes;
+  uLong crc = 0;
+  int error = Z_OK;
+};
+
+void deflate_piece(const std::string& text, Piece& p) {
+  z_stream z{};
+  if ((p.error = deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY)) != Z_OK)
+    return;
+  p.out.resize(deflateBound(&z, static_cast<uLong>(p.size)) + 16);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data() + p.offset));
+  z.avail_in = static_cast<uInt>(p.size);
+  z.next_out = reinterpret_cast<Bytef*>(p.out.data());
+  z.avail_out = static_cast<uInt>(p.out.size());
+  int rc = deflate(&z, p.last ? Z_FINISH : Z_SYNC_FLUSH);
+  bool done = p.last ? rc == Z_STREAM_END : (rc == Z_OK && z.avail_in == 0 && z.avail_out > 0);
+  p.out.resize(p.out.size() - z.avail_out);
+  deflateEnd(&z);
+  if (!done) p.error = rc == Z_OK || rc == Z_STREAM_END ? Z_BUF_ERROR : rc;
+  p.crc = crc32(0, reinterpret_cast<const Bytef*>(text.data() + p.offset), static_cast<uInt>(p.size));
+}
+
+std::vector<Deflated> deflate_entries(const std::vector<ZipEntry>& entries) {
+  std::vector<Piece> pieces;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::size_t n = entries[i].contents.size();
+    for (std::size_t at = 0;; at += kDeflatePiece) {
+      std::size_t len = std::min(kDeflatePiece, n - at);
+      pieces.push_back(Piece{i, at, len, at + len == n, {}, 0, Z_OK});
+      if (at + len == n) break;
+    }
+  }
+  parallel_for(pieces.size(), 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t k = b; k < e; ++k) deflate_piece(entries[pieces[k].entry].contents, pieces[k]);
+  });
+  std::vector<Deflated> out(entries.size());
+  for (auto& p : pieces) {
+    auto& d = out[p.entry];
+    if (p.error != Z_OK && d.error == Z_OK) d.error = p.error;
+    d.bytes += p.out;
+    d.crc = p.offset == 0 ? p.crc : crc32_combine(d.crc, p.crc, static_cast<z_off_t>(p.size));
+    std::string().swap(p.out);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -212,24 +277,31 @@ std::string build_conversation_zip(const std::vector<ZipEntry>& entries) {
   io.zerror_file = mem_error;
   io.opaque = &file;
 
+  const std::vector<Deflated> deflated = deflate_entries(entries);
   zipFile zf = zipOpen2_64("conversation.zip", APPEND_STATUS_CREATE, nullptr, &io);
   if (!zf) throw CommandError("Could not finish the archive: the archive could not be started");
-  for (const auto& e : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto& e = entries[i];
+    const auto& d = deflated[i];
     zip_fileinfo info{};
     info.dosDate = kDosEpoch;
     info.internal_fa = 0;
     info.external_fa = kRegularFile0644;
-    int rc = zipOpenNewFileInZip4_64(zf, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                     Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                     nullptr, 0, kMadeByUnix, 0, 0);
+    int rc = d.error;
+    // Raw: the bytes are deflated already. The level given only sets the
+    // header's option bits, which stay 0 ("normal").
+    if (rc == Z_OK)
+      rc = zipOpenNewFileInZip4_64(zf, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
+                                   0, kMadeByUnix, 0, 0);
     // Written in slices: minizip takes an unsigned int length.
     std::size_t done = 0;
-    while (rc == ZIP_OK && done < e.contents.size()) {
-      std::size_t n = std::min<std::size_t>(e.contents.size() - done, std::size_t{1} << 24);
-      rc = zipWriteInFileInZip(zf, e.contents.data() + done, static_cast<unsigned>(n));
+    while (rc == ZIP_OK && done < d.bytes.size()) {
+      std::size_t n = std::min<std::size_t>(d.bytes.size() - done, std::size_t{1} << 24);
+      rc = zipWriteInFileInZip(zf, d.bytes.data() + done, static_cast<unsigned>(n));
       done += n;
     }
-    if (rc == ZIP_OK) rc = zipCloseFileInZip(zf);
+    if (rc == ZIP_OK) rc = zipCloseFileInZipRaw64(zf, e.contents.size(), d.crc);
     if (rc != ZIP_OK) {
       zipClose(zf, nullptr);
       throw CommandError("Could not write " + e.name + ": " + minizip_error_text(rc));
