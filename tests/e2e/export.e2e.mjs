@@ -133,6 +133,7 @@ await run(
 
     await step('saved with placeholders: no path or name left, keys masked, both documents agree', async () => {
       const zip = join(work, 'redacted.zip');
+      await openDialog();
       await page.click('[data-testid="conversation-export-save"]');
       const suggested = await page.inputValue('[data-shell-dialog-input]');
       assert.match(suggested, /copilot-conversation-\d{4}-\d{2}-\d{2}-\d{4}\.zip$/);
