@@ -18,3 +18,8 @@ target_link_libraries(quarivent_app PUBLIC CURL::libcurl)
 # Engine release archives (.tar.gz and ZIP).
 pkg_check_modules(QV_ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 target_link_libraries(quarivent_app PUBLIC PkgConfig::QV_ARCHIVE)
+
+# Conversation exports: ZIP archives written in memory with exact entry
+# headers (no extra fields, fixed date and mode).
+pkg_check_modules(QV_MINIZIP REQUIRED IMPORTED_TARGET minizip)
+target_link_libraries(quarivent_app PUBLIC PkgConfig::QV_MINIZIP)

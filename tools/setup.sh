@@ -8,7 +8,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(
   build-essential cmake ninja-build pkg-config git
   nlohmann-json3-dev libyaml-cpp-dev libpugixml-dev libeigen3-dev libboost-dev
-  libcurl4-openssl-dev libssl-dev libarchive-dev libbrotli-dev libpcre2-dev
+  libcurl4-openssl-dev libssl-dev libarchive-dev libminizip-dev libbrotli-dev libpcre2-dev
   libicu-dev uuid-dev librsvg2-dev libcairo2-dev libsecret-1-dev zlib1g-dev
   fontconfig fonts-liberation2 fonts-dejavu-core poppler-utils
   libgtk-3-dev libwebkit2gtk-4.1-dev

@@ -1,3 +1,4 @@
+import conversationExportTexts from '$lib/copilot/messages/export.de.js';
 import gating from '$lib/gates/messages/de.js';
 import embedding from '$lib/embedding/messages/de.js';
 import plotTexts from '$lib/figures/messages/de.js';
@@ -14,6 +15,7 @@ import px9Texts from '$lib/px9/messages/de.js';
 import copilotTexts from '$lib/copilot/messages/de.js';
 
 export default {
+  ...conversationExportTexts,
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',

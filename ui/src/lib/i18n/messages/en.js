@@ -1,4 +1,5 @@
 // English, the base language: every other table carries the same keys.
+import conversationExportTexts from '$lib/copilot/messages/export.en.js';
 import gating from '$lib/gates/messages/en.js';
 import embedding from '$lib/embedding/messages/en.js';
 import plotTexts from '$lib/figures/messages/en.js';
@@ -15,6 +16,7 @@ import px9Texts from '$lib/px9/messages/en.js';
 import copilotTexts from '$lib/copilot/messages/en.js';
 
 export default {
+  ...conversationExportTexts,
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
