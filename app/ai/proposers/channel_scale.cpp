@@ -59,8 +59,18 @@ Answer<ChannelScale> measure_channel_scale(const ProposerPopulation& population,
   auto values = load_channel_values(population.path, index, std::nullopt, population.spillover);
   if (auto* e = std::get_if<std::string>(&values))
     return Answer<ChannelScale>(std::in_place_index<1>, "Could not read the channel: " + *e);
-  const double range = parameter_range(population.path, index);
-  return channel_scale_of(std::get<0>(values), range);
+  return channel_scale_from_values(population, index, std::get<0>(values));
+}
+
+ChannelScale channel_scale_from_values(const ProposerPopulation& population, std::uint64_t index,
+                                       std::span<const double> values) {
+  return channel_scale_of(values, parameter_range(population.path, index));
+}
+
+Answer<ChannelScale> pair_scale(const ProposerPopulation& population, std::uint64_t index,
+                                std::span<const double> population_values) {
+  if (!population.gate) return channel_scale_from_values(population, index, population_values);
+  return measure_channel_scale(population, index);
 }
 
 std::optional<double> low_scatter_cluster_edge(std::span<const double> sorted) {

@@ -26,6 +26,16 @@ struct ChannelScale {
 // file's, not the gate's. Error: "Could not read the channel: {}".
 Answer<ChannelScale> measure_channel_scale(const ProposerPopulation& population, std::uint64_t index);
 
+// The same from the channel's values over all events, already read with the
+// population's spillover (a caller measuring without a gate reads once).
+ChannelScale channel_scale_from_values(const ProposerPopulation& population, std::uint64_t index,
+                                       std::span<const double> values);
+
+// The scale of a channel whose population values are at hand: computed from
+// them when the population is the whole file, else measure_channel_scale.
+Answer<ChannelScale> pair_scale(const ProposerPopulation& population, std::uint64_t index,
+                                std::span<const double> population_values);
+
 // The pure part: `values` are the channel over all events, `range` its $PnR.
 ChannelScale channel_scale_of(std::span<const double> values, double range);
 

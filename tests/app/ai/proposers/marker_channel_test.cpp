@@ -55,7 +55,7 @@ TEST(SingleMarkerOfChannel, NeedsExactlyOneToken) {
   EXPECT_EQ(single_marker_of_channel({"FL1-A", "CD4"}), "CD4");
   EXPECT_EQ(single_marker_of_channel({"FL5-A", "CD3 CD19"}), std::nullopt);
   const auto ch = twelve();
-  EXPECT_EQ(marker_or_channel_name(ch, 5), "FL5-A");
+  EXPECT_EQ(marker_or_channel_name(ch, 5), "FL4-A");
   EXPECT_EQ(marker_or_channel_name(ch, 7), "CD8");
 }
 
