@@ -1,5 +1,7 @@
 // The proposers' fits on a million values or pairs: threshold search on its
-// valley and its mixture path, the lymphocyte scatter gate and the singlet band.
+// valley and its mixture path, the lymphocyte scatter gate and the singlet band;
+// and the proposer tools end to end on a cached million-event file (scale,
+// reads on the blocking pool, search, records and text).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,10 +9,15 @@
 
 #include <sys/resource.h>
 
+#include "app/ai/proposers/find_threshold.hpp"
+#include "app/ai/proposers/singlet_proposer.hpp"
+#include "app/session/file_cache.hpp"
 #include "core/proposer/numerics.hpp"
 #include "core/proposer/scatter_fit.hpp"
 #include "core/proposer/singlet_fit.hpp"
 #include "core/proposer/threshold_search.hpp"
+#include "tests/support/fcs_writer.hpp"
+#include "tests/support/test_env.hpp"
 
 namespace {
 
@@ -132,6 +139,58 @@ void BM_FitSingletBand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FitSingletBand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A million events: FSC-A, FSC-H (singlet ridge with 10 % doublets), SSC-A,
+// CD4 and CD8 (two modes each), written once and held in the file cache.
+const qv::ai::ProposerPopulation& million_event_population() {
+  static qv::test::TempDir dir;
+  static const qv::ai::ProposerPopulation pop = [] {
+    std::mt19937_64 rng(5);
+    std::normal_distribution<double> unit(0, 1);
+    qv::test::FcsSpec spec;
+    spec.params = {{"FSC-A"}, {"FSC-H"}, {"SSC-A"}, {"FL1-A", "CD4"}, {"FL2-A", "CD8"}};
+    spec.events.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) {
+      const double h = 40000 + 8000 * unit(rng);
+      const double area = (i % 10 == 0 ? 1.9 : 1.0) * h * 1.2 * (1 + 0.03 * unit(rng));
+      const double ssc = std::pow(10.0, (i % 4 == 0 ? 4.4 : 3.2) + 0.08 * unit(rng));
+      const double cd4 = i % 2 == 0 ? 80 * unit(rng) : std::exp(std::log(5000.0) + 0.35 * unit(rng));
+      const double cd8 = i % 3 == 0 ? std::exp(std::log(3000.0) + 0.3 * unit(rng)) : 60 * unit(rng);
+      spec.events.push_back({area, h, ssc, cd4, cd8});
+    }
+    qv::ai::ProposerPopulation p;
+    p.name = "All events";
+    p.path = qv::test::write_fcs(dir / "million.fcs", spec).string();
+    for (const auto& c : spec.params) p.channels.push_back({c.name, c.long_name.value_or("")});
+    qv::get_or_load_fcs_file(p.path);
+    return p;
+  }();
+  return pop;
+}
+
+void run_tool(benchmark::State& state, const char* args, bool singlet) {
+  const qv::ai::ProposerPopulation& pop = million_event_population();
+  const qv::Json a = qv::parse_json(args);
+  CpuCounter cpu{state};
+  for (auto _ : state) {
+    std::uint64_t counter = 0;
+    qv::ai::ProposerOutcome o = singlet ? qv::ai::run_propose_singlet_gate(a, pop, counter)
+                                        : qv::ai::run_find_threshold(a, pop, counter);
+    if (o.failed) state.SkipWithError(o.text.c_str());
+    benchmark::DoNotOptimize(o);
+  }
+}
+
+void BM_FindThresholdOneDimension(benchmark::State& state) { run_tool(state, R"({"marker": "CD4"})", false); }
+BENCHMARK(BM_FindThresholdOneDimension)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FindThresholdQuadrants(benchmark::State& state) {
+  run_tool(state, R"({"marker": "CD4", "y_marker": "CD8"})", false);
+}
+BENCHMARK(BM_FindThresholdQuadrants)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProposeSingletGate(benchmark::State& state) { run_tool(state, "{}", true); }
+BENCHMARK(BM_ProposeSingletGate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace qv::proposer {
 
@@ -11,12 +12,34 @@ std::string fixed_text(double v, int decimals) {
   return buf;
 }
 
+namespace {
+
+// printf rounds an exact tie to even; the model's texts round it away from
+// zero. A tie has a short exact expansion (a 5 after the kept digits, then
+// zeros), so 40 more digits tell it apart from any neighbouring double.
+std::string half_away_text(double v, int decimals) {
+  if (!std::isfinite(v)) return fixed_text(v, decimals);
+  const int width = std::snprintf(nullptr, 0, "%.*f", decimals + 40, v);
+  std::string s(static_cast<std::size_t>(width) + 1, '\0');
+  std::snprintf(s.data(), s.size(), "%.*f", decimals + 40, v);
+  s.resize(static_cast<std::size_t>(width));
+  const std::size_t tail = s.size() - 40;
+  bool tie = s[tail] == '5';
+  for (std::size_t i = tail + 1; tie && i < s.size(); ++i) tie = s[i] == '0';
+  if (!tie) return fixed_text(v, decimals);
+  return fixed_text(std::nextafter(v, v > 0 ? std::numeric_limits<double>::infinity()
+                                             : -std::numeric_limits<double>::infinity()),
+                    decimals);
+}
+
+}  // namespace
+
 std::string adaptive_number_text(double v) {
   const double a = std::abs(v);
-  if (a >= 1000) return fixed_text(v, 0);
-  if (a >= 10) return fixed_text(v, 1);
-  if (a >= 1) return fixed_text(v, 2);
-  return fixed_text(v, 4);
+  if (a >= 1000) return half_away_text(v, 0);
+  if (a >= 10) return half_away_text(v, 1);
+  if (a >= 1) return half_away_text(v, 2);
+  return half_away_text(v, 4);
 }
 
 }  // namespace qv::proposer

@@ -6,7 +6,8 @@
 
 namespace qv::proposer {
 
-// |v| ≥ 1000: no decimals; ≥ 10: one; ≥ 1: two; otherwise (also 0 and NaN): four.
+// |v| ≥ 1000: no decimals; ≥ 10: one; ≥ 1: two; otherwise (also 0 and NaN):
+// four. Exact halves round away from zero.
 std::string adaptive_number_text(double v);
 
 // Fixed-point with `decimals` decimals, rounded to nearest.

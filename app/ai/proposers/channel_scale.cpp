@@ -1,0 +1,122 @@
+#include "app/ai/proposers/channel_scale.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/session/file_cache.hpp"
+#include "core/analysis/thinning.hpp"
+#include "core/model/preprocess.hpp"
+#include "core/proposer/numerics.hpp"
+
+namespace qv::ai {
+
+namespace {
+
+constexpr double kDefaultRange = 262144.0;
+constexpr std::uint64_t kScaleSample = 200000;
+
+double parameter_range(const std::string& path, std::uint64_t index) {
+  try {
+    auto file = get_or_load_fcs_file(path);
+    if (file && index < file->parameters.size()) return file->parameters[index].range;
+  } catch (const std::exception&) {
+    // The values were read a moment ago; without the file the default stands.
+  }
+  return kDefaultRange;
+}
+
+}  // namespace
+
+ChannelScale channel_scale_of(std::span<const double> values, double range) {
+  ChannelScale s;
+  s.min = std::numeric_limits<double>::infinity();
+  s.max = -std::numeric_limits<double>::infinity();
+  std::vector<double> finite;
+  finite.reserve(values.size());
+  std::vector<double> negatives;
+  for (double v : values) {
+    if (!std::isfinite(v)) continue;
+    finite.push_back(v);
+    s.min = std::min(s.min, v);
+    s.max = std::max(s.max, v);
+    if (v < 0) negatives.push_back(-v);
+  }
+  if (finite.empty()) {
+    s.top = kDefaultRange;
+  } else {
+    const std::vector<double> sample = subsample_column(finite, kScaleSample);
+    s.top = robust_asinh_scale(std::span<const double>(sample)).top;
+  }
+  double t = 0;
+  if (negatives.size() >= 20) t = 2.9 * proposer::select_percentile(negatives, 0.5);
+  const double b = std::isfinite(range) && range > 1 ? 150.0 * range / kDefaultRange : 150.0;
+  s.cofactor = std::min(std::min(4 * b, std::max(b, t)), std::max(s.top, 1.0));
+  return s;
+}
+
+Answer<ChannelScale> measure_channel_scale(const ProposerPopulation& population, std::uint64_t index) {
+  auto values = load_channel_values(population.path, index, std::nullopt, population.spillover);
+  if (auto* e = std::get_if<std::string>(&values))
+    return Answer<ChannelScale>(std::in_place_index<1>, "Could not read the channel: " + *e);
+  return channel_scale_from_values(population, index, std::get<0>(values));
+}
+
+ChannelScale channel_scale_from_values(const ProposerPopulation& population, std::uint64_t index,
+                                       std::span<const double> values) {
+  return channel_scale_of(values, parameter_range(population.path, index));
+}
+
+Answer<ChannelScale> pair_scale(const ProposerPopulation& population, std::uint64_t index,
+                                std::span<const double> population_values) {
+  if (!population.gate) return channel_scale_from_values(population, index, population_values);
+  return measure_channel_scale(population, index);
+}
+
+std::optional<double> low_scatter_cluster_edge(std::span<const double> sorted) {
+  std::vector<double> logs;
+  logs.reserve(sorted.size());
+  for (double v : sorted)
+    if (v > 0 && std::isfinite(v)) logs.push_back(std::log10(v));
+  if (logs.size() < 200) return std::nullopt;
+  const double lo = proposer::interpolated_percentile(logs, 0.01);
+  const double hi = proposer::interpolated_percentile(logs, 0.995);
+  if (!(lo < hi)) return std::nullopt;
+  constexpr std::size_t kBins = 160;
+  const double w = (hi - lo) / static_cast<double>(kBins);
+  const std::vector<double> counts = proposer::histogram_counts(logs, kBins, lo, hi);
+  const std::vector<double> s = proposer::gaussian_smooth(counts, 2.5);
+  const double top = *std::max_element(s.begin(), s.end());
+  std::vector<std::size_t> kept;
+  for (std::size_t k : proposer::find_peaks(s, 0.1))
+    if (s[k] >= 0.1 * top) kept.push_back(k);
+  if (kept.empty()) return std::nullopt;
+  const std::size_t i1 = kept[0];
+  if (kept.size() > 1) {
+    const std::size_t i2 = kept[1];
+    const std::size_t v = proposer::argmin_between(s, i1, i2);
+    if (s[v] < 0.7 * std::min(s[i1], s[i2]))
+      return std::pow(10.0, lo + (static_cast<double>(v) + 0.5) * w);
+  }
+  const double half = 0.5 * s[i1];
+  std::size_t g = kBins - 1;
+  for (std::size_t k = i1; k < kBins; ++k) {
+    if (s[k] < half) {
+      g = k;
+      break;
+    }
+  }
+  const double sigma = static_cast<double>(g - i1) * w / 1.1774;
+  return std::pow(10.0, lo + (static_cast<double>(i1) + 0.5) * w + 3 * std::max(sigma, w));
+}
+
+Answer<proposer::ThresholdFinding> spawn_threshold_search(std::vector<double> values, double cofactor, double top) {
+  return await_blocking<proposer::ThresholdFinding>(
+      [values = std::move(values), cofactor, top]() -> Answer<proposer::ThresholdFinding> {
+        auto r = proposer::threshold_search(values, cofactor, top);
+        if (auto* f = std::get_if<proposer::ThresholdFinding>(&r)) return std::move(*f);
+        return Answer<proposer::ThresholdFinding>(std::in_place_index<1>, std::get<std::string>(std::move(r)));
+      });
+}
+
+}  // namespace qv::ai
