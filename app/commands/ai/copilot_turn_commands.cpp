@@ -3,6 +3,7 @@
 // the actions awaiting approval, usage, moved gates, unchecked numbers and
 // how the intent was decided.
 #include "app/ai/copilot_turn.hpp"
+#include "app/ai/px9/gating_plan.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {
@@ -16,6 +17,10 @@ Json ai_chat_with_tools(Args& a) {
 }
 
 const CommandRegistration reg{"ai_chat_with_tools", Completion::Blocking, ai_chat_with_tools};
+
+// The turn's plan step is the PX-9 gating plan; it stays silent until the
+// plan's Copilot binding is installed (set_plan_copilot_factory).
+[[maybe_unused]] const bool plan_installed = (set_gating_plan_builder(px9_gating_plan_builder()), true);
 
 }  // namespace
 }  // namespace qv::ai
