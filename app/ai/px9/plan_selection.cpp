@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "app/ai/gate_ancestry.hpp"
 #include "core/ai/request_text.hpp"
@@ -36,15 +37,17 @@ bool has_any_qc_kind(const GateContextEntry& gate, std::span<const ChannelLabel>
 std::optional<std::string> deepest_qc_gate(const std::vector<GateContextEntry>& gates,
                                            std::span<const ChannelLabel> channels, std::optional<QcKind> kind,
                                            PlanCopilot& copilot) {
+  std::unordered_map<std::string_view, std::size_t> name_count;
+  for (const GateContextEntry& g : gates) ++name_count[g.name];
+  const GateAncestry ancestry(gates);
   const GateContextEntry* best = nullptr;
   std::size_t best_depth = 0;
   std::uint64_t best_count = 0;
   for (const GateContextEntry& g : gates) {
+    if (name_count[g.name] != 1) continue;
     const bool qualifies = kind ? has_qc_kind(g, channels, *kind, copilot) : has_any_qc_kind(g, channels, copilot);
     if (!qualifies) continue;
-    const auto same = std::count_if(gates.begin(), gates.end(), [&](const GateContextEntry& o) { return o.name == g.name; });
-    if (same != 1) continue;
-    const std::size_t depth = gate_ancestry_chain(g, gates).size();
+    const std::size_t depth = ancestry.length(g);
     const std::uint64_t count = g.event_count.value_or(0);
     if (!best || depth > best_depth || (depth == best_depth && count >= best_count)) {
       best = &g;

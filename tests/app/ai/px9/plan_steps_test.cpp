@@ -229,6 +229,14 @@ TEST(PlanSelection, AncestryStopsAtRootsUnknownParentsAndCycles) {
   EXPECT_EQ(gate_ancestry_chain(gates[3], gates).size(), 2u);
   EXPECT_EQ(gate_ancestry_chain(gates[5], gates).size(), 1u);
   EXPECT_EQ(gate_ancestry_chain(gates[2], gates)[1].name, "B");
+  // A self-parent, and a parent id that two gates carry (the first counts).
+  const std::vector<GateContextEntry> odd{gate("s", "Self", "s"), gate("d", "First", std::nullopt),
+                                          gate("d", "Second", "s"), gate("k", "Kid", "d")};
+  EXPECT_EQ(gate_ancestry_chain(odd[0], odd).size(), 1u);
+  const auto kid = gate_ancestry_chain(odd[3], odd);
+  ASSERT_EQ(kid.size(), 2u);
+  EXPECT_EQ(kid[1].name, "First");
+  EXPECT_EQ(GateAncestry(odd).length(odd[2]), 2u);  // Second, then Self
 }
 
 TEST(PlanSelection, DeepestQcGateSkipsSharedNames) {
