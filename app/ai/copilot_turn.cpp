@@ -295,8 +295,8 @@ void setup(Turn& t, const TurnEnvironment& env) {
   std::string plan_text;
   GatingPlanBuilder plan = plan_builder().with([](GatingPlanBuilder& b) { return b; });
   if (plan) {
-    GatingPlanInput input{q.messages,        t.turn_tools, t.intent.intent, t.intent.source, q.workspace_context,
-                          t.gate_context,    env.events,   q.request_id};
+    GatingPlanInput input{q.messages,     t.turn_tools,   t.intent.intent, t.intent.source, q.workspace_context,
+                          t.gate_context, *t.gate_tools, env.events,      q.request_id};
     if (std::optional<GatingPlan> p = plan(input)) {
       for (GatingPlanExecution& e : p->executions) {
         ToolExecution x;

@@ -5,6 +5,7 @@
 #include "app/ai/copilot_turn.hpp"
 #include "app/ai/figure_calls.hpp"
 #include "app/ai/figures/figure_requests.hpp"
+#include "app/ai/px9/gating_plan.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {
@@ -21,6 +22,10 @@ Json ai_chat_with_tools(Args& a) {
 }
 
 const CommandRegistration reg{"ai_chat_with_tools", Completion::Blocking, ai_chat_with_tools};
+
+// The turn's plan step is the PX-9 gating plan; it stays silent until the
+// plan's Copilot binding is installed (set_plan_copilot_factory).
+[[maybe_unused]] const bool plan_installed = (set_gating_plan_builder(px9_gating_plan_builder()), true);
 
 }  // namespace
 }  // namespace qv::ai

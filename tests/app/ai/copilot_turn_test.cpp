@@ -17,6 +17,8 @@
 #include "app/ai/intent_cache.hpp"
 #include "app/ai/providers/chat_dispatch.hpp"
 #include "app/ai/providers/provider_http.hpp"
+#include "app/ai/px9/gating_plan.hpp"
+#include "app/ai/px9/progress_event.hpp"
 #include "app/ai/scripted_tool_service.hpp"
 #include "app/ai/settings.hpp"
 #include "app/ai/tools.hpp"
@@ -25,6 +27,7 @@
 #include "tests/support/fake_provider.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"
+#include "tests/support/scripted_plan_copilot.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {
@@ -748,6 +751,74 @@ TEST(CopilotTestCommands, TheScriptedToolServiceAnswersThePageTestsTurns) {
   EXPECT_EQ(r.value["tool_executions"][0]["result"], "Unknown tool: delete_gate");
   EXPECT_EQ(r.value["tool_executions"][0]["status"], "refused");
   EXPECT_TRUE(r.value["actions"].empty());
+}
+
+// The installed plan step: silent while the plan's Copilot binding is
+// missing; once bound, its calls go through the turn's own gate tools, its
+// executions and actions lead the reply, its text ends the system prompt and
+// a fresh prediction is framed by two progress events of the request.
+class TurnBoundPlanCopilot : public plan_testing::ScriptedPlanCopilot {
+ public:
+  TurnBoundPlanCopilot(GateToolService& tools, TurnGateContext& context) : tools_(tools), context_(context) {}
+  ToolOutcome execute_gate_tool(const ToolCall& call) override { return tools_.execute(context_, call); }
+
+ private:
+  GateToolService& tools_;
+  TurnGateContext& context_;
+};
+
+class PayloadEvents : public EventSink {
+ public:
+  void emit(std::string_view event, const Json& payload) override {
+    std::lock_guard<std::mutex> g(m);
+    seen.push_back(std::string(event) + " " + dump_json(payload));
+  }
+  std::mutex m;
+  std::vector<std::string> seen;
+};
+
+TEST_F(CopilotTurn, TheGatingPlanRunsThroughTheTurnsGateTools) {
+  Json req = request("Gate the live cells", "action");
+  req["request_id"] = "turn-9";
+  fake_.push(FakeStep::reply("Nothing to gate."));
+  Json reply = run(req);
+  EXPECT_TRUE(reply["tool_executions"].empty()) << "an unbound plan makes no calls";
+
+  PlanCopilotFactory old = set_plan_copilot_factory([](const GatingPlanInput& in) -> std::unique_ptr<PlanCopilot> {
+    auto c = std::make_unique<TurnBoundPlanCopilot>(in.gate_tools, in.gate_context);
+    c->channels = {{"FSC-A", ""}, {"SSC-A", ""}, {"FL1-A", "CD3 FITC"}};
+    GatingRequest live;
+    live.live = true;
+    c->request_override = live;
+    return c;
+  });
+  script_->outcomes.push_back(ok("PX-9 could not run.\nDetails"));
+  fake_.push(FakeStep::reply("No live gate."));
+  auto events = std::make_shared<PayloadEvents>();
+  auto inv = std::make_shared<Invocation>();
+  inv->command = "ai_chat_with_tools";
+  inv->payload = Json{{"request", req}};
+  inv->events = events;
+  auto p = std::make_shared<std::promise<CallResult>>();
+  auto f = p->get_future();
+  inv->resolve = [p](CallResult r) { p->set_value(std::move(r)); };
+  invoke(inv);
+  CallResult r = f.get();
+  set_plan_copilot_factory(std::move(old));
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_EQ(script_->calls.size(), 1u);
+  EXPECT_EQ(script_->calls[0].id, "plan_1");
+  EXPECT_EQ(script_->calls[0].name, "predict_populations");
+  ASSERT_EQ(r.value["tool_executions"].size(), 1u);
+  EXPECT_EQ(r.value["tool_executions"][0]["tool_name"], "predict_populations");
+  EXPECT_EQ(events->seen, (std::vector<std::string>{R"j(copilot-px9-progress {"request_id":"turn-9","running":true})j",
+                                                     R"j(copilot-px9-progress {"request_id":"turn-9","running":false})j"}));
+  const std::string system = fake_.requests().back().system();
+  EXPECT_NE(system.find("\n\n## Gating plan for this request\nQuarivent checked this request against the file and "
+                        "proposed NO gates.\n- PX-9 could not read this file: PX-9 could not run.\n- No viability dye channel "
+                        "was found in this file"),
+            std::string::npos)
+      << system;
 }
 
 }  // namespace

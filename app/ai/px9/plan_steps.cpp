@@ -1,0 +1,164 @@
+#include "app/ai/px9/plan_steps.hpp"
+
+#include <algorithm>
+
+
+namespace qv::ai {
+
+namespace {
+
+constexpr std::string_view kToProposeIt = "To propose it";
+constexpr std::string_view kControlCaveat =
+    " A data-driven cut is provisional; an FMO or other control is the reference when one exists.";
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t nl = text.find('\n', start);
+    std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+void with_parent(Json& arguments, const std::optional<std::string>& parent) {
+  if (parent) arguments["parent_gate_name"] = *parent;
+}
+
+bool is_ascii_alnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool is_proposal_id(std::string_view id) {
+  return id.size() >= 2 && id[0] == 'P' &&
+         std::all_of(id.begin() + 1, id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string_view first_line(std::string_view text) {
+  const std::size_t nl = text.find('\n');
+  if (nl == std::string_view::npos) return text;
+  std::string_view line = text.substr(0, nl);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
+StepText run_plan_tool_step(PlanState& state, std::string_view tool, const Json& arguments) {
+  ++state.step_counter;
+  ToolCall call{"plan_" + std::to_string(state.step_counter), std::string(tool), sorted_keys(arguments)};
+  ToolOutcome out = state.copilot.execute_gate_tool(call);
+  state.executions.push_back(GatingPlanExecution{call.name, call.arguments, out.result, out.is_error});
+  for (CopilotAction& a : out.actions) state.actions.push_back(std::move(a));
+  return StepText{std::move(out.result), out.is_error};
+}
+
+ProposerResult run_proposer_step(PlanState& state, std::string_view proposer, Json arguments,
+                                 const std::string& gate_name, const std::optional<std::string>& parent) {
+  if (!arguments.is_object()) arguments = Json::object();
+  with_parent(arguments, parent);
+  StepText proposal = run_plan_tool_step(state, proposer, arguments);
+  if (proposal.is_error) return StepFailure{proposal.text};
+  constexpr std::string_view kProposal = "Proposal ";
+  const std::string_view text = proposal.text;
+  if (text.size() <= 8 || !text.starts_with(kProposal)) return StepFailure{proposal.text};
+  std::string_view rest = text.substr(kProposal.size());
+  const std::string id(rest.substr(0, rest.find(':')));
+
+  Json create = Json::object();
+  create["from_proposal"] = id;
+  create["name"] = gate_name;
+  with_parent(create, parent);
+  StepText created = run_plan_tool_step(state, "create_gate", create);
+  if (created.is_error) return StepFailure{created.text};
+
+  std::string joined;
+  for (std::string_view line : split_lines(text)) {
+    if (line.starts_with(kToProposeIt)) continue;
+    if (!joined.empty()) joined += ' ';
+    joined += line;
+  }
+  const std::size_t cut = joined.find(". To propose it");
+  if (cut != std::string::npos) joined.resize(cut + 1);
+  return ProposerSuccess{gate_name, std::move(joined)};
+}
+
+std::vector<std::pair<std::string, std::string>> threshold_proposals(std::string_view text) {
+  constexpr std::string_view kMark = " = '";
+  std::vector<std::pair<std::string, std::string>> out;
+  std::size_t pos = 0;
+  while ((pos = text.find(kMark, pos)) != std::string_view::npos) {
+    std::size_t begin = pos;
+    while (begin > 0 && is_ascii_alnum(text[begin - 1])) --begin;
+    const std::size_t label_begin = pos + kMark.size();
+    const std::size_t close = text.find('\'', label_begin);
+    if (close == std::string_view::npos) break;
+    const std::string_view id = text.substr(begin, pos - begin);
+    if (is_proposal_id(id)) out.emplace_back(std::string(id), std::string(text.substr(label_begin, close - label_begin)));
+    pos = label_begin;
+  }
+  return out;
+}
+
+std::vector<std::string> cut_summary_lines(std::string_view text) {
+  std::vector<std::string> out;
+  for (std::string_view line : split_lines(text)) {
+    if (line.size() >= 10 && line.starts_with("Proposals:")) continue;
+    if (line.size() >= kToProposeIt.size() && line.starts_with(kToProposeIt)) continue;
+    const std::size_t instr = line.find(" To propose it");
+    if (instr != std::string_view::npos) line = line.substr(0, instr);
+    std::string kept(line);
+    for (std::size_t at; (at = kept.find(kControlCaveat)) != std::string::npos;) kept.erase(at, kControlCaveat.size());
+    if (std::all_of(kept.begin(), kept.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }))
+      continue;
+    out.push_back(std::move(kept));
+  }
+  return out;
+}
+
+CutResult run_cut_step(PlanState& state, Json threshold_arguments, const std::optional<std::string>& parent,
+                       const std::vector<RequestedGate>& gates, const NoteFunction& note) {
+  if (!threshold_arguments.is_object()) threshold_arguments = Json::object();
+  with_parent(threshold_arguments, parent);
+  StepText found = run_plan_tool_step(state, "find_threshold", threshold_arguments);
+  if (found.is_error) return StepFailure{found.text};
+  const auto proposals = threshold_proposals(found.text);
+
+  std::vector<std::string> kept;
+  for (const RequestedGate& g : gates) {
+    auto hit = std::find_if(proposals.begin(), proposals.end(), [&](const auto& p) { return p.second == g.label; });
+    if (hit == proposals.end()) {
+      return StepFailure{"no '" + g.label + "' proposal in: " + std::string(first_line(found.text))};
+    }
+    if (std::optional<Json> definition = state.copilot.gate_proposal_definition(hit->first)) {
+      if (note) {
+        if (std::optional<std::string> n = note(*definition)) return StepFailure{std::move(*n)};
+      }
+    }
+    kept.push_back(hit->first);
+  }
+
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    Json create = Json::object();
+    create["from_proposal"] = kept[i];
+    create["name"] = gates[i].name;
+    with_parent(create, parent);
+    StepText created = run_plan_tool_step(state, "create_gate", create);
+    if (created.is_error) return StepFailure{created.text};
+    names.push_back(gates[i].name);
+  }
+
+  std::string description;
+  for (const std::string& line : cut_summary_lines(found.text)) {
+    if (!description.empty()) description += ' ';
+    description += line;
+  }
+  return CutSuccess{std::move(names), std::move(description)};
+}
+
+}  // namespace qv::ai
