@@ -93,14 +93,10 @@ TEST(ToolExecutor, ToolsWithoutABodyYetAnswerWithAClearRefusal) {
   const std::string path = test::write_fcs(dir / "a.fcs", s).string();
   WorkspaceContext c;
   c.active_file_path = path;
-  for (const char* name : {"create_gate", "get_statistics", "analyze_distributions", "analyze_bivariate_distribution",
-                           "run_statistical_test", "run_auto_gate"}) {
-    SCOPED_TRACE(name);
-    ToolResult r = execute_tool(call(name, R"({"parameter_index": 1})"), c);
-    EXPECT_TRUE(r.is_error);
-    EXPECT_EQ(r.text.rfind("Error: " + std::string(name) + " is not available", 0), 0u) << r.text;
-    EXPECT_TRUE(r.actions.empty());
-  }
+  ToolResult r = execute_tool(call("create_gate", R"({"parameter_index": 1})"), c);
+  EXPECT_TRUE(r.is_error);
+  EXPECT_EQ(r.text.rfind("Error: create_gate is not available", 0), 0u) << r.text;
+  EXPECT_TRUE(r.actions.empty());
   // create_gate leaves the file check to its own preparation.
   WorkspaceContext none;
   EXPECT_NE(execute_tool(call("create_gate"), none).text, kNoFile);
