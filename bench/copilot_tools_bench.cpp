@@ -113,12 +113,13 @@ struct MillionEvents {
     g.population_gate = population;
     context.gates.push_back(g);
   }
-  ~MillionEvents() { qv::evict_fcs_file(*context.active_file_path); }
 };
 
+// Made once; its folder (a 50 MB file) goes at exit. The file cache, built
+// after it, is gone by then, so nothing is evicted.
 MillionEvents& million() {
-  static auto* m = new MillionEvents();
-  return *m;
+  static MillionEvents m;
+  return m;
 }
 
 void run_warm(benchmark::State& state, const char* tool, const char* args) {

@@ -17,6 +17,7 @@
 #include "core/analysis/bivariate_summary.hpp"
 #include "core/analysis/statistics.hpp"
 #include "core/markers/text.hpp"
+#include "core/parallel.hpp"
 #include "core/proposer/number_text.hpp"
 #include "core/stats/results.hpp"
 
@@ -224,7 +225,12 @@ ToolResult analyze_distributions_tool(const Json& args, const WorkspaceContext& 
     if (loaded.refusal) return std::move(*loaded.refusal);
     text += "\nEvents: " + events_sentence(choice, loaded.columns.columns.at(0).size(), loaded.columns.total_events);
   }
-  std::map<std::uint64_t, std::string> blocks;
+  // One block per distinct channel, the channels side by side.
+  std::vector<std::string> blocks(distinct.size());
+  parallel_for(distinct.size(), 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t k = b; k < e; ++k)
+      blocks[k] = distribution_block(distinct[k], loaded.columns.names.at(k), loaded.columns.columns.at(k));
+  });
   for (std::uint64_t i : *requested) {
     text += "\n\n";
     const auto it = column_of.find(i);
@@ -234,10 +240,7 @@ ToolResult analyze_distributions_tool(const Json& args, const WorkspaceContext& 
               std::to_string(parameter_count == 0 ? 0 : parameter_count - 1) + ")";
       continue;
     }
-    auto [block, fresh] = blocks.try_emplace(i);
-    if (fresh)
-      block->second = distribution_block(i, loaded.columns.names.at(it->second), loaded.columns.columns.at(it->second));
-    text += block->second;
+    text += blocks[it->second];
   }
   return tool_text_result(std::move(text));
 }
