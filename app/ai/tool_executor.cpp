@@ -13,8 +13,11 @@
 #include "app/ai/tool_bodies/compensation_matrix_listing.hpp"
 #include "app/ai/tool_bodies/file_facts.hpp"
 #include "app/ai/tool_bodies/gate_facts.hpp"
+#include "app/ai/tool_bodies/auto_gate_tool.hpp"
 #include "app/ai/tool_bodies/name_populations_tool.hpp"
+#include "app/ai/tool_bodies/population_statistics.hpp"
 #include "app/ai/tool_result.hpp"
+#include "app/dispatch/blocking_call.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {
@@ -53,13 +56,13 @@ ToolResult predict_populations_tool(const ToolCall& call, const std::string& pat
         if (v.is_string()) requested->push_back(v.get<std::string>());
     }
   }
+  // On the blocking pool: inference takes seconds and must not hold a worker.
   Px9TaskResult result;
   try {
-    result = run_px9_prediction_task(path, requested);
+    result = run_on_blocking_pool_as<Px9TaskResult>("the gating model task failed to complete",
+                                                    [path, requested] { return run_px9_prediction_task(path, requested); });
   } catch (const CommandError& e) {
     return tool_error_result(e.what());
-  } catch (const std::exception& e) {
-    return tool_error_result(std::string("the gating model task failed to complete: ") + e.what());
   }
   std::string text;
   if (result.reused)
@@ -69,8 +72,7 @@ ToolResult predict_populations_tool(const ToolCall& call, const std::string& pat
   return tool_text_result(std::move(text));
 }
 
-// Tools whose bodies are not in this build yet: the gate preparation and the
-// statistics and clustering of the events.
+// Tools whose bodies are not in this build yet: the gate preparation.
 ToolResult not_yet_available(std::string_view name) {
   return tool_error_result(std::string(name) +
                            " is not available in this version of the app. Tell the user it cannot be run here yet.");
@@ -106,9 +108,12 @@ ToolResult dispatch(const ToolCall& call, const WorkspaceContext& context) {
   if (name == "suggest_gating_strategy") return file ? suggest_gating_strategy_tool(*file, args) : no_file();
   if (name == "predict_populations") return file ? predict_populations_tool(call, *file) : no_file();
   if (name == "get_compensation_matrix") return file ? get_compensation_matrix_tool(*file) : no_file();
-  if (name == "get_statistics" || name == "analyze_distributions" || name == "analyze_bivariate_distribution" ||
-      name == "run_statistical_test" || name == "run_auto_gate")
-    return file ? not_yet_available(name) : no_file();
+  if (name == "get_statistics") return file ? get_statistics_tool(args, context, *file) : no_file();
+  if (name == "analyze_distributions") return file ? analyze_distributions_tool(args, context, *file) : no_file();
+  if (name == "analyze_bivariate_distribution")
+    return file ? analyze_bivariate_distribution_tool(args, context, *file) : no_file();
+  if (name == "run_statistical_test") return file ? run_statistical_test_tool(args, context, *file) : no_file();
+  if (name == "run_auto_gate") return file ? run_auto_gate_tool(args, context, *file) : no_file();
   return unknown_tool(call);
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/analysis/sorting.hpp"
+#include "core/analysis/statistics.hpp"
 #include "core/analysis/thinning.hpp"
 
 namespace qv {
@@ -38,6 +39,38 @@ std::optional<Line> least_squares(const Pairs& p) {
   return Line{slope, intercept};
 }
 
+// The interpolated values at p · (n − 1) for each p, from the two ranks
+// around each position taken by selection: the numbers a full IEEE
+// total-order sort gives, without sorting. `v` (not empty) is reordered.
+std::vector<double> interpolated(std::vector<double>& v, std::initializer_list<double> ps) {
+  const std::size_t n = v.size();
+  std::vector<std::size_t> ks;
+  for (double p : ps) {
+    const std::size_t lo = static_cast<std::size_t>(std::floor(p * static_cast<double>(n - 1)));
+    ks.push_back(lo);
+    ks.push_back(std::min(lo + 1, n - 1));
+  }
+  std::sort(ks.begin(), ks.end());
+  ks.erase(std::unique(ks.begin(), ks.end()), ks.end());
+  std::vector<double> picked(ks.size());
+  select_order_statistics(v, ks.data(), ks.size(), picked.data());
+  const auto rank = [&](std::size_t k) { return picked[std::lower_bound(ks.begin(), ks.end(), k) - ks.begin()]; };
+  std::vector<double> out;
+  for (double p : ps) {
+    const double pos = p * static_cast<double>(n - 1);
+    const std::size_t lo = static_cast<std::size_t>(std::floor(pos));
+    const std::size_t hi = std::min(lo + 1, n - 1);
+    const double f = pos - static_cast<double>(lo);
+    out.push_back(f == 0 ? rank(lo) : (1 - f) * rank(lo) + f * rank(hi));  // a rank (min, max) exactly
+  }
+  return out;
+}
+
+PercentileSummary selected_percentile_summary(std::vector<double>& v) {
+  const std::vector<double> q = interpolated(v, {0.0, 0.01, 0.05, 0.25, 0.5, 0.75, 0.95, 0.99, 1.0});
+  return {q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8]};
+}
+
 }  // namespace
 
 PercentileSummary percentile_summary(std::span<const double> v) {
@@ -68,10 +101,8 @@ std::variant<BivariateSummary, std::string> summarize_bivariate_geometry(std::sp
 
   std::vector<double> sx(n), sy(n);
   for (std::size_t i = 0; i < n; ++i) sx[i] = sample[i].first, sy[i] = sample[i].second;
-  sort_total_order(sx);
-  sort_total_order(sy);
-  s.x = percentile_summary(sx);
-  s.y = percentile_summary(sy);
+  s.x = selected_percentile_summary(sx);
+  s.y = selected_percentile_summary(sy);
 
   // 10 × 10 grid over P1 … P99.
   if (s.x.p99 > s.x.p1 && s.y.p99 > s.y.p1) {
@@ -128,8 +159,8 @@ std::variant<BivariateSummary, std::string> summarize_bivariate_geometry(std::sp
     for (std::size_t i = 0; i < central.size(); ++i)
       res[i] = central[i].second - (line.slope * central[i].first + line.intercept);
     std::vector<double> sorted_res = res;
-    sort_total_order(sorted_res);
-    const double lo = at(sorted_res, 0.1), hi = at(sorted_res, 0.9);
+    const std::vector<double> band = interpolated(sorted_res, {0.1, 0.9});
+    const double lo = band[0], hi = band[1];
     Pairs trimmed;
     for (std::size_t i = 0; i < central.size(); ++i)
       if (res[i] >= lo && res[i] <= hi) trimmed.push_back(central[i]);
@@ -140,12 +171,12 @@ std::variant<BivariateSummary, std::string> summarize_bivariate_geometry(std::sp
     t.intercept = line.intercept;
     for (std::size_t i = 0; i < central.size(); ++i)
       res[i] = central[i].second - (line.slope * central[i].first + line.intercept);
-    sort_total_order(res);
-    t.res_p5 = at(res, 0.05);
-    t.res_p25 = at(res, 0.25);
-    t.res_p50 = at(res, 0.5);
-    t.res_p75 = at(res, 0.75);
-    t.res_p95 = at(res, 0.95);
+    const std::vector<double> q = interpolated(res, {0.05, 0.25, 0.5, 0.75, 0.95});
+    t.res_p5 = q[0];
+    t.res_p25 = q[1];
+    t.res_p50 = q[2];
+    t.res_p75 = q[3];
+    t.res_p95 = q[4];
     const auto tr = [&](double x) { return line.slope * x + line.intercept; };
     t.band = {{{s.x.p5, tr(s.x.p5) + t.res_p5},
                {s.x.p95, tr(s.x.p95) + t.res_p5},

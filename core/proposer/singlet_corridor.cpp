@@ -22,6 +22,19 @@ using Pair = std::pair<double, double>;
 
 void sort_total(std::vector<double>& v) { sort_total_order(v); }
 
+// The values at the given ranks of the IEEE total order (what a full sort
+// would hold there), by selection; `v` is reordered.
+std::vector<double> at_ranks(std::vector<double>& v, std::vector<std::size_t> ranks) {
+  std::vector<std::size_t> ks = ranks;
+  std::sort(ks.begin(), ks.end());
+  ks.erase(std::unique(ks.begin(), ks.end()), ks.end());
+  std::vector<double> picked(ks.size());
+  select_order_statistics(v, ks.data(), ks.size(), picked.data());
+  std::vector<double> out;
+  for (std::size_t r : ranks) out.push_back(picked[std::lower_bound(ks.begin(), ks.end(), r) - ks.begin()]);
+  return out;
+}
+
 // Index of the nearest rank, halves away from zero.
 std::size_t nearest(double pos) { return static_cast<std::size_t>(std::round(pos)); }
 
@@ -62,9 +75,9 @@ std::optional<std::pair<double, double>> robust_x_window(std::span<const Pair> p
   if (pairs.empty()) return std::nullopt;
   std::vector<double> v(pairs.size());
   for (std::size_t i = 0; i < pairs.size(); ++i) v[i] = pairs[i].first;
-  sort_total(v);
   const double n1 = static_cast<double>(v.size() - 1);
-  double lo = v[nearest(0.05 * n1)], hi = v[nearest(0.99 * n1)];
+  const std::vector<double> r = at_ranks(v, {nearest(0.05 * n1), nearest(0.99 * n1)});
+  double lo = r[0], hi = r[1];
   if (std::isnan(lo) || lo < lo_limit) lo = lo_limit;
   if (std::isnan(hi) || hi > hi_limit) hi = hi_limit;
   if (lo < hi) return std::pair{lo, hi};
@@ -106,26 +119,36 @@ std::optional<SingletTrend> find_singlet_corridor(std::span<const Pair> pairs, P
     centres.push_back(a);
   }
 
+  // A band's members, |r − centre| ≤ 0.12, form one run of the sorted ratios
+  // (the rounded differences are monotone in r), so they are counted by
+  // binary search and gathered, in event order, for the chosen band only.
+  const auto band_size = [&](double centre) {
+    // NaN ratios (inf/inf) sit at the ends of the total order and are no members.
+    const auto lo = std::partition_point(sorted.begin(), sorted.end(),
+                                         [&](double r) { return std::isnan(r) || centre - r > 0.12; });
+    const auto hi = std::partition_point(lo, sorted.end(),
+                                         [&](double r) { return !std::isnan(r) && !(r - centre > 0.12); });
+    return static_cast<std::size_t>(hi - lo);
+  };
   const std::size_t min_members = std::max<std::size_t>(15 * n / 100, 100);
-  std::vector<std::vector<Pair>> bands;
-  for (double centre : centres) {
-    std::vector<Pair> members;
-    for (std::size_t i = 0; i < n; ++i)
-      if (std::abs(ratio[i] - centre) <= 0.12) members.push_back(kept[i]);
-    if (members.size() >= min_members) bands.push_back(std::move(members));
-  }
+  std::vector<std::pair<double, std::size_t>> bands;  // centre, members
+  for (double centre : centres)
+    if (const std::size_t size = band_size(centre); size >= min_members) bands.emplace_back(centre, size);
   if (bands.empty()) return std::nullopt;
-  const std::vector<Pair>* chosen = nullptr;
+  const std::pair<double, std::size_t>* chosen = nullptr;
   switch (mode) {
     case PulsePairOrientation::XHeightYArea: chosen = &bands.front(); break;
     case PulsePairOrientation::XAreaYHeight: chosen = &bands.back(); break;
     case PulsePairOrientation::NotAPulsePair:
       for (const auto& band : bands)
-        if (chosen == nullptr || band.size() >= chosen->size()) chosen = &band;
-      if (2 * chosen->size() < n) return std::nullopt;
+        if (chosen == nullptr || band.second >= chosen->second) chosen = &band;
+      if (2 * chosen->second < n) return std::nullopt;
       break;
   }
-  const std::vector<Pair>& m = *chosen;
+  std::vector<Pair> m;
+  m.reserve(chosen->second);
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::abs(ratio[i] - chosen->first) <= 0.12) m.push_back(kept[i]);
   if (m.size() < 2) return std::nullopt;
   double sx = 0, sy = 0;
   for (auto [x, y] : m) sx += x, sy += y;
@@ -140,15 +163,14 @@ std::optional<SingletTrend> find_singlet_corridor(std::span<const Pair> pairs, P
     res[i] = m[i].second - (slope * m[i].first + intercept);
     xs[i] = m[i].first;
   }
-  sort_total(res);
-  sort_total(xs);
   const double m1 = static_cast<double>(m.size() - 1);
+  const std::vector<double> xr = at_ranks(xs, {nearest(0.05 * m1), nearest(0.95 * m1)});
   SingletTrend out;
   out.slope = slope;
-  out.x_lo = xs[nearest(0.05 * m1)];
-  out.x_hi = xs[nearest(0.95 * m1)];
+  out.x_lo = xr[0];
+  out.x_hi = xr[1];
   if (!(out.x_lo < out.x_hi)) return std::nullopt;
-  out.intercept = intercept + res[nearest(0.5 * m1)];
+  out.intercept = intercept + at_ranks(res, {nearest(0.5 * m1)})[0];
   return out;
 }
 

@@ -85,7 +85,8 @@ TEST(ToolExecutor, OpenFileGuardComesBeforeAnyArgument) {
   EXPECT_TRUE(t.actions.empty());
 }
 
-TEST(ToolExecutor, ToolsWithoutABodyYetAnswerWithAClearRefusal) {
+// Every catalogue tool has its body now; none answers "not available".
+TEST(ToolExecutor, EveryToolRunsItsOwnBody) {
   test::TempDir dir;
   test::FcsSpec s;
   s.params = {{"FSC-A"}, {"FL1-A", "CD3"}};
@@ -93,13 +94,10 @@ TEST(ToolExecutor, ToolsWithoutABodyYetAnswerWithAClearRefusal) {
   const std::string path = test::write_fcs(dir / "a.fcs", s).string();
   WorkspaceContext c;
   c.active_file_path = path;
-  for (const char* name : {"get_statistics", "analyze_distributions", "analyze_bivariate_distribution",
-                           "run_statistical_test", "run_auto_gate"}) {
-    SCOPED_TRACE(name);
-    ToolResult r = execute_tool(call(name, R"({"parameter_index": 1})"), c);
-    EXPECT_TRUE(r.is_error);
-    EXPECT_EQ(r.text.rfind("Error: " + std::string(name) + " is not available", 0), 0u) << r.text;
-    EXPECT_TRUE(r.actions.empty());
+  for (const auto& def : build_tool_catalogue()) {
+    SCOPED_TRACE(def.name);
+    ToolResult r = execute_tool(call(def.name, R"({"parameter_index": 1})"), c);
+    EXPECT_EQ(r.text.find(" is not available in this version"), std::string::npos) << r.text;
   }
   // create_gate leaves the file check to its own preparation.
   WorkspaceContext none;
