@@ -47,7 +47,8 @@ export function translate(tables, locale, base, key, params) {
   if (typeof entry !== 'string' && !isPlural(entry)) entry = lookup(tables[base], key);
   if (typeof entry === 'string') return fill(entry, params);
   if (isPlural(entry)) {
-    const count = params?.count ?? 0;
+    // the form follows the number itself: a formatted count ("1.234") is no number
+    const count = params?.n ?? params?.count ?? 0;
     return fill(pluralForm(entry, count, locale), params);
   }
   return String(key);

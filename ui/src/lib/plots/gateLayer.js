@@ -51,7 +51,8 @@ export class GateLayer {
     t.position.set(pill.textX, pill.textY);
   }
   hitTest(pixel, hit) {
-    return hit(this.entries, pixel, this.transform);
+    // a proposed boundary is shown, not edited
+    return hit(this.entries.filter((e) => !e.proposed), pixel, this.transform);
   }
   update() {
     const g = this.#shapes.clear();

@@ -20,6 +20,9 @@ export async function checkActiveCompensation(path) {
   return px9CompensationCheck(path, { compensation: pageStores.compensation, parameters: file.info?.parameters ?? [], ask: askCompensation });
 }
 
+/** The plot-parameter request: the main plot takes these axes whenever `seq` moves. */
+export const plotAxisRequest = $state({ seq: 0, x: null, y: null });
+
 export const chainEditor = new ChainEditor({
   invoke: (cmd, args) => invoke(cmd, args),
   // the gate store is registered after this module loads: look it up per call
@@ -34,7 +37,11 @@ export const chainEditor = new ChainEditor({
   localize: (e) => localizeError(e),
   tr: (key, params) => t(key, params),
   setDrawingMode: (mode) => pageStores.gates?.setDrawingMode(mode),
-  requestAxes: () => {}
+  requestAxes: (x, y) => {
+    plotAxisRequest.x = x;
+    plotAxisRequest.y = y;
+    plotAxisRequest.seq += 1;
+  }
 });
 
 /** Hands the gates drawn by hand to the step waiting for one; once per gate store. */
