@@ -48,3 +48,8 @@ export const chainEditor = new ChainEditor({
 export function installDrawnGateHook(gates) {
   if (gates && !gates.drawnGateHook) gates.drawnGateHook = (id) => chainEditor.claimDrawnGate(id);
 }
+
+// End-to-end checks read the editor's steps as the list does.
+if (typeof window !== 'undefined' && /** @type {any} */ (window).__QUARIVENT_TEST__) {
+  /** @type {any} */ (window).__QUARIVENT_CHAIN__ = chainEditor;
+}
