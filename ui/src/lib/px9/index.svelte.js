@@ -31,7 +31,14 @@ export const chainEditor = new ChainEditor({
     evaluateAllGates: (path) => pageStores.gates.evaluateAllGates(path),
     renameGate: (id, name) => pageStores.gates.renameGate(id, name),
     reparentGate: (id, parentId) => pageStores.gates.reparentGate(id, parentId),
-    populationGate: (id, path) => pageStores.gates?.getPopulationGate(id, path) ?? null
+    // a population gate that cannot be had counts as not drawn
+    populationGate: (id, path) => {
+      try {
+        return pageStores.gates?.getPopulationGate(id, path) ?? null;
+      } catch {
+        return null;
+      }
+    }
   },
   checkCompensation: checkActiveCompensation,
   localize: (e) => localizeError(e),
