@@ -206,11 +206,11 @@ await run('tutor-panels', async ({ page, step }) => {
     await shot(page, 'report');
     const out = join(work, 'data2_report.md');
     await page.click('[data-testid="report-download"]');
-    const offered = await page.inputValue('[data-shell-dialog-input]').catch(() => '');
+    await page.waitForSelector('[data-shell-dialog-input]');
+    assert.ok((await page.inputValue('[data-shell-dialog-input]')).endsWith('data2_report.md'), 'the offered name');
     await choosePaths(page, [out]);
     for (let i = 0; i < 50 && !existsSync(out); i++) await page.waitForTimeout(100);
     assert.equal(readFileSync(out, 'utf8'), REPORT);
-    void offered;
     await page.click('[data-testid="ai-report-dialog"] [data-testid="analysis-reset"]');
     await page.waitForSelector('[data-testid="ai-report-dialog"] [data-testid="report-kind-full"]');
     await closeDialog('ai-report-dialog');
