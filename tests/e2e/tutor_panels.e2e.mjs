@@ -144,6 +144,9 @@ await run('tutor-panels', async ({ page, step }) => {
     await page.click('[data-testid="tutor-related"][data-topic="what-is-compensation"]');
     assert.equal((await page.textContent('[data-testid="tutor-topic-title"]')).trim(), 'What is Compensation?');
     await page.click('[data-testid="tutor-back"]');
+    // the search still stands; cleared, the related topic's category shows
+    assert.match((await page.textContent('[data-testid="tutor-heading"]')).trim(), /results for "fsc"$/);
+    await page.fill('[data-testid="tutor-search"]', '');
     assert.equal((await page.textContent('[data-testid="tutor-heading"]')).trim(), 'Compensation');
     await shot(page, 'browser');
     await closeDialog('tutor-browser');
@@ -247,6 +250,7 @@ await run('tutor-panels', async ({ page, step }) => {
   });
 
   await step('gate review from the gate list, then the Japanese page appends the instruction', async () => {
+    await page.hover('[data-testid="gate-row"]');
     await page.click('[data-testid="gate-ai-review"]');
     await page.waitForSelector('[data-testid="ai-gate-review-dialog"]');
     await runDialog('ai-gate-review-dialog', '## Gate Review: Cells\n**Overall Assessment:** Good');
