@@ -14,16 +14,17 @@ export function newUuid() {
 
 /**
  * The `ChatWithToolsRequest` of a turn, with every key present. Replies go
- * back as the back end wrote them (`modelContent`), not as shown.
+ * back as the back end wrote them (`modelContent`), not as shown. The Tutor
+ * quiz and the analysis dialogs give their own limits and no request id.
  */
-export function buildTurnRequest({ messages, systemPrompt, guidance, workspaceContext, mode, intentHint = null, requestId }) {
+export function buildTurnRequest({ messages, systemPrompt, guidance, workspaceContext, mode, intentHint = null, requestId = null, maxTokens = null, maxIterations, readOnly }) {
   return {
     messages: messages.map((m) => ({ role: m.role, content: typeof m.modelContent === 'string' ? m.modelContent : m.content })),
     system_prompt: guidance ? `${systemPrompt}\n\n${guidance}` : systemPrompt,
     workspace_context: workspaceContext,
-    max_tokens: null,
-    max_iterations: mode === 'tutor' ? 12 : 25,
-    read_only: mode === 'tutor',
+    max_tokens: maxTokens,
+    max_iterations: maxIterations ?? (mode === 'tutor' ? 12 : 25),
+    read_only: readOnly ?? mode === 'tutor',
     intent_hint: intentHint ?? null,
     request_id: requestId
   };

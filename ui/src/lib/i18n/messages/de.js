@@ -13,6 +13,9 @@ import doseResponseTexts from '$lib/doseResponse/messages/de.js';
 import aiTexts from '$lib/ai/messages/de.js';
 import px9Texts from '$lib/px9/messages/de.js';
 import copilotTexts from '$lib/copilot/messages/de.js';
+import tutorTexts from '$lib/tutor/messages/de.js';
+import aiPanelsTexts from '$lib/aiPanels/messages/de.js';
+import paletteTexts from '$lib/palette/messages/de.js';
 
 export default {
   ...conversationExportTexts,
@@ -365,5 +368,8 @@ export default {
   ...doseResponseTexts,
   ...aiTexts,
   ...px9Texts,
-  copilot: { ...aiTexts.copilot, ...copilotTexts }
+  copilot: { ...aiTexts.copilot, ...copilotTexts },
+  tutor: tutorTexts,
+  aiPanels: aiPanelsTexts,
+  palette: paletteTexts
 };

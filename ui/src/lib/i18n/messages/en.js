@@ -14,6 +14,9 @@ import doseResponseTexts from '$lib/doseResponse/messages/en.js';
 import aiTexts from '$lib/ai/messages/en.js';
 import px9Texts from '$lib/px9/messages/en.js';
 import copilotTexts from '$lib/copilot/messages/en.js';
+import tutorTexts from '$lib/tutor/messages/en.js';
+import aiPanelsTexts from '$lib/aiPanels/messages/en.js';
+import paletteTexts from '$lib/palette/messages/en.js';
 
 export default {
   ...conversationExportTexts,
@@ -366,5 +369,8 @@ export default {
   ...doseResponseTexts,
   ...aiTexts,
   ...px9Texts,
-  copilot: { ...aiTexts.copilot, ...copilotTexts }
+  copilot: { ...aiTexts.copilot, ...copilotTexts },
+  tutor: tutorTexts,
+  aiPanels: aiPanelsTexts,
+  palette: paletteTexts
 };
