@@ -6,12 +6,12 @@
 // changes nothing; each Apply does just its step; Apply all leaves the
 // superseded step and the destructive delete; the same request as a data
 // question and in Tutor mode proposes nothing.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, fileItem, openFiles, root, run, screenshots, sharedData } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, openFiles, root, run, saveTo, screenshots, sharedData } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 const shot = screenshots('copilot-panel');
@@ -247,6 +247,24 @@ await run('copilot-panel', async ({ page, context, step }) => {
     await shot(page, 'applied');
     await stepAt(10).locator('[data-testid="step-apply"]').click();
     await page.waitForFunction((id) => !window.__QUARIVENT_PAGE_STORES__.gates.gates.some((g) => g.id === id), debris);
+  });
+
+  await step('the conversation exports from the panel header, names replaced', async () => {
+    const zip = join(work, 'conversation.zip');
+    await page.click('[data-testid="copilot-export"]');
+    assert.equal(await page.locator('[data-testid="conversation-export-redact"]').isChecked(), true);
+    await page.click('[data-testid="conversation-export-save"]');
+    await saveTo(page, zip);
+    await page.waitForSelector('[data-testid="copilot-export-saved"]');
+    const read = `import json, sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+doc = json.loads(z.read("conversation.json"))
+text = "".join(z.read(n).decode() for n in z.namelist())
+print(json.dumps({"names": z.namelist()[:2], "messages": len(doc["messages"]), "leaks": [w for w in sys.argv[2:] if w in text]}))`;
+    const out = JSON.parse(execFileSync('/usr/bin/python3', ['-c', read, zip, data2, 'data2.fcs', KEY], { encoding: 'utf8' }));
+    assert.deepEqual(out.names, ['conversation.json', 'transcript.md']);
+    assert.ok(out.messages >= 2);
+    assert.deepEqual(out.leaks, []);
   });
 
   await step('the same request as a data question and in Tutor mode proposes nothing', async () => {

@@ -28,10 +28,32 @@ Json ai_get_status(Args&) {
   return out;
 }
 
+// Session-only keys live nowhere but in this process: a second read of the
+// settings (a reloaded page, a second window) must not forget them.
+void keep_session_secrets(AiSettings& loaded, const AiSettings& held) {
+  if (!loaded.session_only_keys || !held.session_only_keys) return;
+  for (auto& p : loaded.providers) {
+    const ProviderConfig* h = held.find(p.provider_type);
+    if (!h) continue;
+    for (CredentialField f : kCredentialFields) {
+      const auto& mine = h->secret(f);
+      auto& theirs = p.secret(f);
+      if ((!theirs || theirs->blank()) && mine && !mine->blank()) theirs = mine;
+    }
+    p.recompute_flags();
+    if (!p.model && h->model) p.model = h->model;  // the keyless rule dropped it while the key was away
+  }
+  apply_keyless_model_rule(loaded);
+}
+
 Json ai_load_settings(Args&) {
   AiSettings loaded = load_ai_settings();
-  Json reply = settings_reply(loaded);
-  ai_settings_state().with([&](AiSettings& s) { s = std::move(loaded); });
+  Json reply;
+  ai_settings_state().with([&](AiSettings& s) {
+    keep_session_secrets(loaded, s);
+    reply = settings_reply(loaded);
+    s = std::move(loaded);
+  });
   return reply;
 }
 

@@ -343,6 +343,23 @@ TEST_F(AiSettingsCommands, SaveKeepsTheRunsSecretsAndTurningSessionOnlyOnDeletes
             "`standard`, `enhanced`, `strict`");
 }
 
+TEST_F(AiSettingsCommands, ReadingTheSettingsAgainKeepsThisRunsSessionOnlyKeys) {
+  ai_settings_state().with([](AiSettings& s) { s.session_only_keys = true; });
+  ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-session"}});
+  Json settings = ok("ai_load_settings", Json::object());
+  EXPECT_EQ(provider(settings, "claude")["has_api_key"], true);
+  settings["providers"][0]["model"] = "c";
+  settings["active_provider"] = "claude";
+  ok("ai_save_settings", {{"settings", settings}});
+
+  Json again = ok("ai_load_settings", Json::object());  // a reloaded page reads them once more
+  EXPECT_EQ(provider(again, "claude")["has_api_key"], true);
+  EXPECT_EQ(provider(again, "claude")["model"], "c");
+  EXPECT_TRUE(ai_settings_state().with([](AiSettings& s) { return active_provider_ready(s); }));
+  EXPECT_TRUE(store->log.empty());
+  EXPECT_EQ(test::read_file(file()).find("sk-session"), std::string::npos);
+}
+
 TEST_F(AiSettingsCommands, ClearAllKeysForgetsEverySecretButKeepsOtherSettings) {
   ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-1"}});
   ai_settings_state().with([](AiSettings& s) {

@@ -12,6 +12,7 @@ import { loadGatingModelGuidance } from '$lib/ai/gatingModelGuidance.js';
 import { runTimeEstimator } from '$lib/px9/runTimeEstimate.js';
 import { chainEditor, checkActiveCompensation } from '$lib/px9/index.svelte.js';
 import { originText } from '$lib/gates/origin.js';
+import { figureBridge } from '$lib/graph/figureBridge.js';
 import { CopilotPanelState } from './panelState.svelte.js';
 import { applyAll, applyOne, stepBookOf } from './approval.js';
 
@@ -106,7 +107,8 @@ export function createCopilotPanelState(initialMode) {
       localizeText: localizeAiText,
       localizeError: localizeAiError,
       tr: t,
-      figuresSince: () => [],
+      // The figures Graph Builder built for this turn, kept for the conversation export.
+      figuresSince: (from) => figureBridge.builtBetween(from, Date.now()).map((f) => f.svg),
       stepEnv: stepEnvironment,
       estimator: runTimeEstimator,
       px9Chain: chainEditor
