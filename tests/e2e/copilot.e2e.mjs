@@ -8,10 +8,9 @@
 // The model service is build/tests/quarivent-fake-provider; the application
 // reaches it through QUARIVENT_AI_ORIGIN_OVERRIDE, so this test always starts
 // its own server. Screenshots go to build/e2e-screenshots/.
-import { spawn } from 'node:child_process';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { drawPolygon, fileItem, gateCounts, openFiles, root, run, screenshots, sharedData } from './harness.mjs';
+import { drawPolygon, fileItem, gateCounts, openFiles, run, screenshots, sharedData, startFakeProvider } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 const accuri = join(sharedData('fcs/instruments'), 'Accuri - C6.fcs');
@@ -19,32 +18,8 @@ const item = fileItem;
 const shot = screenshots('copilot');
 const KEY = 'sk-e2e-fake';
 
-/** The scripted model service: its origin and a stop. */
-async function startFake() {
-  const child = spawn(join(root, 'build', 'tests', 'quarivent-fake-provider'), ['--key', KEY], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const port = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no port from the fake provider: ${out}`)), 10000);
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/^(\d+)\n/);
-      if (m) {
-        clearTimeout(timer);
-        ok(Number(m[1]));
-      }
-    });
-    child.on('exit', (code) => fail(new Error(`the fake provider ended (${code})`)));
-  });
-  const origin = `http://127.0.0.1:${port}`;
-  return {
-    origin,
-    script: async (script) => assert.equal((await fetch(`${origin}/__fake/script`, { method: 'POST', body: JSON.stringify({ api_key: KEY, ...script }) })).status, 200),
-    recorded: async () => (await fetch(`${origin}/__fake/requests`)).json(),
-    stop: () => child.kill('SIGTERM')
-  };
-}
 
-const fake = await startFake();
+const fake = await startFakeProvider(KEY);
 
 await run('copilot', async ({ page, step }) => {
   const invoke = (cmd, args) => page.evaluate(([c, a]) => window.__QUARIVENT_SHELL_API__.invoke(c, a), [cmd, args]);

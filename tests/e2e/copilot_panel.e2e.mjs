@@ -6,12 +6,12 @@
 // changes nothing; each Apply does just its step; Apply all leaves the
 // superseded step and the destructive delete; the same request as a data
 // question and in Tutor mode proposes nothing.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, fileItem, openFiles, root, run, saveTo, screenshots, sharedData } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, openFiles, run, saveTo, screenshots, sharedData, startFakeProvider } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 const shot = screenshots('copilot-panel');
@@ -21,31 +21,8 @@ const saved = join(work, 'analysis.qvws');
 const IMAGE_HOST = 'images.example.net';
 const REQUEST = 'Set up the gates for this file and tidy the old ones.';
 
-async function startFake() {
-  const child = spawn(join(root, 'build', 'tests', 'quarivent-fake-provider'), ['--key', KEY], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const port = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no port from the fake provider: ${out}`)), 10000);
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/^(\d+)\n/);
-      if (m) {
-        clearTimeout(timer);
-        ok(Number(m[1]));
-      }
-    });
-    child.on('exit', (code) => fail(new Error(`the fake provider ended (${code})`)));
-  });
-  const origin = `http://127.0.0.1:${port}`;
-  return {
-    origin,
-    script: async (script) => assert.equal((await fetch(`${origin}/__fake/script`, { method: 'POST', body: JSON.stringify({ api_key: KEY, ...script }) })).status, 200),
-    recorded: async () => (await fetch(`${origin}/__fake/requests`)).json(),
-    stop: () => child.kill('SIGTERM')
-  };
-}
 
-const fake = await startFake();
+const fake = await startFakeProvider(KEY);
 
 await run('copilot-panel', async ({ page, context, step }) => {
   const invoke = (cmd, args) => page.evaluate(([c, a]) => window.__QUARIVENT_SHELL_API__.invoke(c, a), [cmd, args]);

@@ -399,3 +399,34 @@ export function seededNormal(seed) {
   const uniform = () => (Number(next() >> 11n) + 0.5) / 2 ** 53;
   return () => Math.sqrt(-2 * Math.log(uniform())) * Math.cos(2 * Math.PI * uniform());
 }
+
+/**
+ * The scripted model service (`quarivent-fake-provider`) accepting `key`:
+ * its origin, `script(turns)`, `recorded()` requests and `stop()`.
+ */
+export async function startFakeProvider(key) {
+  const child = spawn(join(root, 'build', 'tests', 'quarivent-fake-provider'), ['--key', key], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const port = await new Promise((ok, fail) => {
+    let out = '';
+    const timer = setTimeout(() => fail(new Error(`no port from the fake provider: ${out}`)), 10000);
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/^(\d+)\n/);
+      if (m) {
+        clearTimeout(timer);
+        ok(Number(m[1]));
+      }
+    });
+    child.on('exit', (code) => fail(new Error(`the fake provider ended (${code})`)));
+  });
+  const origin = `http://127.0.0.1:${port}`;
+  return {
+    origin,
+    script: async (script) => {
+      const r = await fetch(`${origin}/__fake/script`, { method: 'POST', body: JSON.stringify({ api_key: key, ...script }) });
+      if (r.status !== 200) throw new Error(`the fake provider refused the script (${r.status})`);
+    },
+    recorded: async () => (await fetch(`${origin}/__fake/requests`)).json(),
+    stop: () => child.kill('SIGTERM')
+  };
+}

@@ -7,12 +7,11 @@
 // two line feeds; a quiz round updates the score; the report downloads
 // through the bridge's file dialog; no run changes the gates, the views or
 // the compensation, not even one whose reply proposes changes.
-import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, fileItem, openFiles, root, run, screenshots, sharedData } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 const attune = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Applied Biosystems - Attune.fcs');
@@ -22,31 +21,8 @@ const work = mkdtempSync(join(tmpdir(), 'quarivent-tutor-panels-'));
 const JAPANESE =
   'Respond to the user in Japanese. Keep marker names, fluorochromes, FCS keywords, gate names, file names, numbers and any machine-readable labels or formats you were asked to produce exactly as specified, in English.';
 
-async function startFake() {
-  const child = spawn(join(root, 'build', 'tests', 'quarivent-fake-provider'), ['--key', KEY], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const port = await new Promise((ok, fail) => {
-    let out = '';
-    const timer = setTimeout(() => fail(new Error(`no port from the fake provider: ${out}`)), 10000);
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/^(\d+)\n/);
-      if (m) {
-        clearTimeout(timer);
-        ok(Number(m[1]));
-      }
-    });
-    child.on('exit', (code) => fail(new Error(`the fake provider ended (${code})`)));
-  });
-  const origin = `http://127.0.0.1:${port}`;
-  return {
-    origin,
-    script: async (script) => assert.equal((await fetch(`${origin}/__fake/script`, { method: 'POST', body: JSON.stringify({ api_key: KEY, ...script }) })).status, 200),
-    recorded: async () => (await fetch(`${origin}/__fake/requests`)).json(),
-    stop: () => child.kill('SIGTERM')
-  };
-}
 
-const fake = await startFake();
+const fake = await startFakeProvider(KEY);
 
 /** The system text and the one user message of the last request the model service saw. */
 async function lastRequest() {
