@@ -63,10 +63,11 @@ void FakeOllama::set(const std::string& name, const std::string& value) {
 }
 
 void FakeOllama::start_server() {
+  // Made before the fork: the child of a threaded process must not allocate.
+  const std::string exe = (dir_.path() / "bin" / "ollama").string();
   pid_t pid = ::fork();
   if (pid == 0) {
     ::setsid();
-    std::string exe = (dir_.path() / "bin" / "ollama").string();
     ::execl(exe.c_str(), "ollama", "serve", static_cast<char*>(nullptr));
     ::_exit(127);
   }

@@ -1,5 +1,6 @@
 #include "tests/support/test_env.hpp"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,21 +83,39 @@ InvokeResult run_invoke_sequence(const std::vector<std::pair<std::string, std::s
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // The child of a threaded process may only make async-signal-safe calls
+  // before exec (a malloc lock held by another thread at the fork would hang
+  // it), so the environment and the error file are made here.
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e; ++e) {
+    std::string_view kv(*e);
+    const std::string_view key = kv.substr(0, kv.find('='));
+    bool replaced = false;
+    for (const auto& [k, v] : env) replaced = replaced || key == k;
+    if (!replaced) env_text.emplace_back(kv);
+  }
+  for (const auto& [k, v] : env) env_text.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (auto& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const int err_fd = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   int out_pipe[2];
-  if (pipe(out_pipe) != 0) return {};
+  if (pipe(out_pipe) != 0) {
+    if (err_fd >= 0) ::close(err_fd);
+    return {};
+  }
   pid_t pid = fork();
   if (pid == 0) {
     dup2(out_pipe[1], 1);
     // Only fd 1 may hold the pipe: a child the command starts (the engine)
     // would otherwise keep it open and the read below would never end.
     close(out_pipe[1]);
-    FILE* e = std::fopen(err_path.c_str(), "w");
-    if (e) dup2(fileno(e), 2);
+    if (err_fd >= 0) dup2(err_fd, 2);
     close(out_pipe[0]);
-    for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
-    execv(QV_INVOKE_PATH, argv.data());
+    execve(QV_INVOKE_PATH, argv.data(), envp.data());
     _exit(127);
   }
+  if (err_fd >= 0) ::close(err_fd);
   close(out_pipe[1]);
   InvokeResult r;
   r.out = slurp(out_pipe[0]);
