@@ -38,7 +38,7 @@ export default {
     "deactivate": "{provider} deactiveren",
     "makeActive": "{provider} de actieve aanbieder maken",
     "test": "Verbinding testen",
-    "testing": "Bezig met testen…",
+    "testing": "Testen…",
     "localScope": "Deze instellingen gelden voor de lokale LLM als geheel. Welke engine antwoordt — ingebouwd of Ollama — volgt uit het model dat onder Uw modellen in gebruik is.",
     "privacy": {
       "title": "Privacymodus",
@@ -118,7 +118,7 @@ export default {
       "progress": {
         "runtimeRepaired": "NVIDIA CUDA-runtime gerepareerd",
         "starting": "Download starten…",
-        "downloading": "Bezig met downloaden… {done} / {total} MB",
+        "downloading": "Downloaden… {done} / {total} MB",
         "extracting": "llama-server uitpakken…",
         "runtimeDownloading": "NVIDIA CUDA-runtime downloaden…",
         "runtimeDownloadingProgress": "NVIDIA CUDA-runtime downloaden… {done} / {total} MB",
@@ -265,7 +265,7 @@ export default {
       "intro": "Ollama is een aparte toepassing die u zelf installeert, met eigen modellen. Het staat {independent} van de ingebouwde engine hierboven: u hebt het niet nodig om modellen lokaal te draaien, en het kan geen kwaad als het geïnstalleerd is. Gebruik dit alleen als u Ollama al gebruikt en modellen liever vandaar serveert.",
       "independent": "los",
       "check": "Ollama-status controleren",
-      "checking": "Bezig met controleren…",
+      "checking": "Controleren…",
       "installed": "Geïnstalleerd",
       "notInstalled": "Niet geïnstalleerd",
       "running": "Actief",
@@ -277,7 +277,7 @@ export default {
       "noModels": "Nog geen modellen gedownload.",
       "downloadLabel": "Een model downloaden",
       "pull": "Ophalen",
-      "pulling": "Bezig met ophalen…",
+      "pulling": "Ophalen…",
       "pullingMessage": "{model} wordt gedownload… dit kan een paar minuten duren",
       "pullFailed": "Ophalen mislukt: {error}",
       "advanced": "Geavanceerd: aangepast endpoint"

@@ -25,7 +25,7 @@ export default {
     dataGated: 'Dados calculados (editáveis)',
     dataHint: 'Um par por linha. Linhas que começam com # são ignoradas.',
     slope: 'Restrição da inclinação',
-    slopeAuto: 'Detectar automaticamente',
+    slopeAuto: 'Automática',
     slopePositive: 'Positiva (agonista)',
     slopeNegative: 'Negativa (inibidor)',
     fit: 'Ajustar curva',

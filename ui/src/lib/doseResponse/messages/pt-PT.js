@@ -25,7 +25,7 @@ export default {
     dataGated: 'Dados calculados (editáveis)',
     dataHint: 'Um par por linha. As linhas que começam por # são ignoradas.',
     slope: 'Restrição do declive',
-    slopeAuto: 'Detetar automaticamente',
+    slopeAuto: 'Automático',
     slopePositive: 'Positivo (agonista)',
     slopeNegative: 'Negativo (inibidor)',
     fit: 'Ajustar curva',

@@ -18,7 +18,7 @@ export default {
   subsample:
     '{embedded} van {total} events worden in de embedding opgenomen. De rest heeft geen UMAP-coördinaten en verschijnt niet in de plot. Om die reden kunnen nog geen gates op UMAP-assen worden getekend.',
   compute: 'UMAP berekenen',
-  computing: 'Bezig met berekenen...',
+  computing: 'Berekenen...',
   starting: 'Starten',
   stages: {
     neighbours: 'Naaste buren zoeken',

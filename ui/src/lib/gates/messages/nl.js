@@ -74,7 +74,7 @@ export default {
     cancel: 'Annuleren',
     operation: 'Bewerking:',
     selectMany: 'Selecteer 2+ gates om te combineren:',
-    selectOne: 'Selecteer 1 gate voor de negatie (NOT):',
+    selectOne: 'Kies 1 gate voor de negatie:',
     createOperation: '{operation}-gate maken',
     exportGates: 'Gates exporteren',
     importGates: 'Gates importeren',
@@ -179,7 +179,7 @@ export default {
   toolbar: {
     autoTitle: 'Automatisch gaten met clustering',
     autoButton: 'Auto',
-    autoHeading: 'Automatische gate',
+    autoHeading: 'Auto-gate',
     algorithms: {
       label: 'Clusteralgoritme',
       kmeans: 'k-means',
@@ -197,12 +197,12 @@ export default {
     noiseWarning: '{count} events ({percent}%) als ruis geclassificeerd en uitgesloten van gates.',
     components: 'Componenten',
     gmmHint: 'Past Gaussische verdelingen aan met het EM-algoritme. Het best voor normaal verdeelde populaties.',
-    run: 'Automatische gate uitvoeren',
-    computing: 'Bezig met berekenen...',
+    run: 'Auto-gate uitvoeren',
+    computing: 'Berekenen...',
     autoGateFailed: 'Automatische gate mislukt: {error}',
     elbow: 'Optimale k zoeken (elleboogmethode)',
     bic: 'Optimale k zoeken (BIC)',
-    analyzing: 'Bezig met analyseren...',
+    analyzing: 'Analyseren...',
     suggested: 'voorgesteld: {k}',
     elbowFailed: 'Kon geen aantal clusters voorstellen: {error}',
     bicFailed: 'Kon geen aantal componenten voorstellen: {error}'
@@ -228,7 +228,7 @@ export default {
     everyEvent:
       'Elk van de {total} events wordt toegewezen, dus de percentages zijn van het hele bestand. De methode wordt voor de snelheid op een steekproef ervan aangepast.',
     create: 'Populaties maken',
-    running: 'Bezig met clusteren…'
+    running: 'Clusteren…'
   },
   exportFailed: '{what} mislukt.\n\n{detail}',
   unknownError: 'Onbekende fout.'

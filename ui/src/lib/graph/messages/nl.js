@@ -34,7 +34,7 @@ export default {
     showN: 'n per groep tonen',
     figureTitle: 'Titel (optioneel)',
     generate: 'Grafiek maken',
-    computing: 'Bezig met berekenen…',
+    computing: 'Berekenen…',
     exportSvg: 'SVG exporteren',
     exportPng: 'PNG exporteren',
     exportPdf: 'PDF exporteren',

@@ -11,7 +11,7 @@ export default {
   allEvents: 'Alle events',
   maxGenerations: 'Max. generaties',
   run: 'Analyse uitvoeren',
-  running: 'Bezig met analyseren…',
+  running: 'Analyseren…',
   gateNotFound: 'Geselecteerde gate niet gevonden.',
   metricsTitle: 'Proliferatiematen',
   totalEvents: 'Totaal events:',

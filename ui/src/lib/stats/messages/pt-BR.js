@@ -113,7 +113,7 @@ export default {
     redoTip: 'Refazer (Ctrl+Y)',
     comp: 'Comp',
     allEvents: 'Todos os eventos (CSV)',
-    batchExportAll: 'Exportar todos os arquivos em lote',
+    batchExportAll: 'Exportar todos os arquivos',
     exporting: 'Exportando…',
     exported: { one: '{n} evento exportado', other: '{n} eventos exportados' },
     exportFailed: 'A exportação falhou: {error}',

@@ -44,7 +44,7 @@ export default {
     yourAnswer: 'Uw antwoord',
     answerPlaceholder: 'Typ hier uw antwoord...',
     check: 'Antwoord controleren',
-    checkingButton: 'Bezig met controleren...',
+    checkingButton: 'Controleren...',
     checking: 'Uw antwoord wordt beoordeeld...',
     scoreLine: 'Score: {correct}/{total}',
     changeSettings: 'Instellingen wijzigen',

@@ -72,7 +72,7 @@ export default {
     title: 'Ontbrekende bestanden ({count})',
     dismiss: 'Verbergen',
     locate: 'Zoeken',
-    locating: 'Bezig met zoeken…',
+    locating: 'Zoeken…',
     dialogTitle: 'Ontbrekend bestand zoeken',
     fcsFilter: 'FCS-bestanden'
   }
