@@ -24,7 +24,12 @@ export function fill(text, params) {
   );
 }
 
-/** The plural form for count: "zero" for 0 when the entry has one, "one" where the language's rules say so, else "other". */
+/**
+ * The plural form for count: "zero" for 0 when the entry has one, else the
+ * form of the category the language's rules give ("one", "few", "many", …)
+ * when the entry has it, else "other". Entries carry only the forms their
+ * language needs, so a missing category falls back to "other".
+ */
 export function pluralForm(entry, count, locale) {
   const n = Number(count);
   if (n === 0 && typeof entry.zero === 'string') return entry.zero;
@@ -34,7 +39,7 @@ export function pluralForm(entry, count, locale) {
   } catch {
     category = n === 1 ? 'one' : 'other';
   }
-  if (category === 'one' && typeof entry.one === 'string') return entry.one;
+  if (category !== 'zero' && Object.hasOwn(entry, category) && typeof entry[category] === 'string') return entry[category];
   return entry.other;
 }
 

@@ -37,6 +37,26 @@ describe('translate', () => {
     expect(translate(tables, locale, 'en', key, params)).toBe(expected);
   });
 
+  it('picks the few and many forms where the language has them, else other', () => {
+    const pl = {
+      pl: {
+        files: { zero: 'Brak plików', one: '{count} plik', few: '{count} pliki', many: '{count} plików', other: '{count} pliku' },
+        noFew: { one: '{count} bramka', other: '{count} bramek' }
+      }
+    };
+    expect.soft(translate(pl, 'pl', 'en', 'files', { count: 0 })).toBe('Brak plików');
+    expect.soft(translate(pl, 'pl', 'en', 'files', { count: 1 })).toBe('1 plik');
+    expect.soft(translate(pl, 'pl', 'en', 'files', { count: 2 })).toBe('2 pliki');
+    expect.soft(translate(pl, 'pl', 'en', 'files', { count: 22 })).toBe('22 pliki');
+    expect.soft(translate(pl, 'pl', 'en', 'files', { count: 5 })).toBe('5 plików');
+    expect.soft(translate(pl, 'pl', 'en', 'files', { count: 12 })).toBe('12 plików');
+    expect.soft(translate(pl, 'pl', 'en', 'files', { count: 1.5 })).toBe('1.5 pliku');
+    expect.soft(translate(pl, 'pl', 'en', 'noFew', { count: 2 })).toBe('2 bramek');
+    expect.soft(translate(pl, 'pl', 'en', 'noFew', { count: 5 })).toBe('5 bramek');
+    // English has no "few": a category English never gives stays unused
+    expect(translate({ en: { k: { one: '1', few: 'few', other: 'other' } } }, 'en', 'en', 'k', { count: 3 })).toBe('other');
+  });
+
   it('leaves braces that are not placeholders alone', () => {
     expect(fill('a {b} {not valid} {}', { b: 1 })).toBe('a 1 {not valid} {}');
   });
