@@ -90,6 +90,28 @@ describe('message tables', () => {
   });
 });
 
+describe('plural forms of languages with few and many', () => {
+  // Such a language's "other" is its fraction form, so an entry without "few"
+  // would print "2 pliku" where "2 pliki" is meant.
+  // a plural is an object of category names only (gml.space has an "other" that is a text of its own)
+  const CATEGORIES = new Set(['zero', 'one', 'two', 'few', 'many', 'other']);
+  const isPlural = (v) => typeof v.other === 'string' && Object.keys(v).every((k) => CATEGORIES.has(k));
+  function plurals(obj, prefix = '') {
+    return Object.entries(obj).flatMap(([k, v]) =>
+      v && typeof v === 'object' ? (isPlural(v) ? [[`${prefix}${k}`, v]] : plurals(v, `${prefix}${k}.`)) : []
+    );
+  }
+  const tags = Object.keys(messageTables).filter((tag) => new Intl.PluralRules(tag).resolvedOptions().pluralCategories.includes('few'));
+
+  it('some language of the tables needs them', () => expect(tags).toContain('pl'));
+
+  it.each(tags)('%s gives every category its rules select', (tag) => {
+    const needed = new Intl.PluralRules(tag).resolvedOptions().pluralCategories.filter((c) => c === 'few' || c === 'many');
+    const missing = plurals(messageTables[tag]).flatMap(([key, entry]) => needed.filter((c) => typeof entry[c] !== 'string').map((c) => `${key}.${c}`));
+    expect(missing).toEqual([]);
+  });
+});
+
 describe('formatNumberIn', () => {
   it.each([
     ['en', 1234567.5, undefined, '1,234,567.5'],

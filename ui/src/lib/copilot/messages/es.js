@@ -84,7 +84,7 @@ export default {
     failedLabel: 'falló',
     skipped: 'omitido',
     unnamed: 'sin nombre',
-    types: { rectangle: 'rectangular', polygon: 'poligonal', ellipse: 'elíptico', range: 'de intervalo', quadrant: 'de cuadrantes', boolean: 'booleano', gate: 'gate' },
+    types: { rectangle: 'rectangular', polygon: 'poligonal', ellipse: 'elíptico', range: 'de intervalo', quadrant: 'de cuadrantes', boolean: 'booleano', gate: 'sin tipo' },
     describe: {
       create: 'Crear gate {type} "{name}"',
       createUnder: 'Crear gate {type} "{name}" bajo {parent}',

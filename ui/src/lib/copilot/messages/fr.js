@@ -84,7 +84,7 @@ export default {
     failedLabel: 'échec',
     skipped: 'ignoré',
     unnamed: 'sans nom',
-    types: { rectangle: 'rectangle', polygon: 'polygone', ellipse: 'ellipse', range: 'intervalle', quadrant: 'quadrant', boolean: 'booléen', gate: 'gate' },
+    types: { rectangle: 'rectangle', polygon: 'polygone', ellipse: 'ellipse', range: 'intervalle', quadrant: 'quadrant', boolean: 'booléen', gate: 'sans type' },
     describe: {
       create: 'Créer le gate {type} "{name}"',
       createUnder: 'Créer le gate {type} "{name}" sous {parent}',

@@ -84,7 +84,7 @@ export default {
     failedLabel: 'non riuscito',
     skipped: 'saltato',
     unnamed: 'senza nome',
-    types: { rectangle: 'rettangolare', polygon: 'poligonale', ellipse: 'ellittico', range: 'a intervallo', quadrant: 'a quadranti', boolean: 'booleano', gate: 'gate' },
+    types: { rectangle: 'rettangolare', polygon: 'poligonale', ellipse: 'ellittico', range: 'a intervallo', quadrant: 'a quadranti', boolean: 'booleano', gate: 'senza tipo' },
     describe: {
       create: 'Crea gate {type} "{name}"',
       createUnder: 'Crea gate {type} "{name}" sotto {parent}',
