@@ -5,7 +5,7 @@ export default {
     modeCopilot: 'Copilot',
     modeTutor: 'Tuteur',
     tutorTip: 'Lecture seule : enseigne à partir de vos données ; ne modifie pas les gates',
-    clear: 'Effacer la conversation',
+    clear: 'Effacer le chat',
     settings: 'Réglages IA',
     close: 'Fermer',
     titleCopilot: 'Quarivent AI Copilot',

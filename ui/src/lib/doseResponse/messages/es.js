@@ -25,7 +25,7 @@ export default {
     dataGated: 'Datos calculados (editables)',
     dataHint: 'Un par por línea. Las líneas que empiezan por # se ignoran.',
     slope: 'Restricción de pendiente',
-    slopeAuto: 'Detección automática',
+    slopeAuto: 'Automática',
     slopePositive: 'Positiva (agonista)',
     slopeNegative: 'Negativa (inhibidor)',
     fit: 'Ajustar curva',

@@ -25,7 +25,7 @@ export default {
     dataGated: 'Données calculées (modifiables)',
     dataHint: 'Une paire par ligne. Les lignes commençant par # sont ignorées.',
     slope: 'Contrainte de pente',
-    slopeAuto: 'Détection auto',
+    slopeAuto: 'Automatique',
     slopePositive: 'Positive (agoniste)',
     slopeNegative: 'Négative (inhibiteur)',
     fit: 'Ajuster la courbe',

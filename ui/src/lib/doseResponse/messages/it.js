@@ -25,7 +25,7 @@ export default {
     dataGated: 'Dati calcolati (modificabili)',
     dataHint: 'Una coppia per riga. Le righe che iniziano con # vengono ignorate.',
     slope: 'Vincolo di pendenza',
-    slopeAuto: 'Rilevamento automatico',
+    slopeAuto: 'Automatica',
     slopePositive: 'Positiva (agonista)',
     slopeNegative: 'Negativa (inibitore)',
     fit: 'Adatta curva',

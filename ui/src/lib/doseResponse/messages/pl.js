@@ -25,7 +25,7 @@ export default {
     dataGated: 'Dane obliczone (edytowalne)',
     dataHint: 'Jedna para w wierszu. Wiersze zaczynające się od # są pomijane.',
     slope: 'Ograniczenie nachylenia',
-    slopeAuto: 'Wykryj automatycznie',
+    slopeAuto: 'Automatycznie',
     slopePositive: 'Dodatnie (agonista)',
     slopeNegative: 'Ujemne (inhibitor)',
     fit: 'Dopasuj krzywą',

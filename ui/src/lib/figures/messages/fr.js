@@ -1,8 +1,8 @@
 // Textes des vues de graphiques, du panneau et de la grille, et de l’export des figures (français).
 export default {
   plotTypes: {
-    label: 'Graphique :',
-    scatter: 'Nuage de points',
+    label: 'Type :',
+    scatter: 'Points',
     density: 'Densité',
     zebra: 'Zebra',
     contour: 'Contour',

@@ -179,7 +179,7 @@ export default {
   toolbar: {
     autoTitle: 'Gating automático mediante clustering',
     autoButton: 'Auto',
-    autoHeading: 'Gate automático',
+    autoHeading: 'Auto-gate',
     algorithms: {
       label: 'Algoritmo de clustering',
       kmeans: 'k-means',
@@ -197,7 +197,7 @@ export default {
     noiseWarning: '{count} eventos ({percent} %) clasificados como ruido y excluidos de los gates.',
     components: 'Componentes',
     gmmHint: 'Ajusta distribuciones gaussianas con el algoritmo EM. Ideal para poblaciones con distribución normal.',
-    run: 'Ejecutar gate automático',
+    run: 'Ejecutar auto-gate',
     computing: 'Calculando...',
     autoGateFailed: 'El gate automático falló: {error}',
     elbow: 'Buscar k óptimo (método del codo)',

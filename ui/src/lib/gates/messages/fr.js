@@ -179,7 +179,7 @@ export default {
   toolbar: {
     autoTitle: 'Gating automatique par clustering',
     autoButton: 'Auto',
-    autoHeading: 'Gate automatique',
+    autoHeading: 'Auto-gate',
     algorithms: {
       label: 'Algorithme de clustering',
       kmeans: 'k-means',
@@ -197,7 +197,7 @@ export default {
     noiseWarning: '{count} événements ({percent} %) classés comme bruit et exclus des gates.',
     components: 'Composantes',
     gmmHint: 'Ajuste des distributions gaussiennes par l’algorithme EM. Idéal pour les populations à distribution normale.',
-    run: 'Lancer le gate automatique',
+    run: 'Lancer l’auto-gate',
     computing: 'Calcul...',
     autoGateFailed: 'Échec du gate automatique : {error}',
     elbow: 'Trouver le k optimal (méthode du coude)',

@@ -179,7 +179,7 @@ export default {
   toolbar: {
     autoTitle: 'Gating automatico tramite clustering',
     autoButton: 'Auto',
-    autoHeading: 'Gate automatico',
+    autoHeading: 'Auto-gate',
     algorithms: {
       label: 'Algoritmo di clustering',
       kmeans: 'k-means',
@@ -197,7 +197,7 @@ export default {
     noiseWarning: '{count} eventi ({percent}%) classificati come rumore ed esclusi dai gate.',
     components: 'Componenti',
     gmmHint: 'Adatta distribuzioni gaussiane con l’algoritmo EM. Ideale per popolazioni a distribuzione normale.',
-    run: 'Esegui gate automatico',
+    run: 'Esegui auto-gate',
     computing: 'Calcolo...',
     autoGateFailed: 'Gate automatico non riuscito: {error}',
     elbow: 'Trova k ottimale (metodo del gomito)',

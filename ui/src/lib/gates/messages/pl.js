@@ -193,7 +193,7 @@ export default {
   toolbar: {
     autoTitle: 'Automatyczne bramkowanie przez klasteryzację',
     autoButton: 'Auto',
-    autoHeading: 'Bramka automatyczna',
+    autoHeading: 'Auto-bramka',
     algorithms: {
       label: 'Algorytm klasteryzacji',
       kmeans: 'k-means',
@@ -211,7 +211,7 @@ export default {
     noiseWarning: 'Zdarzenia sklasyfikowane jako szum i wyłączone z bramek: {count} ({percent}%).',
     components: 'Składowe',
     gmmHint: 'Dopasowuje rozkłady Gaussa algorytmem EM. Najlepszy dla populacji o rozkładzie normalnym.',
-    run: 'Uruchom bramkę automatyczną',
+    run: 'Uruchom auto-bramkę',
     computing: 'Obliczanie...',
     autoGateFailed: 'Bramka automatyczna nie powiodła się: {error}',
     elbow: 'Znajdź optymalne k (metoda łokcia)',

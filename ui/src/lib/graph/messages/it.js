@@ -39,7 +39,7 @@ export default {
     exportPng: 'Esporta PNG',
     exportPdf: 'Esporta PDF',
     exportDialog: { svg: 'Esportazione SVG', png: 'Esportazione PNG', pdf: 'Esportazione PDF' },
-    chart: { bar: 'Barre', box: 'Box plot', violin: 'Violino', scatter: 'Punti' },
+    chart: { bar: 'Barre', box: 'Box', violin: 'Violino', scatter: 'Punti' },
     centerType: { mean: 'Media', median: 'Mediana' },
     errorBar: { sem: 'SEM', sd: 'DS', ci95: 'IC 95%', iqr: 'Scarto interquartile', none: 'Nessuna' },
     labelStyle: { 'stars-p': 'Asterischi e p esatto', stars: 'Solo asterischi', p: 'Solo p esatto' },

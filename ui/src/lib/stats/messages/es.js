@@ -113,7 +113,7 @@ export default {
     redoTip: 'Rehacer (Ctrl+Y)',
     comp: 'Comp',
     allEvents: 'Todos los eventos (CSV)',
-    batchExportAll: 'Exportar todos los archivos por lotes',
+    batchExportAll: 'Exportar todos los archivos',
     exporting: 'Exportando…',
     exported: { one: 'Se exportó {n} evento', other: 'Se exportaron {n} eventos' },
     exportFailed: 'La exportación falló: {error}',

@@ -113,7 +113,7 @@ export default {
     redoTip: 'Rétablir (Ctrl+Y)',
     comp: 'Comp',
     allEvents: 'Tous les événements (CSV)',
-    batchExportAll: 'Exporter tous les fichiers par lot',
+    batchExportAll: 'Exporter tous les fichiers',
     exporting: 'Export…',
     exported: { one: '{n} événement exporté', other: '{n} événements exportés' },
     exportFailed: 'Échec de l’export : {error}',

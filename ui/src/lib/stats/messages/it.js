@@ -113,7 +113,7 @@ export default {
     redoTip: 'Ripeti (Ctrl+Y)',
     comp: 'Comp',
     allEvents: 'Tutti gli eventi (CSV)',
-    batchExportAll: 'Esporta tutti i file in batch',
+    batchExportAll: 'Esporta tutti i file',
     exporting: 'Esportazione…',
     exported: { one: 'Esportato {n} evento', other: 'Esportati {n} eventi' },
     exportFailed: 'Esportazione non riuscita: {error}',

@@ -119,7 +119,7 @@ export default {
     redoTip: 'Ponów (Ctrl+Y)',
     comp: 'Komp',
     allEvents: 'Wszystkie zdarzenia (CSV)',
-    batchExportAll: 'Eksport wsadowy wszystkich plików',
+    batchExportAll: 'Eksportuj wszystkie pliki',
     exporting: 'Eksportowanie…',
     exported: {
       one: 'Wyeksportowano {n} zdarzenie',
