@@ -2,6 +2,10 @@ import { describe, it, expect } from 'vitest';
 import { translate, formatNumberIn, fill } from './format.js';
 import { messageTables } from './tables.js';
 
+// a plural is an object of category names only; gating.gml.space has an "other" of its own beside three more texts
+const CATEGORIES = new Set(['zero', 'one', 'two', 'few', 'many', 'other']);
+const isPlural = (v) => typeof v.other === 'string' && Object.keys(v).every((k) => CATEGORIES.has(k));
+
 const tables = {
   en: {
     greet: 'Hello {name}',
@@ -65,7 +69,7 @@ describe('translate', () => {
 describe('message tables', () => {
   function keys(obj, prefix = '') {
     return Object.entries(obj).flatMap(([k, v]) =>
-      v && typeof v === 'object' && typeof v.other !== 'string' ? keys(v, `${prefix}${k}.`) : [`${prefix}${k}`]
+      v && typeof v === 'object' && !isPlural(v) ? keys(v, `${prefix}${k}.`) : [`${prefix}${k}`]
     );
   }
   function placeholders(text) {
@@ -93,9 +97,6 @@ describe('message tables', () => {
 describe('plural forms of languages with few and many', () => {
   // Such a language's "other" is its fraction form, so an entry without "few"
   // would print "2 pliku" where "2 pliki" is meant.
-  // a plural is an object of category names only (gml.space has an "other" that is a text of its own)
-  const CATEGORIES = new Set(['zero', 'one', 'two', 'few', 'many', 'other']);
-  const isPlural = (v) => typeof v.other === 'string' && Object.keys(v).every((k) => CATEGORIES.has(k));
   function plurals(obj, prefix = '') {
     return Object.entries(obj).flatMap(([k, v]) =>
       v && typeof v === 'object' ? (isPlural(v) ? [[`${prefix}${k}`, v]] : plurals(v, `${prefix}${k}.`)) : []
