@@ -39,6 +39,7 @@ export function pluralForm(entry, count, locale) {
   } catch {
     category = n === 1 ? 'one' : 'other';
   }
+  // an entry's "zero" means the number 0 ("No files"), not a language's zero category (Latvian puts 10 there)
   if (category !== 'zero' && Object.hasOwn(entry, category) && typeof entry[category] === 'string') return entry[category];
   return entry.other;
 }

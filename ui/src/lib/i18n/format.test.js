@@ -57,6 +57,8 @@ describe('translate', () => {
     expect.soft(translate(pl, 'pl', 'en', 'files', { count: 1.5 })).toBe('1.5 pliku');
     expect.soft(translate(pl, 'pl', 'en', 'noFew', { count: 2 })).toBe('2 bramek');
     expect.soft(translate(pl, 'pl', 'en', 'noFew', { count: 5 })).toBe('5 bramek');
+    // Latvian's zero category holds 10 too, but an entry's zero form is for the number 0 only
+    expect.soft(translate({ lv: { k: { zero: 'Nav', one: '{count} fails', other: '{count} faili' } } }, 'lv', 'en', 'k', { count: 10 })).toBe('10 faili');
     // English has no "few": a category English never gives stays unused
     expect(translate({ en: { k: { one: '1', few: 'few', other: 'other' } } }, 'en', 'en', 'k', { count: 3 })).toBe('other');
   });
