@@ -143,8 +143,8 @@ export default {
         percent_of_parent: 'Jeden słupek na plik z % bramki w jej populacji nadrzędnej. Użyj {addFiles}, aby pokazać bramkę we wszystkich otwartych plikach.'
       },
       condition: {
-        count: 'Porównuje liczbę zdarzeń bramki między grupami próbek (średnia ± błąd + test istotności). Utwórz grupy i przeciągnij do nich pliki na liście: {fileList} (+ Nowa grupa).',
-        percent: 'Porównuje % bramki między grupami próbek (średnia ± błąd + test istotności). Utwórz grupy i przeciągnij do nich pliki na liście: {fileList} (+ Nowa grupa).'
+        count: 'Porównuje liczbę zdarzeń bramki między grupami próbek (średnia ± błąd + test istotności). Utwórz grupy i przeciągnij do nich pliki ({fileList}, + Nowa grupa).',
+        percent: 'Porównuje % bramki między grupami próbek (średnia ± błąd + test istotności). Utwórz grupy i przeciągnij do nich pliki ({fileList}, + Nowa grupa).'
       },
       fileList: 'lista plików',
       scatter: 'Każda wartość jest punktem, z linią środka i słupkami błędu na wierzchu.',
