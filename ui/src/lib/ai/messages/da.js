@@ -264,7 +264,7 @@ export default {
       "toggle": "Bruger du allerede Ollama? Forbind til det i stedet",
       "intro": "Ollama er et separat program, som du selv installerer, og som kører sine egne modeller. Det er {independent} af den indbyggede motor ovenfor: du behøver ikke have det installeret for at køre modeller lokalt, og det skader ikke at have det installeret. Brug kun dette, hvis du allerede kører Ollama og hellere vil levere modeller derfra.",
       "independent": "uafhængigt",
-      "check": "Kontrollér Ollama-status",
+      "check": "Tjek Ollama-status",
       "checking": "Kontrollerer…",
       "installed": "Installeret",
       "notInstalled": "Ikke installeret",

@@ -264,7 +264,7 @@ export default {
       "toggle": "Använder du redan Ollama? Anslut till det i stället",
       "intro": "Ollama är ett separat program som du installerar själv och som kör sina egna modeller. Det är {independent} av den inbyggda motorn ovan: du behöver inte ha det installerat för att köra modeller lokalt, och det skadar inte att ha det installerat. Använd detta bara om du redan kör Ollama och hellre vill servera modeller därifrån.",
       "independent": "oberoende",
-      "check": "Kontrollera Ollama-status",
+      "check": "Kolla Ollama-status",
       "checking": "Kontrollerar…",
       "installed": "Installerad",
       "notInstalled": "Inte installerad",

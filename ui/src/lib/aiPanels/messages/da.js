@@ -75,7 +75,7 @@ export default {
   },
   gateReview: {
     title: 'Gennemgang af gate',
-    button: 'AI-gennemgang af gate',
+    button: 'AI-tjek af gate',
     notFound: 'Gaten blev ikke fundet.',
     noFile: 'Ingen fil indlæst. Åbn en FCS-fil for at gennemgå denne gate.',
     heading: 'AI-gennemgang af gate',

@@ -75,7 +75,7 @@ export default {
   },
   gateReview: {
     title: 'Granskning av gate',
-    button: 'AI-granskning av gate',
+    button: 'AI-granska gate',
     notFound: 'Gaten hittades inte.',
     noFile: 'Ingen fil inläst. Öppna en FCS-fil för att granska gaten.',
     heading: 'AI-granskning av gate',

@@ -21,7 +21,7 @@ export default {
     addFiles: '+ Soubory',
     groupName: 'Skupina {n}',
     allEvents: 'Všechny události',
-    noGroups: 'Zatím nebyly přidány žádné skupiny.',
+    noGroups: 'Zatím žádné skupiny.',
     chartType: 'Typ grafu',
     center: 'Střed',
     errorBars: 'Chybové úsečky',

@@ -21,7 +21,7 @@ export default {
     addFiles: '+ Filer',
     groupName: 'Gruppe {n}',
     allEvents: 'Alle events',
-    noGroups: 'Ingen grupper tilføjet endnu.',
+    noGroups: 'Ingen grupper endnu.',
     chartType: 'Diagramtype',
     center: 'Centrum',
     errorBars: 'Fejlsøjler',
@@ -67,7 +67,7 @@ export default {
       'mann-whitney-bonferroni': 'Parvise Mann-Whitney U-test, Bonferroni-korrigeret'
     },
     result: {
-      statistic: 'Teststørrelse:',
+      statistic: 'Statistik:',
       pValue: 'p-værdi:',
       exact: '(eksakt)',
       approximation: '(normalapproksimation, kontinuitets- og bindingskorrigeret)',

@@ -21,7 +21,7 @@ export default {
     addFiles: '+ Filer',
     groupName: 'Grupp {n}',
     allEvents: 'Alla händelser',
-    noGroups: 'Inga grupper tillagda ännu.',
+    noGroups: 'Inga grupper ännu.',
     chartType: 'Diagramtyp',
     center: 'Mitt',
     errorBars: 'Felstaplar',
@@ -67,7 +67,7 @@ export default {
       'mann-whitney-bonferroni': 'Parvisa Mann-Whitney U-test, Bonferroni-justerade'
     },
     result: {
-      statistic: 'Teststatistika:',
+      statistic: 'Statistik:',
       pValue: 'p-värde:',
       exact: '(exakt)',
       approximation: '(normalapproximation, med kontinuitets- och bindningskorrektion)',

@@ -119,7 +119,7 @@ export default {
     redoTip: 'Znovu (Ctrl+Y)',
     comp: 'Komp',
     allEvents: 'Všechny události (CSV)',
-    batchExportAll: 'Dávkově exportovat všechny soubory',
+    batchExportAll: 'Exportovat všechny soubory',
     exporting: 'Exportuje se…',
     exported: {
       one: 'Exportována {n} událost',

@@ -11,9 +11,9 @@ export default {
     },
     populationStat: { count: 'Broj', percent_of_total: '% ukupno', percent_of_parent: '% roditelja' },
     parameterStat: {
-      mean: 'Sr. vrednost',
+      mean: 'Prosek',
       median: 'Medijana',
-      geometric_mean: 'Geo. sr. vr.',
+      geometric_mean: 'Geo. prosek',
       std_dev: 'SD',
       cv: 'CV',
       robust_cv: 'rCV',
@@ -75,9 +75,9 @@ export default {
       count: 'Broj',
       percentOfTotal: '% od ukupno',
       percentOfParent: '% od roditelja',
-      mean: 'Sr. vrednost',
+      mean: 'Prosek',
       median: 'Medijana',
-      geoMean: 'Geo. sr. vr.',
+      geoMean: 'Geo. prosek',
       stdDev: 'SD',
       cvPercent: 'CV%'
     },
@@ -101,7 +101,7 @@ export default {
       fileProgress: 'Datoteka {current} od {total}',
       empty: 'Otvorite datoteke i definišite gejtove da biste pokrenuli grupnu analizu.',
       colFile: 'Datoteka',
-      footerMean: 'Sr. vrednost',
+      footerMean: 'Prosek',
       footerSd: 'SD',
       noParameter: 'Ova datoteka nema kanal {param}.'
     },

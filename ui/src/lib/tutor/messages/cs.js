@@ -53,7 +53,7 @@ export default {
     },
     yourAnswer: 'Vaše odpověď',
     answerPlaceholder: 'Sem napište odpověď...',
-    check: 'Zkontrolovat odpověď',
+    check: 'Ověřit odpověď',
     checkingButton: 'Kontroluje se...',
     checking: 'Vyhodnocuje se vaše odpověď...',
     scoreLine: 'Skóre: {correct}/{total}',

@@ -36,7 +36,7 @@ export default {
     clearRecent: 'Obriši',
     saveTip: 'Sačuvaj radni prostor (Ctrl+S)',
     loadTip: 'Otvori radni prostor (Ctrl+Shift+O)',
-    missingOnSaveTitle: 'Datoteke koje nedostaju',
+    missingOnSaveTitle: 'Nedostajuće datoteke',
     missingOnSaveBody: {
       one: '{count} datoteka u ovom radnom prostoru nije pronađena: {names}.\n\nČuvanjem se sada ona, zajedno sa svojim grupama, nazivom i kompenzacijom, uklanja iz datoteke radnog prostora. Prvo je pronađite pomoću Pronađi, ili ipak sačuvajte.',
       few: '{count} datoteke u ovom radnom prostoru nisu pronađene: {names}.\n\nČuvanjem se sada one, zajedno sa svojim grupama, nazivima i kompenzacijom, uklanjaju iz datoteke radnog prostora. Prvo ih pronađite pomoću Pronađi, ili ipak sačuvajte.',
@@ -75,11 +75,11 @@ export default {
     dismiss: 'Zatvori'
   },
   missingFiles: {
-    title: 'Datoteke koje nedostaju ({count})',
+    title: 'Nedostajuće datoteke ({count})',
     dismiss: 'Zatvori',
     locate: 'Pronađi',
     locating: 'Traži se…',
-    dialogTitle: 'Pronalaženje datoteke koja nedostaje',
+    dialogTitle: 'Pronađi nedostajuću datoteku',
     fcsFilter: 'FCS datoteke'
   }
 };
