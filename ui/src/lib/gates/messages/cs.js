@@ -129,7 +129,7 @@ export default {
       'Tyto gaty byly nakresleny v {target}. Tento soubor se nyní počítá v {current}. Gate počítaný v jiné kompenzaci, než v jaké byl nakreslen, počítá jinou populaci. Přepnout tento soubor na {target} a importovat gaty?',
     switchAndImport: 'Přepnout a importovat',
     cancelled: 'Nic nebylo importováno. Gaty byly nakresleny v {space} a tento soubor zůstává ve své současné kompenzaci.',
-    switchFailed: 'Nic nebylo importováno: {space} nelze na tento soubor použít.',
+    switchFailed: 'Nic nebylo importováno: počítání v {space} nelze na tento soubor použít.',
     space: {
       uncompensated: 'nekompenzovaných hodnotách',
       acquisition: 'vlastní akviziční kompenzaci souboru',

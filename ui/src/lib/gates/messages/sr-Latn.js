@@ -127,7 +127,7 @@ export default {
       'Ovi gejtovi su nacrtani u {target}. Ova datoteka se trenutno broji u {current}. Gejt koji se broji u drugoj kompenzaciji od one u kojoj je nacrtan broji drugu populaciju. Prebaciti ovu datoteku na {target} i uvesti gejtove?',
     switchAndImport: 'Prebaci i uvezi',
     cancelled: 'Ništa nije uvezeno. Gejtovi su nacrtani u {space}, a ova datoteka ostaje u svojoj trenutnoj kompenzaciji.',
-    switchFailed: 'Ništa nije uvezeno: {space} nije moglo da se primeni na ovu datoteku.',
+    switchFailed: 'Ništa nije uvezeno: brojanje u {space} nije moglo da se primeni na ovu datoteku.',
     space: {
       uncompensated: 'nekompenzovanim vrednostima',
       acquisition: 'sopstvenoj kompenzaciji akvizicije datoteke',
