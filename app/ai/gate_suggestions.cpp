@@ -12,6 +12,7 @@
 #include "app/ai/parent_resolution.hpp"
 #include "app/ai/singlet_names.hpp"
 #include "app/commands/files/file_commands.hpp"
+#include "core/json_fast_parse.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/singlet_corridor.hpp"
 
@@ -39,7 +40,8 @@ bool read_optional_text(const Json& o, const char* key, std::optional<std::strin
   return true;
 }
 
-std::optional<RawGateSuggestion> read_suggestion(const Json& e) {
+// Takes the members it keeps out of `e`.
+std::optional<RawGateSuggestion> read_suggestion(Json& e) {
   if (!e.is_object()) return std::nullopt;
   RawGateSuggestion s;
   if (!read_text(e, "name", s.name) || !read_text(e, "gate_type", s.gate_type)) return std::nullopt;
@@ -52,7 +54,7 @@ std::optional<RawGateSuggestion> read_suggestion(const Json& e) {
   }
   auto c = e.find("coordinates");
   if (c == e.end()) return std::nullopt;
-  s.coordinates = sorted_keys(*c);
+  s.coordinates = std::move(*c);  // written with sorted keys
   if (!read_optional_text(e, "parent_gate_name", s.parent_gate_name)) return std::nullopt;
   if (s.parent_gate_name && (s.parent_gate_name->empty() || *s.parent_gate_name == "null")) {
     s.parent_gate_name.reset();
@@ -280,11 +282,11 @@ std::optional<std::vector<RawGateSuggestion>> read_suggestion_block(std::string_
   if (text.empty() || (text.front() != '[' && text.front() != '{')) return std::nullopt;
   Json v;
   try {
-    v = parse_json(text);
+    v = parse_json_fast(text);
   } catch (const std::exception&) {
     return std::nullopt;
   }
-  const Json* list = &v;
+  Json* list = &v;
   if (v.is_object()) {
     auto it = v.find("gates");
     if (it == v.end()) return std::nullopt;
@@ -293,7 +295,7 @@ std::optional<std::vector<RawGateSuggestion>> read_suggestion_block(std::string_
   if (!list->is_array()) return std::nullopt;
   std::vector<RawGateSuggestion> out;
   out.reserve(list->size());
-  for (const Json& e : *list) {
+  for (Json& e : *list) {
     std::optional<RawGateSuggestion> s = read_suggestion(e);
     if (!s) return std::nullopt;
     out.push_back(std::move(*s));
@@ -375,7 +377,13 @@ GateSuggestionOutcome check_gate_suggestions(std::string_view reply, const std::
   Ledger ledger;
 
   for (RawGateSuggestion& s : suggestions) {
-    const Json args = suggestion_arguments(s);
+    // The coordinates travel in the arguments while the checks run; an
+    // accepted suggestion takes them back (a withheld one leaves with its name only).
+    Json coordinates = std::move(s.coordinates);
+    s.coordinates = nullptr;
+    Json args = suggestion_arguments(s);
+    args["coordinates"] = std::move(coordinates);
+
     std::vector<std::string> codes;
     ResolvedParent parent = resolve_parent(s, ledger, context, *file, index, codes);
     try {
@@ -398,6 +406,7 @@ GateSuggestionOutcome check_gate_suggestions(std::string_view reply, const std::
     ancestor_selected_markers(accepted.markers, own, file->labels, index);
     accepted.population = own_population(s, args, parent.population);
     ledger.add(s.name, std::move(accepted));
+    s.coordinates = std::move(args["coordinates"]);
     out.accepted.push_back(std::move(s));
   }
   return out;

@@ -92,7 +92,7 @@ TEST(GateSuggestionBlock, NormalisationAndTheWrittenRecord) {
             R"({"name":"c","gate_type":"range","x_parameter_index":0,"y_parameter_index":4,)"
             R"("coordinates":1,"parent_gate_name":"Null","rationale":"why"})");
   EXPECT_EQ(dump_json(suggestion_arguments(s[0])),
-            R"({"name":"a","gate_type":"rectangle","x_parameter_index":3,"coordinates":{"x_min":0,"y_max":2}})");
+            R"({"name":"a","gate_type":"rectangle","x_parameter_index":3,"coordinates":{"y_max":2,"x_min":0}})");
 }
 
 TEST(GateSuggestionBlock, CategoryByPriorityWhateverTheOrder) {
@@ -329,6 +329,34 @@ TEST(GateSuggestionChecks, RealChecksOnAWrittenFile) {
   EXPECT_TRUE(missing.accepted.empty());
   ASSERT_EQ(missing.withheld.size(), 6u);
   for (const auto& w : missing.withheld) EXPECT_EQ(w.reason, WithheldReason::Unverifiable);
+}
+
+// The singlet corridor of a real file (FSC-H runs at about 1.23 times FSC-A
+// on data2): a diagonal band along it passes, a band across the ratio does
+// not, and the same band under an accepted scatter gate is measured inside it.
+TEST(GateSuggestionChecks, SingletsOnTheCorridorOfARealFile) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string path = (data / "gatingml" / "data2.fcs").string();
+  WorkspaceContext ctx;
+  ctx.active_file_path = path;
+  const std::string on = R"({"vertices": [[45000, 54000], [80000, 96000], [80000, 101000], [45000, 58000]]})";
+  const std::string off = R"({"vertices": [[150000, 70000], [200000, 70000], [200000, 80000], [150000, 80000]]})";
+  auto singlets = [](const std::string& name, const std::string& coords, const char* parent) {
+    std::string g = R"({"name": ")" + name + R"(", "gate_type": "polygon", "x_parameter_index": 1,
+                       "y_parameter_index": 2, "coordinates": )" + coords;
+    if (parent) g += R"(, "parent_gate_name": ")" + std::string(parent) + "\"";
+    return g + "}";
+  };
+  const std::string reply = reply_of({
+      singlets("Singlets", on, nullptr),
+      singlets("Singlets across", off, nullptr),
+      R"({"name": "Cells", "gate_type": "rectangle", "x_parameter_index": 1, "y_parameter_index": 4,
+          "coordinates": {"x_min": 20000, "x_max": 200000, "y_min": 5000, "y_max": 200000}})",
+      singlets("Singlets of cells", on, "Cells"),
+  });
+  const GateSuggestionOutcome o = check_gate_suggestions(reply, path, ctx);
+  EXPECT_EQ(names(o.accepted), (std::vector<std::string>{"Singlets", "Cells", "Singlets of cells"}));
+  EXPECT_EQ(withheld(o), (std::vector<std::pair<std::string, std::string>>{{"Singlets across", "singlet"}}));
 }
 
 }  // namespace
