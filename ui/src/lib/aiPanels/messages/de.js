@@ -70,6 +70,7 @@ export default {
     unsupportedGateType: 'Nicht unterstützter Gate-Typ: {type}',
     createGateFailed: 'Gate konnte nicht erstellt werden: {error}',
     notConfigured: 'KI-Anbieter nicht eingerichtet.',
+    providerNotReady: 'Der aktive Anbieter ist nicht vollständig eingerichtet',
     notConfiguredHint: 'Richten Sie in den KI-Einstellungen einen Anbieter ein, um KI-gestütztes Gating zu nutzen.'
   },
   report: {

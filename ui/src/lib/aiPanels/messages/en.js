@@ -70,6 +70,7 @@ export default {
     unsupportedGateType: 'Unsupported gate type: {type}',
     createGateFailed: 'Failed to create gate: {error}',
     notConfigured: 'AI provider not configured.',
+    providerNotReady: 'Active provider is not properly configured',
     notConfiguredHint: 'Set up a provider in AI Settings to use AI-guided gating.'
   },
   report: {
