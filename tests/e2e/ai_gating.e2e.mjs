@@ -5,12 +5,17 @@
 // and shown while the gate store stays as it was; applying a parent enables
 // its child and deleting that gate disables it again; the withheld box names
 // each reason; Apply all skips a child whose parent is not there when its
-// turn comes; names are shown and renamed only on Apply.
+// turn comes; names are shown and renamed only on Apply. On a second served
+// instance the PX-9 block's gates wait for the compensation question:
+// Cancel creates none, accepting creates them with their provenance.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { fileItem, openFiles, openPage, run, screenshots, sharedData, startFakeProvider } from './harness.mjs';
+import { fileItem, openFiles, openPage, root, run, screenshots, sharedData, startFakeProvider, startServer } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
+// The model declines the shared files' panels, so its gates come from the
+// training pipeline's simulated file (which carries its acquisition matrix).
+const simulated = join(root, 'tests', 'data', 'px9', 'sim_golden.fcs');
 const shot = screenshots('ai-gating');
 const KEY = 'sk-e2e-gating';
 const fake = await startFakeProvider(KEY);
@@ -164,4 +169,33 @@ await run('ai-gating', async ({ page, step, browser, server }) => {
     assert.equal((await gates()).length, list.length);
     await shot(page, 'names');
   });
+
+  const second = await startServer('ai-gating-px9', { env: { QUARIVENT_CHAIN_GATES: '0' } });
+  try {
+    await step('PX-9 gates wait for the compensation question: Cancel creates none', async () => {
+      const { page: p, context } = await openPage(browser, { url: second.url });
+      const count = () => p.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
+      await openFiles(p, [simulated], { wait: true });
+      await p.waitForFunction((f) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === f && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, simulated);
+      await p.evaluate((f) => window.__QUARIVENT_PAGE_STORES__.compensation.setAppliedFor?.(f, false), simulated);
+      await openPanel(p);
+      await p.click('[data-testid="px9-run"]');
+      await p.waitForSelector('[data-testid="px9-create"]', { timeout: 180000 });
+      await p.click('[data-testid="px9-create"]');
+      const cancel = p.getByRole('button', { name: 'Cancel', exact: true });
+      await cancel.click({ timeout: 10000 });
+      await p.waitForTimeout(500);
+      assert.equal(await count(), 0, 'declining creates nothing');
+      await p.click('[data-testid="px9-create"]');
+      await p.getByRole('button', { name: 'Use acquisition compensation and apply' }).click({ timeout: 10000 });
+      await p.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length > 0, null, { timeout: 30000 });
+      const made = await p.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.map((g) => ({ source: g.provenance?.source, kind: g.origin?.kind, tool: g.origin?.tool })));
+      for (const g of made) assert.deepEqual(g, { source: 'px-9', kind: 'px-9', tool: 'Create these gates' });
+      assert.equal(await p.evaluate((f) => window.__QUARIVENT_PAGE_STORES__.compensation.stateOf(f)?.isApplied ?? null, simulated), true);
+      await shot(p, 'px9-created');
+      await context.close();
+    });
+  } finally {
+    await second.stop();
+  }
 }, { server: { env: { QUARIVENT_AI_ORIGIN_OVERRIDE: fake.origin }, args: ['--test-commands'] }, closeDialogs: false, cleanup: () => fake.stop() });
