@@ -25,9 +25,6 @@ constexpr std::array<std::string_view, 10> kReadOnlyToolNames{
     "get_sample_metadata", "run_statistical_test",    "analyze_distributions", "get_compensation_matrix",
     "suggest_gating_strategy", "analyze_bivariate_distribution"};
 
-constexpr std::string_view kContextWindowPrefix =
-    "This conversation has grown longer than the local model's context window";
-constexpr std::size_t kContextWindowMinBytes = 72;
 constexpr std::size_t kDigestChars = 1500;
 
 constexpr std::string_view kDisjointBegin =
@@ -338,6 +335,12 @@ std::string iteration_limit_notice(std::uint64_t steps, std::size_t actions) {
          "finish.";
 }
 
+bool is_context_window_failure(std::string_view message) {
+  constexpr std::string_view kPrefix = "This conversation has grown longer than the local model's context window";
+  static_assert(kPrefix.size() == 72);
+  return message.starts_with(kPrefix);
+}
+
 std::string context_window_notice(std::size_t actions) {
   return "I stopped because this conversation filled the local model's context window." + awaiting(actions, false) +
          "\n\nStart a new chat to continue, or ask for fewer populations at a time.";
@@ -474,7 +477,7 @@ CopilotTurnReply run_copilot_turn(const ChatWithToolsRequest& request, const Tur
       reply = chat_with_provider(t.provider_type, t.provider, call);
     } catch (const ProviderError& e) {
       std::string_view text = e.what();
-      if (t.calls_made > 1 && text.size() >= kContextWindowMinBytes && text.starts_with(kContextWindowPrefix)) {
+      if (t.calls_made > 1 && is_context_window_failure(text)) {
         t.notice(context_window_notice(t.reply.actions.size()));
         return t.finish();
       }

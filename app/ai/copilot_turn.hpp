@@ -91,6 +91,9 @@ using StopReason = std::variant<RepeatedGateFailures, RepeatedPending, MissingCh
 std::string stop_notice_text(const StopReason& reason, std::size_t actions);
 std::string iteration_limit_notice(std::uint64_t steps, std::size_t actions);
 std::string context_window_notice(std::size_t actions);
+// Whether a model call's failure says the local engine's context window is
+// full (its first 72 bytes; a shorter message never matches).
+bool is_context_window_failure(std::string_view message);
 
 inline constexpr std::string_view kNotAvailableText =
     "Not run: this tool is not available for this message. Answer the user from what you know, or offer the change "

@@ -369,6 +369,16 @@ export class AiSettingsStore {
   }
 
   /**
+   * Checked gate suggestions for the file: {explanation, suggestions,
+   * withheld, tool_executions, usage}. Fails with the back end's message.
+   */
+  suggestGates(instruction, filePath, workspaceContext) {
+    return this.#invoke('ai_suggest_gates', {
+      request: { instruction, file_path: filePath, workspace_context: workspaceContext }
+    });
+  }
+
+  /**
    * Name suggestions for the gates, from the model: [{gate_id, suggested_name, rationale}].
    * Fails with the back end's message.
    */

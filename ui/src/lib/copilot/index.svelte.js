@@ -131,6 +131,7 @@ export async function listenTo(name, callback) {
 if (typeof window !== 'undefined' && /** @type {any} */ (window).__QUARIVENT_TEST__) {
   /** @type {any} */ (window).__QUARIVENT_COPILOT__ = {
     buildWorkspaceContext,
+    parameterNames,
     view: copilotView,
     get panel() {
       return mountedPanel;

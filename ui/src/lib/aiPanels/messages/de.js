@@ -1,6 +1,9 @@
 // Texte der KI-Analysedialoge (Deutsch).
 export default {
   shared: {
+    close: 'Schließen',
+    noFileOpenFirst: 'Keine Datei geladen. Öffnen Sie zuerst eine FCS-Datei.',
+    dataAnalysisSteps: { one: '{count} Datenanalyseschritt', other: '{count} Datenanalyseschritte' },
     copy: 'Kopieren',
     copied: 'Kopiert!',
     events: { one: '{n} Ereignis', other: '{n} Ereignisse' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Boolesch',
       label: 'Label'
     }
+  },
+  gating: {
+    title: 'KI-gestütztes Gating',
+    orDescribe: 'Oder beschreiben Sie, was Sie möchten, und lassen Sie den Assistenten die Werkzeuge bedienen:',
+    instructionPlaceholder:
+      "Beschreiben Sie die gewünschten Gates (z. B. 'Die Lymphozytenpopulation gaten' oder 'Eine Gating-Strategie für ein T-Zell-Panel vorschlagen')…",
+    suggestGates: 'Gates vorschlagen',
+    analyzingData: 'Daten werden analysiert…',
+    quickActions: 'Schnellaktionen:',
+    presets: {
+      tCellStrategy: 'Schlage eine Standard-Gating-Strategie für die T-Zell-Immunphänotypisierung vor',
+      lymphocyteScatter: 'Erstelle ein Lymphozyten-Streulicht-Gate',
+      cd3cd4: 'Gate die CD3+ CD4+ Population',
+      singlets: 'Richte Gates zur Singlet-Diskriminierung ein',
+      viability: 'Erstelle ein Viabilitäts-Gate, um tote Zellen auszuschließen'
+    },
+    namePopulations: 'Populationen mit KI benennen',
+    analyzingPopulations: 'Populationen werden analysiert…',
+    namePopulationsHint: {
+      one: 'Die KI schlägt einen biologisch sinnvollen Namen für Ihr {count} Gate vor',
+      other: 'Die KI schlägt biologisch sinnvolle Namen für Ihre {count} Gates vor'
+    },
+    analyzingDistributions: 'Die KI analysiert Ihre Datenverteilungen…',
+    gatesSuggested: { one: '{count} Gate vorgeschlagen', other: '{count} Gates vorgeschlagen' },
+    applyAll: 'Alle anwenden',
+    apply: 'Anwenden',
+    applied: 'Angewendet',
+    applyParentFirst: 'Wenden Sie zuerst das übergeordnete Gate „{parent}“ an.',
+    noStructuredSuggestions: 'Es wurden keine strukturierten Gate-Vorschläge zurückgegeben. Die KI hat oben Hinweise gegeben.',
+    withheld: {
+      one: '{count} vorgeschlagenes Gate wurde zurückgehalten, weil es die Prüfungen der App nicht bestanden hat:',
+      other: '{count} vorgeschlagene Gates wurden zurückgehalten, weil sie die Prüfungen der App nicht bestanden haben:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'sein übergeordnetes Gate wurde zurückgehalten oder nicht gefunden',
+      marker: 'sein Name nennt einen Marker, den weder seine Kanäle noch seine übergeordneten Gates tragen',
+      singlet: 'es liegt nicht auf der Singlet-Diagonale dieser Datei',
+      geometry: 'seine Form oder Koordinaten können in dieser Datei keine Ereignisse enthalten',
+      unverifiable: 'die Datei konnte zur Prüfung nicht gelesen werden'
+    },
+    newQuery: 'Neue Anfrage',
+    populationNames: 'Populationsnamen',
+    applying: '„{name}“ wird angewendet…',
+    evaluating: 'Gates werden ausgewertet…',
+    unsupportedGateType: 'Nicht unterstützter Gate-Typ: {type}',
+    createGateFailed: 'Gate konnte nicht erstellt werden: {error}',
+    notConfigured: 'KI-Anbieter nicht eingerichtet.',
+    providerNotReady: 'Der aktive Anbieter ist nicht vollständig eingerichtet',
+    notConfiguredHint: 'Richten Sie in den KI-Einstellungen einen Anbieter ein, um KI-gestütztes Gating zu nutzen.'
   },
   report: {
     title: 'KI-Berichtsgenerator',

@@ -1,6 +1,9 @@
 // Texts of the AI analysis dialogs (English, the base).
 export default {
   shared: {
+    close: 'Close',
+    noFileOpenFirst: 'No file loaded. Open an FCS file first.',
+    dataAnalysisSteps: { one: '{count} data analysis step', other: '{count} data analysis steps' },
     copy: 'Copy',
     copied: 'Copied!',
     events: { one: '{n} event', other: '{n} events' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Boolean',
       label: 'Label'
     }
+  },
+  gating: {
+    title: 'AI-Guided Gating',
+    orDescribe: 'Or describe what you want and let the assistant drive the tools:',
+    instructionPlaceholder:
+      "Describe the gates you want (e.g., 'Gate the lymphocyte population' or 'Suggest a T cell panel gating strategy')…",
+    suggestGates: 'Suggest Gates',
+    analyzingData: 'Analyzing data…',
+    quickActions: 'Quick actions:',
+    presets: {
+      tCellStrategy: 'Suggest a standard gating strategy for T cell immunophenotyping',
+      lymphocyteScatter: 'Create a lymphocyte scatter gate',
+      cd3cd4: 'Gate the CD3+ CD4+ population',
+      singlets: 'Set up singlet discrimination gates',
+      viability: 'Create viability gate to exclude dead cells'
+    },
+    namePopulations: 'Name Populations with AI',
+    analyzingPopulations: 'Analyzing populations…',
+    namePopulationsHint: {
+      one: 'AI will suggest a biologically meaningful name for your {count} gate',
+      other: 'AI will suggest biologically meaningful names for your {count} gates'
+    },
+    analyzingDistributions: 'AI is analyzing your data distributions…',
+    gatesSuggested: { one: '{count} Gate Suggested', other: '{count} Gates Suggested' },
+    applyAll: 'Apply all',
+    apply: 'Apply',
+    applied: 'Applied',
+    applyParentFirst: 'Apply its parent gate “{parent}” first.',
+    noStructuredSuggestions: 'No structured gate suggestions were returned. The AI provided guidance above.',
+    withheld: {
+      one: '{count} suggested gate was withheld because it failed the app’s checks:',
+      other: '{count} suggested gates were withheld because they failed the app’s checks:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'its parent gate was withheld or could not be found',
+      marker: 'its name claims a marker that neither its channels nor its parent gates carry',
+      singlet: 'it does not lie on this file’s singlet diagonal',
+      geometry: 'its shape or coordinates cannot contain any events in this file',
+      unverifiable: 'the file could not be read to check it'
+    },
+    newQuery: 'New Query',
+    populationNames: 'Population Names',
+    applying: 'Applying "{name}"…',
+    evaluating: 'Evaluating gates…',
+    unsupportedGateType: 'Unsupported gate type: {type}',
+    createGateFailed: 'Failed to create gate: {error}',
+    notConfigured: 'AI provider not configured.',
+    providerNotReady: 'Active provider is not properly configured',
+    notConfiguredHint: 'Set up a provider in AI Settings to use AI-guided gating.'
   },
   report: {
     title: 'AI Report Generator',
