@@ -1,6 +1,14 @@
 // Texts of the AI analysis dialogs (Czech).
 export default {
   shared: {
+    close: 'Zavřít',
+    noFileOpenFirst: 'Není načten žádný soubor. Nejprve otevřete soubor FCS.',
+    dataAnalysisSteps: {
+      one: '{count} krok analýzy dat',
+      few: '{count} kroky analýzy dat',
+      many: '{count} kroku analýzy dat',
+      other: '{count} kroků analýzy dat'
+    },
     copy: 'Kopírovat',
     copied: 'Zkopírováno!',
     events: { one: '{n} událost', few: '{n} události', many: '{n} události', other: '{n} událostí' },
@@ -19,6 +27,65 @@ export default {
       boolean: 'Booleovský',
       label: 'Štítek'
     }
+  },
+  gating: {
+    title: 'Gating s pomocí AI',
+    orDescribe: 'Nebo popište, co chcete, a nechte asistenta ovládat nástroje:',
+    instructionPlaceholder:
+      "Popište požadované gaty (např. 'Vytvoř gate populace lymfocytů' nebo 'Navrhni strategii gatingu pro panel T buněk')…",
+    suggestGates: 'Navrhnout gaty',
+    analyzingData: 'Analyzují se data…',
+    quickActions: 'Rychlé akce:',
+    presets: {
+      tCellStrategy: 'Navrhni standardní strategii gatingu pro imunofenotypizaci T buněk',
+      lymphocyteScatter: 'Vytvoř scatter gate lymfocytů',
+      cd3cd4: 'Vytvoř gate populace CD3+ CD4+',
+      singlets: 'Nastav gaty pro diskriminaci singletů',
+      viability: 'Vytvoř gate viability pro vyloučení mrtvých buněk'
+    },
+    namePopulations: 'Pojmenovat populace pomocí AI',
+    analyzingPopulations: 'Analyzují se populace…',
+    namePopulationsHint: {
+      one: 'AI navrhne biologicky smysluplný název pro váš {count} gate',
+      few: 'AI navrhne biologicky smysluplné názvy pro vaše {count} gaty',
+      many: 'AI navrhne biologicky smysluplné názvy pro {count} gatu',
+      other: 'AI navrhne biologicky smysluplné názvy pro vašich {count} gatů'
+    },
+    analyzingDistributions: 'AI analyzuje rozdělení vašich dat…',
+    gatesSuggested: {
+      one: 'Navržen {count} gate',
+      few: 'Navrženy {count} gaty',
+      many: 'Navrženo {count} gatu',
+      other: 'Navrženo {count} gatů'
+    },
+    applyAll: 'Použít vše',
+    apply: 'Použít',
+    applied: 'Použito',
+    applyParentFirst: 'Nejprve použijte jeho rodičovský gate „{parent}“.',
+    noStructuredSuggestions: 'Nebyly vráceny žádné strukturované návrhy gatů. AI výše poskytla pokyny.',
+    withheld: {
+      one: '{count} navržený gate byl zadržen, protože neprošel kontrolami aplikace:',
+      few: '{count} navržené gaty byly zadrženy, protože neprošly kontrolami aplikace:',
+      many: '{count} navrženého gatu bylo zadrženo, protože neprošlo kontrolami aplikace:',
+      other: '{count} navržených gatů bylo zadrženo, protože neprošly kontrolami aplikace:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'jeho rodičovský gate byl zadržen nebo nebyl nalezen',
+      marker: 'jeho název uvádí marker, který nenesou jeho kanály ani jeho rodičovské gaty',
+      singlet: 'neleží na diagonále singletů tohoto souboru',
+      geometry: 'jeho tvar nebo souřadnice nemohou v tomto souboru obsahovat žádné události',
+      unverifiable: 'soubor se nepodařilo načíst ke kontrole'
+    },
+    newQuery: 'Nový dotaz',
+    populationNames: 'Názvy populací',
+    applying: 'Používá se „{name}“…',
+    evaluating: 'Vyhodnocují se gaty…',
+    unsupportedGateType: 'Nepodporovaný typ gatu: {type}',
+    createGateFailed: 'Gate se nepodařilo vytvořit: {error}',
+    notConfigured: 'Poskytovatel AI není nakonfigurován.',
+    providerNotReady: 'Aktivní poskytovatel není správně nakonfigurován',
+    notConfiguredHint: 'Pro gating s pomocí AI nastavte poskytovatele v Nastavení AI.'
   },
   report: {
     title: 'Generátor zpráv AI',

@@ -1,6 +1,9 @@
 // Texts of the AI analysis dialogs (Danish).
 export default {
   shared: {
+    close: 'Luk',
+    noFileOpenFirst: 'Ingen fil indlæst. Åbn først en FCS-fil.',
+    dataAnalysisSteps: { one: '{count} dataanalysetrin', other: '{count} dataanalysetrin' },
     copy: 'Kopiér',
     copied: 'Kopieret!',
     events: { one: '{n} event', other: '{n} events' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Boolesk',
       label: 'Label'
     }
+  },
+  gating: {
+    title: 'AI-styret gating',
+    orDescribe: 'Eller beskriv, hvad du vil, og lad assistenten betjene værktøjerne:',
+    instructionPlaceholder:
+      "Beskriv de gates, du vil have (f.eks. 'Gate lymfocytpopulationen' eller 'Foreslå en gating-strategi til et T-cellepanel')…",
+    suggestGates: 'Foreslå gates',
+    analyzingData: 'Analyserer data…',
+    quickActions: 'Hurtige handlinger:',
+    presets: {
+      tCellStrategy: 'Foreslå en standard gating-strategi til immunfænotypning af T-celler',
+      lymphocyteScatter: 'Opret en scatter-gate for lymfocytter',
+      cd3cd4: 'Gate CD3+ CD4+-populationen',
+      singlets: 'Opsæt gates til singlet-diskrimination',
+      viability: 'Opret en viabilitetsgate for at udelukke døde celler'
+    },
+    namePopulations: 'Navngiv populationer med AI',
+    analyzingPopulations: 'Analyserer populationer…',
+    namePopulationsHint: {
+      one: 'AI foreslår et biologisk meningsfuldt navn til {count} gate',
+      other: 'AI foreslår biologisk meningsfulde navne til dine {count} gates'
+    },
+    analyzingDistributions: 'AI analyserer fordelingerne i dine data…',
+    gatesSuggested: { one: '{count} gate foreslået', other: '{count} gates foreslået' },
+    applyAll: 'Anvend alle',
+    apply: 'Anvend',
+    applied: 'Anvendt',
+    applyParentFirst: 'Anvend først dens forældergate »{parent}«.',
+    noStructuredSuggestions: 'Der kom ingen strukturerede gate-forslag retur. Se AI-vejledningen ovenfor.',
+    withheld: {
+      one: '{count} foreslået gate blev tilbageholdt, fordi den ikke bestod programmets kontroller:',
+      other: '{count} foreslåede gates blev tilbageholdt, fordi de ikke bestod programmets kontroller:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'dens forældergate blev tilbageholdt eller kunne ikke findes',
+      marker: 'dens navn angiver en markør, som hverken dens kanaler eller dens forældergates bærer',
+      singlet: 'den ligger ikke på filens singlet-diagonal',
+      geometry: 'dens form eller koordinater kan ikke indeholde nogen events i denne fil',
+      unverifiable: 'filen kunne ikke læses for at kontrollere den'
+    },
+    newQuery: 'Ny forespørgsel',
+    populationNames: 'Populationsnavne',
+    applying: 'Anvender »{name}«…',
+    evaluating: 'Evaluerer gates…',
+    unsupportedGateType: 'Gate-typen understøttes ikke: {type}',
+    createGateFailed: 'Gaten kunne ikke oprettes: {error}',
+    notConfigured: 'Ingen AI-udbyder konfigureret.',
+    providerNotReady: 'Den aktive udbyder er ikke konfigureret korrekt',
+    notConfiguredHint: 'Opsæt en udbyder i AI-indstillinger for at bruge AI-styret gating.'
   },
   report: {
     title: 'AI-rapportgenerator',

@@ -1,6 +1,9 @@
 // Textos de los cuadros de análisis con IA (español).
 export default {
   shared: {
+    close: 'Cerrar',
+    noFileOpenFirst: 'No hay ningún archivo cargado. Abra antes un archivo FCS.',
+    dataAnalysisSteps: { one: '{count} paso de análisis de datos', other: '{count} pasos de análisis de datos' },
     copy: 'Copiar',
     copied: '¡Copiado!',
     events: { one: '{n} evento', other: '{n} eventos' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Booleano',
       label: 'Etiqueta'
     }
+  },
+  gating: {
+    title: 'Gating guiado por IA',
+    orDescribe: 'O describa lo que quiere y deje que el asistente maneje las herramientas:',
+    instructionPlaceholder:
+      "Describa los gates que quiere (p. ej., 'Haz un gate de la población de linfocitos' o 'Propón una estrategia de gating para un panel de células T')…",
+    suggestGates: 'Sugerir gates',
+    analyzingData: 'Analizando los datos…',
+    quickActions: 'Acciones rápidas:',
+    presets: {
+      tCellStrategy: 'Sugiere una estrategia de gating estándar para el inmunofenotipado de células T',
+      lymphocyteScatter: 'Crea un gate de linfocitos en scatter',
+      cd3cd4: 'Haz un gate de la población CD3+ CD4+',
+      singlets: 'Configura gates de discriminación de singletes',
+      viability: 'Crea un gate de viabilidad para excluir las células muertas'
+    },
+    namePopulations: 'Nombrar poblaciones con IA',
+    analyzingPopulations: 'Analizando las poblaciones…',
+    namePopulationsHint: {
+      one: 'La IA sugerirá un nombre con sentido biológico para {count} gate',
+      other: 'La IA sugerirá nombres con sentido biológico para sus {count} gates'
+    },
+    analyzingDistributions: 'La IA está analizando las distribuciones de sus datos…',
+    gatesSuggested: { one: '{count} gate sugerido', other: '{count} gates sugeridos' },
+    applyAll: 'Aplicar todos',
+    apply: 'Aplicar',
+    applied: 'Aplicado',
+    applyParentFirst: 'Aplique antes su gate padre «{parent}».',
+    noStructuredSuggestions: 'No se devolvieron sugerencias de gates estructuradas. La IA dio indicaciones más arriba.',
+    withheld: {
+      one: 'Se retuvo {count} gate sugerido porque no superó las comprobaciones de la aplicación:',
+      other: 'Se retuvieron {count} gates sugeridos porque no superaron las comprobaciones de la aplicación:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'su gate padre se retuvo o no se encontró',
+      marker: 'su nombre indica un marcador que no llevan ni sus canales ni sus gates padre',
+      singlet: 'no está sobre la diagonal de singletes de este archivo',
+      geometry: 'su forma o sus coordenadas no pueden contener ningún evento en este archivo',
+      unverifiable: 'no se pudo leer el archivo para comprobarlo'
+    },
+    newQuery: 'Nueva consulta',
+    populationNames: 'Nombres de poblaciones',
+    applying: 'Aplicando «{name}»…',
+    evaluating: 'Evaluando los gates…',
+    unsupportedGateType: 'Tipo de gate no admitido: {type}',
+    createGateFailed: 'No se pudo crear el gate: {error}',
+    notConfigured: 'Proveedor de IA no configurado.',
+    providerNotReady: 'El proveedor activo no está bien configurado',
+    notConfiguredHint: 'Configure un proveedor en Ajustes de IA para usar el gating guiado por IA.'
   },
   report: {
     title: 'Generador de informes con IA',

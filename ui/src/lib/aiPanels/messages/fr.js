@@ -1,6 +1,9 @@
 // Textes des boîtes d’analyse par IA (français).
 export default {
   shared: {
+    close: 'Fermer',
+    noFileOpenFirst: 'Aucun fichier chargé. Ouvrez d’abord un fichier FCS.',
+    dataAnalysisSteps: { one: '{count} étape d’analyse des données', other: '{count} étapes d’analyse des données' },
     copy: 'Copier',
     copied: 'Copié !',
     events: { one: '{n} événement', other: '{n} événements' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Booléen',
       label: 'Étiquette'
     }
+  },
+  gating: {
+    title: 'Gating guidé par IA',
+    orDescribe: 'Ou décrivez ce que vous voulez et laissez l’assistant piloter les outils :',
+    instructionPlaceholder:
+      "Décrivez les gates voulus (p. ex. « Gater la population lymphocytaire » ou « Proposer une stratégie de gating pour un panel T »)…",
+    suggestGates: 'Proposer des gates',
+    analyzingData: 'Analyse des données…',
+    quickActions: 'Actions rapides :',
+    presets: {
+      tCellStrategy: 'Propose une stratégie de gating standard pour l’immunophénotypage des lymphocytes T',
+      lymphocyteScatter: 'Crée un gate morphologique sur les lymphocytes',
+      cd3cd4: 'Gate la population CD3+ CD4+',
+      singlets: 'Mets en place des gates de discrimination des singulets',
+      viability: 'Crée un gate de viabilité pour exclure les cellules mortes'
+    },
+    namePopulations: 'Nommer les populations par IA',
+    analyzingPopulations: 'Analyse des populations…',
+    namePopulationsHint: {
+      one: 'L’IA proposera un nom biologiquement pertinent pour {count} gate',
+      other: 'L’IA proposera des noms biologiquement pertinents pour vos {count} gates'
+    },
+    analyzingDistributions: 'L’IA analyse les distributions de vos données…',
+    gatesSuggested: { one: '{count} gate proposé', other: '{count} gates proposés' },
+    applyAll: 'Tout appliquer',
+    apply: 'Appliquer',
+    applied: 'Appliqué',
+    applyParentFirst: 'Appliquez d’abord son gate parent « {parent} ».',
+    noStructuredSuggestions: 'Aucune proposition de gate structurée n’a été renvoyée. L’IA a donné des indications ci-dessus.',
+    withheld: {
+      one: '{count} gate proposé a été écarté, car il a échoué aux contrôles de l’application :',
+      other: '{count} gates proposés ont été écartés, car ils ont échoué aux contrôles de l’application :'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'son gate parent a été écarté ou est introuvable',
+      marker: 'son nom revendique un marqueur que ne portent ni ses canaux ni ses gates parents',
+      singlet: 'il ne se trouve pas sur la diagonale des singulets de ce fichier',
+      geometry: 'sa forme ou ses coordonnées ne peuvent contenir aucun événement dans ce fichier',
+      unverifiable: 'le fichier n’a pas pu être lu pour le vérifier'
+    },
+    newQuery: 'Nouvelle requête',
+    populationNames: 'Noms des populations',
+    applying: 'Application de « {name} »…',
+    evaluating: 'Évaluation des gates…',
+    unsupportedGateType: 'Type de gate non pris en charge : {type}',
+    createGateFailed: 'Impossible de créer le gate : {error}',
+    notConfigured: 'Fournisseur d’IA non configuré.',
+    providerNotReady: 'Le fournisseur actif n’est pas correctement configuré',
+    notConfiguredHint: 'Configurez un fournisseur dans les réglages IA pour utiliser le gating guidé par IA.'
   },
   report: {
     title: 'Générateur de rapports IA',

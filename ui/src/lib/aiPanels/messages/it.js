@@ -1,6 +1,9 @@
 // Testi delle finestre di analisi con IA (italiano).
 export default {
   shared: {
+    close: 'Chiudi',
+    noFileOpenFirst: 'Nessun file caricato. Apri prima un file FCS.',
+    dataAnalysisSteps: { one: '{count} passaggio di analisi dei dati', other: '{count} passaggi di analisi dei dati' },
     copy: 'Copia',
     copied: 'Copiato!',
     events: { one: '{n} evento', other: '{n} eventi' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Booleano',
       label: 'Etichetta'
     }
+  },
+  gating: {
+    title: 'Gating guidato dall’IA',
+    orDescribe: 'Oppure descrivi cosa vuoi e lascia che l’assistente usi gli strumenti:',
+    instructionPlaceholder:
+      "Descrivi i gate che vuoi (ad es. 'Fai il gate della popolazione linfocitaria' o 'Suggerisci una strategia di gating per un pannello T')…",
+    suggestGates: 'Suggerisci gate',
+    analyzingData: 'Analisi dei dati…',
+    quickActions: 'Azioni rapide:',
+    presets: {
+      tCellStrategy: 'Suggerisci una strategia di gating standard per l’immunofenotipizzazione dei linfociti T',
+      lymphocyteScatter: 'Crea un gate dei linfociti sullo scatter',
+      cd3cd4: 'Fai il gate della popolazione CD3+ CD4+',
+      singlets: 'Imposta i gate di discriminazione dei singoletti',
+      viability: 'Crea un gate di vitalità per escludere le cellule morte'
+    },
+    namePopulations: 'Assegna nomi alle popolazioni con l’IA',
+    analyzingPopulations: 'Analisi delle popolazioni…',
+    namePopulationsHint: {
+      one: 'L’IA suggerirà un nome biologicamente significativo per {count} gate',
+      other: 'L’IA suggerirà nomi biologicamente significativi per i tuoi {count} gate'
+    },
+    analyzingDistributions: 'L’IA sta analizzando le distribuzioni dei tuoi dati…',
+    gatesSuggested: { one: '{count} gate suggerito', other: '{count} gate suggeriti' },
+    applyAll: 'Applica tutti',
+    apply: 'Applica',
+    applied: 'Applicato',
+    applyParentFirst: 'Applica prima il suo gate parent “{parent}”.',
+    noStructuredSuggestions: 'Non sono stati restituiti suggerimenti di gate strutturati. L’IA ha fornito indicazioni qui sopra.',
+    withheld: {
+      one: '{count} gate suggerito è stato trattenuto perché non ha superato i controlli dell’app:',
+      other: '{count} gate suggeriti sono stati trattenuti perché non hanno superato i controlli dell’app:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'il suo gate parent è stato trattenuto o non è stato trovato',
+      marker: 'il suo nome indica un marcatore che non portano né i suoi canali né i suoi gate parent',
+      singlet: 'non si trova sulla diagonale dei singoletti di questo file',
+      geometry: 'la sua forma o le sue coordinate non possono contenere alcun evento in questo file',
+      unverifiable: 'non è stato possibile leggere il file per verificarlo'
+    },
+    newQuery: 'Nuova richiesta',
+    populationNames: 'Nomi delle popolazioni',
+    applying: 'Applicazione di “{name}”…',
+    evaluating: 'Valutazione dei gate…',
+    unsupportedGateType: 'Tipo di gate non supportato: {type}',
+    createGateFailed: 'Impossibile creare il gate: {error}',
+    notConfigured: 'Provider di IA non configurato.',
+    providerNotReady: 'Il provider attivo non è configurato correttamente',
+    notConfiguredHint: 'Configura un provider nelle impostazioni IA per usare il gating guidato dall’IA.'
   },
   report: {
     title: 'Generatore di report IA',

@@ -1,6 +1,9 @@
 // Teksten van de AI-analysevensters (Nederlands).
 export default {
   shared: {
+    close: 'Sluiten',
+    noFileOpenFirst: 'Geen bestand geladen. Open eerst een FCS-bestand.',
+    dataAnalysisSteps: { one: '{count} data-analysestap', other: '{count} data-analysestappen' },
     copy: 'Kopiëren',
     copied: 'Gekopieerd!',
     events: { one: '{n} event', other: '{n} events' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Booleaans',
       label: 'Label'
     }
+  },
+  gating: {
+    title: 'AI-gestuurde gating',
+    orDescribe: 'Of beschrijf wat u wilt en laat de assistent de tools bedienen:',
+    instructionPlaceholder:
+      "Beschrijf de gewenste gates (bijv. 'Gate de lymfocytenpopulatie' of 'Stel een gatingstrategie voor een T-celpanel voor')…",
+    suggestGates: 'Gates voorstellen',
+    analyzingData: 'Data worden geanalyseerd…',
+    quickActions: 'Snelle acties:',
+    presets: {
+      tCellStrategy: 'Stel een standaard gatingstrategie voor T-cel-immunofenotypering voor',
+      lymphocyteScatter: 'Maak een scatter-gate voor lymfocyten',
+      cd3cd4: 'Gate de CD3+ CD4+ populatie',
+      singlets: 'Stel gates in voor singletdiscriminatie',
+      viability: 'Maak een viabiliteitsgate om dode cellen uit te sluiten'
+    },
+    namePopulations: 'Populaties benoemen met AI',
+    analyzingPopulations: 'Populaties worden geanalyseerd…',
+    namePopulationsHint: {
+      one: 'AI stelt een biologisch zinvolle naam voor uw {count} gate voor',
+      other: 'AI stelt biologisch zinvolle namen voor uw {count} gates voor'
+    },
+    analyzingDistributions: 'AI analyseert de verdelingen van uw data…',
+    gatesSuggested: { one: '{count} gate voorgesteld', other: '{count} gates voorgesteld' },
+    applyAll: 'Alles toepassen',
+    apply: 'Toepassen',
+    applied: 'Toegepast',
+    applyParentFirst: 'Pas eerst de oudergate “{parent}” toe.',
+    noStructuredSuggestions: 'Er zijn geen gestructureerde gatevoorstellen teruggegeven. De AI heeft hierboven aanwijzingen gegeven.',
+    withheld: {
+      one: '{count} voorgestelde gate is achtergehouden omdat hij niet door de controles van de app kwam:',
+      other: '{count} voorgestelde gates zijn achtergehouden omdat ze niet door de controles van de app kwamen:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'de oudergate is achtergehouden of kon niet worden gevonden',
+      marker: 'de naam noemt een marker die noch de kanalen noch de oudergates dragen',
+      singlet: 'hij ligt niet op de singletdiagonaal van dit bestand',
+      geometry: 'de vorm of coördinaten kunnen in dit bestand geen events bevatten',
+      unverifiable: 'het bestand kon niet worden gelezen om hem te controleren'
+    },
+    newQuery: 'Nieuwe vraag',
+    populationNames: 'Populatienamen',
+    applying: '“{name}” wordt toegepast…',
+    evaluating: 'Gates worden geëvalueerd…',
+    unsupportedGateType: 'Niet-ondersteund gatetype: {type}',
+    createGateFailed: 'Gate maken mislukt: {error}',
+    notConfigured: 'Geen AI-aanbieder ingesteld.',
+    providerNotReady: 'De actieve aanbieder is niet goed ingesteld',
+    notConfiguredHint: 'Stel een aanbieder in bij de AI-instellingen om AI-gestuurde gating te gebruiken.'
   },
   report: {
     title: 'AI-rapportgenerator',

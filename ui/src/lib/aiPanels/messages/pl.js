@@ -1,6 +1,14 @@
 // Teksty okien analizy z AI (polski).
 export default {
   shared: {
+    close: 'Zamknij',
+    noFileOpenFirst: 'Nie wczytano pliku. Najpierw otwórz plik FCS.',
+    dataAnalysisSteps: {
+      one: '{count} krok analizy danych',
+      few: '{count} kroki analizy danych',
+      many: '{count} kroków analizy danych',
+      other: '{count} kroku analizy danych'
+    },
     copy: 'Kopiuj',
     copied: 'Skopiowano!',
     events: { one: '{n} zdarzenie', few: '{n} zdarzenia', many: '{n} zdarzeń', other: '{n} zdarzenia' },
@@ -19,6 +27,65 @@ export default {
       boolean: 'Logiczna',
       label: 'Etykieta'
     }
+  },
+  gating: {
+    title: 'Bramkowanie wspomagane AI',
+    orDescribe: 'Albo opisz, czego chcesz, i pozwól asystentowi obsłużyć narzędzia:',
+    instructionPlaceholder:
+      "Opisz potrzebne bramki (np. 'Wybramkuj populację limfocytów' lub 'Zaproponuj strategię bramkowania dla panelu limfocytów T')…",
+    suggestGates: 'Zaproponuj bramki',
+    analyzingData: 'Analiza danych…',
+    quickActions: 'Szybkie akcje:',
+    presets: {
+      tCellStrategy: 'Zaproponuj standardową strategię bramkowania do immunofenotypowania limfocytów T',
+      lymphocyteScatter: 'Utwórz bramkę limfocytów na parametrach rozproszenia',
+      cd3cd4: 'Wybramkuj populację CD3+ CD4+',
+      singlets: 'Ustaw bramki dyskryminacji singletów',
+      viability: 'Utwórz bramkę żywotności, aby wykluczyć martwe komórki'
+    },
+    namePopulations: 'Nazwij populacje z AI',
+    analyzingPopulations: 'Analiza populacji…',
+    namePopulationsHint: {
+      one: 'AI zaproponuje biologicznie sensowną nazwę dla {count} bramki',
+      few: 'AI zaproponuje biologicznie sensowne nazwy dla Twoich {count} bramek',
+      many: 'AI zaproponuje biologicznie sensowne nazwy dla Twoich {count} bramek',
+      other: 'AI zaproponuje biologicznie sensowne nazwy dla Twoich {count} bramki'
+    },
+    analyzingDistributions: 'AI analizuje rozkłady Twoich danych…',
+    gatesSuggested: {
+      one: 'Zaproponowano {count} bramkę',
+      few: 'Zaproponowano {count} bramki',
+      many: 'Zaproponowano {count} bramek',
+      other: 'Zaproponowano {count} bramki'
+    },
+    applyAll: 'Zastosuj wszystkie',
+    apply: 'Zastosuj',
+    applied: 'Zastosowano',
+    applyParentFirst: 'Najpierw zastosuj jej bramkę nadrzędną „{parent}”.',
+    noStructuredSuggestions: 'Nie zwrócono ustrukturyzowanych propozycji bramek. Wskazówki AI znajdują się powyżej.',
+    withheld: {
+      one: 'Wstrzymano {count} proponowaną bramkę, bo nie przeszła kontroli aplikacji:',
+      few: 'Wstrzymano {count} proponowane bramki, bo nie przeszły kontroli aplikacji:',
+      many: 'Wstrzymano {count} proponowanych bramek, bo nie przeszły kontroli aplikacji:',
+      other: 'Wstrzymano {count} proponowanej bramki, bo nie przeszła kontroli aplikacji:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'jej bramka nadrzędna została wstrzymana albo nie została znaleziona',
+      marker: 'jej nazwa wskazuje marker, którego nie niosą ani jej kanały, ani jej bramki nadrzędne',
+      singlet: 'nie leży na przekątnej singletów tego pliku',
+      geometry: 'jej kształt lub współrzędne nie mogą objąć żadnych zdarzeń w tym pliku',
+      unverifiable: 'nie udało się odczytać pliku, aby ją sprawdzić'
+    },
+    newQuery: 'Nowe zapytanie',
+    populationNames: 'Nazwy populacji',
+    applying: 'Stosowanie „{name}”…',
+    evaluating: 'Ocena bramek…',
+    unsupportedGateType: 'Nieobsługiwany typ bramki: {type}',
+    createGateFailed: 'Nie udało się utworzyć bramki: {error}',
+    notConfigured: 'Nie skonfigurowano dostawcy AI.',
+    providerNotReady: 'Aktywny dostawca nie jest poprawnie skonfigurowany',
+    notConfiguredHint: 'Skonfiguruj dostawcę w Ustawieniach AI, aby korzystać z bramkowania wspomaganego AI.'
   },
   report: {
     title: 'Generator raportów AI',

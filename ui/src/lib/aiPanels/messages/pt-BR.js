@@ -1,6 +1,9 @@
 // Textos das caixas de análise por IA (português do Brasil).
 export default {
   shared: {
+    close: 'Fechar',
+    noFileOpenFirst: 'Nenhum arquivo carregado. Abra um arquivo FCS primeiro.',
+    dataAnalysisSteps: { one: '{count} passo de análise de dados', other: '{count} passos de análise de dados' },
     copy: 'Copiar',
     copied: 'Copiado!',
     events: { one: '{n} evento', other: '{n} eventos' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Booleano',
       label: 'Rótulo'
     }
+  },
+  gating: {
+    title: 'Gating guiado por IA',
+    orDescribe: 'Ou descreva o que você quer e deixe o assistente operar as ferramentas:',
+    instructionPlaceholder:
+      "Descreva os gates que você quer (ex.: 'Fazer o gate da população de linfócitos' ou 'Sugerir uma estratégia de gating para um painel de células T')…",
+    suggestGates: 'Sugerir gates',
+    analyzingData: 'Analisando os dados…',
+    quickActions: 'Ações rápidas:',
+    presets: {
+      tCellStrategy: 'Sugira uma estratégia de gating padrão para imunofenotipagem de células T',
+      lymphocyteScatter: 'Crie um gate de linfócitos no scatter',
+      cd3cd4: 'Faça o gate da população CD3+ CD4+',
+      singlets: 'Configure gates de discriminação de singlets',
+      viability: 'Crie um gate de viabilidade para excluir células mortas'
+    },
+    namePopulations: 'Nomear populações com IA',
+    analyzingPopulations: 'Analisando as populações…',
+    namePopulationsHint: {
+      one: 'A IA vai sugerir um nome biologicamente significativo para {count} gate',
+      other: 'A IA vai sugerir nomes biologicamente significativos para seus {count} gates'
+    },
+    analyzingDistributions: 'A IA está analisando as distribuições dos seus dados…',
+    gatesSuggested: { one: '{count} gate sugerido', other: '{count} gates sugeridos' },
+    applyAll: 'Aplicar todos',
+    apply: 'Aplicar',
+    applied: 'Aplicado',
+    applyParentFirst: 'Aplique primeiro o gate pai “{parent}”.',
+    noStructuredSuggestions: 'Nenhuma sugestão estruturada de gate foi retornada. A IA deu orientações acima.',
+    withheld: {
+      one: '{count} gate sugerido foi retido porque não passou nas verificações do app:',
+      other: '{count} gates sugeridos foram retidos porque não passaram nas verificações do app:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'seu gate pai foi retido ou não foi encontrado',
+      marker: 'seu nome indica um marcador que nem seus canais nem seus gates pais carregam',
+      singlet: 'ele não está na diagonal de singlets deste arquivo',
+      geometry: 'sua forma ou suas coordenadas não podem conter nenhum evento neste arquivo',
+      unverifiable: 'não foi possível ler o arquivo para verificá-lo'
+    },
+    newQuery: 'Nova consulta',
+    populationNames: 'Nomes das populações',
+    applying: 'Aplicando “{name}”…',
+    evaluating: 'Avaliando os gates…',
+    unsupportedGateType: 'Tipo de gate não suportado: {type}',
+    createGateFailed: 'Falha ao criar o gate: {error}',
+    notConfigured: 'Provedor de IA não configurado.',
+    providerNotReady: 'O provedor ativo não está configurado corretamente',
+    notConfiguredHint: 'Configure um provedor nas Configurações de IA para usar o gating guiado por IA.'
   },
   report: {
     title: 'Gerador de relatórios por IA',

@@ -1,6 +1,9 @@
 // Textos das caixas de análise por IA (português europeu).
 export default {
   shared: {
+    close: 'Fechar',
+    noFileOpenFirst: 'Nenhum ficheiro carregado. Abra primeiro um ficheiro FCS.',
+    dataAnalysisSteps: { one: '{count} passo de análise de dados', other: '{count} passos de análise de dados' },
     copy: 'Copiar',
     copied: 'Copiado!',
     events: { one: '{n} evento', other: '{n} eventos' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Booleano',
       label: 'Etiqueta'
     }
+  },
+  gating: {
+    title: 'Gating guiado por IA',
+    orDescribe: 'Ou descreva o que pretende e deixe o assistente utilizar as ferramentas:',
+    instructionPlaceholder:
+      "Descreva os gates que pretende (p. ex. 'Fazer o gate da população de linfócitos' ou 'Sugerir uma estratégia de gating para um painel de células T')…",
+    suggestGates: 'Sugerir gates',
+    analyzingData: 'A analisar os dados…',
+    quickActions: 'Ações rápidas:',
+    presets: {
+      tCellStrategy: 'Sugere uma estratégia de gating padrão para a imunofenotipagem de células T',
+      lymphocyteScatter: 'Cria um gate de linfócitos no scatter',
+      cd3cd4: 'Faz o gate da população CD3+ CD4+',
+      singlets: 'Configura gates de discriminação de singlets',
+      viability: 'Cria um gate de viabilidade para excluir as células mortas'
+    },
+    namePopulations: 'Dar nomes às populações com IA',
+    analyzingPopulations: 'A analisar as populações…',
+    namePopulationsHint: {
+      one: 'A IA vai sugerir um nome biologicamente significativo para {count} gate',
+      other: 'A IA vai sugerir nomes biologicamente significativos para os seus {count} gates'
+    },
+    analyzingDistributions: 'A IA está a analisar as distribuições dos seus dados…',
+    gatesSuggested: { one: '{count} gate sugerido', other: '{count} gates sugeridos' },
+    applyAll: 'Aplicar todos',
+    apply: 'Aplicar',
+    applied: 'Aplicado',
+    applyParentFirst: 'Aplique primeiro o respetivo gate pai “{parent}”.',
+    noStructuredSuggestions: 'Não foi devolvida nenhuma sugestão estruturada de gates. A IA deu indicações acima.',
+    withheld: {
+      one: '{count} gate sugerido foi retido por não ter passado nas verificações da aplicação:',
+      other: '{count} gates sugeridos foram retidos por não terem passado nas verificações da aplicação:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'o respetivo gate pai foi retido ou não foi encontrado',
+      marker: 'o nome indica um marcador que nem os seus canais nem os seus gates pais têm',
+      singlet: 'não está na diagonal de singlets deste ficheiro',
+      geometry: 'a forma ou as coordenadas não podem conter nenhum evento neste ficheiro',
+      unverifiable: 'não foi possível ler o ficheiro para o verificar'
+    },
+    newQuery: 'Nova consulta',
+    populationNames: 'Nomes das populações',
+    applying: 'A aplicar “{name}”…',
+    evaluating: 'A avaliar os gates…',
+    unsupportedGateType: 'Tipo de gate não suportado: {type}',
+    createGateFailed: 'Não foi possível criar o gate: {error}',
+    notConfigured: 'Fornecedor de IA não configurado.',
+    providerNotReady: 'O fornecedor ativo não está configurado corretamente',
+    notConfiguredHint: 'Configure um fornecedor nas Definições de IA para usar o gating guiado por IA.'
   },
   report: {
     title: 'Gerador de relatórios por IA',

@@ -1,6 +1,9 @@
 // Texts of the AI analysis dialogs (Serbian, Latin script).
 export default {
   shared: {
+    close: 'Zatvori',
+    noFileOpenFirst: 'Nije učitana datoteka. Prvo otvorite FCS datoteku.',
+    dataAnalysisSteps: { one: '{count} korak analize podataka', few: '{count} koraka analize podataka', other: '{count} koraka analize podataka' },
     copy: 'Kopiraj',
     copied: 'Kopirano!',
     events: { one: '{n} događaj', few: '{n} događaja', other: '{n} događaja' },
@@ -19,6 +22,58 @@ export default {
       boolean: 'Bulov',
       label: 'Oznaka'
     }
+  },
+  gating: {
+    title: 'Gejtovanje uz pomoć AI',
+    orDescribe: 'Ili opišite šta želite i prepustite asistentu da koristi alate:',
+    instructionPlaceholder:
+      "Opišite gejtove koje želite (npr. 'Gejtuj populaciju limfocita' ili 'Predloži strategiju gejtovanja za panel T ćelija')…",
+    suggestGates: 'Predloži gejtove',
+    analyzingData: 'Analiziraju se podaci…',
+    quickActions: 'Brze radnje:',
+    presets: {
+      tCellStrategy: 'Predloži standardnu strategiju gejtovanja za imunofenotipizaciju T ćelija',
+      lymphocyteScatter: 'Napravi scatter gejt za limfocite',
+      cd3cd4: 'Gejtuj populaciju CD3+ CD4+',
+      singlets: 'Postavi gejtove za diskriminaciju singleta',
+      viability: 'Napravi gejt vijabilnosti za isključivanje mrtvih ćelija'
+    },
+    namePopulations: 'Imenuj populacije uz AI',
+    analyzingPopulations: 'Analiziraju se populacije…',
+    namePopulationsHint: {
+      one: 'AI će predložiti biološki smislen naziv za vaš {count} gejt',
+      few: 'AI će predložiti biološki smislene nazive za vaša {count} gejta',
+      other: 'AI će predložiti biološki smislene nazive za vaših {count} gejtova'
+    },
+    analyzingDistributions: 'AI analizira raspodele vaših podataka…',
+    gatesSuggested: { one: 'Predložen je {count} gejt', few: 'Predložena su {count} gejta', other: 'Predloženo je {count} gejtova' },
+    applyAll: 'Primeni sve',
+    apply: 'Primeni',
+    applied: 'Primenjeno',
+    applyParentFirst: 'Prvo primenite njegov roditeljski gejt „{parent}“.',
+    noStructuredSuggestions: 'Nisu vraćeni strukturisani predlozi gejtova. AI je iznad dao smernice.',
+    withheld: {
+      one: '{count} predloženi gejt je zadržan jer nije prošao provere aplikacije:',
+      few: '{count} predložena gejta su zadržana jer nisu prošla provere aplikacije:',
+      other: '{count} predloženih gejtova je zadržano jer nisu prošli provere aplikacije:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'njegov roditeljski gejt je zadržan ili nije pronađen',
+      marker: 'njegov naziv navodi marker koji ne nose ni njegovi kanali ni njegovi roditeljski gejtovi',
+      singlet: 'ne leži na dijagonali singleta ove datoteke',
+      geometry: 'njegov oblik ili koordinate ne mogu da obuhvate nijedan događaj u ovoj datoteci',
+      unverifiable: 'datoteka nije mogla da se pročita radi provere'
+    },
+    newQuery: 'Novi upit',
+    populationNames: 'Nazivi populacija',
+    applying: 'Primenjuje se „{name}“…',
+    evaluating: 'Procenjuju se gejtovi…',
+    unsupportedGateType: 'Nepodržan tip gejta: {type}',
+    createGateFailed: 'Pravljenje gejta nije uspelo: {error}',
+    notConfigured: 'Nije podešen AI dobavljač.',
+    providerNotReady: 'Aktivni dobavljač nije ispravno podešen',
+    notConfiguredHint: 'Podesite dobavljača u AI podešavanjima da biste koristili gejtovanje uz pomoć AI.'
   },
   report: {
     title: 'Generator AI izveštaja',

@@ -1,6 +1,9 @@
 // Texts of the AI analysis dialogs (Swedish).
 export default {
   shared: {
+    close: 'Stäng',
+    noFileOpenFirst: 'Ingen fil inläst. Öppna en FCS-fil först.',
+    dataAnalysisSteps: { one: '{count} dataanalyssteg', other: '{count} dataanalyssteg' },
     copy: 'Kopiera',
     copied: 'Kopierat!',
     events: { one: '{n} händelse', other: '{n} händelser' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'Boolesk',
       label: 'Etikett'
     }
+  },
+  gating: {
+    title: 'AI-styrd gating',
+    orDescribe: 'Eller beskriv vad du vill och låt assistenten sköta verktygen:',
+    instructionPlaceholder:
+      "Beskriv de gates du vill ha (t.ex. 'Gata lymfocytpopulationen' eller 'Föreslå en gatingstrategi för en T-cellspanel')…",
+    suggestGates: 'Föreslå gates',
+    analyzingData: 'Analyserar data…',
+    quickActions: 'Snabbåtgärder:',
+    presets: {
+      tCellStrategy: 'Föreslå en standardstrategi för gating vid immunfenotypning av T-celler',
+      lymphocyteScatter: 'Skapa en scatter-gate för lymfocyter',
+      cd3cd4: 'Gata CD3+ CD4+-populationen',
+      singlets: 'Sätt upp gates för singlettdiskriminering',
+      viability: 'Skapa en viabilitetsgate för att utesluta döda celler'
+    },
+    namePopulations: 'Namnge populationer med AI',
+    analyzingPopulations: 'Analyserar populationer…',
+    namePopulationsHint: {
+      one: 'AI föreslår ett biologiskt meningsfullt namn för {count} gate',
+      other: 'AI föreslår biologiskt meningsfulla namn för dina {count} gates'
+    },
+    analyzingDistributions: 'AI analyserar fördelningarna i dina data…',
+    gatesSuggested: { one: '{count} gate föreslagen', other: '{count} gates föreslagna' },
+    applyAll: 'Tillämpa alla',
+    apply: 'Tillämpa',
+    applied: 'Tillämpad',
+    applyParentFirst: 'Tillämpa först dess föräldragate ”{parent}”.',
+    noStructuredSuggestions: 'Inga strukturerade gateförslag returnerades. AI:n gav vägledning ovan.',
+    withheld: {
+      one: '{count} föreslagen gate hölls tillbaka eftersom den inte klarade programmets kontroller:',
+      other: '{count} föreslagna gates hölls tillbaka eftersom de inte klarade programmets kontroller:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: 'dess föräldragate hölls tillbaka eller hittades inte',
+      marker: 'dess namn anger en markör som varken dess kanaler eller dess föräldragates bär',
+      singlet: 'den ligger inte på filens singlettdiagonal',
+      geometry: 'dess form eller koordinater kan inte innehålla några händelser i den här filen',
+      unverifiable: 'filen kunde inte läsas för att kontrollera den'
+    },
+    newQuery: 'Ny fråga',
+    populationNames: 'Populationsnamn',
+    applying: 'Tillämpar ”{name}”…',
+    evaluating: 'Utvärderar gates…',
+    unsupportedGateType: 'Gatetyp som inte stöds: {type}',
+    createGateFailed: 'Det gick inte att skapa gaten: {error}',
+    notConfigured: 'Ingen AI-leverantör konfigurerad.',
+    providerNotReady: 'Den aktiva leverantören är inte korrekt konfigurerad',
+    notConfiguredHint: 'Ställ in en leverantör i AI-inställningarna för att använda AI-styrd gating.'
   },
   report: {
     title: 'AI-rapportgenerator',
