@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libyaml-cpp-dev libpugixml-dev libeigen3-dev libboost-dev
   libcurl4-openssl-dev libssl-dev libarchive-dev libminizip-dev libbrotli-dev libpcre2-dev
   libicu-dev uuid-dev librsvg2-dev libcairo2-dev libsecret-1-dev zlib1g-dev
-  fontconfig fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji poppler-utils
+  fontconfig fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk poppler-utils
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
