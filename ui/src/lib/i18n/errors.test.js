@@ -23,8 +23,9 @@ describe('localizedErrorText', () => {
     // only whole messages match
     ['de', 'No FMO controls provided.', 'No FMO controls provided.'],
     ['de', 'Something the page does not know', 'Something the page does not know'],
+    ['ja', 'Auto-compensation failed: No single-stain controls provided', '自動補正に失敗しました: 単染色コントロールが指定されていません'],
     // a language without its own table shows the English text of the key
-    ['ja', 'No detector channels specified', 'No detector channels specified']
+    ['eo', 'No detector channels specified', 'No detector channels specified']
   ])('%s: %s', (locale, message, expected) => {
     expect(localize(locale, message)).toBe(expected);
   });

@@ -4,6 +4,7 @@ import { messageTables } from '$lib/i18n/tables.js';
 import { CATEGORIES, TOPICS, topicById, visibleTopics } from './topics.js';
 
 const tr = (key, params) => translate(messageTables, 'en', 'en', key, params);
+const utf8Length = (text) => new TextEncoder().encode(text).length;
 
 describe('Tutor topics', () => {
   it('every related topic and category exists, and every article has its texts in every table', () => {
@@ -17,7 +18,8 @@ describe('Tutor topics', () => {
         const a = table.tutor?.articles?.[t.key];
         expect(typeof a?.title, `${lang} ${t.key}`).toBe('string');
         expect(typeof a?.summary, `${lang} ${t.key}`).toBe('string');
-        expect(a?.body?.length ?? 0, `${lang} ${t.key}`).toBeGreaterThan(600);
+        // a whole article, not a stub: counted in UTF-8 bytes, since Han and Hangul say in one character what takes a word elsewhere
+        expect(utf8Length(a?.body ?? ''), `${lang} ${t.key}`).toBeGreaterThan(600);
       }
     }
   });
