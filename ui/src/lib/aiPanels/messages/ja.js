@@ -1,6 +1,9 @@
 // Texts of the AI analysis dialogs (Japanese).
 export default {
   shared: {
+    close: '閉じる',
+    noFileOpenFirst: 'ファイルが読み込まれていません。先に FCS ファイルを開いてください。',
+    dataAnalysisSteps: { one: 'データ解析 {count} ステップ', other: 'データ解析 {count} ステップ' },
     copy: 'コピー',
     copied: 'コピーしました!',
     events: { one: '{n} イベント', other: '{n} イベント' },
@@ -19,6 +22,56 @@ export default {
       boolean: 'ブール',
       label: 'ラベル'
     }
+  },
+  gating: {
+    title: 'AI ガイド付きゲーティング',
+    orDescribe: 'または、やりたいことを説明してアシスタントにツールを操作させます:',
+    instructionPlaceholder:
+      '作成したいゲートを説明してください (例: 「リンパ球集団をゲーティング」、「T 細胞パネルのゲーティング戦略を提案」)…',
+    suggestGates: 'ゲートを提案',
+    analyzingData: 'データを解析中…',
+    quickActions: 'クイックアクション:',
+    presets: {
+      tCellStrategy: 'T 細胞の免疫表現型解析の標準的なゲーティング戦略を提案して',
+      lymphocyteScatter: 'リンパ球の散乱光ゲートを作成して',
+      cd3cd4: 'CD3+ CD4+ 集団をゲーティングして',
+      singlets: 'シングレット判別のゲートを設定して',
+      viability: '死細胞を除く生存ゲートを作成して'
+    },
+    namePopulations: 'AI で集団に名前を付ける',
+    analyzingPopulations: '集団を解析中…',
+    namePopulationsHint: {
+      one: 'AI が {count} 個のゲートに生物学的に意味のある名前を提案します',
+      other: 'AI が {count} 個のゲートに生物学的に意味のある名前を提案します'
+    },
+    analyzingDistributions: 'AI がデータの分布を解析しています…',
+    gatesSuggested: { one: '{count} 個のゲートを提案', other: '{count} 個のゲートを提案' },
+    applyAll: 'すべて適用',
+    apply: '適用',
+    applied: '適用済み',
+    applyParentFirst: '先に親ゲート「{parent}」を適用してください。',
+    noStructuredSuggestions: '構造化されたゲートの提案は返されませんでした。AI は上にガイダンスを示しています。',
+    withheld: {
+      one: '{count} 個の提案されたゲートは、アプリのチェックに通らなかったため保留されました:',
+      other: '{count} 個の提案されたゲートは、アプリのチェックに通らなかったため保留されました:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: '親ゲートが保留されたか見つかりませんでした',
+      marker: '名前が、チャネルにも親ゲートにもないマーカーを示しています',
+      singlet: 'このファイルのシングレットの対角線上にありません',
+      geometry: '形状または座標がこのファイルのどのイベントも含みえません',
+      unverifiable: 'チェックのためにファイルを読み取れませんでした'
+    },
+    newQuery: '新しい質問',
+    populationNames: '集団の名前',
+    applying: '"{name}" を適用中…',
+    evaluating: 'ゲートを評価中…',
+    unsupportedGateType: 'サポートされていないゲートタイプ: {type}',
+    createGateFailed: 'ゲートを作成できませんでした: {error}',
+    notConfigured: 'AI プロバイダーが設定されていません。',
+    providerNotReady: '現在のプロバイダーが正しく設定されていません',
+    notConfiguredHint: 'AI ガイド付きゲーティングを使うには、AI 設定でプロバイダーを設定してください。'
   },
   report: {
     title: 'AI レポート作成',

@@ -1,6 +1,9 @@
 // Texts of the AI analysis dialogs (Korean).
 export default {
   shared: {
+    close: '닫기',
+    noFileOpenFirst: '불러온 파일이 없습니다. 먼저 FCS 파일을 여세요.',
+    dataAnalysisSteps: { one: '데이터 분석 {count}단계', other: '데이터 분석 {count}단계' },
     copy: '복사',
     copied: '복사됨!',
     events: { one: '이벤트 {n}개', other: '이벤트 {n}개' },
@@ -19,6 +22,56 @@ export default {
       boolean: '불리언',
       label: '레이블'
     }
+  },
+  gating: {
+    title: 'AI 가이드 게이팅',
+    orDescribe: '또는 원하는 것을 설명하고 어시스턴트가 도구를 다루게 하세요:',
+    instructionPlaceholder:
+      '원하는 게이트를 설명하세요 (예: "림프구 집단을 게이팅해 줘" 또는 "T 세포 패널 게이팅 전략을 제안해 줘")…',
+    suggestGates: '게이트 제안',
+    analyzingData: '데이터 분석 중…',
+    quickActions: '빠른 작업:',
+    presets: {
+      tCellStrategy: 'T 세포 면역표현형 분석의 표준 게이팅 전략을 제안해 줘',
+      lymphocyteScatter: '림프구 산란광 게이트를 만들어 줘',
+      cd3cd4: 'CD3+ CD4+ 집단을 게이팅해 줘',
+      singlets: '싱글렛 구분 게이트를 설정해 줘',
+      viability: '죽은 세포를 제외하는 생존 게이트를 만들어 줘'
+    },
+    namePopulations: 'AI로 집단 이름 짓기',
+    analyzingPopulations: '집단 분석 중…',
+    namePopulationsHint: {
+      one: 'AI가 게이트 {count}개에 생물학적으로 의미 있는 이름을 제안합니다',
+      other: 'AI가 게이트 {count}개에 생물학적으로 의미 있는 이름을 제안합니다'
+    },
+    analyzingDistributions: 'AI가 데이터 분포를 분석하고 있습니다…',
+    gatesSuggested: { one: '게이트 {count}개 제안됨', other: '게이트 {count}개 제안됨' },
+    applyAll: '모두 적용',
+    apply: '적용',
+    applied: '적용됨',
+    applyParentFirst: '먼저 부모 게이트 “{parent}”을(를) 적용하세요.',
+    noStructuredSuggestions: '구조화된 게이트 제안이 없습니다. AI가 위에 안내를 제공했습니다.',
+    withheld: {
+      one: '제안된 게이트 {count}개가 앱의 검사를 통과하지 못해 보류되었습니다:',
+      other: '제안된 게이트 {count}개가 앱의 검사를 통과하지 못해 보류되었습니다:'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: '부모 게이트가 보류되었거나 찾을 수 없습니다',
+      marker: '이름이 채널에도 부모 게이트에도 없는 마커를 내세웁니다',
+      singlet: '이 파일의 싱글렛 대각선 위에 있지 않습니다',
+      geometry: '모양이나 좌표가 이 파일의 어떤 이벤트도 포함할 수 없습니다',
+      unverifiable: '검사를 위해 파일을 읽을 수 없습니다'
+    },
+    newQuery: '새 질문',
+    populationNames: '집단 이름',
+    applying: '"{name}" 적용 중…',
+    evaluating: '게이트 계산 중…',
+    unsupportedGateType: '지원되지 않는 게이트 유형: {type}',
+    createGateFailed: '게이트를 만들지 못했습니다: {error}',
+    notConfigured: 'AI 제공자가 설정되지 않았습니다.',
+    providerNotReady: '현재 제공자가 올바르게 설정되지 않았습니다',
+    notConfiguredHint: 'AI 가이드 게이팅을 사용하려면 AI 설정에서 제공자를 설정하세요.'
   },
   report: {
     title: 'AI 보고서 생성기',

@@ -1,6 +1,9 @@
 // Texts of the AI analysis dialogs (Simplified Chinese).
 export default {
   shared: {
+    close: '关闭',
+    noFileOpenFirst: '未加载文件。请先打开 FCS 文件。',
+    dataAnalysisSteps: { one: '{count} 个数据分析步骤', other: '{count} 个数据分析步骤' },
     copy: '复制',
     copied: '已复制！',
     events: { one: '{n} 个事件', other: '{n} 个事件' },
@@ -19,6 +22,56 @@ export default {
       boolean: '布尔',
       label: '标签'
     }
+  },
+  gating: {
+    title: 'AI 引导设门',
+    orDescribe: '或者描述您的需求，让助手来操作工具：',
+    instructionPlaceholder:
+      '描述您想要的门 (例如“对淋巴细胞群体设门”或“建议 T 细胞组合的设门策略”)…',
+    suggestGates: '建议门',
+    analyzingData: '正在分析数据…',
+    quickActions: '快捷操作：',
+    presets: {
+      tCellStrategy: '建议 T 细胞免疫表型分析的标准设门策略',
+      lymphocyteScatter: '创建淋巴细胞散射门',
+      cd3cd4: '对 CD3+ CD4+ 群体设门',
+      singlets: '设置单细胞区分门',
+      viability: '创建活性门以排除死细胞'
+    },
+    namePopulations: '用 AI 命名群体',
+    analyzingPopulations: '正在分析群体…',
+    namePopulationsHint: {
+      one: 'AI 将为您的 {count} 个门建议有生物学意义的名称',
+      other: 'AI 将为您的 {count} 个门建议有生物学意义的名称'
+    },
+    analyzingDistributions: 'AI 正在分析您的数据分布…',
+    gatesSuggested: { one: '建议了 {count} 个门', other: '建议了 {count} 个门' },
+    applyAll: '全部应用',
+    apply: '应用',
+    applied: '已应用',
+    applyParentFirst: '请先应用其父门“{parent}”。',
+    noStructuredSuggestions: '未返回结构化的门建议。AI 已在上方给出指导。',
+    withheld: {
+      one: '{count} 个建议的门未通过应用的检查，已被扣留：',
+      other: '{count} 个建议的门未通过应用的检查，已被扣留：'
+    },
+    withheldItem: '{name} — {reason}',
+    withheldReasons: {
+      parent: '其父门已被扣留或找不到',
+      marker: '其名称声称的标志物既不在其通道上，也不在其父门上',
+      singlet: '它不在此文件的单细胞对角线上',
+      geometry: '其形状或坐标在此文件中不可能包含任何事件',
+      unverifiable: '无法读取文件进行检查'
+    },
+    newQuery: '新查询',
+    populationNames: '群体名称',
+    applying: '正在应用 "{name}"…',
+    evaluating: '正在计算门…',
+    unsupportedGateType: '不支持的门类型：{type}',
+    createGateFailed: '创建门失败：{error}',
+    notConfigured: '未配置 AI 提供方。',
+    providerNotReady: '当前提供方配置不正确',
+    notConfiguredHint: '请在 AI 设置中设置提供方以使用 AI 引导设门。'
   },
   report: {
     title: 'AI 报告生成器',
