@@ -19,6 +19,7 @@ export const aiMessagePatterns = [
   { pattern: "{provider} connected: {reply}", keys: ["aiSettings.backend.connected"] },
   { pattern: "Built-in engine connected: {reply}", keys: ["aiSettings.backend.builtinConnected"] },
   { pattern: "No local model selected. Choose one under Built-in or Ollama, then test again.", keys: ["aiSettings.backend.noLocalModel"] },
+  { pattern: "No Secret Service is running, so provider keys are kept in {path}, which only this user can read but which is not encrypted. Start a keyring (for example GNOME Keyring or KeePassXC) to keep them encrypted, or turn on session-only keys to keep them in memory for this run only.", keys: ["aiSettings.backend.storageUnencryptedFile"] },
   { pattern: "No local model selected. Download one or choose one in AI Settings (Local LLM), then try again.", keys: ["aiSettings.backend.noLocalModelForChat"] },
   { pattern: "Privacy mode is set to {mode}, which does not permit {provider}. Choose a local model, or change the privacy mode in AI settings.", keys: ["aiSettings.backend.privacyRefused"] },
   { pattern: "The selected built-in model file is missing: {path}. It may have been deleted or moved. Download it again or choose another model in AI Settings.", keys: ["aiSettings.backend.modelFileMissing"] },

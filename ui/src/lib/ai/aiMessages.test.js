@@ -60,6 +60,10 @@ describe('localizing back-end AI messages', () => {
     [
       'Secret Service is not available: no session bus. Turn on session-only keys to enter credentials for this run without storing them.',
       'Secret Service ist nicht verfügbar: no session bus. Schalten Sie „Schlüssel nur für diese Sitzung“ ein, um Zugangsdaten für diesen Lauf einzugeben, ohne sie zu speichern.'
+    ],
+    [
+      'No Secret Service is running, so provider keys are kept in /home/a/.local/share/quarivent/credentials.json, which only this user can read but which is not encrypted. Start a keyring (for example GNOME Keyring or KeePassXC) to keep them encrypted, or turn on session-only keys to keep them in memory for this run only.',
+      'Es läuft kein Secret Service, daher werden die Anbieterschlüssel in /home/a/.local/share/quarivent/credentials.json aufbewahrt: nur für diesen Benutzer lesbar, aber nicht verschlüsselt. Starten Sie einen Schlüsselbund (zum Beispiel GNOME Keyring oder KeePassXC), um sie verschlüsselt aufzubewahren, oder schalten Sie „Schlüssel nur für diese Sitzung“ ein, um sie nur für diesen Lauf im Arbeitsspeicher zu halten.'
     ]
   ])('%s', (text, expected) => {
     expect(inGerman(text)).toBe(expected);

@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} připojen: {reply}",
       "builtinConnected": "Vestavěný engine připojen: {reply}",
       "noLocalModel": "Není vybrán žádný lokální model. Vyberte ho v části Vestavěný nebo Ollama a otestujte znovu.",
+      "storageUnencryptedFile": "Neběží žádná služba Secret Service, proto jsou klíče poskytovatelů uloženy v {path}, který může číst jen tento uživatel, ale který není šifrovaný. Spusťte klíčenku (například GNOME Keyring nebo KeePassXC), aby byly uloženy šifrovaně, nebo zapněte klíče jen pro relaci, aby zůstaly v paměti jen po dobu tohoto běhu.",
       "noLocalModelForChat": "Není vybrán žádný lokální model. Stáhněte ho nebo ho vyberte v Nastavení AI (Lokální LLM) a zkuste to znovu.",
       "privacyRefused": "Režim soukromí je nastaven na {mode}, který nepovoluje {provider}. Vyberte lokální model, nebo změňte režim soukromí v Nastavení AI.",
       "modelFileMissing": "Soubor vybraného vestavěného modelu chybí: {path}. Mohl být smazán nebo přesunut. Stáhněte ho znovu, nebo vyberte jiný model v Nastavení AI.",

@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} forbundet: {reply}",
       "builtinConnected": "Indbygget motor forbundet: {reply}",
       "noLocalModel": "Ingen lokal model valgt. Vælg en under Indbygget eller Ollama, og test igen.",
+      "storageUnencryptedFile": "Der kører ingen Secret Service, så udbydernes nøgler gemmes i {path}, som kun denne bruger kan læse, men som ikke er krypteret. Start en nøglering (for eksempel GNOME Keyring eller KeePassXC) for at gemme dem krypteret, eller slå nøgler kun for sessionen til for kun at holde dem i hukommelsen under denne kørsel.",
       "noLocalModelForChat": "Ingen lokal model valgt. Hent en, eller vælg en i AI-indstillinger (Lokal LLM), og prøv igen.",
       "privacyRefused": "Privatlivstilstanden er {mode}, som ikke tillader {provider}. Vælg en lokal model, eller skift privatlivstilstand i AI-indstillinger.",
       "modelFileMissing": "Den valgte indbyggede modelfil mangler: {path}. Den kan være slettet eller flyttet. Hent den igen, eller vælg en anden model i AI-indstillinger.",

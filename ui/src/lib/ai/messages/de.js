@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} verbunden: {reply}",
       "builtinConnected": "Integrierte Engine verbunden: {reply}",
       "noLocalModel": "Kein lokales Modell ausgewählt. Wählen Sie eines unter „Integriert“ oder „Ollama“ und testen Sie erneut.",
+      "storageUnencryptedFile": "Es läuft kein Secret Service, daher werden die Anbieterschlüssel in {path} aufbewahrt: nur für diesen Benutzer lesbar, aber nicht verschlüsselt. Starten Sie einen Schlüsselbund (zum Beispiel GNOME Keyring oder KeePassXC), um sie verschlüsselt aufzubewahren, oder schalten Sie „Schlüssel nur für diese Sitzung“ ein, um sie nur für diesen Lauf im Arbeitsspeicher zu halten.",
       "noLocalModelForChat": "Kein lokales Modell ausgewählt. Laden Sie eines herunter oder wählen Sie eines in den KI-Einstellungen (Lokales LLM) und versuchen Sie es erneut.",
       "privacyRefused": "Der Datenschutzmodus ist auf {mode} gesetzt und erlaubt {provider} nicht. Wählen Sie ein lokales Modell oder ändern Sie den Datenschutzmodus in den KI-Einstellungen.",
       "modelFileMissing": "Die ausgewählte Modelldatei der integrierten Engine fehlt: {path}. Sie wurde vielleicht gelöscht oder verschoben. Laden Sie sie erneut herunter oder wählen Sie in den KI-Einstellungen ein anderes Modell.",

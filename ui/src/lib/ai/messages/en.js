@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} connected: {reply}",
       "builtinConnected": "Built-in engine connected: {reply}",
       "noLocalModel": "No local model selected. Choose one under Built-in or Ollama, then test again.",
+      "storageUnencryptedFile": "No Secret Service is running, so provider keys are kept in {path}, which only this user can read but which is not encrypted. Start a keyring (for example GNOME Keyring or KeePassXC) to keep them encrypted, or turn on session-only keys to keep them in memory for this run only.",
       "noLocalModelForChat": "No local model selected. Download one or choose one in AI Settings (Local LLM), then try again.",
       "privacyRefused": "Privacy mode is set to {mode}, which does not permit {provider}. Choose a local model, or change the privacy mode in AI settings.",
       "modelFileMissing": "The selected built-in model file is missing: {path}. It may have been deleted or moved. Download it again or choose another model in AI Settings.",

@@ -82,6 +82,7 @@ export default {
       connected: '{provider} conectado: {reply}',
       builtinConnected: 'Motor integrado conectado: {reply}',
       noLocalModel: 'No hay ningún modelo local seleccionado. Elija uno en Integrado u Ollama y vuelva a probar.',
+      storageUnencryptedFile: 'No hay ningún Secret Service en ejecución, así que las claves de los proveedores se guardan en {path}, que solo este usuario puede leer pero que no está cifrado. Inicie un llavero (por ejemplo, GNOME Keyring o KeePassXC) para guardarlas cifradas, o active las claves solo de sesión para mantenerlas en memoria solo durante esta ejecución.',
       noLocalModelForChat: 'No hay ningún modelo local seleccionado. Descargue uno o elija uno en Ajustes de IA (LLM local) y vuelva a intentarlo.',
       privacyRefused: 'El modo de privacidad es {mode}, que no permite {provider}. Elija un modelo local o cambie el modo de privacidad en los ajustes de IA.',
       modelFileMissing: 'Falta el archivo del modelo integrado seleccionado: {path}. Puede que se haya eliminado o movido. Vuelva a descargarlo o elija otro modelo en Ajustes de IA.',

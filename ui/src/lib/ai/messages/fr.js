@@ -82,6 +82,7 @@ export default {
       connected: '{provider} connecté : {reply}',
       builtinConnected: 'Moteur intégré connecté : {reply}',
       noLocalModel: 'Aucun modèle local sélectionné. Choisissez-en un sous Intégré ou Ollama, puis testez à nouveau.',
+      storageUnencryptedFile: 'Aucun Secret Service n’est en cours d’exécution : les clés des fournisseurs sont donc conservées dans {path}, lisible par cet utilisateur seul mais non chiffré. Démarrez un trousseau (par exemple GNOME Keyring ou KeePassXC) pour les conserver chiffrées, ou activez les clés de session pour les garder en mémoire pendant cette exécution seulement.',
       noLocalModelForChat: 'Aucun modèle local sélectionné. Téléchargez-en un ou choisissez-en un dans les réglages IA (LLM local), puis réessayez.',
       privacyRefused: 'Le mode de confidentialité est {mode}, qui n’autorise pas {provider}. Choisissez un modèle local ou changez le mode de confidentialité dans les réglages IA.',
       modelFileMissing: 'Le fichier du modèle intégré sélectionné est introuvable : {path}. Il a peut-être été supprimé ou déplacé. Téléchargez-le à nouveau ou choisissez un autre modèle dans les réglages IA.',

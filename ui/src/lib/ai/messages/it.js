@@ -82,6 +82,7 @@ export default {
       connected: '{provider} connesso: {reply}',
       builtinConnected: 'Motore integrato connesso: {reply}',
       noLocalModel: 'Nessun modello locale selezionato. Scegline uno in Integrato o Ollama, poi riprova.',
+      storageUnencryptedFile: 'Nessun Secret Service è in esecuzione, quindi le chiavi dei provider sono conservate in {path}, leggibile solo da questo utente ma non cifrato. Avvia un portachiavi (per esempio GNOME Keyring o KeePassXC) per conservarle cifrate, oppure attiva le chiavi solo di sessione per tenerle in memoria solo per questa esecuzione.',
       noLocalModelForChat: 'Nessun modello locale selezionato. Scaricane uno o sceglilo nelle impostazioni IA (LLM locale), poi riprova.',
       privacyRefused: 'La modalità privacy è {mode}, che non consente {provider}. Scegli un modello locale o cambia la modalità privacy nelle impostazioni IA.',
       modelFileMissing: 'Il file del modello integrato selezionato manca: {path}. Potrebbe essere stato eliminato o spostato. Scaricalo di nuovo o scegli un altro modello nelle impostazioni IA.',

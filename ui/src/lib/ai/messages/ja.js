@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} に接続しました: {reply}",
       "builtinConnected": "内蔵エンジンに接続しました: {reply}",
       "noLocalModel": "ローカルモデルが選択されていません。内蔵または Ollama でモデルを選んでから、もう一度テストしてください。",
+      "storageUnencryptedFile": "Secret Service が動作していないため、プロバイダーのキーは {path} に保存されています。このユーザーだけが読めますが、暗号化されていません。暗号化して保存するにはキーリング（例: GNOME Keyring や KeePassXC）を起動するか、セッション限定のキーをオンにして今回の実行中だけメモリに保持してください。",
       "noLocalModelForChat": "ローカルモデルが選択されていません。AI 設定 (ローカル LLM) でモデルをダウンロードするか選択してから、もう一度お試しください。",
       "privacyRefused": "プライバシーモードが {mode} に設定されており、{provider} は許可されていません。ローカルモデルを選ぶか、AI 設定でプライバシーモードを変更してください。",
       "modelFileMissing": "選択した内蔵モデルのファイルがありません: {path}。削除または移動された可能性があります。もう一度ダウンロードするか、AI 設定で別のモデルを選んでください。",

@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} 연결됨: {reply}",
       "builtinConnected": "내장 엔진 연결됨: {reply}",
       "noLocalModel": "선택한 로컬 모델이 없습니다. 내장 또는 Ollama에서 모델을 선택한 다음 다시 테스트하세요.",
+      "storageUnencryptedFile": "Secret Service가 실행되고 있지 않아 공급자 키가 {path}에 보관됩니다. 이 사용자만 읽을 수 있지만 암호화되어 있지 않습니다. 암호화하여 보관하려면 키링(예: GNOME Keyring 또는 KeePassXC)을 시작하거나, 세션 전용 키를 켜서 이번 실행 동안만 메모리에 보관하세요.",
       "noLocalModelForChat": "선택한 로컬 모델이 없습니다. AI 설정(로컬 LLM)에서 모델을 다운로드하거나 선택한 다음 다시 시도하세요.",
       "privacyRefused": "개인정보 보호 모드가 {mode}(으)로 설정되어 있어 {provider}을(를) 사용할 수 없습니다. 로컬 모델을 선택하거나 AI 설정에서 개인정보 보호 모드를 바꾸세요.",
       "modelFileMissing": "선택한 내장 모델 파일이 없습니다: {path}. 삭제되었거나 이동되었을 수 있습니다. 다시 다운로드하거나 AI 설정에서 다른 모델을 선택하세요.",

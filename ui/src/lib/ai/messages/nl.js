@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} verbonden: {reply}",
       "builtinConnected": "Ingebouwde engine verbonden: {reply}",
       "noLocalModel": "Geen lokaal model geselecteerd. Kies er een onder Ingebouwd of Ollama en test opnieuw.",
+      "storageUnencryptedFile": "Er draait geen Secret Service, dus de sleutels van de aanbieders staan in {path}, dat alleen deze gebruiker kan lezen maar dat niet versleuteld is. Start een sleutelbos (bijvoorbeeld GNOME Keyring of KeePassXC) om ze versleuteld te bewaren, of zet sleutels alleen voor deze sessie aan om ze alleen tijdens deze run in het geheugen te houden.",
       "noLocalModelForChat": "Geen lokaal model geselecteerd. Download er een of kies er een in de AI-instellingen (Lokale LLM) en probeer het opnieuw.",
       "privacyRefused": "De privacymodus staat op {mode}, die {provider} niet toestaat. Kies een lokaal model of wijzig de privacymodus in de AI-instellingen.",
       "modelFileMissing": "Het geselecteerde ingebouwde modelbestand ontbreekt: {path}. Het is mogelijk verwijderd of verplaatst. Download het opnieuw of kies een ander model in de AI-instellingen.",

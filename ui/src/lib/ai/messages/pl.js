@@ -120,6 +120,7 @@ export default {
       connected: '{provider} połączony: {reply}',
       builtinConnected: 'Wbudowany silnik połączony: {reply}',
       noLocalModel: 'Nie wybrano modelu lokalnego. Wybierz go w sekcji Wbudowany lub Ollama i przetestuj ponownie.',
+      storageUnencryptedFile: 'Nie działa żadna usługa Secret Service, więc klucze dostawców są przechowywane w {path}, który może odczytać tylko ten użytkownik, ale który nie jest zaszyfrowany. Uruchom pęk kluczy (na przykład GNOME Keyring lub KeePassXC), aby przechowywać je zaszyfrowane, albo włącz klucze tylko na sesję, aby trzymać je w pamięci tylko podczas tego uruchomienia.',
       noLocalModelForChat: 'Nie wybrano modelu lokalnego. Pobierz go lub wybierz w Ustawieniach AI (Lokalny LLM) i spróbuj ponownie.',
       privacyRefused: 'Tryb prywatności to {mode}, który nie pozwala na {provider}. Wybierz model lokalny lub zmień tryb prywatności w ustawieniach AI.',
       modelFileMissing: 'Brakuje pliku wybranego wbudowanego modelu: {path}. Mógł zostać usunięty lub przeniesiony. Pobierz go ponownie lub wybierz inny model w Ustawieniach AI.',

@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} conectado: {reply}",
       "builtinConnected": "Motor integrado conectado: {reply}",
       "noLocalModel": "Nenhum modelo local selecionado. Escolha um em Integrado ou Ollama e teste de novo.",
+      "storageUnencryptedFile": "Nenhum Secret Service está em execução, então as chaves dos provedores ficam em {path}, que só este usuário pode ler, mas que não é criptografado. Inicie um chaveiro (por exemplo, GNOME Keyring ou KeePassXC) para guardá-las criptografadas, ou ative as chaves só desta sessão para mantê-las na memória apenas nesta execução.",
       "noLocalModelForChat": "Nenhum modelo local selecionado. Baixe um ou escolha um nas Configurações de IA (LLM local) e tente de novo.",
       "privacyRefused": "O modo de privacidade está em {mode}, que não permite {provider}. Escolha um modelo local ou mude o modo de privacidade nas configurações de IA.",
       "modelFileMissing": "O arquivo do modelo integrado selecionado está ausente: {path}. Ele pode ter sido excluído ou movido. Baixe-o de novo ou escolha outro modelo nas Configurações de IA.",

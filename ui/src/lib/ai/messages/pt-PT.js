@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} ligado: {reply}",
       "builtinConnected": "Motor integrado ligado: {reply}",
       "noLocalModel": "Nenhum modelo local selecionado. Escolha um em Integrado ou Ollama e teste novamente.",
+      "storageUnencryptedFile": "Não está em execução nenhum Secret Service, por isso as chaves dos fornecedores são guardadas em {path}, que só este utilizador pode ler, mas que não está encriptado. Inicie um porta-chaves (por exemplo, GNOME Keyring ou KeePassXC) para as guardar encriptadas, ou ative as chaves apenas desta sessão para as manter na memória só nesta execução.",
       "noLocalModelForChat": "Nenhum modelo local selecionado. Transfira um ou escolha um nas Definições de IA (LLM local) e tente novamente.",
       "privacyRefused": "O modo de privacidade está em {mode}, que não permite {provider}. Escolha um modelo local ou mude o modo de privacidade nas definições de IA.",
       "modelFileMissing": "O ficheiro do modelo integrado selecionado não existe: {path}. Pode ter sido eliminado ou movido. Transfira-o novamente ou escolha outro modelo nas Definições de IA.",

@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} povezan: {reply}",
       "builtinConnected": "Ugrađeni motor povezan: {reply}",
       "noLocalModel": "Nije izabran lokalni model. Izaberite ga u odeljku Ugrađeni ili Ollama i testirajte ponovo.",
+      "storageUnencryptedFile": "Nijedan Secret Service nije pokrenut, pa se ključevi dobavljača čuvaju u {path}, koji može da čita samo ovaj korisnik, ali koji nije šifrovan. Pokrenite privezak za ključeve (na primer GNOME Keyring ili KeePassXC) da biste ih čuvali šifrovane, ili uključite ključeve samo za sesiju da biste ih držali u memoriji samo tokom ovog pokretanja.",
       "noLocalModelForChat": "Nije izabran lokalni model. Preuzmite ga ili ga izaberite u AI podešavanjima (Lokalni LLM), pa pokušajte ponovo.",
       "privacyRefused": "Režim privatnosti je postavljen na {mode}, koji ne dozvoljava {provider}. Izaberite lokalni model ili promenite režim privatnosti u AI podešavanjima.",
       "modelFileMissing": "Datoteka izabranog ugrađenog modela nedostaje: {path}. Možda je obrisana ili premeštena. Preuzmite je ponovo ili izaberite drugi model u AI podešavanjima.",

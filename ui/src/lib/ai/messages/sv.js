@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} ansluten: {reply}",
       "builtinConnected": "Inbyggd motor ansluten: {reply}",
       "noLocalModel": "Ingen lokal modell vald. Välj en under Inbyggd eller Ollama och testa igen.",
+      "storageUnencryptedFile": "Ingen Secret Service körs, så leverantörernas nycklar sparas i {path}, som bara den här användaren kan läsa men som inte är krypterad. Starta en nyckelring (till exempel GNOME Keyring eller KeePassXC) för att spara dem krypterade, eller slå på nycklar endast för sessionen för att bara hålla dem i minnet under den här körningen.",
       "noLocalModelForChat": "Ingen lokal modell vald. Hämta en eller välj en i AI-inställningarna (Lokal LLM) och försök igen.",
       "privacyRefused": "Sekretessläget är {mode}, som inte tillåter {provider}. Välj en lokal modell eller ändra sekretessläget i AI-inställningarna.",
       "modelFileMissing": "Den valda inbyggda modellfilen saknas: {path}. Den kan ha tagits bort eller flyttats. Hämta den igen eller välj en annan modell i AI-inställningarna.",

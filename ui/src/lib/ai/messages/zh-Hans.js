@@ -82,6 +82,7 @@ export default {
       "connected": "{provider} 已连接：{reply}",
       "builtinConnected": "内置引擎已连接：{reply}",
       "noLocalModel": "未选择本地模型。请在“内置”或 Ollama 下选择一个，然后重新测试。",
+      "storageUnencryptedFile": "没有运行 Secret Service，因此提供商密钥保存在 {path} 中：仅此用户可读，但未加密。请启动密钥环（例如 GNOME Keyring 或 KeePassXC）以加密保存，或开启仅限本次会话的密钥，只在本次运行期间保存在内存中。",
       "noLocalModelForChat": "未选择本地模型。请在 AI 设置 (本地 LLM) 中下载或选择一个，然后重试。",
       "privacyRefused": "隐私模式设置为 {mode}，不允许使用 {provider}。请选择本地模型，或在 AI 设置中更改隐私模式。",
       "modelFileMissing": "所选内置模型文件缺失：{path}。它可能已被删除或移动。请重新下载，或在 AI 设置中选择其他模型。",
