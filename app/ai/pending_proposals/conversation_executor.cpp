@@ -10,6 +10,7 @@
 #include "app/ai/pending_proposals/conversation_parent.hpp"
 #include "app/ai/pending_proposals/turn_gate_order.hpp"
 #include "app/ai/tool_arguments.hpp"
+#include "app/ai/tool_bodies/gate_facts.hpp"
 #include "app/ai/tool_executor.hpp"
 #include "core/markers/text.hpp"
 
@@ -33,8 +34,6 @@ const GateToolRoute* route_of(std::string_view name) {
   return nullptr;
 }
 
-constexpr std::string_view kNoGatesText = "No gates defined yet. Use create_gate to add gates.";
-
 void list_pending_gates(const ConversationProposals& proposals, ToolResult& result) {
   if (proposals.pending.empty() || result.is_error) return;
   if (result.text == kNoGatesText) result.text = "No gates in the hierarchy yet.";
@@ -53,9 +52,7 @@ void refuse_pending_name(const ConversationProposals& proposals, const ToolCall&
   if (!result.is_error) return;
   const std::optional<std::string> gate_id = text_argument(call.arguments, "gate_id");
   if (!gate_id) return;
-  const bool in_workspace = std::any_of(workspace.gates.begin(), workspace.gates.end(),
-                                        [&](const GateContextEntry& g) { return g.id == *gate_id; });
-  if (in_workspace) return;
+  if (find_context_gate(workspace, *gate_id)) return;
   const std::string key = full_lower(trim_unicode(*gate_id));
   const auto it = std::find_if(proposals.pending.begin(), proposals.pending.end(),
                                [&](const PendingGate& g) { return g.name_key == key; });
