@@ -211,7 +211,7 @@ GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& propo
   register_pending_gate(proposals.pending, definition, workspace.gates, file ? &file->channels : nullptr);
   PendingGate& record = proposals.pending.back();
   record.signature = key;
-  record.channels.clear();
+  record.axes.clear();
   record.definition = std::move(population);
 
   const std::string final_name = text_argument(definition, "name").value_or(asked);

@@ -132,8 +132,8 @@ void register_pending_gate(std::vector<PendingGate>& pending, const Json& defini
   g.signature = gate_signature(definition);
   g.ancestry = interim::parent_ancestry_in_conversation(pending, definition, hierarchy).ancestry;
   g.parent_gate_id = text_value(definition, "parent_gate_id");
-  if (auto x = index_argument(definition, "x_parameter_index")) g.channels.push_back(*x);
-  if (auto y = index_argument(definition, "y_parameter_index")) g.channels.push_back(*y);
+  if (auto x = index_argument(definition, "x_parameter_index")) g.axes.push_back(*x);
+  if (auto y = index_argument(definition, "y_parameter_index")) g.axes.push_back(*y);
 
   if (definition.is_object()) {
     if (std::optional<GateSpec> own = read_gate_coordinates(definition)) {

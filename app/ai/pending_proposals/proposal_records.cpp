@@ -164,7 +164,7 @@ Json pending_gate_json(const PendingGate& g) {
               {"requested_key", g.requested_key},
               {"signature", g.signature},
               {"summary", g.summary},
-              {"channels", g.channels},
+              {"axes", g.axes},
               {"ancestry", ancestry_json(g.ancestry)},
               {"requested_name", optional_text(g.requested_name)},
               {"parent_gate_id", optional_text(g.parent_gate_id)},
@@ -183,7 +183,7 @@ PendingGate read_pending_gate(const Json& v) {
   g.requested_key = r.get_or<std::string>("requested_key", "");
   g.signature = r.req<std::string>("signature");
   g.summary = r.get_or<std::string>("summary", "");
-  g.channels = r.get_or<std::vector<std::uint64_t>>("channels", {});
+  g.axes = r.get_or<std::vector<std::uint64_t>>("axes", {});
   g.ancestry = read_ancestry(r.get_or<std::vector<Json>>("ancestry", {}));
   g.requested_name = r.opt<std::string>("requested_name");
   g.parent_gate_id = r.opt<std::string>("parent_gate_id");

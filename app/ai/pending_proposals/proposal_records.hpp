@@ -48,7 +48,7 @@ struct PendingGate {
   std::string requested_key;  // the requested name trimmed and lower-cased, else name_key
   std::string signature;      // gate_signature of the definition
   std::string summary;        // the one line list_gates shows
-  std::vector<std::uint64_t> channels;
+  std::vector<std::uint64_t> axes;  // "x_parameter_index", then "y_parameter_index"
   Ancestry ancestry;          // the parent first; empty at the top level
   std::optional<std::string> requested_name;  // the name asked for when it was taken
   std::optional<std::string> parent_gate_id;

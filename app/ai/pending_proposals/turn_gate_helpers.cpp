@@ -97,7 +97,7 @@ ParentResolution parent_ancestry_in_conversation(std::span<const PendingGate> pe
       }
   if (!found) return resolve_parent_gate(arguments, hierarchy);
   ParentResolution r;
-  r.ancestry.push_back(AncestorEntry{found->name, found->channels, std::nullopt});
+  r.ancestry.push_back(AncestorEntry{found->name, found->axes, std::nullopt});
   r.ancestry.insert(r.ancestry.end(), found->ancestry.begin(), found->ancestry.end());
   return r;
 }

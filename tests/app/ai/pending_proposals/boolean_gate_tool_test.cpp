@@ -122,7 +122,7 @@ TEST(BooleanGateTool, ProposesUnderTheOperandsParent) {
                                "is named 'CD3+ OR CD19+ (2)'.");
 
   EXPECT_EQ(g.signature, "boolean:or:h2,h3");
-  EXPECT_TRUE(g.channels.empty());
+  EXPECT_TRUE(g.axes.empty());
   ASSERT_TRUE(g.definition);
   const auto& within = g.definition->as<GateSpec::Boolean>();
   EXPECT_EQ(within.operation, BooleanOperation::And);

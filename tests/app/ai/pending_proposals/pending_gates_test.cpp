@@ -119,7 +119,7 @@ TEST(PendingGates, RegisteredRecordFields) {
   EXPECT_EQ(g.requested_key, "cd4+");
   EXPECT_EQ(g.parent_gate_id, "nowhere");
   EXPECT_TRUE(is_gate_id(g.gate_id));
-  EXPECT_EQ(g.channels, std::vector<std::uint64_t>{5});
+  EXPECT_EQ(g.axes, std::vector<std::uint64_t>{5});
   EXPECT_EQ(g.summary.rfind("Unnamed Gate (rectangle", 0), 0u) << g.summary;
   EXPECT_EQ(g.category, GateCategory::other);  // no file open
   EXPECT_FALSE(g.definition);                  // no coordinates
