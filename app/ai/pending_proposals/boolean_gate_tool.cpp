@@ -27,9 +27,9 @@ struct Operand {
 
 GateToolOutcome refusal(const ToolCall& call, std::string text) {
   GateToolOutcome o;
-  o.result.tool_call_id = call.id;
-  o.result.text = std::move(text);
-  o.result.is_error = true;
+  o.call_id = call.id;
+  o.text = std::move(text);
+  o.refused = true;
   return o;
 }
 
@@ -154,10 +154,10 @@ GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& propo
   for (const PendingGate& g : proposals.pending) {
     if (g.signature != key) continue;
     GateToolOutcome o;
-    o.result.tool_call_id = call.id;
-    o.result.text = "Not proposed again: '" + g.name + "' [" + g.gate_id +
+    o.call_id = call.id;
+    o.text = "Not proposed again: '" + g.name + "' [" + g.gate_id +
                     "] already combines these gates this way and is pending the analyst's approval.";
-    o.already_pending = true;
+    o.only_pending = true;
     return o;
   }
 
@@ -225,15 +225,15 @@ GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& propo
     placement = ", at the top level";
   }
   GateToolOutcome out;
-  out.result.tool_call_id = call.id;
-  out.result.text = "Boolean gate '" + final_name + "' (" + ascii_upper(op) + " of " + joined(operands, ", ", true) +
+  out.call_id = call.id;
+  out.text = "Boolean gate '" + final_name + "' (" + ascii_upper(op) + " of " + joined(operands, ", ", true) +
                     ") proposed with id " + gate_id + placement +
                     ". It is PENDING the analyst's approval, so list_gates will not show it yet. A child may use "
                     "parent_gate_id '" +
                     gate_id + "'. Do not propose it again.";
   if (std::optional<std::string> requested = text_argument(definition, "requested_name"))
-    out.result.text += " A gate named '" + *requested + "' already exists, so this one is named '" + final_name + "'.";
-  out.result.actions.emplace_back(CreateGateAction{std::move(definition)});
+    out.text += " A gate named '" + *requested + "' already exists, so this one is named '" + final_name + "'.";
+  out.actions.emplace_back(CreateGateAction{std::move(definition)});
   return out;
 }
 

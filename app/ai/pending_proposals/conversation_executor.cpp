@@ -72,11 +72,15 @@ void refuse_pending_name(const ConversationProposals& proposals, const ToolCall&
                 advice;
 }
 
+GateToolOutcome from_result(ToolResult r) {
+  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions), false};
+}
+
 GateToolOutcome refusal(const ToolCall& call, std::string text) {
   GateToolOutcome o;
-  o.result.tool_call_id = call.id;
-  o.result.text = std::move(text);
-  o.result.is_error = true;
+  o.call_id = call.id;
+  o.text = std::move(text);
+  o.refused = true;
   return o;
 }
 
@@ -88,7 +92,7 @@ GateToolOutcome run_gate_making_tool(ConversationProposals& proposals, const Too
                                                                     workspace.gates)) {
     return refusal(call, std::move(*text));
   }
-  if (!route.handler) return GateToolOutcome{execute_tool(settled, workspace), false};
+  if (!route.handler) return from_result(execute_tool(settled, workspace));
   try {
     return route.handler(proposals, settled, workspace);
   } catch (const GateIdUnavailable& e) {
@@ -100,8 +104,10 @@ GateToolOutcome run_other_tool(ConversationProposals& proposals, const ToolCall&
                                const WorkspaceContext& workspace) {
   ToolResult result = execute_tool(call, workspace);
   if (call.name == "list_gates") list_pending_gates(proposals, result);
+  record_tool_values(proposals.evidence, call.name, call.arguments, result.text, result.is_error,
+                     workspace.active_file_path.value_or(""));
   refuse_pending_name(proposals, call, workspace, result);
-  return GateToolOutcome{std::move(result), false};
+  return from_result(std::move(result));
 }
 
 class ConversationGateToolService final : public GateToolService {
@@ -110,7 +116,7 @@ class ConversationGateToolService final : public GateToolService {
 
   ToolOutcome execute(TurnGateContext& context, const ToolCall& call) override {
     GateToolOutcome o = execute_copilot_gate_tool(context.proposals, call, workspace_);
-    return ToolOutcome{std::move(o.result.text), o.result.is_error, std::move(o.result.actions), o.already_pending};
+    return ToolOutcome{std::move(o.text), o.refused, std::move(o.actions), o.only_pending};
   }
 
   std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext& context,

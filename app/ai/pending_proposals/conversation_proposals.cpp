@@ -40,7 +40,7 @@ std::uint64_t highest_earlier_proposal_number(const std::vector<ChatMessage>& me
 ConversationProposals start_conversation_proposals(const RequestAnalysis& request,
                                                    const std::vector<ChatMessage>& messages) {
   ConversationProposals p;
-  p.user_numbers = request.typed_numbers;
+  p.evidence.user_numbers = request.typed_numbers;
   p.top_level_asked = request.names_root;
   p.method_cues = request.has_cues;
   p.redo_asked = request.asks_redo;

@@ -6,27 +6,17 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/ai/copilot_records.hpp"
+#include "app/ai/pending_proposals/conversation_evidence.hpp"
+#include "app/ai/pending_proposals/gate_tool_outcome.hpp"
 #include "app/ai/pending_proposals/proposal_records.hpp"
 #include "app/ai/request_analysis.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {
-
-// Where a recorded value came from.
-enum class ToolValueSource : std::uint8_t { proposal_anchor = 0, model_geometry = 1, analysis_answer = 2 };
-
-struct ToolValue {
-  double value = 0;
-  ToolValueSource source = ToolValueSource::analysis_answer;
-  bool operator==(const ToolValue&) const = default;
-};
 
 // A proposal id the model may still cite, and the pending gate made from it.
 struct AliasPair {
@@ -38,22 +28,14 @@ struct AliasPair {
 struct ConversationProposals {
   std::vector<PendingGate> pending;      // oldest first
   std::vector<GateProposal> proposals;   // oldest first
-  std::vector<TypedNumber> user_numbers;
   std::vector<AliasPair> alias_pairs;    // newest last
   std::uint64_t proposal_counter = 0;    // the last n of "P{n}"
-  std::map<std::uint64_t, std::vector<ToolValue>> tool_values;
-  std::set<std::pair<std::uint64_t, std::uint64_t>> analysed_pairs;
+  // The tool values, analysed channel pairs and the user's numbers.
+  ConversationEvidence evidence;
   bool top_level_asked = false;
   bool hand_typed_guard = true;
   bool method_cues = false;
   bool redo_asked = false;
-};
-
-// The outcome of one call of a conversation gate tool: `already_pending`
-// says nothing new was proposed because all of it awaits approval already.
-struct GateToolOutcome {
-  ToolResult result;
-  bool already_pending = false;
 };
 
 // The highest n of a "P{n}" written in the conversation's earlier messages

@@ -6,7 +6,9 @@
 #include "app/ai/gate_arguments.hpp"
 #include "app/ai/parent_resolution.hpp"
 #include "app/ai/pending_proposals/gate_signature.hpp"
-#include "app/ai/pending_proposals/turn_gate_helpers.hpp"
+#include "app/ai/pending_proposals/gate_lookups.hpp"
+#include "app/ai/pending_proposals/gate_vocabulary.hpp"
+#include "app/ai/pending_proposals/parent_chain.hpp"
 #include "app/ai/tool_arguments.hpp"
 #include "core/ai/request_text.hpp"
 #include "core/markers/text.hpp"
@@ -72,17 +74,10 @@ void add_tokens(std::vector<MarkerMention>& into, const std::vector<MarkerMentio
 
 }  // namespace
 
-std::string definition_name(const Json& definition) {
-  const std::optional<std::string> n = text_value(definition, "name");
-  if (!n) return kUnnamedGate;
-  const std::string_view t = trim_unicode(*n);
-  return t.empty() ? std::string(kUnnamedGate) : std::string(t);
-}
-
 void stamp_pending_identity(Json& definition, std::span<const PendingGate> pending,
                             std::span<const GateContextEntry> hierarchy) {
-  const std::string asked = definition_name(definition);
-  const std::string unique = interim::unique_gate_names({asked}, interim::taken_gate_names(pending, hierarchy)).front();
+  const std::string asked = requested_gate_name(definition);
+  const std::string unique = make_unique_gate_name(definition, pending, hierarchy);
   if (!definition.is_object()) return;
   std::string id = new_pending_gate_id();  // may throw: nothing is changed yet
   definition["gate_id"] = std::move(id);
@@ -120,7 +115,7 @@ void register_pending_gate(std::vector<PendingGate>& pending, const Json& defini
                            std::span<const GateContextEntry> hierarchy,
                            const std::vector<ChannelLabel>* channels) {
   PendingGate g;
-  g.name = definition_name(definition);
+  g.name = requested_gate_name(definition);
   g.name_key = full_lower(g.name);
   g.requested_name = text_value(definition, "requested_name");
   g.requested_key = g.requested_name ? full_lower(trim_unicode(*g.requested_name)) : g.name_key;
@@ -130,7 +125,7 @@ void register_pending_gate(std::vector<PendingGate>& pending, const Json& defini
     g.gate_id = new_pending_gate_id();
   }
   g.signature = gate_signature(definition);
-  g.ancestry = interim::parent_ancestry_in_conversation(pending, definition, hierarchy).ancestry;
+  g.ancestry = resolve_parent_chain(pending, definition, hierarchy).ancestry;
   g.parent_gate_id = text_value(definition, "parent_gate_id");
   if (auto x = index_argument(definition, "x_parameter_index")) g.axes.push_back(*x);
   if (auto y = index_argument(definition, "y_parameter_index")) g.axes.push_back(*y);
@@ -153,7 +148,7 @@ void register_pending_gate(std::vector<PendingGate>& pending, const Json& defini
     return a.marker != b.marker ? a.marker < b.marker : a.level < b.level;
   });
 
-  g.category = (definition.is_object() && channels) ? interim::gate_role_of_definition(definition, *channels)
+  g.category = (definition.is_object() && channels) ? gate_category(definition, *channels)
                                                      : GateCategory::other;
   g.arguments = sorted_keys(definition);
   g.summary = pending_gate_summary(definition, g.name);
@@ -203,7 +198,7 @@ std::optional<std::string> deepest_quality_control_gate(std::span<const PendingG
     const auto same_name = std::count_if(gates.begin(), gates.end(), [&](const GateContextEntry& o) {
       return o.name == g.name;
     });
-    if (same_name != 1 || !is_quality_control(interim::hierarchy_gate_role(g, channels))) continue;
+    if (same_name != 1 || !is_quality_control(workspace_gate_category(g, channels))) continue;
     const std::size_t length = ancestry.length(g);
     if (!best || length > best_length ||
         (length == best_length && g.event_count.value_or(0) >= best->event_count.value_or(0))) {
@@ -220,7 +215,7 @@ bool keep_unless_pending(const std::set<std::string>& names,
                          std::vector<std::string>& dropped_names, const CopilotAction& action) {
   const auto* create = std::get_if<CreateGateAction>(&action);
   if (!create) return true;
-  const std::string name = definition_name(create->definition);
+  const std::string name = requested_gate_name(create->definition);
   if (!names.contains(full_lower(name))) return true;
   dropped.emplace_back(name, text_value(create->definition, "parent_gate_name"));
   dropped_names.push_back(name);

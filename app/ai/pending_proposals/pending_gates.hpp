@@ -20,12 +20,6 @@
 
 namespace qv::ai {
 
-inline constexpr const char* kUnnamedGate = "Unnamed Gate";
-
-// The definition's "name" trimmed; "Unnamed Gate" when missing, not text or
-// blank.
-std::string definition_name(const Json& definition);
-
 // On an object: a new "gate_id" (replacing any), "name" made unique against
 // the hierarchy's and the pending gates' names, and "requested_name" set to
 // the name asked for when that was taken, else removed. Throws

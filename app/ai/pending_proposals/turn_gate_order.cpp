@@ -7,7 +7,7 @@
 
 #include "app/ai/parent_resolution.hpp"
 #include "app/ai/pending_proposals/active_file.hpp"
-#include "app/ai/pending_proposals/pending_gates.hpp"
+#include "app/ai/pending_proposals/gate_lookups.hpp"
 #include "app/ai/tool_arguments.hpp"
 
 namespace qv::ai {
@@ -41,7 +41,7 @@ void place_marker_gates(const ConversationProposals& proposals, std::vector<Copi
     auto* create = std::get_if<CreateGateAction>(&a);
     if (!create || !create->definition.is_object()) continue;
     Json& def = create->definition;
-    const std::string name = definition_name(def);
+    const std::string name = requested_gate_name(def);
     const bool pending_marker = std::any_of(proposals.pending.begin(), proposals.pending.end(), [&](const PendingGate& g) {
       return g.name == name && g.category == GateCategory::marker;
     });
@@ -71,7 +71,7 @@ Keys keys_of(const CopilotAction& a) {
   const auto* create = std::get_if<CreateGateAction>(&a);
   if (!create) return k;
   const Json& def = create->definition;
-  k.gives.push_back(definition_name(def));
+  k.gives.push_back(requested_gate_name(def));
   if (!def.is_object()) return k;
   const ParentReference ref = read_parent_reference(def);
   if (ref.id) {

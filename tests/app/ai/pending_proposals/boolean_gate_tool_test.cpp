@@ -84,11 +84,11 @@ TEST(BooleanGateTool, RefusalsLeaveTheStateAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     GateToolOutcome o = run(p, w, c.args);
-    EXPECT_TRUE(o.result.is_error);
-    EXPECT_FALSE(o.already_pending);
-    EXPECT_TRUE(o.result.actions.empty());
-    EXPECT_EQ(o.result.tool_call_id, "b-1");
-    EXPECT_EQ(o.result.text, c.text);
+    EXPECT_TRUE(o.refused);
+    EXPECT_FALSE(o.only_pending);
+    EXPECT_TRUE(o.actions.empty());
+    EXPECT_EQ(o.call_id, "b-1");
+    EXPECT_EQ(o.text, c.text);
     EXPECT_EQ(p.pending.size(), 1u);
   }
 }
@@ -98,11 +98,11 @@ TEST(BooleanGateTool, ProposesUnderTheOperandsParent) {
   ConversationProposals p;
   // A number and a blank text are skipped; the default name is taken.
   GateToolOutcome o = run(p, w, R"({"operation": " OR ", "operand_gate_ids": ["h2", 7, "  ", "CD19+"]})");
-  ASSERT_FALSE(o.result.is_error) << o.result.text;
-  ASSERT_EQ(o.result.actions.size(), 1u);
+  ASSERT_FALSE(o.refused) << o.text;
+  ASSERT_EQ(o.actions.size(), 1u);
   ASSERT_EQ(p.pending.size(), 1u);
   const PendingGate& g = p.pending[0];
-  const Json& d = std::get<CreateGateAction>(o.result.actions[0]).definition;
+  const Json& d = std::get<CreateGateAction>(o.actions[0]).definition;
   EXPECT_EQ(d["name"], "CD3+ OR CD19+ (2)");
   EXPECT_EQ(d["requested_name"], "CD3+ OR CD19+");
   EXPECT_EQ(d["operation"], "or");
@@ -114,7 +114,7 @@ TEST(BooleanGateTool, ProposesUnderTheOperandsParent) {
   std::vector<std::string> keys;
   for (auto it = d.begin(); it != d.end(); ++it) keys.push_back(it.key());
   EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-  EXPECT_EQ(o.result.text, "Boolean gate 'CD3+ OR CD19+ (2)' (OR of 'CD3+', 'CD19+') proposed with id " + g.gate_id +
+  EXPECT_EQ(o.text, "Boolean gate 'CD3+ OR CD19+ (2)' (OR of 'CD3+', 'CD19+') proposed with id " + g.gate_id +
                                ", placed under the operands' parent 'Lymphocytes'. It is PENDING the analyst's "
                                "approval, so list_gates will not show it yet. A child may use parent_gate_id '" +
                                g.gate_id +
@@ -134,14 +134,14 @@ TEST(BooleanGateTool, ProposesUnderTheOperandsParent) {
 
   // The same combination in the other order is already pending; "and" is new.
   GateToolOutcome again = run(p, w, R"({"operation": "or", "operand_gate_ids": ["h3", "h2"], "name": "Other"})");
-  EXPECT_FALSE(again.result.is_error);
-  EXPECT_TRUE(again.already_pending);
-  EXPECT_TRUE(again.result.actions.empty());
-  EXPECT_EQ(again.result.text, "Not proposed again: 'CD3+ OR CD19+ (2)' [" + g.gate_id +
+  EXPECT_FALSE(again.refused);
+  EXPECT_TRUE(again.only_pending);
+  EXPECT_TRUE(again.actions.empty());
+  EXPECT_EQ(again.text, "Not proposed again: 'CD3+ OR CD19+ (2)' [" + g.gate_id +
                                    "] already combines these gates this way and is pending the analyst's approval.");
   EXPECT_EQ(p.pending.size(), 1u);
   GateToolOutcome both = run(p, w, R"({"operation": "and", "operand_gate_ids": ["h3", "h2"]})");
-  EXPECT_FALSE(both.result.is_error);
+  EXPECT_FALSE(both.refused);
   EXPECT_EQ(p.pending.size(), 2u);
   EXPECT_EQ(p.pending[1].name, "CD19+ AND CD3+");
 }
@@ -150,30 +150,30 @@ TEST(BooleanGateTool, TopLevelAndPendingOperands) {
   const WorkspaceContext w = workspace();
   ConversationProposals p;
   GateToolOutcome mixed = run(p, w, R"({"operation": "and", "operand_gate_ids": ["h2", "h6"], "name": " Mixed "})");
-  ASSERT_FALSE(mixed.result.is_error) << mixed.result.text;
-  const Json& md = std::get<CreateGateAction>(mixed.result.actions[0]).definition;
+  ASSERT_FALSE(mixed.refused) << mixed.text;
+  const Json& md = std::get<CreateGateAction>(mixed.actions[0]).definition;
   EXPECT_FALSE(md.contains("parent_gate_id"));
   EXPECT_EQ(md["name"], "Mixed");
-  EXPECT_NE(mixed.result.text.find("proposed with id " + p.pending[0].gate_id + ", at the top level. It is PENDING"),
+  EXPECT_NE(mixed.text.find("proposed with id " + p.pending[0].gate_id + ", at the top level. It is PENDING"),
             std::string::npos)
-      << mixed.result.text;
+      << mixed.text;
   // Without a parent the population is the bare combination.
   EXPECT_EQ(p.pending[0].definition->as<GateSpec::Boolean>().operation, BooleanOperation::And);
   EXPECT_EQ(p.pending[0].definition->as<GateSpec::Boolean>().operands.size(), 2u);
 
   GateToolOutcome negated = run(p, w, R"({"operation": "NOT", "operand_gate_ids": ["Monocytes"]})");
-  ASSERT_FALSE(negated.result.is_error) << negated.result.text;
+  ASSERT_FALSE(negated.refused) << negated.text;
   EXPECT_EQ(p.pending[1].name, "NOT Monocytes");
-  EXPECT_EQ(negated.result.text.find("Boolean gate 'NOT Monocytes' (NOT of 'Monocytes') proposed with id " +
+  EXPECT_EQ(negated.text.find("Boolean gate 'NOT Monocytes' (NOT of 'Monocytes') proposed with id " +
                                      p.pending[1].gate_id + ", at the top level (NOT is taken against all events)."),
             0u)
-      << negated.result.text;
+      << negated.text;
 
   // A pending gate by its name; its parent is a hierarchy gate without a
   // population, so the population cannot be formed.
   GateToolOutcome nested = run(p, w, R"({"operation": "or", "operand_gate_ids": ["Mixed", "NOT Monocytes"]})");
-  ASSERT_FALSE(nested.result.is_error) << nested.result.text;
-  const Json& nd = std::get<CreateGateAction>(nested.result.actions[0]).definition;
+  ASSERT_FALSE(nested.refused) << nested.text;
+  const Json& nd = std::get<CreateGateAction>(nested.actions[0]).definition;
   EXPECT_EQ(nd["operand_gate_ids"], Json::array({p.pending[0].gate_id, p.pending[1].gate_id}));
   EXPECT_FALSE(nd.contains("parent_gate_id"));
   ASSERT_TRUE(p.pending[2].definition);
@@ -192,11 +192,11 @@ TEST(BooleanGateTool, TopLevelAndPendingOperands) {
   register_pending_gate(p.pending, sibling, w.gates, nullptr);
   GateToolOutcome under = run(p, w, "{\"operation\": \"and\", \"operand_gate_ids\": [\"" + p.pending[3].gate_id +
                                         "\", \"" + p.pending[4].gate_id + "\"]}");
-  ASSERT_FALSE(under.result.is_error) << under.result.text;
-  const Json& ud = std::get<CreateGateAction>(under.result.actions[0]).definition;
+  ASSERT_FALSE(under.refused) << under.text;
+  const Json& ud = std::get<CreateGateAction>(under.actions[0]).definition;
   EXPECT_EQ(ud["parent_gate_id"], p.pending[0].gate_id);
   EXPECT_EQ(ud["parent_gate_name"], "Mixed");
-  EXPECT_NE(under.result.text.find(", placed under the operands' parent 'Mixed'"), std::string::npos);
+  EXPECT_NE(under.text.find(", placed under the operands' parent 'Mixed'"), std::string::npos);
   ASSERT_EQ(p.pending.back().ancestry.size(), 1u);
   EXPECT_EQ(p.pending.back().ancestry[0].name, "Mixed");
 }

@@ -42,14 +42,14 @@ TEST(ConversationExecutor, ListGatesShowsThePendingGates) {
   WorkspaceContext w;
   ConversationProposals p;
   GateToolOutcome empty = execute_copilot_gate_tool(p, call("list_gates", "{}"), w);
-  EXPECT_EQ(empty.result.text, "No gates defined yet. Use create_gate to add gates.");
-  EXPECT_FALSE(empty.already_pending);
+  EXPECT_EQ(empty.text, "No gates defined yet. Use create_gate to add gates.");
+  EXPECT_FALSE(empty.only_pending);
 
   add_pending(p, R"({"name": "Cells", "gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 1})", w);
   add_pending(p, R"({"name": "CD3+", "gate_type": "range", "x_parameter_index": 4, "parent_gate_name": "Cells"})", w);
   GateToolOutcome two = execute_copilot_gate_tool(p, call("list_gates", "{}"), w);
-  EXPECT_FALSE(two.result.is_error);
-  EXPECT_EQ(two.result.text,
+  EXPECT_FALSE(two.refused);
+  EXPECT_EQ(two.text,
             "No gates in the hierarchy yet.\n\nPending the analyst's approval — proposed by you in this conversation, "
             "NOT in the hierarchy, cannot be evaluated, do not propose again:\n- Cells [" +
                 p.pending[0].gate_id + "] (polygon on [0] vs [1])\n- CD3+ [" + p.pending[1].gate_id +
@@ -57,9 +57,9 @@ TEST(ConversationExecutor, ListGatesShowsThePendingGates) {
 
   w.gates = {gate("h1", "Lymphocytes")};
   GateToolOutcome with_hierarchy = execute_copilot_gate_tool(p, call("list_gates", "{}"), w);
-  EXPECT_NE(with_hierarchy.result.text.find("Lymphocytes"), std::string::npos);
-  EXPECT_NE(with_hierarchy.result.text.find("\n\nPending the analyst's approval"), std::string::npos);
-  EXPECT_EQ(with_hierarchy.result.text.find("No gates in the hierarchy yet."), std::string::npos);
+  EXPECT_NE(with_hierarchy.text.find("Lymphocytes"), std::string::npos);
+  EXPECT_NE(with_hierarchy.text.find("\n\nPending the analyst's approval"), std::string::npos);
+  EXPECT_EQ(with_hierarchy.text.find("No gates in the hierarchy yet."), std::string::npos);
 }
 
 TEST(ConversationExecutor, MeasuringAPendingGateIsExplained) {
@@ -86,9 +86,9 @@ TEST(ConversationExecutor, MeasuringAPendingGateIsExplained) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
     GateToolOutcome o = execute_copilot_gate_tool(p, call(c.tool, c.args), w);
-    EXPECT_TRUE(o.result.is_error);
-    EXPECT_FALSE(o.already_pending);
-    EXPECT_EQ(o.result.text, "Error: 'Monocytes' is a gate you proposed in this conversation. It is pending the "
+    EXPECT_TRUE(o.refused);
+    EXPECT_FALSE(o.only_pending);
+    EXPECT_EQ(o.text, "Error: 'Monocytes' is a gate you proposed in this conversation. It is pending the "
                              "analyst's approval and is NOT in the hierarchy yet, so " +
                                  std::string(c.tool) +
                                  " cannot use it — this is expected, not a failure. It is already proposed; do not "
@@ -97,12 +97,35 @@ TEST(ConversationExecutor, MeasuringAPendingGateIsExplained) {
   }
   // A text that is also a workspace gate's id keeps the executor's answer.
   GateToolOutcome kept = execute_copilot_gate_tool(p, call("evaluate_gate", R"({"gate_id": "CD4+ T"})"), w);
-  EXPECT_FALSE(kept.result.is_error);
-  EXPECT_NE(kept.result.text.find("Workspace gate"), std::string::npos) << kept.result.text;
+  EXPECT_FALSE(kept.refused);
+  EXPECT_NE(kept.text.find("Workspace gate"), std::string::npos) << kept.text;
   // A pending gate's id is left to the executor's own refusal.
   const std::string by_id = "{\"gate_id\": \"" + p.pending[1].gate_id + "\"}";
   GateToolOutcome id_only = execute_copilot_gate_tool(p, call("evaluate_gate", by_id.c_str()), w);
-  EXPECT_EQ(id_only.result.text, "Error: Gate '" + p.pending[1].gate_id + "' not found. Use list_gates to see available gates.");
+  EXPECT_EQ(id_only.text, "Error: Gate '" + p.pending[1].gate_id + "' not found. Use list_gates to see available gates.");
+}
+
+TEST(ConversationExecutor, ValuesAreRecordedOnlyFromAnswersWithoutError) {
+  QV_REQUIRE_SHARED_DATA(data);
+  WorkspaceContext w;
+  w.active_file_path = (data / "fcs/instruments/Accuri - C6.fcs").string();
+  ConversationProposals p;
+  GateToolOutcome failed =
+      execute_copilot_gate_tool(p, call("analyze_distributions", R"({"parameter_indices": [2], "gate_id": "nope"})"), w);
+  ASSERT_TRUE(failed.refused) << failed.text;
+  EXPECT_TRUE(p.evidence.measured_cuts.empty());
+
+  GateToolOutcome ok = execute_copilot_gate_tool(p, call("analyze_distributions", R"({"parameter_indices": [2]})"), w);
+  ASSERT_FALSE(ok.refused) << ok.text;
+  ASSERT_EQ(p.evidence.measured_cuts.size(), 1u) << ok.text;
+  EXPECT_FALSE(p.evidence.measured_cuts.at(2).empty());
+  for (const MeasuredCut& c : p.evidence.measured_cuts.at(2)) EXPECT_EQ(c.source, CutSource::analysis);
+
+  GateToolOutcome pair = execute_copilot_gate_tool(
+      p, call("analyze_bivariate_distribution", R"({"x_parameter_index": 0, "y_parameter_index": 6})"), w);
+  ASSERT_FALSE(pair.refused) << pair.text;
+  EXPECT_TRUE(p.evidence.analysed_pairs.contains({0, 6}));
+  EXPECT_TRUE(p.evidence.analysed_pairs.contains({6, 0}));
 }
 
 TEST(ConversationExecutor, ParentCheckOfTheGateMakingTools) {
@@ -119,18 +142,18 @@ TEST(ConversationExecutor, ParentCheckOfTheGateMakingTools) {
         p, call(std::string(route.name), R"({"name": "CD4+", "operand_gate_ids": ["h1", "h2"],
                                             "operation": "and", "parent_gate_name": "Singlets"})"),
         w);
-    EXPECT_TRUE(o.result.is_error);
-    EXPECT_FALSE(o.already_pending);
-    EXPECT_TRUE(o.result.actions.empty());
-    EXPECT_EQ(o.result.tool_call_id, "call-9");
-    EXPECT_EQ(o.result.text.rfind("Nothing was done: the parent 'Singlets' is ambiguous — 2 gates answer", 0), 0u)
-        << o.result.text;
+    EXPECT_TRUE(o.refused);
+    EXPECT_FALSE(o.only_pending);
+    EXPECT_TRUE(o.actions.empty());
+    EXPECT_EQ(o.call_id, "call-9");
+    EXPECT_EQ(o.text.rfind("Nothing was done: the parent 'Singlets' is ambiguous — 2 gates answer", 0), 0u)
+        << o.text;
   }
   EXPECT_EQ(p.pending.size(), before.size());
   // The workspace-change tools skip it: delete_gate answers for itself.
   GateToolOutcome del = execute_copilot_gate_tool(p, call("delete_gate", R"({"gate_id": "h2", "parent_gate_name": "Singlets"})"), w);
-  EXPECT_FALSE(del.result.is_error) << del.result.text;
-  ASSERT_EQ(del.result.actions.size(), 1u);
+  EXPECT_FALSE(del.refused) << del.text;
+  ASSERT_EQ(del.actions.size(), 1u);
 }
 
 TEST(ConversationExecutor, HostileCallsNeverCrashAndChangeNothing) {
@@ -153,8 +176,8 @@ TEST(ConversationExecutor, HostileCallsNeverCrashAndChangeNothing) {
     for (const std::string& args : hostile_args) {
       SCOPED_TRACE(name + " " + args.substr(0, 60));
       GateToolOutcome o = execute_copilot_gate_tool(p, ToolCall{"x", name, parse_json(args)}, w);
-      EXPECT_FALSE(o.result.text.empty());
-      EXPECT_FALSE(o.already_pending);
+      EXPECT_FALSE(o.text.empty());
+      EXPECT_FALSE(o.only_pending);
     }
   }
   EXPECT_EQ(p.pending.size(), n);
@@ -176,9 +199,9 @@ TEST(ConversationProposalsStart, CountsAfterEveryEarlierProposalId) {
   std::uint64_t counter = p.proposal_counter;
   EXPECT_EQ(next_proposal_id(counter), "P13");
   EXPECT_TRUE(p.top_level_asked && p.method_cues && p.redo_asked && p.hand_typed_guard);
-  EXPECT_EQ(p.user_numbers, request.typed_numbers);
-  EXPECT_TRUE(p.pending.empty() && p.proposals.empty() && p.alias_pairs.empty() && p.tool_values.empty() &&
-              p.analysed_pairs.empty());
+  EXPECT_EQ(p.evidence.user_numbers, request.typed_numbers);
+  EXPECT_TRUE(p.pending.empty() && p.proposals.empty() && p.alias_pairs.empty() && p.evidence.measured_cuts.empty() &&
+              p.evidence.analysed_pairs.empty());
 
   const ConversationProposals fresh = start_conversation_proposals(RequestAnalysis{}, {});
   EXPECT_EQ(fresh.proposal_counter, 0u);
