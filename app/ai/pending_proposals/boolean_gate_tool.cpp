@@ -4,6 +4,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -111,19 +113,31 @@ GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& propo
     return refusal(call, "Nothing was proposed: \"" + op + "\" takes two or more operand_gate_ids.");
   }
 
+  // A workspace id settles on its own gate, as the parent resolution would;
+  // indexing them keeps a long operand list linear.
+  std::unordered_map<std::string_view, const GateContextEntry*> by_id;
+  for (const GateContextEntry& g : workspace.gates) by_id.try_emplace(g.id, &g);
   std::vector<Operand> operands;
   operands.reserve(texts.size());
   std::unordered_set<std::string> seen;
   for (const std::string& text : texts) {
-    Json settled = Json::object();
-    settled["parent_gate_id"] = text;
-    if (std::optional<std::string> ambiguous = resolve_conversation_parent(settled, proposals.pending, workspace.gates)) {
-      replace_all(*ambiguous, "parent_gate_id", "operand_gate_ids");
-      return refusal(call, std::move(*ambiguous));
+    const GateContextEntry* g = nullptr;
+    std::string id = text;
+    if (auto it = by_id.find(text); it != by_id.end()) {
+      g = it->second;
+    } else {
+      Json settled = Json::object();
+      settled["parent_gate_id"] = text;
+      if (std::optional<std::string> ambiguous =
+              resolve_conversation_parent(settled, proposals.pending, workspace.gates)) {
+        replace_all(*ambiguous, "parent_gate_id", "operand_gate_ids");
+        return refusal(call, std::move(*ambiguous));
+      }
+      id = text_argument(settled, "parent_gate_id").value_or("");
+      if (auto found = by_id.find(id); found != by_id.end()) g = found->second;
     }
-    const std::string id = text_argument(settled, "parent_gate_id").value_or("");
     Operand o;
-    if (const GateContextEntry* g = hierarchy_gate(workspace, id)) {
+    if (g) {
       o = Operand{g->id, g->name, (g->parent_id && !g->parent_id->empty()) ? g->parent_id : std::nullopt,
                   copy_of(g->population_gate)};
     } else if (const PendingGate* p = pending_gate(proposals, id)) {

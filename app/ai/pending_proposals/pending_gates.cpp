@@ -1,6 +1,8 @@
 #include "app/ai/pending_proposals/pending_gates.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/ai/gate_ancestry.hpp"
 #include "app/ai/gate_arguments.hpp"
@@ -194,11 +196,10 @@ std::optional<std::string> deepest_quality_control_gate(std::span<const PendingG
   const GateAncestry ancestry(gates);
   const GateContextEntry* best = nullptr;
   std::size_t best_length = 0;
+  std::unordered_map<std::string_view, std::size_t> name_uses;
+  for (const GateContextEntry& g : gates) ++name_uses[g.name];
   for (const GateContextEntry& g : gates) {
-    const auto same_name = std::count_if(gates.begin(), gates.end(), [&](const GateContextEntry& o) {
-      return o.name == g.name;
-    });
-    if (same_name != 1 || !is_quality_control(workspace_gate_category(g, channels))) continue;
+    if (name_uses[g.name] != 1 || !is_quality_control(workspace_gate_category(g, channels))) continue;
     const std::size_t length = ancestry.length(g);
     if (!best || length > best_length ||
         (length == best_length && g.event_count.value_or(0) >= best->event_count.value_or(0))) {

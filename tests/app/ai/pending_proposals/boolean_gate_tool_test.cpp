@@ -201,5 +201,25 @@ TEST(BooleanGateTool, TopLevelAndPendingOperands) {
   EXPECT_EQ(p.pending.back().ancestry[0].name, "Mixed");
 }
 
+// Ten thousand operands that all resolve, over as many workspace gates: one
+// gate whose key names every id, sorted; the same list again is pending.
+TEST(BooleanGateTool, TenThousandOperands) {
+  WorkspaceContext w;
+  std::string args = R"({"operation": "or", "name": "All", "operand_gate_ids": [)";
+  for (int i = 0; i < 10000; ++i) {
+    w.gates.push_back(gate("w" + std::to_string(9999 - i), "G" + std::to_string(i), "root", range_on(0, i, i + 1)));
+    args += (i ? ",\"" : "\"") + w.gates.back().id + "\"";
+  }
+  args += "]}";
+  ConversationProposals p;
+  GateToolOutcome o = run(p, w, args);
+  ASSERT_FALSE(o.refused) << o.text.substr(0, 200);
+  ASSERT_EQ(p.pending.size(), 1u);
+  EXPECT_EQ(p.pending[0].signature.rfind("boolean:or:w0,w1,w10,w100,w1000,w1001,", 0), 0u);
+  EXPECT_EQ(std::get<CreateGateAction>(o.actions[0]).definition["parent_gate_id"], "root");
+  EXPECT_FALSE(std::get<CreateGateAction>(o.actions[0]).definition.contains("parent_gate_name"));
+  EXPECT_TRUE(run(p, w, args).only_pending);
+}
+
 }  // namespace
 }  // namespace qv::ai
