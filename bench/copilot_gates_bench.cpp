@@ -3,7 +3,9 @@
 // already known (the index is built once per preparation, timed on its
 // own), and the whole
 // preparation on a cached 1,000,000-event file, the two axis ranges read
-// raw or compensated (the compensated events already cached).
+// raw or compensated (the compensated events already cached). The turn's
+// pending set: registering one gate against 200 workspace and 50 pending
+// gates, and the end-of-turn order of 100 actions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +15,8 @@
 
 #include "app/ai/create_gate.hpp"
 #include "app/ai/gate_validation.hpp"
+#include "app/ai/pending_proposals/pending_gates.hpp"
+#include "app/ai/pending_proposals/turn_gate_order.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"
 #include "tests/support/fcs_writer.hpp"
@@ -115,6 +119,64 @@ void BM_PrepareCreateGateRawRanges1M(benchmark::State& state) { run_preparation(
 void BM_PrepareCreateGateCompensatedRanges1M(benchmark::State& state) { run_preparation(state, true); }
 BENCHMARK(BM_PrepareCreateGateRawRanges1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareCreateGateCompensatedRanges1M)->Unit(benchmark::kMillisecond);
+
+// 200 workspace gates in chains of ten under scatter gates, 50 pending gates
+// each under the one before; the new gate names a pending parent and a name
+// already taken.
+void BM_RegisterPendingGate200Workspace50Pending(benchmark::State& state) {
+  const std::vector<qv::ChannelLabel> labels = panel_30();
+  std::vector<GateContextEntry> hierarchy;
+  for (std::size_t i = 0; i < 200; ++i) {
+    GateContextEntry g;
+    g.id = "w" + std::to_string(i);
+    g.name = "Gate " + std::to_string(i);
+    g.gate_type = "rectangle";
+    if (i % 10) g.parent_id = "w" + std::to_string(i - 1);
+    g.axis_indices = std::vector<std::uint64_t>{i % 10 ? 2 + i % 28 : 0, 1};
+    g.population_gate = qv::GateSpec(qv::GateSpec::Range{2, 0, 1});
+    hierarchy.push_back(std::move(g));
+  }
+  std::vector<PendingGate> pending;
+  for (std::size_t i = 0; i < 50; ++i) {
+    Json d = qv::parse_json(polygon_arguments(8, 3, 4, ("CD4+ subset " + std::to_string(i)).c_str()));
+    d["parent_gate_name"] = i ? "CD4+ subset " + std::to_string(i - 1) : std::string("Gate 9");
+    stamp_pending_identity(d, pending, hierarchy);
+    register_pending_gate(pending, d, hierarchy, &labels);
+  }
+  Json d = qv::parse_json(polygon_arguments(20, 3, 4, "CD4+ subset 7"));
+  d["parent_gate_name"] = "CD4+ subset 49";
+  stamp_pending_identity(d, pending, hierarchy);
+  for (auto _ : state) {
+    register_pending_gate(pending, d, hierarchy, &labels);
+    benchmark::DoNotOptimize(pending.back());
+    pending.pop_back();
+  }
+  state.SetLabel(std::string(d["name"].get<std::string>()));
+}
+BENCHMARK(BM_RegisterPendingGate200Workspace50Pending)->Unit(benchmark::kMicrosecond);
+
+// 100 create_gate actions listed children first: each names the next one's
+// gate as its parent, with a boolean over two of them every tenth.
+void BM_OrderTurnGates100Actions(benchmark::State& state) {
+  ConversationProposals proposals;
+  std::vector<CopilotAction> listed;
+  for (std::size_t i = 0; i < 100; ++i) {
+    Json d = Json::object();
+    d["name"] = "G" + std::to_string(i);
+    d["gate_id"] = "g-" + std::to_string(i);
+    if (i + 1 < 100) d["parent_gate_id"] = "g-" + std::to_string(i + 1);
+    if (i % 10 == 0 && i + 2 < 100)
+      d["operand_gate_ids"] = Json::array({"g-" + std::to_string(i + 1), "g-" + std::to_string(i + 2)});
+    listed.emplace_back(CreateGateAction{std::move(d)});
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<CopilotAction> actions = listed;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(place_and_order_turn_gates(proposals, actions));
+  }
+}
+BENCHMARK(BM_OrderTurnGates100Actions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

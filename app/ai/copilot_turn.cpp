@@ -281,6 +281,7 @@ void setup(Turn& t, const TurnEnvironment& env) {
 
   analyze_recent_requests(q.messages, t.gate_context.request,
                           env.request_text ? *env.request_text : default_request_text_services());
+  t.gate_context.proposals = start_conversation_proposals(t.gate_context.request, q.messages);
   t.gate_tools = make_gate_tool_service(q.workspace_context);
   if (env.figures) {
     t.figures = env.figures;

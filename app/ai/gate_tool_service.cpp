@@ -1,20 +1,11 @@
 #include "app/ai/gate_tool_service.hpp"
 
+#include "app/ai/pending_proposals/conversation_executor.hpp"
 #include "core/sync.hpp"
 
 namespace qv::ai {
 
 namespace {
-
-class UnboundGateToolService final : public GateToolService {
- public:
-  ToolOutcome execute(TurnGateContext&, const ToolCall& call) override {
-    return ToolOutcome{"Unknown tool: " + call.name, true, {}, false};
-  }
-  std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext&, std::vector<CopilotAction>&) override {
-    return {};
-  }
-};
 
 Guarded<GateToolServiceFactory>& factory_state() {
   static Guarded<GateToolServiceFactory> f;
@@ -22,10 +13,6 @@ Guarded<GateToolServiceFactory>& factory_state() {
 }
 
 }  // namespace
-
-std::unique_ptr<GateToolService> make_unbound_gate_tool_service() {
-  return std::make_unique<UnboundGateToolService>();
-}
 
 void set_gate_tool_service_factory(GateToolServiceFactory factory) {
   factory_state().with([&](GateToolServiceFactory& f) { f = std::move(factory); });
@@ -36,7 +23,7 @@ std::unique_ptr<GateToolService> make_gate_tool_service(const WorkspaceContext& 
   if (f) {
     if (auto s = f(workspace)) return s;
   }
-  return make_unbound_gate_tool_service();
+  return make_conversation_gate_tool_service(workspace);
 }
 
 }  // namespace qv::ai

@@ -1,9 +1,8 @@
 // The seam between a Copilot turn and the services that run its non-figure
 // tool calls: made once per turn, called once per tool call, and asked at
 // each ending which proposed gates it placed under another parent (it may
-// reorder the create_gate actions, parents before children). Until the gate
-// proposals and the tool executor are bound here, every call is answered as
-// the executor answers a name it does not know.
+// reorder the create_gate actions, parents before children). The production
+// binding is the conversation's gate-tool executor.
 #pragma once
 
 #include <functional>
@@ -13,14 +12,17 @@
 
 #include "app/ai/copilot_records.hpp"
 #include "app/ai/copilot_turn_records.hpp"
+#include "app/ai/pending_proposals/conversation_proposals.hpp"
 #include "app/ai/request_analysis.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {
 
-// What one turn keeps for its gate proposals; the loop fills `request`.
+// What one turn keeps for its gate proposals; the loop fills `request` and
+// starts `proposals` from it; both end with the turn.
 struct TurnGateContext {
   RequestAnalysis request;
+  ConversationProposals proposals;
 };
 
 struct ToolOutcome {
@@ -44,11 +46,9 @@ class GateToolService {
 using GateToolServiceFactory = std::function<std::unique_ptr<GateToolService>(const WorkspaceContext&)>;
 
 // Replaces the binding the turns use (tests, the page tests' scripted
-// service); an empty factory restores the production binding.
+// service); an empty factory restores the production binding, the
+// conversation's gate-tool executor.
 void set_gate_tool_service_factory(GateToolServiceFactory factory);
 std::unique_ptr<GateToolService> make_gate_tool_service(const WorkspaceContext& workspace);
-
-// "Unknown tool: {name}", an error, for every call; moves nothing.
-std::unique_ptr<GateToolService> make_unbound_gate_tool_service();
 
 }  // namespace qv::ai

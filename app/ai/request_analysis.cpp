@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ai/gating_request.hpp"
+#include "core/ai/number_scan.hpp"
 #include "core/ai/request_text.hpp"
 #include "core/markers/text.hpp"
 
@@ -67,7 +68,12 @@ const RequestTextServices& default_request_text_services() {
         for (const MarkerMention& m : name_token_set(text)) out.push_back(mention_text(m));
         return out;
       },
-      nullptr, carries_cues};
+      [](std::string_view text) {
+        std::vector<WrittenNumber> out;
+        for (QuotedNumber& n : extract_numbers(text)) out.push_back(WrittenNumber{std::move(n.values)});
+        return out;
+      },
+      carries_cues};
   return services;
 }
 

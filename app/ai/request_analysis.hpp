@@ -46,7 +46,8 @@ struct RequestTextServices {
 };
 
 // Population tokens from the CD-marker name tokens ("CD4+", "CD25lo",
-// "CD8-"), cues from the gating-request reading; no number extraction yet.
+// "CD8-"), numbers from extract_numbers, cues from the gating-request
+// reading.
 const RequestTextServices& default_request_text_services();
 
 inline constexpr std::array<std::string_view, 5> ROOT_PHRASES{"top level", "top-level", "at the root", "root level",

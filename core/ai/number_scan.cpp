@@ -2,8 +2,11 @@
 
 #include <unicode/uscript.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 
 #include "core/text/decimal.hpp"
 #include "core/markers/text.hpp"
@@ -184,6 +187,221 @@ std::vector<NumberToken> scan_numbers(std::string_view text) {
   NumberScanner scanner(text);
   NumberSpan n;
   while (scanner.next(n)) out.push_back({std::string(n.raw), n.value, n.decimals, n.is_percent});
+  return out;
+}
+
+// ---- extract_numbers ------------------------------------------------------
+
+namespace {
+
+char32_t normalised(char32_t c) {
+  if (c >= 0xFF10 && c <= 0xFF19) return U'0' + (c - 0xFF10);
+  switch (c) {
+    case 0x2212: return U'-';
+    case 0xFF0C: return U',';
+    case 0xFF0E: return U'.';
+    default: return c;
+  }
+}
+
+std::u32string normalise(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    Utf8Char c = char_at(text, i);
+    out.push_back(normalised(c.cp));
+    i += c.len;
+  }
+  return out;
+}
+
+inline bool ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+inline bool ascii_letter(char32_t c) { return (c | 0x20) >= U'a' && (c | 0x20) <= U'z'; }
+
+// ASCII letters and digits, Unicode letters and numerals.
+inline bool alnum_like(char32_t c) {
+  if (c < 0x80) return ascii_digit(c) || ascii_letter(c);
+  return qv::is_alphabetic(c) || qv::is_numeric(c);
+}
+
+// A character that makes a following digit part of its word.
+inline bool word_char(char32_t c) {
+  if (c < 0x80) return ascii_digit(c) || ascii_letter(c) || c == U',' || c == U'.' || c == U'_';
+  return c > 0xA9 && (qv::is_alphabetic(c) || qv::is_numeric(c));
+}
+
+// A letter after a number makes it part of a word (5kg, 3rd); x (10x) does not.
+inline bool drops_number(char32_t c) {
+  if (c < 0x80) return ascii_letter(c) && c != U'x' && c != U'X';
+  return c > 0xA9 && qv::is_alphabetic(c);
+}
+
+// Digits "." digits, separators dropped before the point.
+std::string last_separator_as_point(std::string_view body) {
+  std::size_t last = body.find_last_of(".,");
+  std::string out;
+  for (std::size_t i = 0; i < last; ++i) {
+    if (body[i] != '.' && body[i] != ',') out.push_back(body[i]);
+  }
+  out.push_back('.');
+  out.append(body.substr(last + 1));
+  return out;
+}
+
+std::string without(std::string_view body, char sep) {
+  std::string out;
+  for (char c : body) {
+    if (c != sep) out.push_back(c);
+  }
+  return out;
+}
+
+std::string with_point(std::string_view body, char sep) {
+  std::string out(body);
+  for (char& c : out) {
+    if (c == sep) c = '.';
+  }
+  return out;
+}
+
+// The decimal texts the body may be read as, in reading order.
+std::vector<std::string> body_readings(std::string_view body) {
+  std::size_t points = 0, commas = 0;
+  for (char c : body) {
+    points += c == '.';
+    commas += c == ',';
+  }
+  std::vector<std::string> out;
+  if (points == 0 && commas == 0) {
+    out.emplace_back(body);
+  } else if (points == 1 && commas == 0) {
+    out.emplace_back(body);
+    if (has_thousands_groups(body, '.')) out.push_back(without(body, '.'));
+  } else if (points >= 2 && commas == 0 && has_thousands_groups(body, '.')) {
+    out.push_back(without(body, '.'));
+  } else if (commas == 1 && points == 0) {
+    if (has_thousands_groups(body, ',')) out.push_back(without(body, ','));
+    out.push_back(with_point(body, ','));
+  } else if (commas >= 2 && points == 0) {
+    out.push_back(without(body, ','));
+  } else {
+    out.push_back(last_separator_as_point(body));
+  }
+  return out;
+}
+
+enum class Scale { none, exponent, power, thousand };
+
+}  // namespace
+
+std::optional<std::pair<std::int32_t, std::size_t>> read_exponent(std::u32string_view chars, std::size_t pos) {
+  bool negative = false;
+  if (pos < chars.size() && (chars[pos] == U'-' || chars[pos] == U'+')) {
+    negative = chars[pos] == U'-';
+    ++pos;
+  }
+  std::size_t end = pos;
+  while (end < chars.size() && ascii_digit(chars[end])) ++end;
+  if (end == pos) return std::nullopt;
+  std::int64_t v = 0;
+  bool fits = true;
+  for (std::size_t i = pos; i < end && fits; ++i) {
+    v = v * 10 + static_cast<std::int64_t>(chars[i] - U'0');
+    fits = v <= std::numeric_limits<std::int32_t>::max();
+  }
+  std::int32_t e = fits ? static_cast<std::int32_t>(v) : 0;
+  return std::pair{negative ? -e : e, end};
+}
+
+bool has_thousands_groups(std::string_view text, char separator) {
+  std::size_t pos = text.find(separator);
+  while (pos != std::string_view::npos) {
+    std::size_t next = text.find(separator, pos + 1);
+    std::size_t len = (next == std::string_view::npos ? text.size() : next) - pos - 1;
+    if (len != 3) return false;
+    pos = next;
+  }
+  return true;
+}
+
+std::vector<QuotedNumber> extract_numbers(std::string_view text) {
+  std::vector<QuotedNumber> out;
+  const std::u32string s = normalise(text);
+  const std::size_t n = s.size();
+  std::string body;
+  std::size_t i = 0;
+  while (i < n) {
+    const char32_t c = s[i];
+    const bool digit_start = ascii_digit(c) || (c == U'-' && i + 1 < n && ascii_digit(s[i + 1]));
+    if (!digit_start || (i > 0 && word_char(s[i - 1]))) {
+      if (alnum_like(c)) {
+        while (i < n && (alnum_like(s[i]) || s[i] == U'_')) ++i;
+      } else {
+        ++i;
+      }
+      continue;
+    }
+    const std::size_t start = i;
+    const bool negative = c == U'-';
+    std::size_t j = negative ? i + 1 : i;
+    body.clear();
+    while (j < n) {
+      if (ascii_digit(s[j])) {
+        body.push_back(static_cast<char>(s[j]));
+        ++j;
+      } else if ((s[j] == U',' || s[j] == U'.') && j + 1 < n && ascii_digit(s[j + 1])) {
+        body.push_back(static_cast<char>(s[j]));
+        ++j;
+      } else {
+        break;
+      }
+    }
+    std::size_t end = j;
+    Scale scale = Scale::none;
+    std::int32_t exponent = 0;
+    if (j < n) {
+      const char32_t after = s[j];
+      std::optional<std::pair<std::int32_t, std::size_t>> e;
+      if (after == U'e' || after == U'E' || after == U'^') e = read_exponent(s, j + 1);
+      if (e) {
+        scale = after == U'^' ? Scale::power : Scale::exponent;
+        exponent = e->first;
+        end = e->second;
+      } else if ((after == U'k' || after == U'K') && (j + 1 >= n || !alnum_like(s[j + 1]))) {
+        scale = Scale::thousand;
+        end = j + 1;
+      }
+    }
+    if (end < n && drops_number(s[end])) {
+      i = end;
+      while (i < n && alnum_like(s[i])) ++i;
+      continue;
+    }
+    QuotedNumber token{start, end, {}};
+    for (const std::string& reading : body_readings(body)) {
+      std::optional<double> v;
+      if (scale == Scale::exponent) {
+        v = parse_decimal(reading + "e" + std::to_string(exponent));
+      } else {
+        v = parse_decimal(reading);
+        if (v && scale == Scale::power) v = std::pow(*v, static_cast<double>(exponent));
+        if (v && scale == Scale::thousand) *v *= 1000.0;
+      }
+      if (!v) continue;
+      double value = negative ? -*v : *v;
+      // A reading past the double range would be a boundary that every
+      // value lies within tolerance of.
+      if (std::isfinite(value)) token.values.push_back(value);
+    }
+    if (!token.values.empty()) out.push_back(std::move(token));
+    i = end;
+  }
+  return out;
+}
+
+std::vector<double> numbers_in_text(std::string_view text) {
+  std::vector<double> out;
+  for (QuotedNumber& t : extract_numbers(text)) out.insert(out.end(), t.values.begin(), t.values.end());
   return out;
 }
 

@@ -3,7 +3,16 @@
 // to a name (CD45, FL1-A), to a unit (10µL) or to an exponent (1e6) are no
 // numbers; Chinese, Japanese and Korean letters beside digits leave them a
 // number. Full-width digits, point, comma and percent sign read like ASCII.
+//
+// The numbers an analyst or a tool writes as gate boundaries are read by
+// extract_numbers instead: signed, with a k suffix, an exponent or a power,
+// and both readings where a separator may be a decimal point or a thousands
+// separator (1.500 is 1.5 or 1500). Only finite values are kept.
 #pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include <cstddef>
 #include <string>
@@ -45,5 +54,29 @@ class NumberScanner {
 };
 
 std::vector<NumberToken> scan_numbers(std::string_view text);
+
+// One number written in a text as extract_numbers reads it. Positions count
+// characters of the normalised text (full-width digits, comma and point, and
+// the minus sign U+2212 become their ASCII forms), not bytes.
+struct QuotedNumber {
+  std::size_t start = 0;  // the sign when there is one
+  std::size_t end = 0;    // after the suffix or exponent
+  std::vector<double> values;  // one or two readings, never empty, all finite
+  bool operator==(const QuotedNumber&) const = default;
+};
+
+std::vector<QuotedNumber> extract_numbers(std::string_view text);
+
+// Every value of every token of extract_numbers, in order.
+std::vector<double> numbers_in_text(std::string_view text);
+
+// An exponent at `pos` of a normalised text: one optional "-" or "+", then
+// ASCII digits (0 when they do not fit 32 bits). The exponent and the
+// position after its digits; none without a digit.
+std::optional<std::pair<std::int32_t, std::size_t>> read_exponent(std::u32string_view chars, std::size_t pos);
+
+// Every part after the first separator has exactly three characters; true
+// without a separator.
+bool has_thousands_groups(std::string_view text, char separator);
 
 }  // namespace qv::ai

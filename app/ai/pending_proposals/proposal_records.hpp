@@ -2,7 +2,7 @@
 // computed from the data (GateProposal, "P1", "P2", ...) and a gate waiting
 // for the analyst's approval (PendingGate, "g-" and 12 hex digits), their
 // identifiers, the argument object of a quadrant, the parent writer, and the
-// JSON form of both records (every field is rebuilt from the history).
+// JSON form of both records.
 #pragma once
 
 #include <array>
@@ -12,8 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include <stdexcept>
+
+#include "app/ai/parent_resolution.hpp"
 #include "core/gating/gate_description.hpp"
 #include "core/json.hpp"
+#include "core/markers/mentions.hpp"
 
 namespace qv::ai {
 
@@ -34,20 +38,38 @@ struct GateProposal {
 
 enum class GateCategory : std::uint8_t { quality_control = 0, marker = 1, other = 2 };
 
+// A gate proposed in this turn and awaiting the analyst's approval. The
+// definition (`arguments`) is what leaves for the page as a create_gate
+// action; `definition` is the population it selects, ancestors included.
 struct PendingGate {
   std::string gate_id;
-  std::string name;
-  std::string requested_name;
+  std::string name;           // final, unique; "Unnamed Gate" for a blank one
+  std::string name_key;       // `name` fully lower-cased
+  std::string requested_key;  // the requested name trimmed and lower-cased, else name_key
+  std::string signature;      // gate_signature of the definition
+  std::string summary;        // the one line list_gates shows
+  std::vector<std::uint64_t> axes;  // "x_parameter_index", then "y_parameter_index"
+  Ancestry ancestry;          // the parent first; empty at the top level
+  std::optional<std::string> requested_name;  // the name asked for when it was taken
+  std::optional<std::string> parent_gate_id;
   Json arguments = Json::object();
   std::optional<GateSpec> definition;
+  std::vector<MarkerMention> marker_tokens;  // of the name and every ancestor's name
   GateCategory category = GateCategory::other;
-  std::string signature;
 };
 
 // Increases the counter and answers "P" and its new value.
 std::string next_proposal_id(std::uint64_t& counter);
 
-// "g-" and the first 12 hex digits of a fresh random version-4 UUID.
+// The system's random source could not give the bytes of a new id; no
+// predictable id is ever made in its place.
+class GateIdUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// "g-" and the first 12 hex digits of a fresh version-4 UUID made from
+// getrandom(2) bytes; throws GateIdUnavailable when those cannot be had.
 std::string new_pending_gate_id();
 
 // Four new_pending_gate_id, in quadrant order.

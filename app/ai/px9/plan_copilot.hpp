@@ -19,6 +19,7 @@
 
 #include "app/ai/copilot_records.hpp"
 #include "app/ai/gate_tool_service.hpp"
+#include "app/ai/pending_proposals/gate_vocabulary.hpp"
 #include "core/ai/chat.hpp"
 #include "core/ai/gating_request.hpp"
 #include "core/json.hpp"
@@ -27,8 +28,6 @@
 namespace qv::ai {
 
 struct GatingPlanInput;
-
-enum class QcKind : std::uint8_t { scatter = 0, singlet = 1, viability = 2 };
 
 class PlanCopilot {
  public:

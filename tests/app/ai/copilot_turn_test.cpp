@@ -748,7 +748,8 @@ TEST(CopilotTestCommands, TheScriptedToolServiceAnswersThePageTestsTurns) {
   ASSERT_EQ(test::call_error("copilot_test_tool_script", Json{{"script", nullptr}}), "");
   r = test::call_command("ai_chat_with_tools", Json{{"request", req}});
   ASSERT_TRUE(r.ok) << r.error;
-  EXPECT_EQ(r.value["tool_executions"][0]["result"], "Unknown tool: delete_gate");
+  // Back on the conversation's executor: the gate is not in the workspace.
+  EXPECT_EQ(r.value["tool_executions"][0]["result"], "Error: Gate 'g1' not found. Use list_gates to see available gates.");
   EXPECT_EQ(r.value["tool_executions"][0]["status"], "refused");
   EXPECT_TRUE(r.value["actions"].empty());
 }

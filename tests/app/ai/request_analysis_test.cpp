@@ -117,6 +117,14 @@ TEST(RequestAnalysis, DefaultServicesGiveMarkerTokensAndGatingCues) {
   EXPECT_TRUE(a.typed_numbers.empty());
   std::vector<std::string> tokens = default_request_text_services().name_tokens("CD3+ CD19- cells");
   EXPECT_EQ(tokens, (std::vector<std::string>{"CD19-", "CD3+"}));
+
+  RequestAnalysis cut;
+  analyze_recent_requests({msg(ChatRole::User, "cut CD4 at 1,200")}, cut);
+  ASSERT_EQ(cut.typed_numbers.size(), 2u);  // thousands comma or decimal comma
+  EXPECT_EQ(cut.typed_numbers[0].value, 1200);
+  EXPECT_EQ(cut.typed_numbers[1].value, 1.2);
+  EXPECT_EQ(cut.typed_numbers[0].population, "CD4+");
+  EXPECT_EQ(cut.typed_numbers[0].words, (std::vector<std::string>{"cut", "cd4", "at", "1", "200"}));
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST(ProposalRecords, RoundTripThroughJson) {
   g.definition = read_gate_spec(parse_json(R"({"type":"range","param_index":3,"min":1,"max":2})"));
   g.category = GateCategory::marker;
   g.signature = gate_signature(g.arguments);
+  g.axes = {3};
+  g.ancestry = {{"Singlets", {0, 1}, std::nullopt}, {"Cells", {0, 2}, std::string("FSC-A vs SSC-A")}};
   const PendingGate back = read_pending_gate(parse_json(dump_json(pending_gate_json(g))));
   EXPECT_EQ(back.gate_id, g.gate_id);
   EXPECT_EQ(back.name, g.name);
@@ -126,6 +128,8 @@ TEST(ProposalRecords, RoundTripThroughJson) {
   EXPECT_EQ(dump_json(gate_spec_json(*back.definition)), dump_json(gate_spec_json(*g.definition)));
   EXPECT_EQ(back.category, GateCategory::marker);
   EXPECT_EQ(back.signature, g.signature);
+  EXPECT_EQ(back.axes, g.axes);
+  EXPECT_EQ(back.ancestry, g.ancestry);
 
   g.definition.reset();
   g.category = GateCategory::quality_control;
