@@ -8,7 +8,8 @@
 // Run by hand on a quiet machine (it judges nothing):
 //   node bench/page_latency.mjs            (starts build/quarivent --serve)
 //   QUARIVENT_BIN=/path/to/quarivent node bench/page_latency.mjs
-//   BENCH_TRACE=trace.json                 (also writes a Chromium performance trace)
+//   BENCH_TRACE=trace.json                 (also writes a Chromium performance trace of the matrix edit)
+//   BENCH_TRACE_OPEN=trace.json            (the same for the first plot of the 1M file)
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { cpus, loadavg, tmpdir } from 'node:os';
@@ -172,12 +173,15 @@ try {
   server.setPhase('open 1M');
   await page.click('[data-menu="file"]');
   await page.click('[data-item="open-fcs-files"]');
+  const traceCategories = ['devtools.timeline', 'v8.execute', 'disabled-by-default-devtools.timeline', 'disabled-by-default-v8.cpu_profiler'];
+  if (process.env.BENCH_TRACE_OPEN) await browser.startTracing(page, { path: process.env.BENCH_TRACE_OPEN, categories: traceCategories });
   await mark();
   await choosePaths(page, [big]);
   const listed = await until('listed', [big]);
   // both from the dialog's answer: a plot may well be drawn before the frame that shows the list
   await page.evaluate(() => (window.__T1__ = null));
   const plotted = await until('firstPlot');
+  if (process.env.BENCH_TRACE_OPEN) await browser.stopTracing();
   record('first plot after opening a 1M file (after listed)', 400, [Math.max(0, plotted - listed)], `(listed ${listed.toFixed(0)} ms, plotted ${plotted.toFixed(0)} ms after the dialog answered; one run)`);
   await settle();
   const names1M = ['FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'Time'];
@@ -267,7 +271,7 @@ try {
   };
   server.setPhase('matrix cell 1 file');
   // The trace covers this action: the costliest of the 1M file's.
-  if (process.env.BENCH_TRACE) await browser.startTracing(page, { path: process.env.BENCH_TRACE, categories: ['devtools.timeline', 'v8.execute', 'disabled-by-default-devtools.timeline'] });
+  if (process.env.BENCH_TRACE) await browser.startTracing(page, { path: process.env.BENCH_TRACE, categories: traceCategories });
   await editCell('edit one matrix cell, 1 file of 1M (plot and counts)', 250, [big]);
   if (process.env.BENCH_TRACE) await browser.stopTracing();
 

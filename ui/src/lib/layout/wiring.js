@@ -7,13 +7,15 @@ export const EVALUATE_DELAY_MS = 150;
 
 /**
  * @param {() => {files?: any, compensation?: any, gates?: any, workspace?: any}} getStores
- * @param {{setTimeout?: typeof setTimeout, clearTimeout?: typeof clearTimeout, delay?: number}} [timers]
+ * @param {{setTimeout?: typeof setTimeout, clearTimeout?: typeof clearTimeout, now?: () => number, delay?: number}} [timers]
  */
 export function createLayoutWiring(getStores, timers = {}) {
   const set = timers.setTimeout ?? setTimeout;
   const clear = timers.clearTimeout ?? clearTimeout;
+  const now = timers.now ?? (() => Date.now());
   const delay = timers.delay ?? EVALUATE_DELAY_MS;
   let pending = null;
+  let lastChange = -Infinity;
 
   const openFiles = () => {
     const list = getStores().files?.files;
@@ -49,17 +51,29 @@ export function createLayoutWiring(getStores, timers = {}) {
       comp.retainOnly?.(files.map((f) => f.path));
     },
 
-    /** Gates, open files or compensation changed: count missing results once they settle. */
-    scheduleEvaluation() {
+    /**
+     * Gates, open files or compensation changed: count missing results once
+     * they settle. `immediate` (a single edit such as a matrix cell, whose
+     * counts the user waits for beside the redrawn plot) counts at once when
+     * nothing changed in the last `delay` ms; a burst (a slider dragged)
+     * still waits until it settles.
+     */
+    scheduleEvaluation({ immediate = false } = {}) {
+      const t = now();
+      const quiet = pending === null && t - lastChange >= delay;
+      lastChange = t;
       if (pending !== null) clear(pending);
-      pending = set(() => {
+      pending = null;
+      const run = () => {
         pending = null;
         const gates = getStores().gates;
         const paths = openFiles().map((f) => f.path);
         if (gates?.evaluateMissing && paths.length > 0) {
           Promise.resolve(gates.evaluateMissing(paths)).catch((e) => console.error('Gate evaluation failed:', e));
         }
-      }, delay);
+      };
+      if (immediate && quiet) run();
+      else pending = set(run, delay);
     },
 
     dispose() {

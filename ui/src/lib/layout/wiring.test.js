@@ -77,6 +77,35 @@ describe('layout wiring', () => {
     expect(stores.gates.evaluateMissing).toHaveBeenCalledOnce();
   });
 
+  it('counts a single compensation edit at once, and a burst of edits once it settles', () => {
+    const stores = fakeStores();
+    const w = createLayoutWiring(() => stores);
+    w.scheduleEvaluation({ immediate: true });
+    expect(stores.gates.evaluateMissing).toHaveBeenCalledOnce();
+    // a slider dragged: the next steps come within the delay and wait for the last one
+    vi.advanceTimersByTime(40);
+    w.scheduleEvaluation({ immediate: true });
+    vi.advanceTimersByTime(40);
+    w.scheduleEvaluation({ immediate: true });
+    vi.advanceTimersByTime(149);
+    expect(stores.gates.evaluateMissing).toHaveBeenCalledOnce();
+    vi.advanceTimersByTime(1);
+    expect(stores.gates.evaluateMissing).toHaveBeenCalledTimes(2);
+    // quiet again: the next edit counts at once
+    vi.advanceTimersByTime(150);
+    w.scheduleEvaluation({ immediate: true });
+    expect(stores.gates.evaluateMissing).toHaveBeenCalledTimes(3);
+    // a pending ordinary change is not overtaken: an edit during it waits with it
+    vi.advanceTimersByTime(150);
+    w.scheduleEvaluation();
+    vi.advanceTimersByTime(200);
+    w.scheduleEvaluation();
+    w.scheduleEvaluation({ immediate: true });
+    expect(stores.gates.evaluateMissing).toHaveBeenCalledTimes(4);
+    vi.advanceTimersByTime(150);
+    expect(stores.gates.evaluateMissing).toHaveBeenCalledTimes(5);
+  });
+
   it('does nothing while the stores do not exist yet', () => {
     const w = createLayoutWiring(() => ({ files: null, compensation: null, gates: null, workspace: null }));
     expect(() => {
