@@ -8,8 +8,8 @@
 // Run by hand on a quiet machine (it judges nothing):
 //   node bench/page_latency.mjs            (starts build/quarivent --serve)
 //   QUARIVENT_BIN=/path/to/quarivent node bench/page_latency.mjs
-//   BENCH_TRACE=trace.json                 (also writes a Chromium performance trace of the matrix edit)
-//   BENCH_TRACE_OPEN=trace.json            (the same for the first plot of the 1M file)
+//   BENCH_TRACE=trace.json                 (also writes a Chromium performance trace, with samples,
+//   BENCH_TRACE_PHASE='channel 50k'         of one phase: by default 'matrix cell 1 file')
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { cpus, loadavg, tmpdir } from 'node:os';
@@ -140,6 +140,18 @@ try {
   await page.goto(server.url);
   await page.waitForSelector('[data-testid="plot-area"]');
   const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
+  // Each phase names the back end's timings; one of them may be traced.
+  const tracePhase = process.env.BENCH_TRACE_PHASE ?? 'matrix cell 1 file';
+  let tracing = false;
+  const phase = async (name) => {
+    if (tracing) await browser.stopTracing();
+    tracing = !!process.env.BENCH_TRACE && name === tracePhase;
+    if (tracing) {
+      const categories = ['devtools.timeline', 'v8.execute', 'disabled-by-default-devtools.timeline', 'disabled-by-default-v8.cpu_profiler'];
+      await browser.startTracing(page, { path: process.env.BENCH_TRACE, categories });
+    }
+    server.setPhase(name);
+  };
   const item = (p) => `[data-testid="file-item"][data-path="${p.replace(/"/g, '\\"')}"]`;
 
   // In-page clock: mark before the input, then wait for `done` (a function
@@ -170,18 +182,15 @@ try {
   const settle = () => page.waitForTimeout(600);
 
   // ---- first plot after opening the 1M file ----
-  server.setPhase('open 1M');
+  await phase('open 1M');
   await page.click('[data-menu="file"]');
   await page.click('[data-item="open-fcs-files"]');
-  const traceCategories = ['devtools.timeline', 'v8.execute', 'disabled-by-default-devtools.timeline', 'disabled-by-default-v8.cpu_profiler'];
-  if (process.env.BENCH_TRACE_OPEN) await browser.startTracing(page, { path: process.env.BENCH_TRACE_OPEN, categories: traceCategories });
   await mark();
   await choosePaths(page, [big]);
   const listed = await until('listed', [big]);
   // both from the dialog's answer: a plot may well be drawn before the frame that shows the list
   await page.evaluate(() => (window.__T1__ = null));
   const plotted = await until('firstPlot');
-  if (process.env.BENCH_TRACE_OPEN) await browser.stopTracing();
   record('first plot after opening a 1M file (after listed)', 400, [Math.max(0, plotted - listed)], `(listed ${listed.toFixed(0)} ms, plotted ${plotted.toFixed(0)} ms after the dialog answered; one run)`);
   await settle();
   const names1M = ['FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'Time'];
@@ -202,11 +211,11 @@ try {
   const currentX = await page.inputValue(`${panel} [data-testid="x-param"]`);
   if (currentX === '2') await page.selectOption(`${panel} [data-testid="x-param"]`, '0');
   await settle();
-  server.setPhase('channel 1M');
+  await phase('channel 1M');
   await channelRuns('change the X channel, 1M events', 150, names1M);
 
   // ---- compensation off / on, 1M ----
-  server.setPhase('compensation 1M');
+  await phase('compensation 1M');
   if (!(await page.isVisible('[data-testid="comp-panel"]'))) await page.click('[data-testid="toggle-comp-panel"]');
   await page.waitForSelector('[data-testid="comp-toggle"]');
   {
@@ -224,7 +233,7 @@ try {
   }
 
   // ---- five gates on the 1M file (through the store: the setting, not the action) ----
-  server.setPhase('gates');
+  await phase('gates');
   await page.evaluate(() => {
     const s = window.__QUARIVENT_PAGE_STORES__.gates;
     s.addGate({ type: 'rectangle', x_param_index: 0, y_param_index: 1, x_min: 30000, x_max: 110000, y_min: 10000, y_max: 80000 }, 'Cells', null);
@@ -269,14 +278,11 @@ try {
     }
     record(label, goal, ms);
   };
-  server.setPhase('matrix cell 1 file');
-  // The trace covers this action: the costliest of the 1M file's.
-  if (process.env.BENCH_TRACE) await browser.startTracing(page, { path: process.env.BENCH_TRACE, categories: traceCategories });
+  await phase('matrix cell 1 file');
   await editCell('edit one matrix cell, 1 file of 1M (plot and counts)', 250, [big]);
-  if (process.env.BENCH_TRACE) await browser.stopTracing();
 
   // ---- rectangle released → row, %, plot, 1M ----
-  server.setPhase('rectangle 1M');
+  await phase('rectangle 1M');
   if (await page.isVisible('[data-testid="comp-panel"]')) await page.click('[data-testid="toggle-comp-panel"]');
   await page.selectOption(`${panel} [data-testid="x-param"]`, '0');
   await page.selectOption(`${panel} [data-testid="y-param"]`, '1');
@@ -317,7 +323,7 @@ await until('lastCounted')
   }
 
   // ---- six real files open, then channel change at 50k, matrix cell with 6 files and 5 gates ----
-  server.setPhase('open 6 real files');
+  await phase('open 6 real files');
   await page.click('[data-menu="file"]');
   await page.click('[data-item="open-fcs-files"]');
   await mark();
@@ -329,16 +335,16 @@ await until('lastCounted')
   await page.waitForFunction(() => !!window.__QUARIVENT_PLOTS__.panels[0].reply());
   await settle();
   const namesMid = await page.evaluate(async (p) => (await window.__QUARIVENT_SHELL_API__.invoke('get_fcs_info', { path: p })).parameters.map((q) => q.short_name), mid);
-  server.setPhase('channel 50k');
+  await phase('channel 50k');
   await channelRuns('change the X channel, 50k events', 80, namesMid);
 
-  server.setPhase('matrix cell 6 files');
+  await phase('matrix cell 6 files');
   if (!(await page.isVisible('[data-testid="comp-panel"]'))) await page.click('[data-testid="toggle-comp-panel"]');
   await page.waitForSelector('[data-testid="comp-cell"]');
   await editCell('edit one matrix cell, 6 files open, 5 gates', 400, [mid]);
 
   // ---- quadrant click → 4 gates listed, 50k ----
-  server.setPhase('quadrant 50k');
+  await phase('quadrant 50k');
   if (await page.isVisible('[data-testid="comp-panel"]')) await page.click('[data-testid="toggle-comp-panel"]');
   await settle();
   {
@@ -361,7 +367,7 @@ await until('lastCounted')
   }
 
   // ---- open a workspace of these files and five gates, in a fresh page ----
-  server.setPhase('open workspace');
+  await phase('open workspace');
   {
     const doc = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.workspace.serializeWorkspace());
     const wsPath = join(work, 'bench.qvws');
@@ -403,6 +409,7 @@ await until('lastCounted')
     record('open a workspace of 7 files and 5 gates → the active file\'s counts shown', 1500, shownMs);
   }
 
+  if (tracing) await browser.stopTracing();
   // ---- the back end's own figures, per phase and command ----
   console.log('\nback end, per command (median total ms · median run ms · median reply bytes · calls):');
   const byKey = new Map();

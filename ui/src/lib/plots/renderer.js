@@ -2,6 +2,7 @@
 // rendering only when the scene changed.
 import { Application, Container, Graphics } from '$lib/platform/pixi.js';
 import { DARK_PLOT_THEME, PLOT_MARGINS, plotViewport } from './theme.js';
+import { plotApplicationOptions, takeSpareRenderer } from './spareRenderer.js';
 
 export const RENDER_GROUP_WARNING = '[plots] Unrecognised Pixi render-group shape; rendering every frame.';
 let warned = false;
@@ -40,15 +41,11 @@ export class PlotRenderer {
   async init(element) {
     if (this.app) this.destroy();
     this.#element = element;
-    const app = new Application();
-    await app.init({
-      background: this.theme.backgroundColor,
-      resizeTo: element,
-      antialias: true,
-      resolution: globalThis.devicePixelRatio || 1,
-      autoDensity: true,
-      preference: 'webgl'
-    });
+    let app = await takeSpareRenderer(this.theme, element);
+    if (!app) {
+      app = new Application();
+      await app.init(plotApplicationOptions(this.theme, element));
+    }
     this.app = app;
     this.#installRenderOnDemand();
     app.canvas.style.display = 'block';

@@ -1,0 +1,102 @@
+// One plot application made ahead, while the page waits for its first file:
+// creating the graphics context and compiling the shader programs of a
+// plot's first frame (lines and fills, tick labels, the points' shader drawn
+// into a picture, the masked plot area) is most of a first plot's time. The
+// first plot takes it; every later plot makes its own.
+import { Application, Container, Graphics } from '$lib/platform/pixi.js';
+import { AxisRenderer } from './axes.js';
+import { ScatterLayer } from './scatter.js';
+import { DARK_PLOT_THEME, plotViewport } from './theme.js';
+import { PlotTransform } from './transform.js';
+
+const WIDTH = 320;
+const HEIGHT = 240;
+
+/** The options of every plot's application; `resizeTo` null for one made ahead. */
+export function plotApplicationOptions(theme, resizeTo) {
+  const size = resizeTo ? { resizeTo } : { width: WIDTH, height: HEIGHT, autoStart: false };
+  return {
+    background: theme.backgroundColor,
+    antialias: true,
+    resolution: globalThis.devicePixelRatio || 1,
+    autoDensity: true,
+    preference: 'webgl',
+    ...size
+  };
+}
+
+/** One frame of what a dot plot draws, then an empty stage again. */
+function drawSampleFrame(app, theme) {
+  const axesLayer = new Container();
+  const pointsLayer = new Container();
+  const clipped = new Container();
+  clipped.addChild(pointsLayer);
+  const mask = new Graphics();
+  app.stage.addChild(axesLayer, clipped, mask);
+  const v = plotViewport(WIDTH, HEIGHT);
+  mask.rect(v.x, v.y, v.width, v.height).fill(0xffffff);
+  clipped.mask = mask;
+  const transform = new PlotTransform({ xMin: 0, xMax: 1, yMin: 0, yMax: 1 }, v);
+  const axes = new AxisRenderer(axesLayer, theme);
+  axes.setTransform(transform);
+  axes.update(WIDTH, HEIGHT);
+  const points = new ScatterLayer(pointsLayer, { app, invalidate() {} });
+  points.setTransform(transform);
+  points.setTheme(theme);
+  points.setData([0.2, 0.5, 0.8], [0.3, 0.6, 0.1]);
+  points.update();
+  const gate = new Graphics().rect(v.x + 10, v.y + 10, 40, 30).fill({ color: 0x2196f3, alpha: 0.15 }).stroke({ width: 2, color: 0x2196f3 });
+  pointsLayer.addChild(gate);
+  app.render();
+  points.destroy();
+  axes.destroy();
+  for (const child of app.stage.removeChildren()) child.destroy({ children: true });
+}
+
+let spare = null;
+
+// Page work of its own comes first: each step of the making waits for a pause.
+const idle = () => new Promise((ok) => (globalThis.requestIdleCallback ? globalThis.requestIdleCallback(() => ok(), { timeout: 1000 }) : setTimeout(ok, 50)));
+
+/**
+ * Starts making the spare application (once; later calls wait for the same
+ * one). A page without graphics gets none, quietly.
+ */
+export function prepareSpareRenderer(theme = DARK_PLOT_THEME) {
+  if (spare || typeof document === 'undefined') return spare;
+  spare = (async () => {
+    await idle();
+    const app = new Application();
+    await app.init(plotApplicationOptions(theme, null));
+    await idle();
+    try {
+      drawSampleFrame(app, theme);
+    } catch (e) {
+      app.destroy(true);
+      throw e;
+    }
+    return app;
+  })().catch(() => null);
+  return spare;
+}
+
+/**
+ * The spare application for `element`, sized to it and running, or null when
+ * none was made or it no longer fits (another pixel ratio).
+ */
+export async function takeSpareRenderer(theme, element) {
+  const pending = spare;
+  if (!pending) return null;
+  const app = await pending;
+  if (spare !== pending) return null; // another plot took it meanwhile
+  spare = Promise.resolve(null);
+  if (!app) return null;
+  if (app.renderer.resolution !== (globalThis.devicePixelRatio || 1)) {
+    app.destroy(true);
+    return null;
+  }
+  app.renderer.background.color = theme.backgroundColor;
+  app.resizeTo = element;
+  app.start();
+  return app;
+}
