@@ -4,7 +4,7 @@ vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, Te
 
 import { PlotTransform } from './transform.js';
 import { thinTickLabels, labelPill, gatePixelGeometry, ellipseBoundary } from './geometry.js';
-import { picturePlacement, pointPlan, unitPositions } from './scatter.js';
+import { AxisUnitCache, axisUnits, picturePlacement, pointPlan, unitPositions } from './scatter.js';
 import { GateDrawingTool, GateHandleEditor, dragGate, hitTestGates, plotGatesFor } from './drawing.js';
 import { gateContains } from './gateGeometry.js';
 import { histogramBars, countTicks, oneDimensionalTicks, histogramAxisRecord, HistogramRangeController } from './histogram.js';
@@ -90,6 +90,29 @@ describe('points', () => {
     const log = unitPositions([1, 1000], [10, 10], { x: 'log', y: 'log' }, { xMin: 1, xMax: 1000, yMin: 1, yMax: 1000 });
     expect(log[0]).toBe(0);
     expect(log[2]).toBeCloseTo(1, 6);
+  });
+  it('keeps an axis\'s unit positions only while its values, scale, bounds and stride stay', () => {
+    const c = new AxisUnitCache();
+    const first = c.get([1, 10, NaN, 0, 1e4], 'logicle', 0, 1e4, 1, 5);
+    expect(Array.from(first)).toEqual(Array.from(axisUnits([1, 10, NaN, 0, 1e4], 'logicle', 0, 1e4, 1, 5)));
+    // a new reply with the same values (NaN equal to NaN) reuses them
+    expect(c.get([1, 10, NaN, 0, 1e4], 'logicle', 0, 1e4, 1, 5)).toBe(first);
+    const cases = [
+      [[1, 10, NaN, 0, 10001], 'logicle', 0, 1e4, 1, 5], // one value changed
+      [[1, 10, NaN, -0, 1e4], 'logicle', 0, 1e4, 1, 5], // -0 is not 0
+      [[1, 10, NaN, 0, 1e4], 'log', 0, 1e4, 1, 5],
+      [[1, 10, NaN, 0, 1e4], 'logicle', 0, 2e4, 1, 5],
+      [[1, 10, NaN, 0, 1e4], 'logicle', 0, 1e4, 2, 5],
+      [[1, 10, NaN, 0, 1e4], 'logicle', 0, 1e4, 1, 4]
+    ];
+    for (const args of cases) {
+      const fresh = new AxisUnitCache();
+      fresh.get([1, 10, NaN, 0, 1e4], 'logicle', 0, 1e4, 1, 5);
+      const before = fresh.get([1, 10, NaN, 0, 1e4], 'logicle', 0, 1e4, 1, 5);
+      const after = fresh.get(...args);
+      expect(after).not.toBe(before);
+      expect(Array.from(after)).toEqual(Array.from(axisUnits(...args)));
+    }
   });
 });
 

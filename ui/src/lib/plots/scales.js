@@ -21,22 +21,15 @@ export function scaleWord(type) {
   return SCALE_WORDS.includes(type) ? type : 'linear';
 }
 
-// Newton on S(u) = v. Small tops can overshoot and need more than 200 steps
-// to come back; a finite value that did not converge is then bisected on
-// [0, 1] (S increases), as the back end does.
-function solveUnit(v, u0, data, slope) {
-  let u = u0;
-  let converged = false;
-  for (let i = 0; i < 200; i++) {
-    const d = slope(u);
-    if (Math.abs(d) < 1e-30) break;
-    const step = (data(u) - v) / d;
-    u -= step;
-    if (Math.abs(step) < 1e-14) {
-      converged = true;
-      break;
-    }
-  }
+// Newton on S(u) = v, S increasing on [0, 1], from u0; each scale below
+// runs the steps itself with its constants worked out once per axis and one
+// power of ten per step (the same numbers as evaluating S and S' apart). Small
+// tops can overshoot and need more than 200 steps to come back; a finite
+// value that did not converge is then bisected on [0, 1], as the back end
+// does.
+const NEWTON_STEPS = 200;
+
+function finishSolve(v, u, converged, data) {
   if (!converged && Number.isFinite(v)) {
     if (v <= data(0)) return 0;
     if (v >= data(1)) return 1;
@@ -71,52 +64,94 @@ export function logFromUnit(u, decades = 4, offset = 1) {
   return Math.pow(10, u * decades + Math.log10(offset));
 }
 
-function logicleParts(t, w, m, a) {
+function logicleData(t, w, m, a) {
   const p = Math.pow(10, -2 * w);
   const s = t * Math.pow(10, -m);
-  const data = (u) => {
+  return (u) => {
     const e = Math.pow(10, u * (m + a) - a);
     return s * (e - p / e + p - 1);
   };
-  const slope = (u) => {
-    const e = Math.pow(10, u * (m + a) - a);
-    return s * (m + a) * Math.LN10 * (e + p / e);
+}
+
+/** Data value → unit position on a logicle axis, its constants worked out once. */
+export function logicleUnit(t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
+  const p = Math.pow(10, -2 * w);
+  const s = t * Math.pow(10, -m);
+  const k = m + a;
+  const sk = s * k * Math.LN10; // S'(u) = sk * (e + p / e)
+  const data = logicleData(t, w, m, a);
+  return (v) => {
+    let u0;
+    if (v > 0) u0 = ((v > 1 ? Math.log10(v / t) + m : w + a) + a) / k;
+    else if (v < 0) u0 = 0;
+    else u0 = (w + a) / k;
+    let u = clamp01(u0);
+    let converged = false;
+    for (let i = 0; i < NEWTON_STEPS; i++) {
+      const e = Math.pow(10, u * k - a);
+      const d = sk * (e + p / e);
+      if (Math.abs(d) < 1e-30) break;
+      const step = (s * (e - p / e + p - 1) - v) / d;
+      u -= step;
+      if (Math.abs(step) < 1e-14) {
+        converged = true;
+        break;
+      }
+    }
+    return finishSolve(v, u, converged, data);
   };
-  return { data, slope };
 }
 
 export function logicleToUnit(v, t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
-  const { data, slope } = logicleParts(t, w, m, a);
-  let u0;
-  if (v > 0) u0 = ((v > 1 ? Math.log10(v / t) + m : w + a) + a) / (m + a);
-  else if (v < 0) u0 = 0;
-  else u0 = (w + a) / (m + a);
-  return solveUnit(v, clamp01(u0), data, slope);
+  return logicleUnit(t, w, m, a)(v);
 }
 
 export function logicleFromUnit(u, t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
-  return logicleParts(t, w, m, a).data(u);
+  return logicleData(t, w, m, a)(u);
 }
 
-function hyperlogParts(t, w, m, a) {
+function hyperlogData(t, w, m, a) {
   const q = Math.pow(10, -w);
   const s = t * Math.pow(10, -m);
-  const data = (u) => {
+  return (u) => {
     const y = u * (m + a) - a;
     return s * (Math.pow(10, y) - 1 + q * y);
   };
-  const slope = (u) => s * (m + a) * (Math.pow(10, u * (m + a) - a) * Math.LN10 + q);
-  return { data, slope };
+}
+
+/** Data value → unit position on a hyperlog axis, its constants worked out once. */
+export function hyperlogUnit(t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
+  const q = Math.pow(10, -w);
+  const s = t * Math.pow(10, -m);
+  const k = m + a;
+  const sk = s * k; // S'(u) = sk * (10^y ln 10 + q)
+  const data = hyperlogData(t, w, m, a);
+  return (v) => {
+    const u0 = v > 0 ? (Math.log10(Math.max(v, 1) / t) + m + a) / k : a / k;
+    let u = clamp01(u0);
+    let converged = false;
+    for (let i = 0; i < NEWTON_STEPS; i++) {
+      const y = u * k - a;
+      const e = Math.pow(10, y);
+      const d = sk * (e * Math.LN10 + q);
+      if (Math.abs(d) < 1e-30) break;
+      const step = (s * (e - 1 + q * y) - v) / d;
+      u -= step;
+      if (Math.abs(step) < 1e-14) {
+        converged = true;
+        break;
+      }
+    }
+    return finishSolve(v, u, converged, data);
+  };
 }
 
 export function hyperlogToUnit(v, t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
-  const { data, slope } = hyperlogParts(t, w, m, a);
-  const u0 = v > 0 ? (Math.log10(Math.max(v, 1) / t) + m + a) / (m + a) : a / (m + a);
-  return solveUnit(v, clamp01(u0), data, slope);
+  return hyperlogUnit(t, w, m, a)(v);
 }
 
 export function hyperlogFromUnit(u, t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
-  return hyperlogParts(t, w, m, a).data(u);
+  return hyperlogData(t, w, m, a)(u);
 }
 
 export function asinhToUnit(v, cofactor = ASINH_COFACTOR, top = DEFAULT_TOP) {

@@ -56,22 +56,61 @@ void main() {
 const OFF_PLOT = -1000;
 
 /**
- * Unit positions of every stride-th point (x then y, interleaved).
+ * Unit positions of every stride-th of the first n values on one axis.
  * Values the scale cannot place are sent off the plot.
  */
-export function unitPositions(xs, ys, types, bounds, stride = 1) {
-  const n = Math.min(xs?.length ?? 0, ys?.length ?? 0);
-  const count = Math.ceil(n / stride);
-  const out = new Float32Array(count * 2);
-  const fx = unitFunction(types.x, bounds.xMin, bounds.xMax);
-  const fy = unitFunction(types.y, bounds.yMin, bounds.yMax);
-  for (let i = 0, k = 0; i < n; i += stride, k += 2) {
-    const ux = fx(xs[i]);
-    const uy = fy(ys[i]);
-    out[k] = Number.isFinite(ux) ? ux : OFF_PLOT;
-    out[k + 1] = Number.isFinite(uy) ? uy : OFF_PLOT;
+export function axisUnits(values, type, min, max, stride, n) {
+  const out = new Float32Array(Math.ceil(n / stride));
+  const f = unitFunction(type, min, max);
+  for (let i = 0, k = 0; i < n; i += stride, k += 1) {
+    const u = f(values[i]);
+    out[k] = Number.isFinite(u) ? u : OFF_PLOT;
   }
   return out;
+}
+
+function interleave(ux, uy) {
+  const out = new Float32Array(ux.length * 2);
+  for (let k = 0; k < ux.length; k++) {
+    out[2 * k] = ux[k];
+    out[2 * k + 1] = uy[k];
+  }
+  return out;
+}
+
+/** Unit positions of every stride-th point (x then y, interleaved). */
+export function unitPositions(xs, ys, types, bounds, stride = 1) {
+  const n = Math.min(xs?.length ?? 0, ys?.length ?? 0);
+  return interleave(axisUnits(xs, types.x, bounds.xMin, bounds.xMax, stride, n), axisUnits(ys, types.y, bounds.yMin, bounds.yMax, stride, n));
+}
+
+// Equal values, as the scales see them: NaN equals NaN, -0 is not 0.
+function sameValues(a, b, n) {
+  if (a === b) return true;
+  for (let i = 0; i < n; i++) {
+    const x = a[i];
+    const y = b[i];
+    if (x === y ? x === 0 && 1 / x !== 1 / y : !(x !== x && y !== y)) return false;
+  }
+  return true;
+}
+
+/**
+ * One axis's unit positions, kept while its values, scale and bounds stay:
+ * a new reply after another channel was picked for X leaves Y's as they were.
+ */
+export class AxisUnitCache {
+  #last = null;
+  get(values, type, min, max, stride, n) {
+    const l = this.#last;
+    if (l && l.type === type && l.min === min && l.max === max && l.stride === stride && l.n === n && sameValues(l.values, values, n)) {
+      l.values = values;
+      return l.units;
+    }
+    const units = axisUnits(values, type, min, max, stride, n);
+    this.#last = { values, type, min, max, stride, n, units };
+    return units;
+  }
 }
 
 /** Viewports of picture beyond each side of the plot area. */
@@ -192,6 +231,8 @@ export class ScatterLayer {
   }
   #capacity = 0;
   #side = 2;
+  #xUnits = new AxisUnitCache();
+  #yUnits = new AxisUnitCache();
 
   #upload(t) {
     const n = Math.min(this.#xs.length, this.#ys.length);
@@ -202,7 +243,9 @@ export class ScatterLayer {
     const count = Math.ceil(n / stride);
     this.#ensureMesh(count);
     if (key !== this.#unitKey) {
-      const units = unitPositions(this.#xs, this.#ys, types, b, stride);
+      const ux = this.#xUnits.get(this.#xs, types.x, b.xMin, b.xMax, stride, n);
+      const uy = this.#yUnits.get(this.#ys, types.y, b.yMin, b.yMax, stride, n);
+      const units = interleave(ux, uy);
       this.#units.data.set(units);
       this.#units.update(units.length * 4);
       this.#unitKey = key;

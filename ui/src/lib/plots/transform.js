@@ -1,5 +1,5 @@
 // Data ↔ pixels for a two-parameter plot, with zoom and pan.
-import { toUnit, fromUnit, logicleToUnit, hyperlogToUnit, asinhToUnit, effectiveTop, scaleWord } from './scales.js';
+import { toUnit, fromUnit, logicleUnit, hyperlogUnit, asinhToUnit, effectiveTop, scaleWord } from './scales.js';
 
 export const MIN_ZOOM = 0.1;
 export const MAX_ZOOM = 100;
@@ -146,12 +146,10 @@ export function unitFunction(type, min, max) {
       return (v) => (v <= 1 ? 0 : Math.log10(v) / d);
     }
     case 'logicle': {
-      const top = effectiveTop(max);
-      return (v) => logicleToUnit(v, top);
+      return logicleUnit(effectiveTop(max));
     }
     case 'hyperlog': {
-      const top = effectiveTop(max);
-      return (v) => hyperlogToUnit(v, top);
+      return hyperlogUnit(effectiveTop(max));
     }
     case 'asinh': {
       const top = effectiveTop(max);
