@@ -1,5 +1,6 @@
 #include "app/session/compensated_cache.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -118,31 +119,41 @@ const bool g_listening = [] {
   return true;
 }();
 
-CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const SpilloverArgs& args) {
+struct ResolvedMatrix {
+  SpilloverMatrix matrix;
+  std::vector<std::size_t> columns;  // the file's column of each matrix channel
+};
+
+// The checks of a compensation, in their order and with their messages.
+ResolvedMatrix resolve_matrix(const FcsFile& file, const SpilloverArgs& args) {
   // A caller that skipped check_spillover_size gets the matrix's own
   // dimension error here.
-  const std::size_t n = args.channels.size();
-  SpilloverMatrix m;
+  ResolvedMatrix r;
   try {
-    m = spillover_matrix_from_values(args.channels, args.values);
+    r.matrix = spillover_matrix_from_values(args.channels, args.values);
   } catch (const CoreError& e) {
     throw CommandError("Failed to create compensation matrix: " + e.display());
   }
-  std::vector<std::size_t> columns;
-  columns.reserve(n);
-  for (const auto& name : m.channels) {
-    const FcsParameter* p = find_parameter(file->parameters, name);
+  r.columns.reserve(args.channels.size());
+  for (const auto& name : r.matrix.channels) {
+    const FcsParameter* p = find_parameter(file.parameters, name);
     if (!p) throw CommandError("Channel '" + name + "' not found in FCS file");
-    columns.push_back(p->index);
+    r.columns.push_back(p->index);
   }
+  return r;
+}
+
+CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const SpilloverArgs& args) {
+  ResolvedMatrix r = resolve_matrix(*file, args);
+  const std::size_t n = r.columns.size();
   ++g_runs;
   try {
     // Only the matrix channels are computed and stored; the other columns
     // are the file's own, shared rather than copied.
-    auto comp = compensate_columns(file->events, m, columns);
+    auto comp = compensate_columns(file->events, r.matrix, r.columns);
     auto out = std::make_shared<EventMatrix>(file->events);
     // In matrix order, so of two channels on one column the later one wins.
-    for (std::size_t j = 0; j < n; ++j) out->replace_column(columns[j], std::move(comp[j]));
+    for (std::size_t j = 0; j < n; ++j) out->replace_column(r.columns[j], std::move(comp[j]));
     return std::shared_ptr<const EventMatrix>(std::move(out));
   } catch (const CoreError& e) {
     throw CommandError("Failed to apply compensation: " + e.display());
@@ -295,6 +306,14 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path,
     cache_lock_error(e);
   }
   return events;
+}
+
+bool compensation_leaves_columns(const FcsFile& file, const SpilloverArgs& args,
+                                 const std::vector<std::size_t>& columns) {
+  const ResolvedMatrix r = resolve_matrix(file, args);
+  for (std::size_t c : columns)
+    if (std::find(r.columns.begin(), r.columns.end(), c) != r.columns.end()) return false;
+  return true;
 }
 
 std::vector<std::string> compensated_cache_keys() {

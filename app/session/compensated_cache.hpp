@@ -59,6 +59,14 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path,
                                                     const std::shared_ptr<const FcsFile>& file,
                                                     const SpilloverArgs& args);
 
+// Whether compensating `file` with `args` leaves every one of `columns` as it
+// is (none is a matrix channel's), so a reader of only those columns needs no
+// compensated events. Checks the matrix as a compensation would, with the
+// same messages ("Failed to create compensation matrix: {}", "Channel '{}'
+// not found in FCS file"); computes and caches nothing.
+bool compensation_leaves_columns(const FcsFile& file, const SpilloverArgs& args,
+                                 const std::vector<std::size_t>& columns);
+
 // The cached entry of a key, made most recent; nothing on a miss. With `file`,
 // an entry computed from another load of the path counts as a miss. Throws
 // CommandError "Cache lock error: {}".

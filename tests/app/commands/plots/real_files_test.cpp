@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session/compensated_cache.hpp"
+#include "app/session/range_cache.hpp"
 #include "tests/app/commands/plots/plot_test_support.hpp"
 
 namespace qv {
@@ -63,6 +65,76 @@ TEST(PlotCommandsOnRealFiles, AnswerThroughInvoke) {
     Json out = parse_json(r.out);
     EXPECT_TRUE(out.is_object()) << c.cmd;
   }
+}
+
+// A compensated dot plot whose channels the matrix leaves alone reads the
+// file's own columns without compensating; its reply is the one the
+// compensated events give, and bad matrices are refused with the same words.
+TEST(PlotCommandsOnRealFiles, CompensatedScatterOfChannelsOutsideTheMatrix) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const auto path = (data / "fcs/instruments/Saeys_11.fcs").string();
+  Json info = ok("open_fcs_file", Json{{"path", path}});
+  ASSERT_TRUE(info["spillover"].is_object());
+  Json base{{"path", path},
+            {"spilloverChannels", info["spillover"]["channels"]},
+            {"spilloverValues", info["spillover"]["values"]},
+            {"maxEvents", 20000}};
+  auto fresh = [&] {
+    remove_ranges_for_path(path);
+    remove_compensated_events_for_path(path);
+  };
+  // FSC-A 8, FSC-H 9, SSC-A 16, Time 19 lie outside the 13-channel matrix.
+  const std::vector<std::pair<int, int>> outside = {{8, 16}, {16, 8}, {9, 19}, {8, 8}};
+  for (auto [x, y] : outside) {
+    Json a = base;
+    a["xIndex"] = x;
+    a["yIndex"] = y;
+    fresh();
+    const std::size_t runs = compensation_run_count();
+    Json quick = ok("get_compensated_scatter_data", a);
+    EXPECT_EQ(compensation_run_count(), runs) << x << "," << y;
+    // The same plot coloured by a matrix channel goes through the compensated events.
+    fresh();
+    Json b = a;
+    b["colorIndex"] = 7;  // FITC-A
+    Json full = ok("get_compensated_scatter_data", b);
+    EXPECT_EQ(compensation_run_count(), runs + 1);
+    for (const char* k : {"x_name", "y_name", "x_values", "y_values", "x_range", "y_range", "total_events",
+                          "population_events", "displayed_events", "omitted_nonfinite"})
+      EXPECT_EQ(dump_json(quick[k]), dump_json(full[k])) << k << " at " << x << "," << y;
+    // and the raw plot of these channels is the same too
+    Json raw = ok("get_gated_scatter_data", Json{{"path", path}, {"xIndex", x}, {"yIndex", y}, {"maxEvents", 20000}});
+    EXPECT_EQ(dump_json(quick["x_values"]), dump_json(raw["x_values"]));
+    EXPECT_EQ(dump_json(quick["y_range"]), dump_json(raw["y_range"]));
+  }
+
+  // Bad matrices: the words of the compensated path, whichever channels are plotted.
+  Json bad_size = base;
+  bad_size["spilloverValues"] = Json::array({1.0, 0.0});
+  Json unknown = base;
+  unknown["spilloverChannels"][0] = "Nope-A";
+  Json singular = base;
+  for (auto& v : singular["spilloverValues"]) v = 0.0;
+  for (const Json& bad : {bad_size, unknown, singular}) {
+    Json out = bad, in = bad;
+    out["xIndex"] = 8;
+    out["yIndex"] = 16;
+    in["xIndex"] = 7;
+    in["yIndex"] = 16;
+    fresh();
+    const std::string a = call_error("get_compensated_scatter_data", out);
+    fresh();
+    const std::string b = call_error("get_compensated_scatter_data", in);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+  }
+  // An index past the parameters is still refused after the matrix checks.
+  Json far = base;
+  far["xIndex"] = 99;
+  far["yIndex"] = 16;
+  EXPECT_NE(call_error("get_compensated_scatter_data", far).find("out of range"), std::string::npos)
+      << call_error("get_compensated_scatter_data", far);
+  fresh();  // the caches are the process's: leave none of this file's entries to later tests
 }
 
 }  // namespace
