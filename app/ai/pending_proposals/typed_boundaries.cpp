@@ -110,18 +110,4 @@ BoundaryCheck check_typed_boundaries(const ConversationEvidence& evidence, std::
   }
 }
 
-std::string typed_boundary_refusal(const BoundaryCheck& check, const Json& arguments,
-                                   std::span<const ChannelLabel> channels) {
-  const bool singlet = is_pulse_pair_of(read_axis_indices(arguments, channels.size()), channels);
-  std::string out = "The gate was NOT created: its coordinates were not computed by a tool in this conversation.";
-  for (const std::string& c : check.complaints) out += "\n  - " + c + ".";
-  out +=
-      "\nBoundaries typed by hand are not accepted for marker or singlet gates: they cannot be checked against the "
-      "data. ";
-  out += singlet ? "Call propose_singlet_gate, then create_gate with the new proposal's id ({\"from_proposal\": id})."
-                 : "Call find_threshold on that marker, then create_gate with the new proposal's id "
-                   "({\"from_proposal\": id}).";
-  return out;
-}
-
 }  // namespace qv::ai

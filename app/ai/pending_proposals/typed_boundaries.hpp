@@ -32,11 +32,4 @@ struct GuardFile {
 BoundaryCheck check_typed_boundaries(const ConversationEvidence& evidence, std::span<const PendingGate> pending,
                                      const Json& arguments, const GuardFile& file, const WorkspaceContext& context);
 
-// The refusal create_gate answers with for complaints: the "NOT created"
-// line, one "  - {complaint}." line each, and the advice to call
-// propose_singlet_gate (a gate on a pulse pair) or find_threshold and then
-// create_gate with the new proposal's id.
-std::string typed_boundary_refusal(const BoundaryCheck& check, const Json& arguments,
-                                   std::span<const ChannelLabel> channels);
-
 }  // namespace qv::ai

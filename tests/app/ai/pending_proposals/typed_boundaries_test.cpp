@@ -208,20 +208,5 @@ TEST(TypedBoundaries, MarkerGateOnCompensatedRanges) {
   evict_fcs_file(file.path);
 }
 
-TEST(TypedBoundaries, RefusalText) {
-  const std::vector<ChannelLabel> channels{{"FSC-A", ""}, {"FSC-H", ""}, {"FL1-A", "CD4"}};
-  BoundaryCheck check{{"first problem", "second problem"}, false};
-  EXPECT_EQ(typed_boundary_refusal(check, Json{{"x_parameter_index", 2}}, channels),
-            "The gate was NOT created: its coordinates were not computed by a tool in this conversation.\n"
-            "  - first problem.\n"
-            "  - second problem.\n"
-            "Boundaries typed by hand are not accepted for marker or singlet gates: they cannot be checked against "
-            "the data. Call find_threshold on that marker, then create_gate with the new proposal's id "
-            "({\"from_proposal\": id}).");
-  EXPECT_TRUE(typed_boundary_refusal(check, Json{{"x_parameter_index", 0}, {"y_parameter_index", 1}}, channels)
-                  .ends_with("Call propose_singlet_gate, then create_gate with the new proposal's id "
-                             "({\"from_proposal\": id})."));
-}
-
 }  // namespace
 }  // namespace qv::ai
