@@ -218,20 +218,27 @@ char normalised_byte(char32_t c) {
   return alpha ? kLetter : kNumeral;
 }
 
-void normalise(std::string_view text, std::string& out) {
+// ASCII runs are copied whole; a text without other bytes stays as it is.
+std::string_view normalise(std::string_view text, std::string& out) {
+  std::size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  if (i == text.size()) return text;
   out.clear();
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      out.push_back(static_cast<char>(b));
+  std::size_t run = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;
     }
+    out.append(text.substr(run, i - run));
     Utf8Char c = utf8_at(text, i);
     out.push_back(normalised_byte(c.cp));
     i += c.len;
+    run = i;
   }
+  out.append(text.substr(run));
+  return out;
 }
 
 inline bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
@@ -374,8 +381,8 @@ bool has_thousands_groups(std::string_view text, char separator) {
 
 std::vector<QuotedNumber> extract_numbers(std::string_view text) {
   std::vector<QuotedNumber> out;
-  std::string s;
-  normalise(text, s);
+  std::string buffer;
+  const std::string_view s = normalise(text, buffer);
   const std::size_t n = s.size();
   std::string body;
   std::string readings[2];
