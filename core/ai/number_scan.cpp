@@ -2,6 +2,7 @@
 
 #include <unicode/uscript.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -194,110 +195,164 @@ std::vector<NumberToken> scan_numbers(std::string_view text) {
 
 namespace {
 
-char32_t normalised(char32_t c) {
-  if (c >= 0xFF10 && c <= 0xFF19) return U'0' + (c - 0xFF10);
+// The normalised text keeps one byte per character: ASCII as it is (the
+// full-width digits, comma and point and the minus sign become ASCII), every
+// other character one of four class bytes, which is all the walk asks of it.
+constexpr char kOther = '\x80';        // no letter or numeral
+constexpr char kLetter = '\x81';       // a letter above U+00A9
+constexpr char kNumeral = '\x82';      // a numeral above U+00A9 that is no letter
+constexpr char kLowLetter = '\x83';    // a letter or numeral from U+0080 to U+00A9
+
+char normalised_byte(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  if (c >= 0xFF10 && c <= 0xFF19) return static_cast<char>('0' + (c - 0xFF10));
   switch (c) {
-    case 0x2212: return U'-';
-    case 0xFF0C: return U',';
-    case 0xFF0E: return U'.';
-    default: return c;
+    case 0x2212: return '-';
+    case 0xFF0C: return ',';
+    case 0xFF0E: return '.';
+    default: break;
   }
+  const bool alpha = qv::is_alphabetic(c), numeral = qv::is_numeric(c);
+  if (!alpha && !numeral) return kOther;
+  if (c <= 0xA9) return kLowLetter;
+  return alpha ? kLetter : kNumeral;
 }
 
-std::u32string normalise(std::string_view text) {
-  std::u32string out;
+// ASCII runs are copied whole; a text without other bytes stays as it is.
+std::string_view normalise(std::string_view text, std::string& out) {
+  std::size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  if (i == text.size()) return text;
+  out.clear();
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    Utf8Char c = char_at(text, i);
-    out.push_back(normalised(c.cp));
+  std::size_t run = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    out.append(text.substr(run, i - run));
+    Utf8Char c = utf8_at(text, i);
+    out.push_back(normalised_byte(c.cp));
     i += c.len;
+    run = i;
   }
+  out.append(text.substr(run));
   return out;
 }
 
-inline bool ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-inline bool ascii_letter(char32_t c) { return (c | 0x20) >= U'a' && (c | 0x20) <= U'z'; }
+inline bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool ascii_letter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
 // ASCII letters and digits, Unicode letters and numerals.
-inline bool alnum_like(char32_t c) {
-  if (c < 0x80) return ascii_digit(c) || ascii_letter(c);
-  return qv::is_alphabetic(c) || qv::is_numeric(c);
+inline bool alnum_like(char c) {
+  return ascii_digit(c) || ascii_letter(c) || c == kLetter || c == kNumeral || c == kLowLetter;
 }
 
 // A character that makes a following digit part of its word.
-inline bool word_char(char32_t c) {
-  if (c < 0x80) return ascii_digit(c) || ascii_letter(c) || c == U',' || c == U'.' || c == U'_';
-  return c > 0xA9 && (qv::is_alphabetic(c) || qv::is_numeric(c));
+inline bool word_char(char c) {
+  return ascii_digit(c) || ascii_letter(c) || c == ',' || c == '.' || c == '_' || c == kLetter || c == kNumeral;
 }
 
 // A letter after a number makes it part of a word (5kg, 3rd); x (10x) does not.
-inline bool drops_number(char32_t c) {
-  if (c < 0x80) return ascii_letter(c) && c != U'x' && c != U'X';
-  return c > 0xA9 && qv::is_alphabetic(c);
-}
+inline bool drops_number(char c) { return (ascii_letter(c) && c != 'x' && c != 'X') || c == kLetter; }
 
 // Digits "." digits, separators dropped before the point.
-std::string last_separator_as_point(std::string_view body) {
-  std::size_t last = body.find_last_of(".,");
-  std::string out;
+void last_separator_as_point(std::string_view body, std::string& out) {
+  const std::size_t last = body.find_last_of(".,");
+  out.clear();
   for (std::size_t i = 0; i < last; ++i) {
     if (body[i] != '.' && body[i] != ',') out.push_back(body[i]);
   }
   out.push_back('.');
   out.append(body.substr(last + 1));
-  return out;
 }
 
-std::string without(std::string_view body, char sep) {
-  std::string out;
+void without(std::string_view body, char sep, std::string& out) {
+  out.clear();
   for (char c : body) {
     if (c != sep) out.push_back(c);
   }
-  return out;
 }
 
-std::string with_point(std::string_view body, char sep) {
-  std::string out(body);
+void with_point(std::string_view body, char sep, std::string& out) {
+  out.assign(body);
   for (char& c : out) {
     if (c == sep) c = '.';
   }
-  return out;
 }
 
-// The decimal texts the body may be read as, in reading order.
-std::vector<std::string> body_readings(std::string_view body) {
+// The decimal texts the body may be read as, in reading order, written into
+// reused buffers; their count (1 or 2).
+std::size_t body_readings(std::string_view body, std::string (&out)[2]) {
   std::size_t points = 0, commas = 0;
   for (char c : body) {
     points += c == '.';
     commas += c == ',';
   }
-  std::vector<std::string> out;
   if (points == 0 && commas == 0) {
-    out.emplace_back(body);
-  } else if (points == 1 && commas == 0) {
-    out.emplace_back(body);
-    if (has_thousands_groups(body, '.')) out.push_back(without(body, '.'));
-  } else if (points >= 2 && commas == 0 && has_thousands_groups(body, '.')) {
-    out.push_back(without(body, '.'));
-  } else if (commas == 1 && points == 0) {
-    if (has_thousands_groups(body, ',')) out.push_back(without(body, ','));
-    out.push_back(with_point(body, ','));
-  } else if (commas >= 2 && points == 0) {
-    out.push_back(without(body, ','));
-  } else {
-    out.push_back(last_separator_as_point(body));
+    out[0].assign(body);
+    return 1;
   }
-  return out;
+  if (points == 1 && commas == 0) {
+    out[0].assign(body);
+    if (!has_thousands_groups(body, '.')) return 1;
+    without(body, '.', out[1]);
+    return 2;
+  }
+  if (points >= 2 && commas == 0 && has_thousands_groups(body, '.')) {
+    without(body, '.', out[0]);
+    return 1;
+  }
+  if (commas == 1 && points == 0) {
+    if (!has_thousands_groups(body, ',')) {
+      with_point(body, ',', out[0]);
+      return 1;
+    }
+    without(body, ',', out[0]);
+    with_point(body, ',', out[1]);
+    return 2;
+  }
+  if (commas >= 2 && points == 0) {
+    without(body, ',', out[0]);
+    return 1;
+  }
+  last_separator_as_point(body, out[0]);
+  return 1;
 }
 
 enum class Scale { none, exponent, power, thousand };
 
+// Digits with at most one point: exact when there are at most 15 digits,
+// else the full decimal reader.
+std::optional<double> read_reading(std::string_view reading) {
+  if (reading.size() <= 16) {
+    std::uint64_t mantissa = 0;
+    unsigned digits = 0, decimals = 0;
+    bool point = false, plain = true;
+    for (char c : reading) {
+      if (c == '.' && !point) {
+        point = true;
+      } else if (ascii_digit(c)) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        ++digits;
+        decimals += point;
+      } else {
+        plain = false;
+        break;
+      }
+    }
+    if (plain && digits > 0 && digits <= 15) return exact_value(mantissa, decimals);
+  }
+  return parse_decimal(reading);
+}
+
 }  // namespace
 
-std::optional<std::pair<std::int32_t, std::size_t>> read_exponent(std::u32string_view chars, std::size_t pos) {
+std::optional<std::pair<std::int32_t, std::size_t>> read_exponent(std::string_view chars, std::size_t pos) {
   bool negative = false;
-  if (pos < chars.size() && (chars[pos] == U'-' || chars[pos] == U'+')) {
-    negative = chars[pos] == U'-';
+  if (pos < chars.size() && (chars[pos] == '-' || chars[pos] == '+')) {
+    negative = chars[pos] == '-';
     ++pos;
   }
   std::size_t end = pos;
@@ -306,7 +361,7 @@ std::optional<std::pair<std::int32_t, std::size_t>> read_exponent(std::u32string
   std::int64_t v = 0;
   bool fits = true;
   for (std::size_t i = pos; i < end && fits; ++i) {
-    v = v * 10 + static_cast<std::int64_t>(chars[i] - U'0');
+    v = v * 10 + static_cast<std::int64_t>(chars[i] - '0');
     fits = v <= std::numeric_limits<std::int32_t>::max();
   }
   std::int32_t e = fits ? static_cast<std::int32_t>(v) : 0;
@@ -326,31 +381,33 @@ bool has_thousands_groups(std::string_view text, char separator) {
 
 std::vector<QuotedNumber> extract_numbers(std::string_view text) {
   std::vector<QuotedNumber> out;
-  const std::u32string s = normalise(text);
+  std::string buffer;
+  const std::string_view s = normalise(text, buffer);
   const std::size_t n = s.size();
   std::string body;
+  std::string readings[2];
   std::size_t i = 0;
   while (i < n) {
-    const char32_t c = s[i];
-    const bool digit_start = ascii_digit(c) || (c == U'-' && i + 1 < n && ascii_digit(s[i + 1]));
+    const char c = s[i];
+    const bool digit_start = ascii_digit(c) || (c == '-' && i + 1 < n && ascii_digit(s[i + 1]));
     if (!digit_start || (i > 0 && word_char(s[i - 1]))) {
       if (alnum_like(c)) {
-        while (i < n && (alnum_like(s[i]) || s[i] == U'_')) ++i;
+        while (i < n && (alnum_like(s[i]) || s[i] == '_')) ++i;
       } else {
         ++i;
       }
       continue;
     }
     const std::size_t start = i;
-    const bool negative = c == U'-';
+    const bool negative = c == '-';
     std::size_t j = negative ? i + 1 : i;
     body.clear();
     while (j < n) {
       if (ascii_digit(s[j])) {
-        body.push_back(static_cast<char>(s[j]));
+        body.push_back(s[j]);
         ++j;
-      } else if ((s[j] == U',' || s[j] == U'.') && j + 1 < n && ascii_digit(s[j + 1])) {
-        body.push_back(static_cast<char>(s[j]));
+      } else if ((s[j] == ',' || s[j] == '.') && j + 1 < n && ascii_digit(s[j + 1])) {
+        body.push_back(s[j]);
         ++j;
       } else {
         break;
@@ -360,14 +417,14 @@ std::vector<QuotedNumber> extract_numbers(std::string_view text) {
     Scale scale = Scale::none;
     std::int32_t exponent = 0;
     if (j < n) {
-      const char32_t after = s[j];
+      const char after = s[j];
       std::optional<std::pair<std::int32_t, std::size_t>> e;
-      if (after == U'e' || after == U'E' || after == U'^') e = read_exponent(s, j + 1);
+      if (after == 'e' || after == 'E' || after == '^') e = read_exponent(s, j + 1);
       if (e) {
-        scale = after == U'^' ? Scale::power : Scale::exponent;
+        scale = after == '^' ? Scale::power : Scale::exponent;
         exponent = e->first;
         end = e->second;
-      } else if ((after == U'k' || after == U'K') && (j + 1 >= n || !alnum_like(s[j + 1]))) {
+      } else if ((after == 'k' || after == 'K') && (j + 1 >= n || !alnum_like(s[j + 1]))) {
         scale = Scale::thousand;
         end = j + 1;
       }
@@ -378,12 +435,19 @@ std::vector<QuotedNumber> extract_numbers(std::string_view text) {
       continue;
     }
     QuotedNumber token{start, end, {}};
-    for (const std::string& reading : body_readings(body)) {
+    const std::size_t count = body_readings(body, readings);
+    for (std::size_t r = 0; r < count; ++r) {
+      std::string& reading = readings[r];
       std::optional<double> v;
       if (scale == Scale::exponent) {
-        v = parse_decimal(reading + "e" + std::to_string(exponent));
-      } else {
+        // The decimal reader rounds mantissa and exponent together once.
+        char digits[16];
+        auto [p, ec] = std::to_chars(digits, digits + sizeof digits, exponent);
+        reading.push_back('e');
+        reading.append(digits, p);
         v = parse_decimal(reading);
+      } else {
+        v = read_reading(reading);
         if (v && scale == Scale::power) v = std::pow(*v, static_cast<double>(exponent));
         if (v && scale == Scale::thousand) *v *= 1000.0;
       }

@@ -70,10 +70,10 @@ std::vector<QuotedNumber> extract_numbers(std::string_view text);
 // Every value of every token of extract_numbers, in order.
 std::vector<double> numbers_in_text(std::string_view text);
 
-// An exponent at `pos` of a normalised text: one optional "-" or "+", then
-// ASCII digits (0 when they do not fit 32 bits). The exponent and the
-// position after its digits; none without a digit.
-std::optional<std::pair<std::int32_t, std::size_t>> read_exponent(std::u32string_view chars, std::size_t pos);
+// An exponent at `pos` of a text (ASCII digits are all it reads): one
+// optional "-" or "+", then ASCII digits (0 when they do not fit 32 bits).
+// The exponent and the position after its digits; none without a digit.
+std::optional<std::pair<std::int32_t, std::size_t>> read_exponent(std::string_view chars, std::size_t pos);
 
 // Every part after the first separator has exactly three characters; true
 // without a separator.

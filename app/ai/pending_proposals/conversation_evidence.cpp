@@ -52,8 +52,16 @@ void file_all(ConversationEvidence& e, std::uint64_t channel, std::string_view t
 }
 
 std::string dots_as_space(std::string_view s) {
-  std::string out(s);
-  for (std::size_t p = out.find(".."); p != std::string::npos; p = out.find("..", p)) out.replace(p, 2, " ");
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '.' && i + 1 < s.size() && s[i + 1] == '.') {
+      out.push_back(' ');
+      ++i;
+    } else {
+      out.push_back(s[i]);
+    }
+  }
   return out;
 }
 
@@ -97,16 +105,19 @@ std::optional<std::uint64_t> header_channel(std::string_view line) {
 }
 
 void record_distributions(ConversationEvidence& e, std::string_view answer) {
-  std::optional<std::uint64_t> current;
+  std::uint64_t current = 0;
+  bool has_current = false;
   for_each_line(answer, [&](std::string_view line) {
     std::string_view lead = line;
     while (!lead.empty() && (lead.front() == ' ' || lead.front() == '\t')) lead.remove_prefix(1);
     if (!lead.empty() && lead.front() == '[') {
-      current = header_channel(lead);
+      std::optional<std::uint64_t> header = header_channel(lead);
+      has_current = header.has_value();
+      current = header.value_or(0);
     } else if (trim(line).empty()) {
-      current.reset();
-    } else if (current) {
-      file_all(e, *current, line);
+      has_current = false;
+    } else if (has_current) {
+      file_all(e, current, line);
     }
   });
 }

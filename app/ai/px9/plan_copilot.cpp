@@ -5,6 +5,8 @@
 
 #include "app/ai/channel_alias_table.hpp"
 #include "app/ai/copilot_turn.hpp"
+#include "app/ai/proposers/marker_channel.hpp"
+#include "app/ai/proposers/pulse_channels.hpp"
 #include "app/commands/files/file_commands.hpp"
 #include "core/sync.hpp"
 
@@ -44,6 +46,42 @@ std::vector<std::string> TurnPlanCopilot::markers_named_in_text(std::string_view
 }
 
 ToolOutcome TurnPlanCopilot::execute_gate_tool(const ToolCall& call) { return gate_tools_.execute(gate_context_, call); }
+
+std::optional<QcKind> TurnPlanCopilot::qc_kind_by_channels(std::string_view gate_name,
+                                                           std::span<const std::uint64_t> channel_indices,
+                                                           std::span<const ChannelLabel> channels) {
+  return qv::ai::qc_kind_by_channels(gate_name, channel_indices, channels);
+}
+
+bool TurnPlanCopilot::is_exclusion_population_name(std::string_view name) {
+  return qv::ai::is_exclusion_population_name(name);
+}
+
+bool TurnPlanCopilot::is_fluorescence_channel(std::string_view channel_name) {
+  return qv::ai::is_fluorescence_channel(channel_name);
+}
+
+bool TurnPlanCopilot::is_viability_channel(const ChannelLabel& channel) { return qv::ai::is_viability_channel(channel); }
+
+std::optional<std::string> TurnPlanCopilot::single_marker_of_channel(const ChannelLabel& channel) {
+  return qv::ai::single_marker_of_channel(channel);
+}
+
+std::optional<std::size_t> TurnPlanCopilot::find_scatter_pulse_channel(std::span<const ChannelLabel> channels,
+                                                                       std::string_view detector) {
+  std::vector<std::string> names;
+  names.reserve(channels.size());
+  for (const ChannelLabel& c : channels) names.push_back(c.name);
+  return qv::ai::find_scatter_pulse_channel(names, detector);
+}
+
+std::optional<std::size_t> TurnPlanCopilot::resolve_marker_channel(const Json& arguments,
+                                                                   std::span<const ChannelLabel> channels) {
+  const std::vector<ChannelLabel> list(channels.begin(), channels.end());
+  auto r = qv::ai::resolve_marker_channel(arguments, list);
+  if (const std::size_t* i = std::get_if<std::size_t>(&r)) return *i;
+  return std::nullopt;
+}
 
 PlanCopilotFactory set_plan_copilot_factory(PlanCopilotFactory factory) {
   return factory_slot().with([&](PlanCopilotFactory& f) { return std::exchange(f, std::move(factory)); });

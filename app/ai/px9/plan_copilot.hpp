@@ -68,8 +68,9 @@ class PlanCopilot {
 
 // The binding to what exists: the request analysis of core/ai, the file
 // cache's description with the assistant's channel table, the panel's marker
-// tokens, and the turn's gate tool service. Abstract until the gate tools'
-// channel tests and proposal records are bound by a subclass.
+// tokens, the gate tools' channel tests, and the turn's gate tool service.
+// Abstract until the conversation's proposal records are bound by a
+// subclass.
 class TurnPlanCopilot : public PlanCopilot {
  public:
   TurnPlanCopilot(const WorkspaceContext& workspace, TurnGateContext& gate_context, GateToolService& gate_tools);
@@ -80,6 +81,18 @@ class TurnPlanCopilot : public PlanCopilot {
   std::vector<std::string> markers_named_in_text(std::string_view text,
                                                  std::span<const ChannelLabel> channels) override;
   ToolOutcome execute_gate_tool(const ToolCall& call) override;
+
+  // The gate tools' own channel and name tests.
+  std::optional<QcKind> qc_kind_by_channels(std::string_view gate_name, std::span<const std::uint64_t> channel_indices,
+                                            std::span<const ChannelLabel> channels) override;
+  bool is_exclusion_population_name(std::string_view name) override;
+  bool is_fluorescence_channel(std::string_view channel_name) override;
+  bool is_viability_channel(const ChannelLabel& channel) override;
+  std::optional<std::string> single_marker_of_channel(const ChannelLabel& channel) override;
+  std::optional<std::size_t> find_scatter_pulse_channel(std::span<const ChannelLabel> channels,
+                                                        std::string_view detector) override;
+  std::optional<std::size_t> resolve_marker_channel(const Json& arguments,
+                                                    std::span<const ChannelLabel> channels) override;
 
  protected:
   const WorkspaceContext& workspace_;

@@ -84,15 +84,15 @@ TEST(ExtractNumbers, NonFiniteReadingsAreDropped) {
 }
 
 TEST(ExtractNumbers, ExponentAndGroupReaders) {
-  std::u32string s = U"e-12x";
+  std::string s = "e-12x";
   auto e = read_exponent(s, 1);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->first, -12);
   EXPECT_EQ(e->second, 4u);
-  EXPECT_FALSE(read_exponent(U"e-", 1));
-  EXPECT_FALSE(read_exponent(U"e+", 1));
-  EXPECT_EQ(read_exponent(U"2147483648", 0)->first, 0);
-  EXPECT_EQ(read_exponent(U"2147483647", 0)->first, 2147483647);
+  EXPECT_FALSE(read_exponent("e-", 1));
+  EXPECT_FALSE(read_exponent("e+", 1));
+  EXPECT_EQ(read_exponent("2147483648", 0)->first, 0);
+  EXPECT_EQ(read_exponent("2147483647", 0)->first, 2147483647);
   EXPECT_TRUE(has_thousands_groups("12", ','));
   EXPECT_TRUE(has_thousands_groups("1,234,567", ','));
   EXPECT_FALSE(has_thousands_groups("1,23", ','));

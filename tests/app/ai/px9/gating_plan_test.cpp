@@ -652,26 +652,11 @@ class ScriptedGateTools : public GateToolService {
   }
 };
 
+// The production channel tests on a real file; only the proposal records are scripted.
 class RealFileCopilot : public TurnPlanCopilot {
  public:
   using TurnPlanCopilot::TurnPlanCopilot;
   ScriptedPlanCopilot rules;
-  std::optional<QcKind> qc_kind_by_channels(std::string_view n, std::span<const std::uint64_t> i,
-                                            std::span<const ChannelLabel> c) override {
-    return rules.qc_kind_by_channels(n, i, c);
-  }
-  bool is_exclusion_population_name(std::string_view n) override { return rules.is_exclusion_population_name(n); }
-  bool is_fluorescence_channel(std::string_view n) override { return rules.is_fluorescence_channel(n); }
-  bool is_viability_channel(const ChannelLabel& c) override { return rules.is_viability_channel(c); }
-  std::optional<std::string> single_marker_of_channel(const ChannelLabel& c) override {
-    return rules.single_marker_of_channel(c);
-  }
-  std::optional<std::size_t> find_scatter_pulse_channel(std::span<const ChannelLabel> c, std::string_view d) override {
-    return rules.find_scatter_pulse_channel(c, d);
-  }
-  std::optional<std::size_t> resolve_marker_channel(const Json& a, std::span<const ChannelLabel> c) override {
-    return rules.resolve_marker_channel(a, c);
-  }
   std::optional<Json> gate_proposal_definition(std::string_view id) override { return rules.gate_proposal_definition(id); }
   std::vector<std::string> pending_gate_names() override { return rules.pending_gate_names(); }
 };
