@@ -6,6 +6,11 @@
 // raw or compensated (the compensated events already cached). The turn's
 // pending set: registering one gate against 200 workspace and 50 pending
 // gates, and the end-of-turn order of 100 actions.
+// Then the proposer dispatch of propose_scatter_gate on that file: end to
+// end, the scatter fit alone on the same two columns (the difference is the
+// dispatcher's and the proposer's own work), and the proposal and text of a
+// finished fit. Last, create_gate and create_quadrant_gates from a
+// find_threshold proposal of that file, on a fresh copy of the turn each time.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,8 +20,13 @@
 
 #include "app/ai/create_gate.hpp"
 #include "app/ai/gate_validation.hpp"
+#include "app/ai/pending_proposals/create_gate_tool.hpp"
 #include "app/ai/pending_proposals/pending_gates.hpp"
+#include "app/ai/pending_proposals/proposer_dispatch.hpp"
+#include "app/ai/pending_proposals/quadrant_gates_tool.hpp"
 #include "app/ai/pending_proposals/turn_gate_order.hpp"
+#include "app/ai/proposers/population_reads.hpp"
+#include "app/ai/proposers/scatter_proposer.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"
 #include "tests/support/fcs_writer.hpp"
@@ -177,6 +187,93 @@ void BM_OrderTurnGates100Actions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OrderTurnGates100Actions)->Unit(benchmark::kMicrosecond);
+
+void BM_DispatchProposeScatterGate1M(benchmark::State& state) {
+  WorkspaceContext c;
+  c.active_file_path = million().path;
+  const ToolCall call{"b", "propose_scatter_gate", Json::object()};
+  ConversationProposals warm;
+  const GateToolOutcome first = dispatch_proposer_tool(warm, call, c);
+  if (first.refused) {
+    state.SkipWithError(first.text.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    ConversationProposals turn;
+    benchmark::DoNotOptimize(dispatch_proposer_tool(turn, call, c));
+  }
+}
+BENCHMARK(BM_DispatchProposeScatterGate1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScatterFitAlone1M(benchmark::State& state) {
+  const qv::PopulationColumns cols = qv::load_population_columns(million().path, {0, 1}, std::nullopt, std::nullopt);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(qv::proposer::fit_scatter_gate(cols.columns[0], cols.columns[1],
+                                                            qv::proposer::ScatterTarget::Cells));
+}
+BENCHMARK(BM_ScatterFitAlone1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The proposer's read of the two scatter columns (cached file, blocking pool).
+void BM_ScatterColumnsRead1M(benchmark::State& state) {
+  ProposerPopulation pop;
+  pop.path = million().path;
+  for (auto _ : state) benchmark::DoNotOptimize(read_population_pair(pop, 0, 1));
+}
+BENCHMARK(BM_ScatterColumnsRead1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScatterProposalOfAFit(benchmark::State& state) {
+  qv::proposer::ScatterFit fit;
+  for (int i = 0; i < 16; ++i) fit.polygon.emplace_back(1000.0 * i, 2000.0 * i);
+  fit.analyzed = 200000;
+  fit.inside = 150000;
+  fit.fsc_cut = 1234.5;
+  fit.debris_valley = true;
+  ProposerPopulation pop;
+  pop.name = "the whole file";
+  pop.channels = panel_30();
+  for (auto _ : state) {
+    std::uint64_t counter = 0;
+    benchmark::DoNotOptimize(scatter_proposal_outcome(fit, ScatterTargetKind::cells, 0, 1, pop, counter));
+  }
+}
+BENCHMARK(BM_ScatterProposalOfAFit)->Unit(benchmark::kMicrosecond);
+
+// A turn that measured `arguments` with find_threshold on the million-event file.
+ConversationProposals measured_turn(const WorkspaceContext& c, const char* arguments, benchmark::State& state) {
+  ConversationProposals turn;
+  const GateToolOutcome o = dispatch_proposer_tool(turn, ToolCall{"m", "find_threshold", qv::parse_json(arguments)}, c);
+  if (o.refused) state.SkipWithError(o.text.c_str());
+  return turn;
+}
+
+void BM_CreateGateFromProposal1M(benchmark::State& state) {
+  WorkspaceContext c;
+  c.active_file_path = million().path;
+  const ConversationProposals turn = measured_turn(c, R"({"marker": "CD3", "whole_file": true})", state);
+  const ToolCall call{"b", "create_gate", qv::parse_json(R"({"from_proposal": "P1"})")};
+  for (auto _ : state) {
+    ConversationProposals copy = turn;
+    const GateToolOutcome o = create_gate_in_conversation(copy, call, c);
+    if (o.refused) state.SkipWithError(o.text.c_str());
+    benchmark::DoNotOptimize(o);
+  }
+}
+BENCHMARK(BM_CreateGateFromProposal1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CreateQuadrantGatesFromProposal1M(benchmark::State& state) {
+  WorkspaceContext c;
+  c.active_file_path = million().path;
+  const ConversationProposals turn =
+      measured_turn(c, R"({"marker": "CD4", "y_marker": "CD8", "whole_file": true})", state);
+  const ToolCall call{"b", "create_quadrant_gates", qv::parse_json(R"({"from_proposal": "P1"})")};
+  for (auto _ : state) {
+    ConversationProposals copy = turn;
+    const GateToolOutcome o = create_quadrant_gates_in_conversation(copy, call, c);
+    if (o.refused) state.SkipWithError(o.text.c_str());
+    benchmark::DoNotOptimize(o);
+  }
+}
+BENCHMARK(BM_CreateQuadrantGatesFromProposal1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -8,6 +8,10 @@
 
 #include "app/ai/pending_proposals/boolean_gate_tool.hpp"
 #include "app/ai/pending_proposals/conversation_parent.hpp"
+#include "app/ai/pending_proposals/create_gate_tool.hpp"
+#include "app/ai/pending_proposals/model_gates_in_conversation.hpp"
+#include "app/ai/pending_proposals/proposer_dispatch.hpp"
+#include "app/ai/pending_proposals/quadrant_gates_tool.hpp"
 #include "app/ai/pending_proposals/turn_gate_order.hpp"
 #include "app/ai/tool_arguments.hpp"
 #include "app/ai/tool_bodies/gate_facts.hpp"
@@ -19,13 +23,13 @@ namespace qv::ai {
 namespace {
 
 constexpr std::array<GateToolRoute, 7> kRoutes{{
-    {"create_gate", nullptr},
-    {"create_quadrant_gates", nullptr},
+    {"create_gate", &create_gate_in_conversation},
+    {"create_quadrant_gates", &create_quadrant_gates_in_conversation},
     {"create_boolean_gate", &create_boolean_gate_in_conversation},
-    {"apply_model_gates", nullptr},
-    {"propose_singlet_gate", nullptr},
-    {"propose_scatter_gate", nullptr},
-    {"find_threshold", nullptr},
+    {"apply_model_gates", &apply_model_gates_in_conversation},
+    {"propose_singlet_gate", &dispatch_proposer_tool},
+    {"propose_scatter_gate", &dispatch_proposer_tool},
+    {"find_threshold", &dispatch_proposer_tool},
 }};
 
 const GateToolRoute* route_of(std::string_view name) {
