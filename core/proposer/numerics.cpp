@@ -136,6 +136,66 @@ Component start_component(std::span<const double> v, bool low, double split, std
           std::max(std::sqrt(ss / static_cast<double>(size)), 1e-6)};
 }
 
+struct EStepTerms {
+  double mu1, mu2, a1, a2, b1, b2;
+};
+
+constexpr std::size_t kEStepBlock = 256;
+
+// Exponents of the two components for up to kEStepBlock values.
+__attribute__((target_clones("avx512f", "avx2", "default"), optimize("tree-vectorize", "vect-cost-model=dynamic")))
+void e_step_exponents(const double* __restrict x, std::size_t n, const EStepTerms& t, double* __restrict q1,
+                      double* __restrict q2) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const double d1 = x[i] - t.mu1, d2 = x[i] - t.mu2;
+    q1[i] = -(d1 * d1) / t.b1;
+    q2[i] = -(d2 * d2) / t.b2;
+  }
+}
+
+// The six summands of each value from its two exponentials, in place: e1 →
+// r1, r1·x, r1·x² and e2 → r2, r2·x, r2·x² (row-wise in `terms`).
+__attribute__((target_clones("avx512f", "avx2", "default"), optimize("tree-vectorize", "vect-cost-model=dynamic")))
+void e_step_terms(const double* __restrict x, std::size_t n, const EStepTerms& t, const double* __restrict e1,
+                  const double* __restrict e2, double* __restrict terms) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const double p1 = t.a1 * e1[i];
+    const double p2 = t.a2 * e2[i];
+    const double total = std::max(p1 + p2, 1e-300);
+    const double r1 = p1 / total, r2 = p2 / total;
+    terms[i] = r1;
+    terms[kEStepBlock + i] = r1 * x[i];
+    terms[2 * kEStepBlock + i] = r1 * x[i] * x[i];
+    terms[3 * kEStepBlock + i] = r2;
+    terms[4 * kEStepBlock + i] = r2 * x[i];
+    terms[5 * kEStepBlock + i] = r2 * x[i] * x[i];
+  }
+}
+
+// Adds the six responsibility sums of x[b, e) to part. The element-wise
+// arithmetic runs in vector registers (the same IEEE operations as one value
+// at a time), the exponentials one by one, and each sum still adds its terms
+// in row order, so the bits match a plain loop.
+void e_step_sums(std::span<const double> v, std::size_t b, std::size_t e, const EStepTerms& t, double* part) {
+  alignas(64) double q1[kEStepBlock], q2[kEStepBlock], terms[6 * kEStepBlock];
+  for (std::size_t s = b; s < e; s += kEStepBlock) {
+    const std::size_t n = std::min(kEStepBlock, e - s);
+    const double* x = v.data() + s;
+    e_step_exponents(x, n, t, q1, q2);
+    for (std::size_t i = 0; i < n; ++i) q1[i] = std::exp(q1[i]);
+    for (std::size_t i = 0; i < n; ++i) q2[i] = std::exp(q2[i]);
+    e_step_terms(x, n, t, q1, q2, terms);
+    for (std::size_t i = 0; i < n; ++i) {
+      part[0] += terms[i];
+      part[1] += terms[kEStepBlock + i];
+      part[2] += terms[2 * kEStepBlock + i];
+      part[3] += terms[3 * kEStepBlock + i];
+      part[4] += terms[4 * kEStepBlock + i];
+      part[5] += terms[5 * kEStepBlock + i];
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<TwoGaussianFit> fit_two_gaussians(std::span<const double> values, double split) {
@@ -158,25 +218,11 @@ std::optional<TwoGaussianFit> fit_two_gaussians(std::span<const double> values, 
   for (int iter = 0; iter < 60; ++iter) {
     const double a1 = c1.w / (c1.sigma * kSqrtTwoPi), a2 = c2.w / (c2.sigma * kSqrtTwoPi);
     const double b1 = 2 * c1.sigma * c1.sigma, b2 = 2 * c2.sigma * c2.sigma;
+    const EStepTerms terms{c1.mu, c2.mu, a1, a2, b1, b2};
     // Fixed chunks summed in chunk order: the same bits on any thread count.
     chunks::sum_partials(
         n, sums.size(), sums.data(),
-        [&](std::size_t, std::size_t b, std::size_t e, double* part) {
-          for (std::size_t i = b; i < e; ++i) {
-            const double x = v[i];
-            const double d1 = x - c1.mu, d2 = x - c2.mu;
-            const double p1 = a1 * std::exp(-(d1 * d1) / b1);
-            const double p2 = a2 * std::exp(-(d2 * d2) / b2);
-            const double total = std::max(p1 + p2, 1e-300);
-            const double r1 = p1 / total, r2 = p2 / total;
-            part[0] += r1;
-            part[1] += r1 * x;
-            part[2] += r1 * x * x;
-            part[3] += r2;
-            part[4] += r2 * x;
-            part[5] += r2 * x * x;
-          }
-        },
+        [&](std::size_t, std::size_t b, std::size_t e, double* part) { e_step_sums(v, b, e, terms, part); },
         64);
     const double r1 = sums[0], r2 = sums[3];
     if (r1 < 1 || r2 < 1) return std::nullopt;
