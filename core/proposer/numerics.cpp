@@ -198,7 +198,7 @@ void e_step_sums(std::span<const double> v, std::size_t b, std::size_t e, const 
 
 }  // namespace
 
-std::optional<TwoGaussianFit> fit_two_gaussians(std::span<const double> values, double split) {
+std::optional<TwoGaussianFit> fit_two_gaussians(std::span<const double> values, double split, FitThreads threads) {
   std::vector<double> thinned;
   std::span<const double> v = values;
   if (values.size() > kMixtureMaxValues) {
@@ -223,7 +223,7 @@ std::optional<TwoGaussianFit> fit_two_gaussians(std::span<const double> values, 
     chunks::sum_partials(
         n, sums.size(), sums.data(),
         [&](std::size_t, std::size_t b, std::size_t e, double* part) { e_step_sums(v, b, e, terms, part); },
-        64);
+        threads == FitThreads::Spread ? 64 : 0);
     const double r1 = sums[0], r2 = sums[3];
     if (r1 < 1 || r2 < 1) return std::nullopt;
     c1.w = r1 / nd;

@@ -56,8 +56,12 @@ inline constexpr std::size_t kScatterMaxPairs = 200000;
 
 // Exactly 60 EM iterations started from the split at s (low group ≤ s) over
 // at most 50,000 evenly spaced values; none when a group has fewer than 20
-// values or a component's responsibility sum falls below 1.
-std::optional<TwoGaussianFit> fit_two_gaussians(std::span<const double> values, double split);
+// values or a component's responsibility sum falls below 1. The same bits
+// whether each iteration's chunks are spread over the threads or summed on
+// the calling thread alone (for fits that already run side by side).
+enum class FitThreads { Spread, Caller };
+std::optional<TwoGaussianFit> fit_two_gaussians(std::span<const double> values, double split,
+                                                FitThreads threads = FitThreads::Spread);
 
 // Separation D of a fit on the unit asinh scale, none when the components do
 // not describe two populations apart in data units.

@@ -1,6 +1,7 @@
 #include "core/proposer/threshold_search.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -57,8 +58,10 @@ std::variant<ThresholdFinding, std::string> threshold_search(std::span<const dou
   // 2. Analysed values on the unit scale, ascending.
   const std::size_t m = picked.positions.size();
   std::vector<double> analysed(m);
+  // to_unit_asinh with its denominator worked out once.
+  const double unit_span = std::asinh(top / c);
   parallel_for(m, 8192, [&](std::size_t b, std::size_t e) {
-    for (std::size_t i = b; i < e; ++i) analysed[i] = to_unit_asinh(values[picked.positions[i]], c, top);
+    for (std::size_t i = b; i < e; ++i) analysed[i] = std::asinh(values[picked.positions[i]] / c) / unit_span;
   });
   sort_ascending(analysed);
 
@@ -165,21 +168,31 @@ std::variant<ThresholdFinding, std::string> threshold_search(std::span<const dou
   // 9. Mixture.
   {
     std::vector<double> sub = subsample_column(working, kMixtureMaxValues);
+    const std::size_t step = std::max<std::size_t>(1, sub.size() / 20000);
+    // The five starts are independent: each fit runs whole on one thread,
+    // side by side, and the best is then chosen in start order.
+    constexpr std::array<double, 5> kFractions{0.15, 0.3, 0.5, 0.7, 0.85};
+    std::array<std::optional<TwoGaussianFit>, kFractions.size()> fits;
+    std::array<double, kFractions.size()> lls{};
+    parallel_for(kFractions.size(), 1, [&](std::size_t b, std::size_t e) {
+      for (std::size_t k = b; k < e; ++k) {
+        const auto fit = fit_two_gaussians(sub, interpolated_percentile(sub, kFractions[k]), FitThreads::Caller);
+        if (!fit) continue;
+        double ll = 0;
+        for (std::size_t i = 0; i < sub.size(); i += step) {
+          const double x = sub[i];
+          ll += std::log(std::max(normal_pdf(x, fit->w_lo, fit->mu_lo, fit->sigma_lo) +
+                                      normal_pdf(x, fit->w_hi, fit->mu_hi, fit->sigma_hi),
+                                  1e-300));
+        }
+        fits[k] = fit;
+        lls[k] = ll;
+      }
+    });
     std::optional<TwoGaussianFit> chosen;
     double best_ll = 0;
-    const std::size_t step = std::max<std::size_t>(1, sub.size() / 20000);
-    for (double fraction : {0.15, 0.3, 0.5, 0.7, 0.85}) {
-      const auto fit = fit_two_gaussians(sub, interpolated_percentile(sub, fraction));
-      if (!fit) continue;
-      double ll = 0;
-      for (std::size_t i = 0; i < sub.size(); i += step) {
-        const double x = sub[i];
-        ll += std::log(std::max(
-            normal_pdf(x, fit->w_lo, fit->mu_lo, fit->sigma_lo) + normal_pdf(x, fit->w_hi, fit->mu_hi, fit->sigma_hi),
-            1e-300));
-      }
-      if (!chosen || ll >= best_ll) chosen = fit, best_ll = ll;
-    }
+    for (std::size_t k = 0; k < fits.size(); ++k)
+      if (fits[k] && (!chosen || lls[k] >= best_ll)) chosen = fits[k], best_ll = lls[k];
     if (chosen) {
       const TwoGaussianFit& f = *chosen;
       double crossing = f.mu_lo, best_gap = std::numeric_limits<double>::infinity();
