@@ -6,6 +6,7 @@
 
 #include "app/session/file_cache.hpp"
 #include "core/analysis/thinning.hpp"
+#include "core/parallel.hpp"
 #include "core/model/preprocess.hpp"
 #include "core/proposer/numerics.hpp"
 
@@ -110,13 +111,42 @@ std::optional<double> low_scatter_cluster_edge(std::span<const double> sorted) {
   return std::pow(10.0, lo + (static_cast<double>(i1) + 0.5) * w + 3 * std::max(sigma, w));
 }
 
-Answer<proposer::ThresholdFinding> spawn_threshold_search(std::vector<double> values, double cofactor, double top) {
+namespace {
+
+Answer<proposer::ThresholdFinding> search_answer(const ThresholdJob& job) {
+  try {
+    auto r = proposer::threshold_search(job.values, job.cofactor, job.top);
+    if (auto* f = std::get_if<proposer::ThresholdFinding>(&r)) return std::move(*f);
+    return Answer<proposer::ThresholdFinding>(std::in_place_index<1>, std::get<std::string>(std::move(r)));
+  } catch (const std::exception& e) {
+    return Answer<proposer::ThresholdFinding>(std::in_place_index<1>, failed_task_text(e.what()));
+  } catch (...) {
+    return Answer<proposer::ThresholdFinding>(std::in_place_index<1>, failed_task_text("an unknown failure"));
+  }
+}
+
+}  // namespace
+
+Answer<proposer::ThresholdFinding> spawn_threshold_search(std::span<const double> values, double cofactor, double top) {
   return await_blocking<proposer::ThresholdFinding>(
-      [values = std::move(values), cofactor, top]() -> Answer<proposer::ThresholdFinding> {
-        auto r = proposer::threshold_search(values, cofactor, top);
-        if (auto* f = std::get_if<proposer::ThresholdFinding>(&r)) return std::move(*f);
-        return Answer<proposer::ThresholdFinding>(std::in_place_index<1>, std::get<std::string>(std::move(r)));
-      });
+      [&]() -> Answer<proposer::ThresholdFinding> { return search_answer({values, cofactor, top}); });
+}
+
+std::array<Answer<proposer::ThresholdFinding>, 2> spawn_threshold_searches(const ThresholdJob& first,
+                                                                           const ThresholdJob& second) {
+  using Pair = std::array<Answer<proposer::ThresholdFinding>, 2>;
+  auto both = await_blocking<Pair>([&]() -> Answer<Pair> {
+    std::array<std::optional<Answer<proposer::ThresholdFinding>>, 2> out;
+    const ThresholdJob* jobs[2] = {&first, &second};
+    parallel_for(2, 1, [&](std::size_t b, std::size_t e) {
+      for (std::size_t k = b; k < e; ++k) out[k] = search_answer(*jobs[k]);
+    });
+    return Pair{std::move(*out[0]), std::move(*out[1])};
+  });
+  if (auto* p = std::get_if<Pair>(&both)) return std::move(*p);
+  const std::string& failure = std::get<std::string>(both);
+  return Pair{Answer<proposer::ThresholdFinding>(std::in_place_index<1>, failure),
+              Answer<proposer::ThresholdFinding>(std::in_place_index<1>, failure)};
 }
 
 }  // namespace qv::ai

@@ -4,6 +4,7 @@
 // side-scatter cluster, and the threshold search run on the blocking pool.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -43,7 +44,20 @@ ChannelScale channel_scale_of(std::span<const double> values, double range);
 // ascending values; none with fewer than 200 positive values or no peak.
 std::optional<double> low_scatter_cluster_edge(std::span<const double> sorted);
 
-// threshold_search on the blocking pool; a failed task is a refusal text.
-Answer<proposer::ThresholdFinding> spawn_threshold_search(std::vector<double> values, double cofactor, double top);
+// threshold_search on the blocking pool over values the caller holds until
+// it returns; a failed task is a refusal text.
+Answer<proposer::ThresholdFinding> spawn_threshold_search(std::span<const double> values, double cofactor, double top);
+
+// One axis of a search run beside another.
+struct ThresholdJob {
+  std::span<const double> values;
+  double cofactor = 150;
+  double top = 262144;
+};
+
+// Two threshold searches side by side in one blocking task (the axes of a
+// quadrant split), each answered as spawn_threshold_search would.
+std::array<Answer<proposer::ThresholdFinding>, 2> spawn_threshold_searches(const ThresholdJob& first,
+                                                                           const ThresholdJob& second);
 
 }  // namespace qv::ai

@@ -46,7 +46,7 @@ ProposerOutcome one_dimension(const ProposerPopulation& pop, std::size_t x, std:
     if (auto* e = std::get_if<std::string>(&values)) return proposer_refusal("Could not read the population: " + *e);
     population_values = std::get<0>(std::move(values));
   }
-  auto found = spawn_threshold_search(std::move(population_values), sc.cofactor, sc.top);
+  auto found = spawn_threshold_search(population_values, sc.cofactor, sc.top);
   if (auto* r = std::get_if<std::string>(&found)) return proposer_refusal("No threshold found: " + *r + ".");
   const ThresholdFinding& f = std::get<ThresholdFinding>(found);
 
@@ -101,7 +101,7 @@ ProposerOutcome side_scatter_cut(const ProposerPopulation& pop, std::size_t x, s
   for (std::size_t i = 0; i < n; ++i)
     if (cols.y[i] <= *edge) low.push_back(cols.x[i]);
   const std::size_t low_count = low.size();
-  auto found = spawn_threshold_search(std::move(low), sx.cofactor, sx.top);
+  auto found = spawn_threshold_search(low, sx.cofactor, sx.top);
   if (auto* r = std::get_if<std::string>(&found)) return proposer_refusal("No threshold found: " + *r + ".");
   const ThresholdFinding& f = std::get<ThresholdFinding>(found);
 

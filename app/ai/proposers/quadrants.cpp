@@ -50,8 +50,7 @@ ProposerOutcome propose_quadrants(const ProposerPopulation& pop, std::uint64_t& 
   const ChannelScale sx = std::get<ChannelScale>(sx_read);
   const ChannelScale sy = std::get<ChannelScale>(sy_read);
 
-  auto fx_found = spawn_threshold_search(cols.x, sx.cofactor, sx.top);
-  auto fy_found = spawn_threshold_search(cols.y, sy.cofactor, sy.top);
+  auto [fx_found, fy_found] = spawn_threshold_searches({cols.x, sx.cofactor, sx.top}, {cols.y, sy.cofactor, sy.top});
   if (auto* r = std::get_if<std::string>(&fx_found)) return proposer_refusal("No threshold found: " + *r + ".");
   if (auto* r = std::get_if<std::string>(&fy_found)) return proposer_refusal("No threshold found: " + *r + ".");
   const ThresholdFinding& fx = std::get<ThresholdFinding>(fx_found);
