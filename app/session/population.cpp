@@ -8,6 +8,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/analysis/thinning.hpp"
+#include "core/parallel.hpp"
 
 namespace qv {
 
@@ -239,7 +240,10 @@ PopulationColumns load_columns(const std::string& path, const std::vector<std::u
     }
   }
 
-  out.columns.reserve(indices.size());
+  // Every column is checked before any is copied, so a failure is the first
+  // failing column's, as column by column.
+  std::vector<std::span<const double>> cols;
+  cols.reserve(indices.size());
   for (std::uint64_t i : indices) {
     if (i >= events.cols()) {
       throw CommandError(compensated ? "Parameter index " + std::to_string(i) + " out of range"
@@ -250,22 +254,28 @@ PopulationColumns load_columns(const std::string& path, const std::vector<std::u
       throw CommandError("population mask covers " + std::to_string(mask.size()) + " events but the parameter has " +
                          std::to_string(col.size()));
     }
-    if (select) {
-      std::vector<double> kept(picked.size());
-      for (std::size_t k = 0; k < picked.size(); ++k) kept[k] = col[picked[k]];
-      out.columns.push_back(std::move(kept));
-      continue;
-    }
-    if (!gate) {
-      out.columns.emplace_back(col.begin(), col.end());
-      continue;
-    }
-    std::vector<double> kept;
-    kept.reserve(members);
-    for (std::size_t e = 0; e < col.size(); ++e)
-      if (mask[e]) kept.push_back(col[e]);
-    out.columns.push_back(std::move(kept));
+    cols.push_back(col);
   }
+  out.columns.resize(cols.size());
+  if (gate && !select && cols.size() == 1) {
+    // One column: a single pass over the mask beats listing the positions.
+    std::vector<double>& kept = out.columns.front();
+    kept.reserve(members);
+    for (std::size_t e = 0; e < cols[0].size(); ++e)
+      if (mask[e]) kept.push_back(cols[0][e]);
+    out.total_events = file->total_events;
+    return out;
+  }
+  // The members' positions are found once for all the columns, and the
+  // columns are copied side by side (each copy split further when long).
+  std::vector<std::uint64_t> positions;
+  if (select) positions.assign(picked.begin(), picked.end());
+  else if (gate) positions = mask_positions(mask, mask.size());
+  const bool whole = !select && !gate;
+  parallel_for(cols.size(), 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t k = b; k < e; ++k)
+      out.columns[k] = whole ? std::vector<double>(cols[k].begin(), cols[k].end()) : gather_by_indices(positions, cols[k]);
+  });
   out.total_events = file->total_events;
   return out;
 }
