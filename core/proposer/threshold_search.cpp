@@ -55,22 +55,30 @@ std::variant<ThresholdFinding, std::string> threshold_search(std::span<const dou
   const std::uint64_t n = picked.kept;
   if (n < 100) return "only " + std::to_string(n) + " events in this population; a threshold needs at least 100";
 
-  // 2. Analysed values on the unit scale, ascending.
+  // 2. Analysed values on the unit scale, ascending; and beside them
+  // 3. the spread of the negative values, over every finite value.
   const std::size_t m = picked.positions.size();
   std::vector<double> analysed(m);
-  // to_unit_asinh with its denominator worked out once.
-  const double unit_span = std::asinh(top / c);
-  parallel_for(m, 8192, [&](std::size_t b, std::size_t e) {
-    for (std::size_t i = b; i < e; ++i) analysed[i] = std::asinh(values[picked.positions[i]] / c) / unit_span;
+  std::size_t w = 0;
+  double medneg = 0;
+  parallel_for(2, 1, [&](std::size_t first, std::size_t last) {
+    for (std::size_t task = first; task < last; ++task) {
+      if (task == 0) {
+        // to_unit_asinh with its denominator worked out once.
+        const double unit_span = std::asinh(top / c);
+        parallel_for(m, 8192, [&](std::size_t b, std::size_t e) {
+          for (std::size_t i = b; i < e; ++i) analysed[i] = std::asinh(values[picked.positions[i]] / c) / unit_span;
+        });
+        sort_ascending(analysed);
+      } else {
+        std::vector<double> neg;
+        for (double x : values)
+          if (std::isfinite(x) && x < 0) neg.push_back(-x);
+        w = neg.size();
+        medneg = negative_median(neg);
+      }
+    }
   });
-  sort_ascending(analysed);
-
-  // 3. Spread of the negative values, over every finite value.
-  std::vector<double> neg;
-  for (double x : values)
-    if (std::isfinite(x) && x < 0) neg.push_back(-x);
-  const std::size_t w = neg.size();
-  const double medneg = negative_median(neg);
 
   // 4. Working values: the analysed values above −L, when enough remain.
   double limit = 8 * medneg;

@@ -43,14 +43,20 @@ ChannelScale channel_scale_of(std::span<const double> values, double range) {
     s.max = std::max(s.max, v);
     if (v < 0) negatives.push_back(-v);
   }
-  if (finite.empty()) {
-    s.top = kDefaultRange;
-  } else {
-    const std::vector<double> sample = subsample_column(finite, kScaleSample);
-    s.top = robust_asinh_scale(std::span<const double>(sample)).top;
-  }
+  // The top (from an even sample) and the negatives' median are independent:
+  // worked out side by side.
   double t = 0;
-  if (negatives.size() >= 20) t = 2.9 * proposer::select_percentile(negatives, 0.5);
+  s.top = kDefaultRange;
+  parallel_for(2, 1, [&](std::size_t first, std::size_t last) {
+    for (std::size_t task = first; task < last; ++task) {
+      if (task == 0 && !finite.empty()) {
+        const std::vector<double> sample = subsample_column(finite, kScaleSample);
+        s.top = robust_asinh_scale(std::span<const double>(sample)).top;
+      } else if (task == 1 && negatives.size() >= 20) {
+        t = 2.9 * proposer::select_percentile(negatives, 0.5);
+      }
+    }
+  });
   const double b = std::isfinite(range) && range > 1 ? 150.0 * range / kDefaultRange : 150.0;
   s.cofactor = std::min(std::min(4 * b, std::max(b, t)), std::max(s.top, 1.0));
   return s;
@@ -115,9 +121,8 @@ namespace {
 
 Answer<proposer::ThresholdFinding> search_answer(const ThresholdJob& job) {
   try {
-    auto r = proposer::threshold_search(job.values, job.cofactor, job.top);
-    if (auto* f = std::get_if<proposer::ThresholdFinding>(&r)) return std::move(*f);
-    return Answer<proposer::ThresholdFinding>(std::in_place_index<1>, std::get<std::string>(std::move(r)));
+    // Same alternatives in the same order: the search's answer is the task's.
+    return proposer::threshold_search(job.values, job.cofactor, job.top);
   } catch (const std::exception& e) {
     return Answer<proposer::ThresholdFinding>(std::in_place_index<1>, failed_task_text(e.what()));
   } catch (...) {
@@ -125,28 +130,43 @@ Answer<proposer::ThresholdFinding> search_answer(const ThresholdJob& job) {
   }
 }
 
+// The searches side by side in one blocking task, awaited.
+template <std::size_t N>
+std::array<Answer<proposer::ThresholdFinding>, N> run_searches(const std::array<ThresholdJob, N>& jobs) {
+  using Finding = Answer<proposer::ThresholdFinding>;
+  const auto failed_all = [](const std::string& description) {
+    std::array<Finding, N> all;
+    all.fill(Finding(std::in_place_index<1>, failed_task_text(description)));
+    return all;
+  };
+  std::array<Finding, N> out = failed_all("the task gave no result");
+  try {
+    detail::run_and_wait_on_blocking_pool([&] {
+      try {
+        parallel_for(N, 1, [&](std::size_t b, std::size_t e) {
+          for (std::size_t k = b; k < e; ++k) out[k] = search_answer(jobs[k]);
+        });
+      } catch (const std::exception& e) {
+        out = failed_all(e.what());
+      } catch (...) {
+        out = failed_all("an unknown failure");
+      }
+    });
+  } catch (const std::exception& e) {  // no worker could be started
+    out = failed_all(e.what());
+  }
+  return out;
+}
+
 }  // namespace
 
 Answer<proposer::ThresholdFinding> spawn_threshold_search(std::span<const double> values, double cofactor, double top) {
-  return await_blocking<proposer::ThresholdFinding>(
-      [&]() -> Answer<proposer::ThresholdFinding> { return search_answer({values, cofactor, top}); });
+  return std::move(run_searches<1>({ThresholdJob{values, cofactor, top}})[0]);
 }
 
 std::array<Answer<proposer::ThresholdFinding>, 2> spawn_threshold_searches(const ThresholdJob& first,
                                                                            const ThresholdJob& second) {
-  using Pair = std::array<Answer<proposer::ThresholdFinding>, 2>;
-  auto both = await_blocking<Pair>([&]() -> Answer<Pair> {
-    std::array<std::optional<Answer<proposer::ThresholdFinding>>, 2> out;
-    const ThresholdJob* jobs[2] = {&first, &second};
-    parallel_for(2, 1, [&](std::size_t b, std::size_t e) {
-      for (std::size_t k = b; k < e; ++k) out[k] = search_answer(*jobs[k]);
-    });
-    return Pair{std::move(*out[0]), std::move(*out[1])};
-  });
-  if (auto* p = std::get_if<Pair>(&both)) return std::move(*p);
-  const std::string& failure = std::get<std::string>(both);
-  return Pair{Answer<proposer::ThresholdFinding>(std::in_place_index<1>, failure),
-              Answer<proposer::ThresholdFinding>(std::in_place_index<1>, failure)};
+  return run_searches<2>({first, second});
 }
 
 }  // namespace qv::ai
