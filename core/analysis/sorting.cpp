@@ -1,6 +1,7 @@
 #include "core/analysis/sorting.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -10,9 +11,55 @@
 
 namespace qv {
 
+namespace {
+
+// Least-significant-digit radix sort of the values by their total-order
+// keys, 11 bits a pass, passes whose digit is the same for every value
+// skipped. Declines (values untouched) when a −0.0 or a NaN is among them:
+// only then can values that compare equal differ in their bits, and their
+// order is the comparison sort's own; otherwise every ascending order of the
+// values is the same list.
+bool radix_sort_ascending(std::vector<double>& values) {
+  constexpr unsigned kBits = 11, kPasses = 6;
+  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+  const std::size_t n = values.size();
+  std::vector<std::uint64_t> keys(n), moved(n);
+  std::vector<std::size_t> counts(kPasses * kBuckets, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double v = values[i];
+    if (std::isnan(v) || (v == 0 && std::signbit(v))) return false;
+    const std::uint64_t k = order_key(v);
+    keys[i] = k;
+    for (unsigned p = 0; p < kPasses; ++p) ++counts[p * kBuckets + ((k >> (p * kBits)) & (kBuckets - 1))];
+  }
+  for (unsigned p = 0; p < kPasses; ++p) {
+    std::size_t* c = &counts[p * kBuckets];
+    const unsigned shift = p * kBits;
+    if (c[(keys[0] >> shift) & (kBuckets - 1)] == n) continue;
+    std::size_t start = 0;
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+      const std::size_t here = c[b];
+      c[b] = start;
+      start += here;
+    }
+    for (std::size_t i = 0; i < n; ++i) moved[c[(keys[i] >> shift) & (kBuckets - 1)]++] = keys[i];
+    keys.swap(moved);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t k = keys[i];
+    const std::uint64_t bits = (k >> 63) ? k & ~(std::uint64_t{1} << 63) : ~k;
+    std::memcpy(&values[i], &bits, sizeof bits);
+  }
+  return true;
+}
+
+}  // namespace
+
 void sort_ascending(std::vector<double>& values) {
   constexpr std::size_t kBlock = 32768;
+  constexpr std::size_t kRadixFrom = 4096;
   const std::size_t n = values.size();
+  if (n >= kRadixFrom && radix_sort_ascending(values)) return;
   if (n <= 2 * kBlock) {
     std::sort(values.begin(), values.end());
     return;

@@ -1,6 +1,7 @@
-// Ascending sorts of value lists: of finite values (large lists in fixed
-// blocks on several threads, then merged; the same list whatever the thread
-// count), and in IEEE total order.
+// Ascending sorts of value lists: of finite values (by radix on their bits,
+// or, with a −0.0 among them, large lists in fixed blocks on several threads,
+// then merged; the same list whatever the thread count), and in IEEE total
+// order.
 #pragma once
 
 #include <vector>
