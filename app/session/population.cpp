@@ -256,25 +256,31 @@ PopulationColumns load_columns(const std::string& path, const std::vector<std::u
     }
     cols.push_back(col);
   }
+  // The columns are copied side by side. Three or more gated columns share
+  // one list of the members' positions (each gather split further when
+  // long); one or two make a pass over the mask each, which beats listing
+  // the positions first.
+  const bool shared_positions = gate && !select && cols.size() > 2;
+  const std::vector<std::uint64_t> positions =
+      shared_positions ? mask_positions(mask, mask.size()) : std::vector<std::uint64_t>{};
   out.columns.resize(cols.size());
-  if (gate && !select && cols.size() == 1) {
-    // One column: a single pass over the mask beats listing the positions.
-    std::vector<double>& kept = out.columns.front();
-    kept.reserve(members);
-    for (std::size_t e = 0; e < cols[0].size(); ++e)
-      if (mask[e]) kept.push_back(cols[0][e]);
-    out.total_events = file->total_events;
-    return out;
-  }
-  // The members' positions are found once for all the columns, and the
-  // columns are copied side by side (each copy split further when long).
-  std::vector<std::uint64_t> positions;
-  if (select) positions.assign(picked.begin(), picked.end());
-  else if (gate) positions = mask_positions(mask, mask.size());
-  const bool whole = !select && !gate;
   parallel_for(cols.size(), 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t k = b; k < e; ++k)
-      out.columns[k] = whole ? std::vector<double>(cols[k].begin(), cols[k].end()) : gather_by_indices(positions, cols[k]);
+    for (std::size_t k = b; k < e; ++k) {
+      const std::span<const double> col = cols[k];
+      std::vector<double>& kept = out.columns[k];
+      if (select) {
+        kept.resize(picked.size());
+        for (std::size_t r = 0; r < picked.size(); ++r) kept[r] = col[picked[r]];
+      } else if (!gate) {
+        kept.assign(col.begin(), col.end());
+      } else if (shared_positions) {
+        kept = gather_by_indices(positions, col);
+      } else {
+        kept.reserve(members);
+        for (std::size_t r = 0; r < col.size(); ++r)
+          if (mask[r]) kept.push_back(col[r]);
+      }
+    }
   });
   out.total_events = file->total_events;
   return out;
