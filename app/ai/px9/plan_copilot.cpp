@@ -8,6 +8,7 @@
 #include "app/ai/proposers/marker_channel.hpp"
 #include "app/ai/proposers/pulse_channels.hpp"
 #include "app/commands/files/file_commands.hpp"
+#include "core/ascii.hpp"
 #include "core/sync.hpp"
 
 namespace qv::ai {
@@ -81,6 +82,19 @@ std::optional<std::size_t> TurnPlanCopilot::resolve_marker_channel(const Json& a
   auto r = qv::ai::resolve_marker_channel(arguments, list);
   if (const std::size_t* i = std::get_if<std::size_t>(&r)) return *i;
   return std::nullopt;
+}
+
+std::optional<Json> TurnPlanCopilot::gate_proposal_definition(std::string_view id) {
+  for (const GateProposal& p : gate_context_.proposals.proposals)
+    if (ascii_iequals(p.id, id)) return p.arguments;
+  return std::nullopt;
+}
+
+std::vector<std::string> TurnPlanCopilot::pending_gate_names() {
+  std::vector<std::string> names;
+  names.reserve(gate_context_.proposals.pending.size());
+  for (const PendingGate& g : gate_context_.proposals.pending) names.push_back(g.name);
+  return names;
 }
 
 PlanCopilotFactory set_plan_copilot_factory(PlanCopilotFactory factory) {

@@ -1,10 +1,8 @@
 // What the PX-9 gating plan uses of the Copilot, and nothing more: the
 // request analysis, the active file's channel table, the marker and channel
 // tests of the gate tools, the conversation's proposals and pending gates,
-// and the gate tool executor through which every plan step runs. The
-// production binding covers what the Copilot already offers; the gate-tool
-// operations still to come are left to its subclass, and a turn gets a plan
-// only once a factory supplies a complete binding.
+// and the gate tool executor through which every plan step runs. A turn gets
+// a plan only while a factory supplies a binding (set_plan_copilot_factory).
 #pragma once
 
 #include <cstddef>
@@ -69,8 +67,7 @@ class PlanCopilot {
 // The binding to what exists: the request analysis of core/ai, the file
 // cache's description with the assistant's channel table, the panel's marker
 // tokens, the gate tools' channel tests, and the turn's gate tool service.
-// Abstract until the conversation's proposal records are bound by a
-// subclass.
+// The proposals and pending gates are the turn's own (`gate_context`).
 class TurnPlanCopilot : public PlanCopilot {
  public:
   TurnPlanCopilot(const WorkspaceContext& workspace, TurnGateContext& gate_context, GateToolService& gate_tools);
@@ -93,6 +90,9 @@ class TurnPlanCopilot : public PlanCopilot {
                                                         std::string_view detector) override;
   std::optional<std::size_t> resolve_marker_channel(const Json& arguments,
                                                     std::span<const ChannelLabel> channels) override;
+
+  std::optional<Json> gate_proposal_definition(std::string_view id) override;
+  std::vector<std::string> pending_gate_names() override;
 
  protected:
   const WorkspaceContext& workspace_;

@@ -661,6 +661,27 @@ class RealFileCopilot : public TurnPlanCopilot {
   std::vector<std::string> pending_gate_names() override { return rules.pending_gate_names(); }
 };
 
+TEST(Px9GatingPlan, TheTurnBindingReadsTheTurnsOwnProposalsAndPendingGates) {
+  WorkspaceContext context;
+  TurnGateContext gate_context;
+  GateProposal p3;
+  p3.id = "P3";
+  p3.arguments = parse_json(R"({"name":"CD3+","gate_type":"range"})");
+  gate_context.proposals.proposals.push_back(p3);
+  for (const char* name : {"Cells", "Singlets"}) {
+    PendingGate g;
+    g.name = name;
+    gate_context.proposals.pending.push_back(g);
+  }
+  ScriptedGateTools tools;
+  TurnPlanCopilot copilot(context, gate_context, tools);
+  ASSERT_TRUE(copilot.gate_proposal_definition("p3"));
+  EXPECT_EQ(*copilot.gate_proposal_definition("p3"), p3.arguments);
+  EXPECT_FALSE(copilot.gate_proposal_definition("P33"));
+  EXPECT_EQ(copilot.pending_gate_names(), (std::vector<std::string>{"Cells", "Singlets"}));
+
+}
+
 TEST(Px9GatingPlan, RealFileChannelsThroughTheBoundCopilot) {
   QV_REQUIRE_SHARED_DATA(data);
   WorkspaceContext context;
