@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,7 @@
 #include "app/ai/proposers/scatter_proposer.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"
-#include "tests/support/fcs_writer.hpp"
-#include "tests/support/test_env.hpp"
+#include "bench/million_panel_file.hpp"
 
 namespace {
 
@@ -84,34 +82,9 @@ void BM_PanelMarkerIndex30Channels(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelMarkerIndex30Channels)->Unit(benchmark::kMicrosecond);
 
-// One 1,000,000-event file for both preparations, written once.
-struct MillionEventFile {
-  qv::test::TempDir dir;
-  std::string path;
-  MillionEventFile() {
-    qv::test::FcsSpec s;
-    s.params = {{"FSC-A"}, {"SSC-A"}, {"FL1-A", "CD3"}, {"FL2-A", "CD4"}, {"FL3-A", "CD8"}, {"Time"}};
-    std::mt19937_64 rng(7);
-    std::normal_distribution<double> d(20000, 6000);
-    s.events.resize(1000000);
-    for (std::size_t e = 0; e < s.events.size(); ++e) {
-      auto& row = s.events[e];
-      row.resize(6);
-      for (double& v : row) v = d(rng);
-      row[5] = static_cast<double>(e);
-    }
-    path = qv::test::write_fcs(dir / "million.fcs", s).string();
-  }
-};
-
-MillionEventFile& million() {
-  static MillionEventFile f;
-  return f;
-}
-
 void run_preparation(benchmark::State& state, bool compensated) {
   WorkspaceContext c;
-  c.active_file_path = million().path;
+  c.active_file_path = qv::bench::million_panel_file();
   if (compensated) {
     c.spillover_channels = std::vector<std::string>{"FL2-A", "FL3-A"};
     c.spillover_values = std::vector<double>{1, 0.12, 0.03, 1};
@@ -190,7 +163,7 @@ BENCHMARK(BM_OrderTurnGates100Actions)->Unit(benchmark::kMicrosecond);
 
 void BM_DispatchProposeScatterGate1M(benchmark::State& state) {
   WorkspaceContext c;
-  c.active_file_path = million().path;
+  c.active_file_path = qv::bench::million_panel_file();
   const ToolCall call{"b", "propose_scatter_gate", Json::object()};
   ConversationProposals warm;
   const GateToolOutcome first = dispatch_proposer_tool(warm, call, c);
@@ -206,7 +179,7 @@ void BM_DispatchProposeScatterGate1M(benchmark::State& state) {
 BENCHMARK(BM_DispatchProposeScatterGate1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScatterFitAlone1M(benchmark::State& state) {
-  const qv::PopulationColumns cols = qv::load_population_columns(million().path, {0, 1}, std::nullopt, std::nullopt);
+  const qv::PopulationColumns cols = qv::load_population_columns(qv::bench::million_panel_file(), {0, 1}, std::nullopt, std::nullopt);
   for (auto _ : state)
     benchmark::DoNotOptimize(qv::proposer::fit_scatter_gate(cols.columns[0], cols.columns[1],
                                                             qv::proposer::ScatterTarget::Cells));
@@ -216,7 +189,7 @@ BENCHMARK(BM_ScatterFitAlone1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The proposer's read of the two scatter columns (cached file, blocking pool).
 void BM_ScatterColumnsRead1M(benchmark::State& state) {
   ProposerPopulation pop;
-  pop.path = million().path;
+  pop.path = qv::bench::million_panel_file();
   for (auto _ : state) benchmark::DoNotOptimize(read_population_pair(pop, 0, 1));
 }
 BENCHMARK(BM_ScatterColumnsRead1M)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -248,7 +221,7 @@ ConversationProposals measured_turn(const WorkspaceContext& c, const char* argum
 
 void BM_CreateGateFromProposal1M(benchmark::State& state) {
   WorkspaceContext c;
-  c.active_file_path = million().path;
+  c.active_file_path = qv::bench::million_panel_file();
   const ConversationProposals turn = measured_turn(c, R"({"marker": "CD3", "whole_file": true})", state);
   const ToolCall call{"b", "create_gate", qv::parse_json(R"({"from_proposal": "P1"})")};
   for (auto _ : state) {
@@ -262,7 +235,7 @@ BENCHMARK(BM_CreateGateFromProposal1M)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_CreateQuadrantGatesFromProposal1M(benchmark::State& state) {
   WorkspaceContext c;
-  c.active_file_path = million().path;
+  c.active_file_path = qv::bench::million_panel_file();
   const ConversationProposals turn =
       measured_turn(c, R"({"marker": "CD4", "y_marker": "CD8", "whole_file": true})", state);
   const ToolCall call{"b", "create_quadrant_gates", qv::parse_json(R"({"from_proposal": "P1"})")};

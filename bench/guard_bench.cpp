@@ -4,7 +4,6 @@
 // events already cached) against a turn's evidence.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,7 @@
 #include "app/ai/pending_proposals/typed_boundaries.hpp"
 #include "app/commands/files/file_commands.hpp"
 #include "core/ai/number_scan.hpp"
-#include "tests/support/fcs_writer.hpp"
-#include "tests/support/test_env.hpp"
+#include "bench/million_panel_file.hpp"
 
 namespace {
 
@@ -45,40 +43,16 @@ void BM_ExtractNumbers100KB(benchmark::State& state) {
 }
 BENCHMARK(BM_ExtractNumbers100KB)->Unit(benchmark::kMicrosecond);
 
-struct MillionEventFile {
-  qv::test::TempDir dir;
-  std::string path;
-  MillionEventFile() {
-    qv::test::FcsSpec s;
-    s.params = {{"FSC-A"}, {"SSC-A"}, {"FL1-A", "CD3"}, {"FL2-A", "CD4"}, {"FL3-A", "CD8"}, {"Time"}};
-    std::mt19937_64 rng(7);
-    std::normal_distribution<double> d(20000, 6000);
-    s.events.resize(1000000);
-    for (std::size_t e = 0; e < s.events.size(); ++e) {
-      auto& row = s.events[e];
-      row.resize(6);
-      for (double& v : row) v = d(rng);
-      row[5] = static_cast<double>(e);
-    }
-    path = qv::test::write_fcs(dir / "million.fcs", s).string();
-  }
-};
-
-MillionEventFile& million() {
-  static MillionEventFile f;
-  return f;
-}
-
 void run_guard(benchmark::State& state, bool compensated) {
   WorkspaceContext context;
-  context.active_file_path = million().path;
+  context.active_file_path = qv::bench::million_panel_file();
   if (compensated) {
     context.spillover_channels = std::vector<std::string>{"FL2-A", "FL3-A"};
     context.spillover_values = std::vector<double>{1, 0.12, 0.03, 1};
   }
   const std::vector<qv::ChannelLabel> channels =
-      channel_alias_table(qv::build_fcs_info(million().path).parameters, context);
-  const GuardFile file{million().path, channels};
+      channel_alias_table(qv::build_fcs_info(qv::bench::million_panel_file()).parameters, context);
+  const GuardFile file{qv::bench::million_panel_file(), channels};
   // A turn's evidence: a few hundred values per channel, the cut last.
   ConversationEvidence evidence;
   for (int i = 0; i < 300; ++i) {
