@@ -10,7 +10,7 @@
 // Cancel creates none, accepting creates them with their provenance.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { fileItem, openFiles, openPage, root, run, screenshots, sharedData, startFakeProvider, startServer } from './harness.mjs';
+import { fileItem, openFiles, openPage, root, run, screenshots, sharedData, startFakeProvider, startServer, useFakeClaude } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 // The model declines the shared files' panels, so its gates come from the
@@ -44,10 +44,7 @@ await run('ai-gating', async ({ page, step, browser, server }) => {
   }
 
   await step('a provider, the real file, and the panel from the gating toolbar', async () => {
-    await page.evaluate(() => window.__QUARIVENT_AI_SETTINGS__.load());
-    await invoke('ai_save_settings', { settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: true, model: '/models/e2e/Gating-Model.GGUF' }] } });
-    const ready = await invoke('ai_set_credential', { providerType: 'claude', field: 'api_key', value: KEY });
-    await page.evaluate((s) => (window.__QUARIVENT_AI_SETTINGS__.settings = s), ready);
+    await useFakeClaude(page, KEY, { model: '/models/e2e/Gating-Model.GGUF' });
     // the origin records the page's model setting as a bare file name
     await page.evaluate(() => (window.__QUARIVENT_AI_SETTINGS__.settings.providers[0].model = '/models/e2e/Gating-Model.GGUF'));
     await openFiles(page, [data2], { wait: true });

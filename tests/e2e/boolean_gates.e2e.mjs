@@ -9,7 +9,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, fileItem, gateCounts, openFiles, run, screenshots, sharedData, startFakeProvider } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, gateCounts, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
 
 const accuri = join(sharedData('fcs/instruments'), 'Accuri - C6.fcs');
 const shot = screenshots('boolean-gates');
@@ -28,10 +28,7 @@ await run('boolean-gates', async ({ page, step }) => {
   let ids = null;
 
   await step('a real file, two hand-drawn gates and the workspace saved', async () => {
-    await page.evaluate(() => window.__QUARIVENT_AI_SETTINGS__.load());
-    await invoke('ai_save_settings', { settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: true, model: 'claude-e2e' }] } });
-    const ready = await invoke('ai_set_credential', { providerType: 'claude', field: 'api_key', value: KEY });
-    await page.evaluate((s) => (window.__QUARIVENT_AI_SETTINGS__.settings = s), ready);
+    await useFakeClaude(page, KEY);
     await openFiles(page, [accuri], { wait: true });
     await page.click(fileItem(accuri));
     const names = (await invoke('get_fcs_info', { path: accuri })).parameters.map((p) => p.short_name);

@@ -7,7 +7,7 @@
 // get_gate_statistics answers for it, and the quadrants share out CD3+.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { fileItem, openFiles, run, screenshots, sharedData, startFakeProvider } from './harness.mjs';
+import { fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
 
 const file = join(sharedData('fcs'), 'instruments', 'Miltenyi Biotec - MACSQuant Analyzer.fcs');
 const shot = screenshots('copilot-gates');
@@ -25,10 +25,7 @@ await run('copilot-gates', async ({ page, step }) => {
   });
 
   await step('the file is open and the model service is set up', async () => {
-    await page.evaluate(() => window.__QUARIVENT_AI_SETTINGS__.load());
-    await invoke('ai_save_settings', { settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: true, model: 'claude-e2e' }] } });
-    const ready = await invoke('ai_set_credential', { providerType: 'claude', field: 'api_key', value: KEY });
-    await page.evaluate((s) => (window.__QUARIVENT_AI_SETTINGS__.settings = s), ready);
+    await useFakeClaude(page, KEY);
     await openFiles(page, [file], { wait: true });
     await page.click(fileItem(file));
   });

@@ -11,7 +11,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, fileItem, openFiles, run, saveTo, screenshots, sharedData, startFakeProvider } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, openFiles, run, saveTo, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 const shot = screenshots('copilot-panel');
@@ -46,11 +46,8 @@ await run('copilot-panel', async ({ page, context, step }) => {
   await step('a real file, two hand-drawn gates, its compensation applied and the workspace saved', async () => {
     // Loading the settings reads the file and drops session-only keys: load
     // the page's store first, then give the key, and hand the store the reply.
-    await page.evaluate(() => window.__QUARIVENT_AI_SETTINGS__.load());
-    await invoke('ai_save_settings', { settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: true, model: 'claude-e2e' }] } });
-    const ready = await invoke('ai_set_credential', { providerType: 'claude', field: 'api_key', value: KEY });
+    const ready = await useFakeClaude(page, KEY);
     assert.equal(ready.providers[0].has_api_key, true);
-    await page.evaluate((s) => (window.__QUARIVENT_AI_SETTINGS__.settings = s), ready);
     await openFiles(page, [data2], { wait: true });
     await page.click(fileItem(data2));
     const info = await invoke('get_fcs_info', { path: data2 });

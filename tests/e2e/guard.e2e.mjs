@@ -8,7 +8,7 @@
 // build/e2e-screenshots/.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider } from './harness.mjs';
+import { choosePaths, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
 
 const fcs = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const comp = join(fcs, 'compensation', 'test_comp_example.fcs');
@@ -54,10 +54,7 @@ await run('guard', async ({ page, step }) => {
   const cd4Range = { id: 'call-cd4', name: 'create_gate', input: { name: 'CD4+', gate_type: 'range', x_parameter_index: 11, coordinates: { min: 1200, max: 5920 } } };
 
   await step('a compensated file with the example matrix applied, and the Copilot open', async () => {
-    await page.evaluate(() => window.__QUARIVENT_AI_SETTINGS__.load());
-    await invoke('ai_save_settings', { settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: true, model: 'claude-e2e' }] } });
-    const ready = await invoke('ai_set_credential', { providerType: 'claude', field: 'api_key', value: KEY });
-    await page.evaluate((s) => (window.__QUARIVENT_AI_SETTINGS__.settings = s), ready);
+    await useFakeClaude(page, KEY);
     await openFiles(page, [comp, accuri], { wait: true });
     await page.click(fileItem(comp));
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, comp, { timeout: 30000 });

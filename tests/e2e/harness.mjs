@@ -430,3 +430,17 @@ export async function startFakeProvider(key) {
     stop: () => child.kill('SIGTERM')
   };
 }
+
+/**
+ * Makes Claude the page's provider with `key` (kept for this session only),
+ * so its requests go to the fake provider of `QUARIVENT_AI_ORIGIN_OVERRIDE`,
+ * and gives the page's settings store the answer; returns that answer.
+ */
+export async function useFakeClaude(page, key, { model = 'claude-e2e' } = {}) {
+  const invoke = (cmd, args) => page.evaluate(([c, a]) => window.__QUARIVENT_SHELL_API__.invoke(c, a), [cmd, args]);
+  await page.evaluate(() => window.__QUARIVENT_AI_SETTINGS__.load());
+  await invoke('ai_save_settings', { settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: true, model }] } });
+  const ready = await invoke('ai_set_credential', { providerType: 'claude', field: 'api_key', value: key });
+  await page.evaluate((s) => (window.__QUARIVENT_AI_SETTINGS__.settings = s), ready);
+  return ready;
+}

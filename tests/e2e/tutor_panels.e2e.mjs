@@ -11,7 +11,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 const attune = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Applied Biosystems - Attune.fcs');
@@ -68,10 +68,7 @@ await run('tutor-panels', async ({ page, step }) => {
   let before = null;
 
   await step('two files, one compensated, and a hand-drawn gate', async () => {
-    await page.evaluate(() => window.__QUARIVENT_AI_SETTINGS__.load());
-    await invoke('ai_save_settings', { settings: { active_provider: 'claude', session_only_keys: true, providers: [{ provider_type: 'claude', enabled: true, model: 'claude-e2e' }] } });
-    const ready = await invoke('ai_set_credential', { providerType: 'claude', field: 'api_key', value: KEY });
-    await page.evaluate((s) => (window.__QUARIVENT_AI_SETTINGS__.settings = s), ready);
+    await useFakeClaude(page, KEY);
     await openFiles(page, [attune, data2], { wait: true });
     await page.click(fileItem(data2));
     const names = (await invoke('get_fcs_info', { path: data2 })).parameters.map((p) => p.short_name);
