@@ -31,6 +31,15 @@ std::string small_file(const test::TempDir& tmp, const std::string& name) {
   return test::write_fcs(tmp / name, s).string();
 }
 
+// The cache's keys for files of `tmp`, least recent first: the cache is the
+// process's own, and other tests leave their entries in it.
+std::vector<std::string> keys_in(const test::TempDir& tmp) {
+  std::vector<std::string> keys = compensated_cache_keys();
+  const std::string prefix = tmp.path().string() + "/";
+  std::erase_if(keys, [&](const std::string& k) { return k.rfind(prefix, 0) != 0; });
+  return keys;
+}
+
 std::string error_of(const std::function<void()>& f) {
   try {
     f();
@@ -111,10 +120,10 @@ TEST(CompensatedCache, ComputesOnceAndSharesTheMatrix) {
   auto by_long = get_or_compute_compensated_events(path, file, {{"fl1-a", "cd8"}, {1, 0.1, 0, 1}});
   EXPECT_DOUBLE_EQ(by_long->at(0, 2), 20);  // "cd8" matches only the $PnS of FL2-A
   EXPECT_EQ(compensation_run_count(), runs + 4);
-  EXPECT_EQ(compensated_cache_keys().size(), 4u);
-  EXPECT_EQ(compensated_cache_keys().front(), compensated_cache_key(path, args));
+  EXPECT_EQ(keys_in(tmp).size(), 4u);
+  EXPECT_EQ(keys_in(tmp).front(), compensated_cache_key(path, args));
   EXPECT_EQ(get_or_compute_compensated_events(path, file, args).get(), m1.get());  // a hit: most recent now
-  EXPECT_EQ(compensated_cache_keys().back(), compensated_cache_key(path, args));
+  EXPECT_EQ(keys_in(tmp).back(), compensated_cache_key(path, args));
   EXPECT_EQ(compensation_lock_count(), 0u);
   evict_fcs_file(path);
 }
@@ -139,7 +148,7 @@ TEST(CompensatedCache, FailuresLeaveNoLockAndComputeAgain) {
       EXPECT_EQ(compensation_lock_count(), 0u);
     }
   }
-  EXPECT_TRUE(compensated_cache_keys().empty());
+  EXPECT_TRUE(keys_in(tmp).empty());
   evict_fcs_file(path);
 }
 
@@ -171,7 +180,7 @@ TEST(CompensatedCache, DroppedOrReplacedFilesTakeTheirEntries) {
   // Closing a file removes its entries and none of a path that merely
   // begins with it.
   test::call_command("evict_fcs_file", Json{{"path", a}});
-  EXPECT_EQ(compensated_cache_keys(), (std::vector<std::string>{compensated_cache_key(longer, args)}));
+  EXPECT_EQ(keys_in(tmp), (std::vector<std::string>{compensated_cache_key(longer, args)}));
 
   // A file replaced in the file cache (derived columns appended) drops them too.
   replace_cached_fcs_file(longer, [](std::shared_ptr<const FcsFile> f) {
@@ -179,7 +188,7 @@ TEST(CompensatedCache, DroppedOrReplacedFilesTakeTheirEntries) {
     append_derived_parameter(*copy, "UMAP1", "UMAP 1", std::vector<double>(copy->events.rows(), 0.0));
     return std::shared_ptr<const FcsFile>(copy);
   });
-  EXPECT_TRUE(compensated_cache_keys().empty());
+  EXPECT_TRUE(keys_in(tmp).empty());
 
   // A request that still carries an old load never gets its columns mixed
   // with a new one: the entry of another load is a miss.
@@ -190,7 +199,7 @@ TEST(CompensatedCache, DroppedOrReplacedFilesTakeTheirEntries) {
   EXPECT_EQ(m_new->cols(), 4u);
   EXPECT_EQ(lookup_compensated_events(compensated_cache_key(longer, args), fresh)->get(), m_new.get());
   evict_fcs_file(longer);
-  EXPECT_TRUE(compensated_cache_keys().empty());
+  EXPECT_TRUE(keys_in(tmp).empty());
 }
 
 // A real file with its 14-channel matrix: every compensated event, multiplied
