@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::uint64_t> bits_of(const std::vector<double>& v) {
   std::vector<std::uint64_t> out(v.size());
-  std::memcpy(out.data(), v.data(), v.size() * sizeof(double));
+  for (std::size_t i = 0; i < v.size(); ++i) std::memcpy(&out[i], &v[i], sizeof(double));
   return out;
 }
 
