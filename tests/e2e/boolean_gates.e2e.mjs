@@ -9,7 +9,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, fileItem, gateCounts, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, gateCounts, openFiles, run, screenshots, sharedData, showScatter, startFakeProvider, useFakeClaude } from './harness.mjs';
 
 const accuri = join(sharedData('fcs/instruments'), 'Accuri - C6.fcs');
 const shot = screenshots('boolean-gates');
@@ -32,14 +32,7 @@ await run('boolean-gates', async ({ page, step }) => {
     await openFiles(page, [accuri], { wait: true });
     await page.click(fileItem(accuri));
     const names = (await invoke('get_fcs_info', { path: accuri })).parameters.map((p) => p.short_name);
-    const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
-    const canvas = page.locator(`${panel} [data-testid="plot-canvas"] canvas`);
-    await page.selectOption(`${panel} [data-testid="x-param"]`, String(names.indexOf('FSC-A')));
-    await page.selectOption(`${panel} [data-testid="y-param"]`, String(names.indexOf('SSC-A')));
-    await canvas.scrollIntoViewIfNeeded();
-    await page.waitForTimeout(800);
-    const box = await canvas.boundingBox();
-    const at = (fx, fy) => ({ x: box.x + box.width * fx, y: box.y + box.height * (1 - fy) });
+    const at = await showScatter(page, names, 'FSC-A', 'SSC-A');
     await drawPolygon(page, [at(0.1, 0.1), at(0.6, 0.1), at(0.6, 0.6), at(0.1, 0.6)]);
     await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === 1);
     await drawPolygon(page, [at(0.3, 0.3), at(0.9, 0.3), at(0.9, 0.9), at(0.3, 0.9)]);

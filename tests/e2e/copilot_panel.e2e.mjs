@@ -11,7 +11,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, fileItem, openFiles, run, saveTo, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, openFiles, run, saveTo, screenshots, sharedData, showScatter, startFakeProvider, useFakeClaude } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 const shot = screenshots('copilot-panel');
@@ -52,14 +52,7 @@ await run('copilot-panel', async ({ page, context, step }) => {
     await page.click(fileItem(data2));
     const info = await invoke('get_fcs_info', { path: data2 });
     names = info.parameters.map((p) => p.short_name);
-    const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
-    const canvas = page.locator(`${panel} [data-testid="plot-canvas"] canvas`);
-    await page.selectOption(`${panel} [data-testid="x-param"]`, String(names.indexOf('FSC-A')));
-    await page.selectOption(`${panel} [data-testid="y-param"]`, String(names.indexOf('SSC-A')));
-    await canvas.scrollIntoViewIfNeeded();
-    await page.waitForTimeout(800);
-    const box = await canvas.boundingBox();
-    const at = (fx, fy) => ({ x: box.x + box.width * fx, y: box.y + box.height * (1 - fy) });
+    const at = await showScatter(page, names, 'FSC-A', 'SSC-A');
     await drawPolygon(page, [at(0.15, 0.15), at(0.6, 0.15), at(0.6, 0.6), at(0.15, 0.6)]);
     await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === 1);
     await drawPolygon(page, [at(0.65, 0.65), at(0.9, 0.65), at(0.9, 0.9), at(0.65, 0.9)]);

@@ -444,3 +444,19 @@ export async function useFakeClaude(page, key, { model = 'claude-e2e' } = {}) {
   await page.evaluate((s) => (window.__QUARIVENT_AI_SETTINGS__.settings = s), ready);
   return ready;
 }
+
+/**
+ * Shows channels `x` by `y` (short names among `names`, the active file's) on
+ * the first plot and gives `at(fx, fy)`: the page point at that fraction of
+ * the plot canvas, y counted upwards, for drawing gates.
+ */
+export async function showScatter(page, names, x, y) {
+  const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
+  const canvas = page.locator(`${panel} [data-testid="plot-canvas"] canvas`);
+  await page.selectOption(`${panel} [data-testid="x-param"]`, String(names.indexOf(x)));
+  await page.selectOption(`${panel} [data-testid="y-param"]`, String(names.indexOf(y)));
+  await canvas.scrollIntoViewIfNeeded();
+  await page.waitForTimeout(800);
+  const box = await canvas.boundingBox();
+  return (fx, fy) => ({ x: box.x + box.width * fx, y: box.y + box.height * (1 - fy) });
+}
