@@ -72,12 +72,6 @@ ToolResult predict_populations_tool(const ToolCall& call, const std::string& pat
   return tool_text_result(std::move(text));
 }
 
-// Tools whose bodies are not in this build yet: the gate preparation.
-ToolResult not_yet_available(std::string_view name) {
-  return tool_error_result(std::string(name) +
-                           " is not available in this version of the app. Tell the user it cannot be run here yet.");
-}
-
 ToolResult dispatch(const ToolCall& call, const WorkspaceContext& context) {
   const std::string_view name = call.name;
   if (name.size() < 10 || name.size() > 30) return unknown_tool(call);
