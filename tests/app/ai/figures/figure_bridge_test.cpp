@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <regex>
-#include <thread>
 
 #include "tests/support/call_command.hpp"
 
@@ -118,13 +119,29 @@ TEST(FigureBridge, ReleasedSenderMeansClosedBeforeAnswering) {
 TEST(FigureBridge, ConcurrentRequestsGetTheirOwnAnswers) {
   RecordingEvents events;
   constexpr int kRequests = 4;
+  // A request's entry is in the table before its event goes out, so the
+  // table's count says nothing about which events the page has seen: the
+  // replies wait for the events themselves.
+  std::mutex raised_lock;
+  std::condition_variable raised_changed;
+  int raised_count = 0;
+  events.on_emit = [&](std::string_view, const Json&) {
+    {
+      std::lock_guard<std::mutex> g(raised_lock);
+      ++raised_count;
+    }
+    raised_changed.notify_all();
+  };
   std::vector<std::future<FigureAnswer>> waits;
   for (int i = 0; i < kRequests; ++i) {
     waits.push_back(std::async(std::launch::async, [&events, i] {
       return request_figure(&events, "build", Json{{"n", i}}, 10s);
     }));
   }
-  for (int spins = 0; pending_figure_request_count() < kRequests && spins < 1000; ++spins) std::this_thread::sleep_for(1ms);
+  {
+    std::unique_lock<std::mutex> lk(raised_lock);
+    ASSERT_TRUE(raised_changed.wait_for(lk, 10s, [&] { return raised_count == kRequests; })) << raised_count;
+  }
   ASSERT_EQ(pending_figure_request_count(), static_cast<std::size_t>(kRequests));
   Json raised = events.events();
   for (auto it = raised.rbegin(); it != raised.rend(); ++it) {
