@@ -5,6 +5,7 @@
 import { makeOrigin } from '$lib/gates/origin.js';
 import { definitionAxes, definitionType, gateFromDefinition } from './gateDefinition.js';
 import { readDataProvenance } from './dataProvenance.js';
+import { bindingFor, channelIndexIn } from '$lib/gates/bindings.js';
 
 const KNOWN_TYPES = ['rectangle', 'polygon', 'ellipse', 'range', 'quadrant', 'boolean'];
 const isText = (v) => typeof v === 'string';
@@ -116,6 +117,61 @@ export function stepBadge(step, { tr }) {
   return null;
 }
 
+// ---- the file a step was proposed on
+
+/**
+ * The axes a step names by column index, as [key, index] pairs: the gate's
+ * axes (one for a range) or the plot's two. Boolean gates and the other
+ * steps name no channel.
+ */
+function stepAxes(step) {
+  if (step?.type === 'set_plot_parameters') {
+    return [
+      ['x_parameter', step.x_parameter],
+      ['y_parameter', step.y_parameter]
+    ].filter(([, i]) => Number.isInteger(i));
+  }
+  const def = defOf(step);
+  if (!def) return [];
+  const type = definitionType(def);
+  if (type === 'boolean') return [];
+  const { x, y } = definitionAxes(def);
+  return type === 'range' ? [['x_parameter_index', x]] : [
+    ['x_parameter_index', x],
+    ['y_parameter_index', y]
+  ];
+}
+
+/** The parameters a reply's steps are shown with: its own file's, else the active file's. */
+export function shownParameters(message, activeParameters) {
+  return Array.isArray(message?.proposedOn?.parameters) ? message.proposedOn.parameters : activeParameters;
+}
+
+/**
+ * A step's column indices are those of the file its turn measured
+ * (`proposedOn`: {path, name, parameters}), which need not be the active file
+ * when the analyst approves. Returns {step} with every axis moved to the
+ * column of the same channel in `parameters` (the active file's), or
+ * {missing: {channel, file}} when the active file lacks one. Without either
+ * parameter list the step is taken as it stands.
+ */
+export function stepOnActiveFile(step, { proposedOn = null, parameters = null } = {}) {
+  const from = proposedOn?.parameters;
+  if (!Array.isArray(from) || !Array.isArray(parameters)) return { step };
+  let out = step;
+  for (const [key, index] of stepAxes(step)) {
+    const binding = bindingFor(from, index);
+    if (!binding) continue;
+    const j = channelIndexIn(binding, index, parameters);
+    if (j === null) return { missing: { channel: binding.name, file: proposedOn.name ?? proposedOn.path ?? '' } };
+    if (j === index) continue;
+    if (out === step) out = step.type === 'create_gate' ? { ...step, definition: { ...step.definition } } : { ...step };
+    if (step.type === 'create_gate') out.definition[key] = j;
+    else out[key] = j;
+  }
+  return { step: out };
+}
+
 // ---- structure of the list
 
 /** Indices of the steps a later step proposing the same name replaces. */
@@ -224,7 +280,9 @@ function freeId(gates, id) {
  */
 export function applyCreateGate(steps, index, env) {
   const { gates, tr } = env;
-  const def = defOf(steps[index]);
+  const here = stepOnActiveFile(steps[index], { proposedOn: env.proposedOn, parameters: env.parameters?.() ?? null });
+  if (here.missing) throw fail(tr, 'copilot.steps.channelMissing', here.missing);
+  const def = defOf(here.step);
   const type = definitionType(def);
   const shape = gateFromDefinition(def);
   if (shape.problem) throw fail(tr, shape.problem.key, shape.problem.params);
@@ -278,16 +336,21 @@ export function applyCreateGate(steps, index, env) {
  * Carries one step out. Returns {error: text} or {created: ids}, and whether
  * gates changed (so the caller re-evaluates). `env` adds to applyCreateGate's:
  * compensation {applied(), valid(), toggle()}, view {setAxes, setTransform},
- * parameters, localize.
+ * parameters() (the active file's), proposedOn (the reply's file, see
+ * stepOnActiveFile), localize.
  */
 export function carryOutStep(steps, index, env) {
   const step = steps[index];
   const { tr } = env;
   try {
     switch (step?.type) {
-      case 'set_plot_parameters':
-        if (Number.isInteger(step.x_parameter) && Number.isInteger(step.y_parameter)) env.view.setAxes(step.x_parameter, step.y_parameter);
+      case 'set_plot_parameters': {
+        if (!Number.isInteger(step.x_parameter) || !Number.isInteger(step.y_parameter)) return {};
+        const here = stepOnActiveFile(step, { proposedOn: env.proposedOn, parameters: env.parameters?.() ?? null });
+        if (here.missing) throw fail(tr, 'copilot.steps.channelMissing', here.missing);
+        env.view.setAxes(here.step.x_parameter, here.step.y_parameter);
         return {};
+      }
       case 'set_transform':
         if (isText(step.axis) && isText(step.transform_type) && step.transform_type !== '') env.view.setTransform(step.axis === 'x' ? 'x' : 'y', step.transform_type);
         return {};
@@ -316,7 +379,7 @@ export function carryOutStep(steps, index, env) {
     }
   } catch (e) {
     if (e instanceof StepFailure) return { error: e.message };
-    const action = describeStep(step, { tr, parameters: env.parameters?.() ?? null, gates: env.gates });
+    const action = describeStep(step, { tr, parameters: env.proposedOn?.parameters ?? env.parameters?.() ?? null, gates: env.gates });
     return { error: tr('copilot.steps.failed', { action, error: env.localize ? env.localize(e) : String(e?.message ?? e) }) };
   }
 }
@@ -405,8 +468,13 @@ export function skipStep(book, index) {
   if (!book.stateOf(index)) book.set(index, 'skipped');
 }
 
-/** Why a pending step's Apply is disabled (its parent not there yet), or null. */
-export function applyBlocker(steps, index, { gates, createdOf, tr }) {
+/**
+ * Why a pending step's Apply is disabled, or null: the active file lacks a
+ * channel the step was proposed on, or its parent is not there yet.
+ */
+export function applyBlocker(steps, index, { gates, createdOf, tr, proposedOn = null, parameters = null }) {
+  const here = stepOnActiveFile(steps[index], { proposedOn, parameters });
+  if (here.missing) return tr('copilot.steps.channelMissing', here.missing);
   if (!defOf(steps[index])) return null;
   const r = resolveStepParent(steps, index, { gates, createdOf });
   return r.unresolved !== undefined ? tr('copilot.steps.applyParentFirst', { parent: r.unresolved }) : null;

@@ -9,6 +9,7 @@ import {
   coordinateSummary,
   describeStep,
   resolveStepParent,
+  shownParameters,
   skipStep,
   stepBadge,
   stepBookOf,
@@ -375,5 +376,111 @@ describe('applying', () => {
     w.gates.addGate({ type: 'range', param_index: 2, min: 0, max: 1 }, 'Lymphs (2)');
     await applyOne([rect('Lymphs')], 0, w.book, w.env);
     expect(w.gates.gates.at(-1).name).toBe('Lymphs (3)');
+  });
+});
+
+// A reply's steps name columns of the file its turn measured. The analyst may
+// switch files before approving: the steps keep that file's channels.
+describe('a file switch between proposing and approving', () => {
+  const channel = (index, short_name, long_name = '') => ({ index, short_name, long_name });
+  const FILES = {
+    '/d/tube1.fcs': [channel(0, 'FSC-A'), channel(1, 'SSC-A'), channel(2, 'PacBlu-A', 'CD4'), channel(3, 'FL4-H', 'CD8')],
+    // the same channels, the two markers in each other's columns
+    '/d/tube2.fcs': [channel(0, 'FSC-A'), channel(1, 'SSC-A'), channel(2, 'FL4-H', 'CD8'), channel(3, 'PacBlu-A', 'CD4')],
+    // no PacBlu-A and no CD4 anywhere
+    '/d/tube3.fcs': [channel(0, 'FSC-A'), channel(1, 'SSC-A'), channel(2, 'FL4-H', 'CD8')]
+  };
+  const proposedOn = { path: '/d/tube1.fcs', name: 'tube1.fcs', parameters: FILES['/d/tube1.fcs'] };
+  const message = { id: 'm1', proposedOn };
+  const steps = [
+    { type: 'create_gate', definition: { name: 'CD4 box', gate_type: 'rectangle', x_parameter_index: 2, y_parameter_index: 3, coordinates: { x_min: 1200, x_max: 5920, y_min: 10, y_max: 800 } } },
+    { type: 'create_gate', definition: { name: 'CD4+', gate_type: 'range', x_parameter_index: 2, coordinates: { min: 1200, max: 5920 } } },
+    { type: 'create_gate', definition: { name: 'Q', gate_type: 'quadrant', x_parameter_index: 2, y_parameter_index: 3, coordinates: { center_x: 900, center_y: 300 } } },
+    { type: 'set_plot_parameters', x_parameter: 2, y_parameter: 3 },
+    { type: 'create_gate', definition: { name: 'Cells', gate_type: 'rectangle', x_parameter_index: 0, y_parameter_index: 1, coordinates: { x_min: 1, x_max: 9, y_min: 1, y_max: 9 } } }
+  ];
+  const LINES = ['PacBlu-A 1,200 – 5,920 · FL4-H 10 – 800', 'PacBlu-A 1,200 – 5,920', null, null, 'FSC-A 1 – 9 · SSC-A 1 – 9'];
+  const missing = 'Proposed on tube1.fcs, and the active file has no PacBlu-A channel. Switch to tube1.fcs to apply it.';
+
+  function switchable(active) {
+    let n = 0;
+    const at = { path: active };
+    const gates = new GateStore({
+      invoke: vi.fn(async () => ({ count: 1 })),
+      openFiles: () => Object.entries(FILES).map(([path, parameters]) => ({ path, info: { parameters } })),
+      activePath: () => at.path,
+      newId: () => `new${++n}`,
+      now: () => '2026-01-01T00:00:00.000Z',
+      log: { error: () => {} }
+    });
+    vi.spyOn(gates, 'evaluateAllGates').mockImplementation(async () => {});
+    const view = { axes: null };
+    const store = { states: {}, errors: {}, created: {} };
+    const env = {
+      gates,
+      tr,
+      now: () => new Date('2026-02-02T10:00:00Z'),
+      conversationId: 'c',
+      view: { setAxes: (x, y) => (view.axes = [x, y]), setTransform: () => {} },
+      parameters: () => FILES[at.path],
+      activePath: () => at.path,
+      proposedOn,
+      localize: (e) => String(e?.message ?? e),
+      px9Check: async () => true
+    };
+    return { gates, view, store, book: stepBookOf(store, 'm1'), env };
+  }
+  // What each step made on the active file: the axes' columns and the channel names bound to them.
+  const made = (w, i) => {
+    if (steps[i].type === 'set_plot_parameters') return w.view.axes;
+    const ids = w.book.createdOf(i) ?? [];
+    return ids.map((id) => {
+      const g = w.gates.find(id).gate;
+      return g.type === 'range' ? [g.param_index, g.channel?.name] : [g.x_param_index, g.x_channel?.name, g.y_param_index, g.y_channel?.name];
+    })[0];
+  };
+
+  const CASES = [
+    // active file, then per step: [blocker, what the step made]
+    ['/d/tube1.fcs', [null, [2, 'PacBlu-A', 3, 'FL4-H']], [null, [2, 'PacBlu-A']], [null, [2, 'PacBlu-A', 3, 'FL4-H']], [null, [2, 3]], [null, [0, 'FSC-A', 1, 'SSC-A']]],
+    ['/d/tube2.fcs', [null, [3, 'PacBlu-A', 2, 'FL4-H']], [null, [3, 'PacBlu-A']], [null, [3, 'PacBlu-A', 2, 'FL4-H']], [null, [3, 2]], [null, [0, 'FSC-A', 1, 'SSC-A']]],
+    ['/d/tube3.fcs', [missing, undefined], [missing, undefined], [missing, undefined], [missing, null], [null, [0, 'FSC-A', 1, 'SSC-A']]]
+  ];
+
+  it.each(CASES)('active %s: the line names the proposed channels; Apply binds them or is blocked', async (active, ...expected) => {
+    const w = switchable(active);
+    const shown = shownParameters(message, FILES[active]);
+    expect(steps.map((s) => coordinateSummary(s, { tr, parameters: shown, format }))).toEqual(LINES);
+    expect(describeStep(steps[3], { tr, parameters: shown })).toBe('Change plot axes to PacBlu-A vs FL4-H');
+    const blockers = steps.map((_, i) => applyBlocker(steps, i, { gates: w.gates, createdOf: w.book.createdOf, tr, proposedOn, parameters: FILES[active] }));
+    expect(blockers).toEqual(expected.map(([b]) => b));
+
+    // Apply one by one: a blocked step that is pressed anyway fails with the same reason and makes nothing
+    for (let i = 0; i < steps.length; i++) await applyOne(steps, i, w.book, w.env);
+    steps.forEach((_, i) => {
+      expect(w.book.stateOf(i), `step ${i}`).toBe(expected[i][0] ? 'error' : 'applied');
+      if (expected[i][0]) expect(w.store.errors[`m1:${i}`]).toBe(missing);
+      expect(made(w, i), `step ${i}`).toEqual(expected[i][1]);
+    });
+    // back on the proposing file, the box approved elsewhere sits on PacBlu-A vs FL4-H again
+    const box = w.book.createdOf(0)?.[0];
+    if (box) expect(w.gates.displayGate(box, '/d/tube1.fcs').gate).toMatchObject({ x_param_index: 2, y_param_index: 3 });
+  });
+
+  it('Apply all on a file without the channel fails those steps alone, with the reason', async () => {
+    const w = switchable('/d/tube3.fcs');
+    await applyAll(steps, w.book, w.env);
+    expect(steps.map((_, i) => w.book.stateOf(i))).toEqual(['error', 'error', 'error', 'error', 'applied']);
+    expect(new Set(Object.values(w.store.errors))).toEqual(new Set([missing]));
+    expect(w.gates.gates.map((g) => g.name)).toEqual(['Cells']);
+  });
+
+  it('a reply without a recorded file is shown and applied on the active file, as before', async () => {
+    const w = switchable('/d/tube2.fcs');
+    const env = { ...w.env, proposedOn: null };
+    expect(shownParameters({ id: 'm0' }, FILES['/d/tube2.fcs'])).toBe(FILES['/d/tube2.fcs']);
+    expect(applyBlocker(steps, 0, { gates: w.gates, createdOf: w.book.createdOf, tr, parameters: FILES['/d/tube2.fcs'] })).toBeNull();
+    await applyOne(steps, 0, w.book, env);
+    expect(made(w, 0)).toEqual([2, 'FL4-H', 3, 'PacBlu-A']);
   });
 });

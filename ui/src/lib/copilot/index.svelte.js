@@ -50,6 +50,13 @@ export function stepParameters() {
   return list.map((p, i) => ({ ...p, display_name: parameterNames.getDisplayName(file.path, i, p.short_name) }));
 }
 
+/** The active file as a reply's steps remember it: path, file name and the parameters as shown. */
+export function stepFile() {
+  const file = fileStore.activeFile;
+  const parameters = stepParameters();
+  return file && parameters ? { path: file.path, name: file.name, parameters } : null;
+}
+
 /** The approval environment over the page's stores: gates, compensation and the main plot. */
 export function stepEnvironment() {
   const comp = compensationStore;
@@ -110,6 +117,7 @@ export function createCopilotPanelState(initialMode) {
       // The figures Graph Builder built for this turn, kept for the conversation export.
       figuresSince: (from) => figureBridge.builtBetween(from, Date.now()).map((f) => f.svg),
       stepEnv: stepEnvironment,
+      proposalFile: stepFile,
       estimator: runTimeEstimator,
       px9Chain: chainEditor
     },

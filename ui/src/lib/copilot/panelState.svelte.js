@@ -37,7 +37,7 @@ export class CopilotPanelState {
   /**
    * deps: invoke, chat(request), ai ({isReady, activeProvider(), activeProviderType(), activeModel(), downloadedBuiltinAlternative(), useBuiltinModel(path)}),
    * workspaceContext(conversationId), guidance(), locale(), localizeText(text), localizeError(e),
-   * figuresSince(ms), stepEnv() (the approval environment of the page's stores), estimator, px9Chain, activeFile(), now()
+   * figuresSince(ms), stepEnv() (the approval environment of the page's stores), proposalFile() (the active file a turn measures: {path, name, parameters}), estimator, px9Chain, activeFile(), now()
    */
   constructor(deps, { initialMode = 'copilot' } = {}) {
     this.#deps = deps;
@@ -91,6 +91,8 @@ export class CopilotPanelState {
     const mode = this.mode;
     try {
       const guidance = await this.#deps.guidance();
+      // Taken with the workspace context: the turn's tools measure this file.
+      const proposedOn = this.#deps.proposalFile?.() ?? null;
       const request = buildTurnRequest({
         messages: this.messages,
         systemPrompt: this.systemPrompt(),
@@ -113,7 +115,8 @@ export class CopilotPanelState {
           assistant,
           providerType: ai.activeProviderType(),
           requestStartedAt: user.timestamp,
-          figures: this.#deps.figuresSince?.(user.timestamp) ?? []
+          figures: this.#deps.figuresSince?.(user.timestamp) ?? [],
+          proposedOn
         })
       );
     } catch (e) {
@@ -232,7 +235,7 @@ export class CopilotPanelState {
   // ---- proposed steps
 
   #stepEnv(message) {
-    return { ...this.#deps.stepEnv(), conversationId: this.conversationId, assistant: message.assistant ?? null };
+    return { ...this.#deps.stepEnv(), conversationId: this.conversationId, assistant: message.assistant ?? null, proposedOn: message.proposedOn ?? null };
   }
 
   async #withSteps(run) {

@@ -3,6 +3,7 @@ import { translate } from '$lib/i18n/format.js';
 import { messageTables } from '$lib/i18n/tables.js';
 import { matchAiMessage } from '$lib/ai/aiMessages.js';
 import { CopilotPanelState } from './panelState.svelte.js';
+import { GateStore } from '$lib/gates/gateStore.svelte.js';
 import { composeSystemPrompt, COPILOT_PROMPT, TUTOR_PROMPT } from './prompts.js';
 import { languageInstruction } from '$lib/i18n/languageInstruction.js';
 import { modelShortName, px9ElapsedLine, px9EstimateText, px9TurnMessage, splitRefusedGateCalls, suggestionChips } from './turn.js';
@@ -10,7 +11,7 @@ import { modelShortName, px9ElapsedLine, px9EstimateText, px9TurnMessage, splitR
 const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
 const NOTICE = 'I stopped after 25 steps without finishing that request.\n\nAsk me to continue, or try a narrower request — one population at a time is usually enough to finish.';
 
-function panelIn(locale, { reply = { content: NOTICE, tool_executions: [], actions: [], moved_gates: [], unmatched_numbers: [], usage: null, intent: { intent: 'action' } }, ready = true, chat } = {}) {
+function panelIn(locale, { reply = { content: NOTICE, tool_executions: [], actions: [], moved_gates: [], unmatched_numbers: [], usage: null, intent: { intent: 'action' } }, ready = true, chat, proposalFile, stepEnv } = {}) {
   const tr = (key, params) => translate(messageTables, locale, 'en', key, params);
   const requests = [];
   const guidance = vi.fn().mockRejectedValueOnce(new Error('not yet')).mockResolvedValue('PX-9 GUIDANCE');
@@ -30,7 +31,8 @@ function panelIn(locale, { reply = { content: NOTICE, tool_executions: [], actio
     localizeText: (text) => (locale === 'en' ? text : matchAiMessage(text, tr, locale) ?? text),
     localizeError: (e) => String(e?.message ?? e),
     tr,
-    stepEnv: () => ({})
+    stepEnv: stepEnv ?? (() => ({})),
+    proposalFile
   };
   return { panel: new CopilotPanelState(deps), requests };
 }
@@ -152,5 +154,57 @@ describe('prompt and texts', () => {
     ['copilot', {}, 3, [{ short_name: 'FSC-A' }, { short_name: 'FL1-A' }], ['transforms', 'summarize', 'expectedRanges']]
   ])('chips in %s mode', (mode, file, gateCount, parameters, keys) => {
     expect(suggestionChips({ mode, file, gateCount, parameters }).map((c) => c.key)).toEqual(keys);
+  });
+});
+
+describe('proposed steps and the file they were proposed on', () => {
+  const FILES = {
+    '/d/a.fcs': [
+      { index: 0, short_name: 'FSC-A' },
+      { index: 1, short_name: 'PacBlu-A' }
+    ],
+    '/d/b.fcs': [
+      { index: 0, short_name: 'PacBlu-A' },
+      { index: 1, short_name: 'FSC-A' },
+      { index: 2, short_name: 'FL4-H' }
+    ]
+  };
+  const fileOf = (path) => ({ path, name: path.split('/').pop(), parameters: FILES[path] });
+
+  it('the reply keeps the file active when the turn was sent; Apply after a switch binds that file’s channels', async () => {
+    const at = { path: '/d/a.fcs' };
+    let n = 0;
+    const gates = new GateStore({
+      invoke: vi.fn(async () => ({ count: 1 })),
+      openFiles: () => Object.entries(FILES).map(([path, parameters]) => ({ path, info: { parameters } })),
+      activePath: () => at.path,
+      newId: () => `g${++n}`,
+      now: () => '2026-01-01T00:00:00.000Z',
+      log: { error: () => {} }
+    });
+    vi.spyOn(gates, 'evaluateAllGates').mockImplementation(async () => {});
+    const tr = (key, params) => translate(messageTables, 'en', 'en', key, params);
+    const step = { type: 'create_gate', definition: { name: 'Blue', gate_type: 'range', x_parameter_index: 1, coordinates: { min: 1200, max: 5920 } } };
+    const { panel } = panelIn('en', {
+      // the analyst switches files while the turn is in flight
+      chat: async () => {
+        const first = at.path === '/d/a.fcs';
+        at.path = '/d/b.fcs';
+        return { content: 'Proposed.', tool_executions: [], actions: first ? [step] : [] };
+      },
+      proposalFile: () => fileOf(at.path),
+      stepEnv: () => ({ gates, tr, now: () => new Date('2026-02-02T10:00:00Z'), parameters: () => FILES[at.path], activePath: () => at.path })
+    });
+    panel.input = 'gate the blue ones';
+    await panel.sendTurn();
+    const reply = panel.messages[1];
+    expect(reply.proposedOn).toEqual(fileOf('/d/a.fcs'));
+    await panel.applyStep(reply, 0);
+    expect(panel.steps.states[`${reply.id}:0`]).toBe('applied');
+    expect(gates.gates[0].gate).toMatchObject({ type: 'range', param_index: 0, channel: { name: 'PacBlu-A' }, min: 1200, max: 5920 });
+    // a reply without steps records no file
+    panel.input = 'thanks';
+    await panel.sendTurn();
+    expect(panel.messages.at(-1).proposedOn).toBeUndefined();
   });
 });

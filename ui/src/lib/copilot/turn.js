@@ -47,9 +47,10 @@ export function localFigureNoticeNeeded(providerType, executions) {
 
 /**
  * The assistant message of a reply. `localize(text)` gives the shown text
- * (unchanged when no back-end notice matches).
+ * (unchanged when no back-end notice matches); `proposedOn` is the file the
+ * turn ran on ({path, name, parameters}).
  */
-export function replyMessage(reply, { id, now, localize, assistant, providerType, requestStartedAt, figures = [] }) {
+export function replyMessage(reply, { id, now, localize, assistant, providerType, requestStartedAt, figures = [], proposedOn = null }) {
   const content = typeof reply?.content === 'string' ? reply.content : '';
   const msg = {
     id,
@@ -64,7 +65,12 @@ export function replyMessage(reply, { id, now, localize, assistant, providerType
     figures
   };
   if (nonEmpty(reply?.tool_executions)) msg.toolExecutions = reply.tool_executions;
-  if (nonEmpty(reply?.actions)) msg.pendingActions = reply.actions;
+  if (nonEmpty(reply?.actions)) {
+    msg.pendingActions = reply.actions;
+    // The steps name columns of the file the turn measured; kept so they are
+    // shown and applied on that file's channels after the analyst switches.
+    if (proposedOn) msg.proposedOn = proposedOn;
+  }
   if (nonEmpty(reply?.moved_gates)) msg.movedGates = reply.moved_gates;
   if (nonEmpty(reply?.unmatched_numbers)) msg.unmatchedNumbers = reply.unmatched_numbers;
   return msg;

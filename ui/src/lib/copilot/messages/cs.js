@@ -116,6 +116,7 @@ export default {
     superseded: 'Nahrazeno pozdějším krokem, který navrhuje stejný gate – „{applyAll}“ tento přeskočí.',
     applyParentFirst: 'Nejprve použijte jeho rodičovský gate „{parent}“.',
     parentMissing: 'Nevytvořeno: jeho rodičovský gate „{parent}“ nebyl použit nebo už neexistuje. Gate se nikdy neumisťuje jinam než pod svého rodiče.',
+    channelMissing: 'Navrženo na souboru {file}, ale aktivní soubor nemá kanál {channel}. Přepněte na {file}, abyste to mohli použít.',
     unsupportedType: 'Nepodporovaný typ gatu: {type}',
     missingCoordinate: 'Nevytvořeno: návrh nemá použitelnou hodnotu pro {field} a gate se nikdy nekreslí z vymyšlených souřadnic.',
     tooFewVertices: {

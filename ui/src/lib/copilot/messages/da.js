@@ -111,6 +111,7 @@ export default {
     superseded: 'Erstattet af et senere trin, der foreslår samme gate – »{applyAll}« springer denne over.',
     applyParentFirst: 'Anvend først dens forældergate »{parent}«.',
     parentMissing: 'Ikke oprettet: dens forældergate »{parent}« er ikke anvendt eller findes ikke længere. En gate placeres aldrig andre steder end under sin forælder.',
+    channelMissing: 'Foreslået på {file}, og den aktive fil har ingen {channel}-kanal. Skift til {file} for at anvende det.',
     unsupportedType: 'Gatetype understøttes ikke: {type}',
     missingCoordinate: 'Ikke oprettet: forslaget har ingen brugbar værdi for {field}, og en gate tegnes aldrig ud fra opdigtede koordinater.',
     tooFewVertices: { one: 'Ikke oprettet: en polygon skal have mindst tre hjørner med tal for x og y; forslaget har {count}.', other: 'Ikke oprettet: en polygon skal have mindst tre hjørner med tal for x og y; forslaget har {count}.' },

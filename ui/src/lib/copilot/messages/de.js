@@ -111,6 +111,7 @@ export default {
     superseded: 'Ersetzt durch einen späteren Schritt, der dasselbe Gate vorschlägt — „{applyAll}“ überspringt diesen.',
     applyParentFirst: 'Wenden Sie zuerst sein übergeordnetes Gate „{parent}“ an.',
     parentMissing: 'Nicht erstellt: Das übergeordnete Gate „{parent}“ wurde nicht angewendet oder existiert nicht mehr. Ein Gate wird nie an anderer Stelle als unter seinem übergeordneten Gate angelegt.',
+    channelMissing: 'Auf {file} vorgeschlagen, und die aktive Datei hat keinen Kanal {channel}. Wechseln Sie zu {file}, um es anzuwenden.',
     unsupportedType: 'Nicht unterstützter Gate-Typ: {type}',
     missingCoordinate: 'Nicht erstellt: Der Vorschlag hat keinen verwendbaren Wert für {field}, und ein Gate wird nie aus erfundenen Koordinaten gezeichnet.',
     tooFewVertices: { one: 'Nicht erstellt: Ein Polygon braucht mindestens drei Eckpunkte mit Zahlen für x und y; der Vorschlag hat {count}.', other: 'Nicht erstellt: Ein Polygon braucht mindestens drei Eckpunkte mit Zahlen für x und y; der Vorschlag hat {count}.' },

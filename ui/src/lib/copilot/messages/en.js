@@ -111,6 +111,7 @@ export default {
     superseded: 'Replaced by a later step proposing the same gate — "{applyAll}" skips this one.',
     applyParentFirst: 'Apply its parent gate “{parent}” first.',
     parentMissing: 'Not created: its parent gate “{parent}” has not been applied or no longer exists. A gate is never placed anywhere else than under its parent.',
+    channelMissing: 'Proposed on {file}, and the active file has no {channel} channel. Switch to {file} to apply it.',
     unsupportedType: 'Unsupported gate type: {type}',
     missingCoordinate: 'Not created: the proposal has no usable value for {field}, and a gate is never drawn from made-up coordinates.',
     tooFewVertices: { one: 'Not created: a polygon needs at least three vertices with numbers for x and y; the proposal has {count}.', other: 'Not created: a polygon needs at least three vertices with numbers for x and y; the proposal has {count}.' },

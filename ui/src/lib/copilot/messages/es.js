@@ -111,6 +111,7 @@ export default {
     superseded: 'Sustituido por un paso posterior que propone el mismo gate: "{applyAll}" omite este.',
     applyParentFirst: 'Aplique antes su gate padre «{parent}».',
     parentMissing: 'No creado: su gate padre «{parent}» no se ha aplicado o ya no existe. Un gate nunca se coloca en otro lugar que bajo su padre.',
+    channelMissing: 'Propuesto en {file}, y el archivo activo no tiene el canal {channel}. Cambie a {file} para aplicarlo.',
     unsupportedType: 'Tipo de gate no admitido: {type}',
     missingCoordinate: 'No creado: la propuesta no tiene un valor utilizable para {field}, y un gate nunca se dibuja con coordenadas inventadas.',
     tooFewVertices: { one: 'No creado: un polígono necesita al menos tres vértices con números para x e y; la propuesta tiene {count}.', other: 'No creado: un polígono necesita al menos tres vértices con números para x e y; la propuesta tiene {count}.' },

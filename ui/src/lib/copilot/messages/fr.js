@@ -111,6 +111,7 @@ export default {
     superseded: 'Remplacé par une étape ultérieure proposant le même gate – "{applyAll}" ignore celle-ci.',
     applyParentFirst: 'Appliquez d’abord son gate parent « {parent} ».',
     parentMissing: 'Non créé : son gate parent « {parent} » n’a pas été appliqué ou n’existe plus. Un gate n’est jamais placé ailleurs que sous son parent.',
+    channelMissing: 'Proposé sur {file}, et le fichier actif n’a pas de canal {channel}. Passez à {file} pour l’appliquer.',
     unsupportedType: 'Type de gate non pris en charge : {type}',
     missingCoordinate: 'Non créé : la proposition n’a pas de valeur utilisable pour {field}, et un gate n’est jamais tracé à partir de coordonnées inventées.',
     tooFewVertices: { one: 'Non créé : un polygone a besoin d’au moins trois sommets avec des nombres pour x et y ; la proposition en a {count}.', other: 'Non créé : un polygone a besoin d’au moins trois sommets avec des nombres pour x et y ; la proposition en a {count}.' },

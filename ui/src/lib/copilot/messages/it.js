@@ -111,6 +111,7 @@ export default {
     superseded: 'Sostituito da un passaggio successivo che propone lo stesso gate – "{applyAll}" salta questo.',
     applyParentFirst: 'Applica prima il suo gate parent “{parent}”.',
     parentMissing: 'Non creato: il suo gate parent “{parent}” non è stato applicato o non esiste più. Un gate non viene mai messo altrove che sotto il suo parent.',
+    channelMissing: 'Proposto su {file}, e il file attivo non ha il canale {channel}. Passa a {file} per applicarlo.',
     unsupportedType: 'Tipo di gate non supportato: {type}',
     missingCoordinate: 'Non creato: la proposta non ha un valore utilizzabile per {field}, e un gate non viene mai disegnato da coordinate inventate.',
     tooFewVertices: { one: 'Non creato: un poligono ha bisogno di almeno tre vertici con numeri per x e y; la proposta ne ha {count}.', other: 'Non creato: un poligono ha bisogno di almeno tre vertici con numeri per x e y; la proposta ne ha {count}.' },

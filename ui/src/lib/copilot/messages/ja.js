@@ -111,6 +111,7 @@ export default {
     superseded: '同じゲートを提案する後のステップに置き換えられました — 「{applyAll}」ではこれをスキップします。',
     applyParentFirst: '先に親ゲート「{parent}」を適用してください。',
     parentMissing: '作成されませんでした: 親ゲート「{parent}」が適用されていないか、もう存在しません。ゲートが親以外の場所に置かれることはありません。',
+    channelMissing: '{file} で提案されましたが、アクティブなファイルには {channel} チャネルがありません。適用するには {file} に切り替えてください。',
     unsupportedType: 'サポートされていないゲートタイプ: {type}',
     missingCoordinate: '作成されませんでした: 提案に {field} の使える値がありません。作り上げた座標からゲートを描くことはありません。',
     tooFewVertices: { one: '作成されませんでした: 多角形には x と y が数値の頂点が 3 つ以上必要ですが、提案には {count} 個しかありません。', other: '作成されませんでした: 多角形には x と y が数値の頂点が 3 つ以上必要ですが、提案には {count} 個しかありません。' },

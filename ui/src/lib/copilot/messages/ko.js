@@ -111,6 +111,7 @@ export default {
     superseded: '같은 게이트를 제안하는 나중 단계로 대체되었습니다 — "{applyAll}"은(는) 이것을 건너뜁니다.',
     applyParentFirst: '먼저 부모 게이트 “{parent}”을(를) 적용하세요.',
     parentMissing: '만들지 않음: 부모 게이트 “{parent}”이(가) 적용되지 않았거나 더 이상 없습니다. 게이트는 부모 아래가 아닌 곳에는 절대 놓이지 않습니다.',
+    channelMissing: '{file}에서 제안되었지만 활성 파일에는 {channel} 채널이 없습니다. 적용하려면 {file}(으)로 전환하세요.',
     unsupportedType: '지원되지 않는 게이트 유형: {type}',
     missingCoordinate: '만들지 않음: 제안에 {field}의 사용할 수 있는 값이 없으며, 게이트는 지어낸 좌표로 그리지 않습니다.',
     tooFewVertices: { one: '만들지 않음: 다각형에는 x와 y가 숫자인 꼭짓점이 3개 이상 필요한데, 제안에는 {count}개뿐입니다.', other: '만들지 않음: 다각형에는 x와 y가 숫자인 꼭짓점이 3개 이상 필요한데, 제안에는 {count}개뿐입니다.' },

@@ -111,6 +111,7 @@ export default {
     superseded: 'Vervangen door een latere stap die dezelfde gate voorstelt — "{applyAll}" slaat deze over.',
     applyParentFirst: 'Pas eerst de oudergate “{parent}” toe.',
     parentMissing: 'Niet gemaakt: de oudergate “{parent}” is niet toegepast of bestaat niet meer. Een gate wordt nooit ergens anders geplaatst dan onder zijn ouder.',
+    channelMissing: 'Voorgesteld op {file}, en het actieve bestand heeft geen kanaal {channel}. Schakel over naar {file} om het toe te passen.',
     unsupportedType: 'Niet-ondersteund gatetype: {type}',
     missingCoordinate: 'Niet gemaakt: het voorstel heeft geen bruikbare waarde voor {field}, en een gate wordt nooit getekend op verzonnen coördinaten.',
     tooFewVertices: { one: 'Niet gemaakt: een polygoon heeft minstens drie hoekpunten met getallen voor x en y nodig; het voorstel heeft er {count}.', other: 'Niet gemaakt: een polygoon heeft minstens drie hoekpunten met getallen voor x en y nodig; het voorstel heeft er {count}.' },

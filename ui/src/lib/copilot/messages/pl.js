@@ -116,6 +116,7 @@ export default {
     superseded: 'Zastąpione późniejszym krokiem proponującym tę samą bramkę – "{applyAll}" pomija ten krok.',
     applyParentFirst: 'Najpierw zastosuj jej bramkę nadrzędną „{parent}”.',
     parentMissing: 'Nie utworzono: jej bramka nadrzędna „{parent}” nie została zastosowana lub już nie istnieje. Bramka nigdy nie jest umieszczana gdzie indziej niż pod swoim rodzicem.',
+    channelMissing: 'Zaproponowano dla pliku {file}, a aktywny plik nie ma kanału {channel}. Przełącz na {file}, aby to zastosować.',
     unsupportedType: 'Nieobsługiwany typ bramki: {type}',
     missingCoordinate: 'Nie utworzono: propozycja nie ma użytecznej wartości dla {field}, a bramka nigdy nie jest rysowana ze zmyślonych współrzędnych.',
     tooFewVertices: {

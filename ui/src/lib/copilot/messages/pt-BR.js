@@ -111,6 +111,7 @@ export default {
     superseded: 'Substituído por um passo posterior que propõe o mesmo gate — "{applyAll}" pula este.',
     applyParentFirst: 'Aplique antes o gate pai “{parent}”.',
     parentMissing: 'Não criado: o gate pai “{parent}” não foi aplicado ou não existe mais. Um gate nunca é colocado em outro lugar que não sob o seu pai.',
+    channelMissing: 'Proposto em {file}, e o arquivo ativo não tem o canal {channel}. Mude para {file} para aplicá-lo.',
     unsupportedType: 'Tipo de gate não suportado: {type}',
     missingCoordinate: 'Não criado: a proposta não tem valor utilizável para {field}, e um gate nunca é desenhado a partir de coordenadas inventadas.',
     tooFewVertices: { one: 'Não criado: um polígono precisa de pelo menos três vértices com números para x e y; a proposta tem {count}.', other: 'Não criado: um polígono precisa de pelo menos três vértices com números para x e y; a proposta tem {count}.' },

@@ -111,6 +111,7 @@ export default {
     superseded: 'Substituído por um passo posterior que propõe o mesmo gate — "{applyAll}" ignora este.',
     applyParentFirst: 'Aplique primeiro o gate pai “{parent}”.',
     parentMissing: 'Não criado: o gate pai “{parent}” não foi aplicado ou já não existe. Um gate nunca é colocado noutro sítio que não sob o seu pai.',
+    channelMissing: 'Proposto em {file}, e o ficheiro ativo não tem o canal {channel}. Mude para {file} para o aplicar.',
     unsupportedType: 'Tipo de gate não suportado: {type}',
     missingCoordinate: 'Não criado: a proposta não tem um valor utilizável para {field}, e um gate nunca é desenhado a partir de coordenadas inventadas.',
     tooFewVertices: { one: 'Não criado: um polígono precisa de pelo menos três vértices com números para x e y; a proposta tem {count}.', other: 'Não criado: um polígono precisa de pelo menos três vértices com números para x e y; a proposta tem {count}.' },

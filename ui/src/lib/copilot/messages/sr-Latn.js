@@ -115,6 +115,7 @@ export default {
     superseded: 'Zamenjeno kasnijim korakom koji predlaže isti gejt – „{applyAll}“ preskače ovaj.',
     applyParentFirst: 'Prvo primenite njegov roditeljski gejt „{parent}“.',
     parentMissing: 'Nije napravljeno: njegov roditeljski gejt „{parent}“ nije primenjen ili više ne postoji. Gejt se nikada ne postavlja nigde osim ispod svog roditelja.',
+    channelMissing: 'Predloženo na datoteci {file}, a aktivna datoteka nema kanal {channel}. Prebacite se na {file} da biste to primenili.',
     unsupportedType: 'Nepodržan tip gejta: {type}',
     missingCoordinate: 'Nije napravljeno: predlog nema upotrebljivu vrednost za {field}, a gejt se nikada ne crta iz izmišljenih koordinata.',
     tooFewVertices: {

@@ -111,6 +111,7 @@ export default {
     superseded: 'Ersatt av ett senare steg som föreslår samma gate – ”{applyAll}” hoppar över den här.',
     applyParentFirst: 'Tillämpa först dess föräldragate ”{parent}”.',
     parentMissing: 'Inte skapad: dess föräldragate ”{parent}” har inte tillämpats eller finns inte längre. En gate placeras aldrig någon annanstans än under sin förälder.',
+    channelMissing: 'Föreslaget på {file}, och den aktiva filen har ingen kanal {channel}. Byt till {file} för att tillämpa det.',
     unsupportedType: 'Gatetyp som inte stöds: {type}',
     missingCoordinate: 'Inte skapad: förslaget har inget användbart värde för {field}, och en gate ritas aldrig från påhittade koordinater.',
     tooFewVertices: { one: 'Inte skapad: en polygon behöver minst tre hörn med tal för x och y; förslaget har {count}.', other: 'Inte skapad: en polygon behöver minst tre hörn med tal för x och y; förslaget har {count}.' },

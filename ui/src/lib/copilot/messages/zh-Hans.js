@@ -111,6 +111,7 @@ export default {
     superseded: '已被后面提出同一门的步骤取代 — “{applyAll}”会跳过此步。',
     applyParentFirst: '请先应用其父门“{parent}”。',
     parentMissing: '未创建：其父门“{parent}”尚未应用或已不存在。门只会放在其父门之下，不会放到别处。',
+    channelMissing: '此步骤是在 {file} 上提出的，而当前文件没有 {channel} 通道。请切换到 {file} 后再应用。',
     unsupportedType: '不支持的门类型：{type}',
     missingCoordinate: '未创建：该建议中 {field} 没有可用的值，而门绝不会用臆造的坐标绘制。',
     tooFewVertices: { one: '未创建：多边形至少需要三个 x 和 y 均为数字的顶点；该建议只有 {count} 个。', other: '未创建：多边形至少需要三个 x 和 y 均为数字的顶点；该建议只有 {count} 个。' },
