@@ -43,7 +43,7 @@ const getIn = (m, key) => (m instanceof Map ? m.get(key) : m?.[key]);
  * @property {any[]} messages the panel's messages (CopilotPanelMessage)
  * @property {Map<string,string>|Record<string,string>} [stepStates] "{message id}:{step index}" → applied / skipped / error
  * @property {Map<string,string>|Record<string,string>} [stepErrors] the same keys → failure text
- * @property {(step: any) => string} [describeStep] the step's one-line description in the UI language
+ * @property {(step: any, message: any) => string} [describeStep] the step's one-line description in the UI language (the message: the reply holding it)
  * @property {(message: any, index: number) => boolean} [isSuperseded]
  * @property {(step: any) => boolean} [isDestructive]
  * @property {'copilot'|'tutor'} mode
@@ -96,7 +96,7 @@ function messageRecord(m, i, ctx, figureNames) {
     return {
       index: k + 1,
       type: type ?? null,
-      description: ctx.describeStep ? String(ctx.describeStep(step)) : String(type ?? ''),
+      description: ctx.describeStep ? String(ctx.describeStep(step, m)) : String(type ?? ''),
       proposal,
       status,
       error: status === 'failed' ? (getIn(ctx.stepErrors, key) ?? null) : null,
