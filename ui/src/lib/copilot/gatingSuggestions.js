@@ -4,6 +4,7 @@
 // coordinate refuses the gate instead of filling in a 0–100 box), and Apply /
 // Apply all over the gate store. Pure over the `env` it is given.
 import { gateFromDefinition } from './gateDefinition.js';
+import { stepOnActiveFile } from './approval.js';
 import { makeOrigin } from '$lib/gates/origin.js';
 
 export const GATING_PANEL_TOOL = 'AI gating panel';
@@ -54,14 +55,21 @@ export function suggestionShape(suggestion) {
  * when the parent does not resolve or the gate cannot be made (its text then
  * goes to env.setError). env: gates (store), applied() (position → id),
  * setApplied(index, id), setError(text), tr, localizeError, now, provider,
- * model, filePath.
+ * model, filePath; proposedOn (the file the suggestions were made on,
+ * {path, name, parameters}) and parameters() (the active file's), so that a
+ * suggestion lands on its own channels after a switch of the active file.
  */
 export async function applySuggestion(result, index, env, { batch = false } = {}) {
   const suggestions = result?.suggestions ?? [];
   const s = suggestions[index];
   const parent = resolveSuggestionParent(suggestions, index, { applied: env.applied(), gates: env.gates });
   if (parent.unresolved !== undefined) return null;
-  const shape = suggestionShape(s);
+  const here = stepOnActiveFile({ type: 'create_gate', definition: s }, { proposedOn: env.proposedOn, parameters: env.parameters?.() ?? null });
+  if (here.missing) {
+    env.setError(env.tr('copilot.steps.channelMissing', here.missing));
+    return null;
+  }
+  const shape = suggestionShape(here.step.definition);
   if (shape.problem) {
     const text = env.tr(shape.problem.key, shape.problem.params);
     env.setError(shape.problem.key === 'aiPanels.gating.unsupportedGateType' ? text : env.tr('aiPanels.gating.createGateFailed', { error: text }));

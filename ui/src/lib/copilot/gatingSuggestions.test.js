@@ -148,3 +148,24 @@ describe('applying suggestions', () => {
     expect(store.added.map((g) => [g.name, g.parentId]).at(-1)).toEqual(['Child', 'n1']);
   });
 });
+
+describe('suggestions made on another file than the active one', () => {
+  const made = [
+    { index: 0, short_name: 'FSC-A' },
+    { index: 1, short_name: 'SSC-A' },
+    { index: 2, short_name: 'PacBlu-A', long_name: 'CD4' }
+  ];
+  const proposedOn = { path: '/d/a.fcs', name: 'a.fcs', parameters: made };
+  it.each([
+    ['the same file', made, { param_index: 2 }, []],
+    ['PacBlu-A in another column', [made[0], { index: 1, short_name: 'PacBlu-A', long_name: 'CD4' }, { index: 2, short_name: 'FL4-H' }], { param_index: 1 }, []],
+    ['no PacBlu-A', [made[0], made[1], { index: 2, short_name: 'FL4-H' }], null, ['copilot.steps.channelMissing {"channel":"PacBlu-A","file":"a.fcs"}']]
+  ])('%s', async (_, active, gate, errors) => {
+    const store = fakeStore();
+    const e = env(store, { proposedOn, parameters: () => active });
+    const id = await applySuggestion({ suggestions: [range('CD4+')] }, 0, e);
+    expect(e.state.errors).toEqual(errors);
+    if (gate) expect(store.find(id).gate).toMatchObject({ type: 'range', ...gate, min: 1, max: 2 });
+    else expect([id, store.gates]).toEqual([null, []]);
+  });
+});
