@@ -1,0 +1,55 @@
+// Agreement of the model's population calls with true labels: the counts of
+// one population in one file, and the pooling of files into one figure per
+// population (sums of counts, so large files weigh more, as events do).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qv::px9eval {
+
+struct Agreement {
+  std::uint64_t tp = 0, fp = 0, fn = 0, tn = 0;
+  Agreement& operator+=(const Agreement& o);
+  // None when the ratio has no cells to stand on: nothing called (precision),
+  // nothing true (recall), neither (F1).
+  std::optional<double> precision() const;
+  std::optional<double> recall() const;
+  std::optional<double> f1() const;
+};
+
+// One byte per event each, non-zero = member. Throws std::invalid_argument
+// when the lengths differ.
+Agreement count_agreement(std::span<const std::uint8_t> called, std::span<const std::uint8_t> truth);
+
+enum class FileStatus { Scored, Declined, Failed };
+const char* file_status_name(FileStatus s);  // "scored", "declined", "failed"
+
+struct FileScore {
+  std::string path;
+  FileStatus status = FileStatus::Scored;
+  std::string message;       // the run's refusal or failure text
+  std::string truth_source;  // "truth", "reference" or "" (nothing to score against)
+  std::uint64_t events = 0;
+  std::string verdict;
+  std::string distribution_status;
+  double novel_fraction = 0.0;
+  std::vector<std::string> markers_read;  // the tokens the model read
+  std::map<std::string, Agreement> populations;  // labelled and answered
+  std::vector<std::string> unanswered;           // labelled, but the run gave no call
+};
+
+struct PooledPopulation {
+  Agreement counts;
+  std::size_t files = 0;  // files that answered it
+};
+
+// Scored files only: a declined or failed file adds nothing to any population.
+std::map<std::string, PooledPopulation> pool_scores(const std::vector<FileScore>& files);
+
+}  // namespace qv::px9eval
