@@ -1,6 +1,11 @@
 """Measures the calibrated model on simulated sets and on the real files.
 
     /usr/bin/python3 tools/px9/evaluate.py RUN_DIR [TEST_FILES]
+    /usr/bin/python3 tools/px9/evaluate.py --bundle OUT_DIR [TEST_FILES]
+
+The second form measures the committed bundle (core/model/data/px9/: its
+weights and OOD record) with the encoder's whole forward pass, whatever its
+weights, which is what px9_eval is compared with.
 
 Test, instrument-shift and species-shift files are simulated from their
 seed ranges (simulate.SETS) and read through preprocess.py and the network
@@ -66,8 +71,18 @@ def novel_fraction(emb, ood):
     return float(np.mean(d > np.float32(ood["novel_cell_threshold"]))), float(np.sort(d)[len(d) // 2])
 
 
+def full_embed(net, ids, x):
+    """The whole encoder's forward pass, for weights that may not be the constructed encoder's."""
+    with torch.inference_mode():
+        v = torch.as_tensor(x)
+        return net.encode(torch.as_tensor(ids, dtype=torch.long).expand(len(v), -1), v)
+
+
+EMBED = [train.fast_embed]
+
+
 def run_net(net, ids, x):
-    emb = torch.cat([train.fast_embed(net, ids, x[s:s + 8192]) for s in range(0, len(x), 8192)]).numpy()
+    emb = torch.cat([EMBED[0](net, ids, x[s:s + 8192]) for s in range(0, len(x), 8192)]).numpy()
     return emb, calibrate.logits_of(net, emb)
 
 
@@ -194,12 +209,23 @@ def eval_real(net, ood):
 
 
 def main():
-    run = sys.argv[1]
-    n_test = int(sys.argv[2]) if len(sys.argv) > 2 else 40
+    args = sys.argv[1:]
+    bundle = args[:1] == ["--bundle"]
+    if bundle:
+        args = args[1:]
+    run = args[0]
+    n_test = int(args[1]) if len(args) > 1 else 40
     torch.set_num_threads(int(os.environ.get("PX9_THREADS", "4")))
-    net = calibrate.load_net(os.path.join(run, "calibrated.pt"))
-    with open(os.path.join(run, "ood.json")) as f:
-        ood = json.load(f)
+    if bundle:
+        import golden
+        manifest, net = golden.load()
+        ood = manifest["ood"]
+        EMBED[0] = full_embed
+        os.makedirs(run, exist_ok=True)
+    else:
+        net = calibrate.load_net(os.path.join(run, "calibrated.pt"))
+        with open(os.path.join(run, "ood.json")) as f:
+            ood = json.load(f)
     metrics = {}
     for set_name, count in [("test", n_test), ("instrument", max(n_test // 2, 1)),
                             ("species", max(n_test // 2, 1))]:
