@@ -148,12 +148,14 @@ def eval_set(net, ood, set_name, count):
 
 
 # Channel identities of the real files as the channel matcher reads them
-# (PnN -> token, kind); channels not listed are unresolved.
+# (PnN -> token, kind); channels not listed are unresolved. The matcher
+# leaves the MACSQuant's FL1-A ("cd45 VioBlue-A") and FL4-A ("PI/PE-Cy5-A")
+# unresolved (px9_eval lists the tokens the application reads), so they are
+# not given identities here either.
 REAL_FILES = {
     "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs": {
         "HDR-TM": ("TIME", "technical"), "FSC-A": ("FSC-A", "scatter"), "SSC-A": ("SSC-A", "scatter"),
-        "FL1-A": ("CD45", "marker"), "FL2-A": ("CD8", "marker"), "FL3-A": ("CD3", "marker"),
-        "FL4-A": ("VIABILITY", "viability"), "FL6-A": ("CD4", "marker"),
+        "FL2-A": ("CD8", "marker"), "FL3-A": ("CD3", "marker"), "FL6-A": ("CD4", "marker"),
     },
     "fcs/mass/130515_C2_stim_CD19-.fcs": {
         "Time": ("TIME", "technical"),
