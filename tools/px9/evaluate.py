@@ -71,18 +71,8 @@ def novel_fraction(emb, ood):
     return float(np.mean(d > np.float32(ood["novel_cell_threshold"]))), float(np.sort(d)[len(d) // 2])
 
 
-def full_embed(net, ids, x):
-    """The whole encoder's forward pass, for weights that may not be the constructed encoder's."""
-    with torch.inference_mode():
-        v = torch.as_tensor(x)
-        return net.encode(torch.as_tensor(ids, dtype=torch.long).expand(len(v), -1), v)
-
-
-EMBED = [train.fast_embed]
-
-
 def run_net(net, ids, x):
-    emb = torch.cat([EMBED[0](net, ids, x[s:s + 8192]) for s in range(0, len(x), 8192)]).numpy()
+    emb = torch.cat([train.fast_embed(net, ids, x[s:s + 8192]) for s in range(0, len(x), 8192)]).numpy()
     return emb, calibrate.logits_of(net, emb)
 
 
@@ -210,6 +200,13 @@ def eval_real(net, ood):
     return out
 
 
+def full_embed(net, ids, x):
+    """The whole encoder's forward pass, for weights that may not be the constructed encoder's."""
+    with torch.inference_mode():
+        v = torch.as_tensor(x)
+        return net.encode(torch.as_tensor(ids, dtype=torch.long).expand(len(v), -1), v)
+
+
 def main():
     args = sys.argv[1:]
     bundle = args[:1] == ["--bundle"]
@@ -222,7 +219,7 @@ def main():
         import golden
         manifest, net = golden.load()
         ood = manifest["ood"]
-        EMBED[0] = full_embed
+        train.fast_embed = full_embed  # the committed encoder need not be the constructed one
         os.makedirs(run, exist_ok=True)
     else:
         net = calibrate.load_net(os.path.join(run, "calibrated.pt"))
