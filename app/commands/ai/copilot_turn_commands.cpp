@@ -6,6 +6,7 @@
 #include "app/ai/figure_calls.hpp"
 #include "app/ai/figures/figure_requests.hpp"
 #include "app/ai/px9/gating_plan.hpp"
+#include "app/ai/px9/plan_copilot.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {
@@ -23,9 +24,14 @@ Json ai_chat_with_tools(Args& a) {
 
 const CommandRegistration reg{"ai_chat_with_tools", Completion::Blocking, ai_chat_with_tools};
 
-// The turn's plan step is the PX-9 gating plan; it stays silent until the
-// plan's Copilot binding is installed (set_plan_copilot_factory).
-[[maybe_unused]] const bool plan_installed = (set_gating_plan_builder(px9_gating_plan_builder()), true);
+// The turn's plan step is the PX-9 gating plan, run through the turn's own
+// gate tools so its gates join the turn's pending gates.
+[[maybe_unused]] const bool plan_installed = (set_gating_plan_builder(px9_gating_plan_builder()),
+                                              set_plan_copilot_factory([](const GatingPlanInput& in) -> std::unique_ptr<PlanCopilot> {
+                                                return std::make_unique<TurnPlanCopilot>(in.workspace, in.gate_context,
+                                                                                         in.gate_tools);
+                                              }),
+                                              true);
 
 }  // namespace
 }  // namespace qv::ai
