@@ -4,8 +4,10 @@
 // file is refused with the channel's complaint, and the same call becomes a
 // pending gate once the analyst has written the cut; a singlet polygon typed
 // off the FSC-A/FSC-H diagonal of another file is refused after the pair was
-// analysed, with the corridor's reasons. Screenshots go to
-// build/e2e-screenshots/.
+// analysed, with the corridor's reasons. Each request describes the
+// analyst's own way of gating (a histogram, their own axes), so the turn
+// builds no gating plan and the typed gates are the model's alone.
+// Screenshots go to build/e2e-screenshots/.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
 import { choosePaths, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
@@ -36,6 +38,11 @@ function lastToolResult(requests) {
   return null;
 }
 
+const systemText = (request) => {
+  const s = request.body?.system ?? '';
+  return typeof s === 'string' ? s : s.map((b) => b.text ?? '').join('');
+};
+
 await run('guard', async ({ page, step }) => {
   const invoke = (cmd, args) => page.evaluate(([c, a]) => window.__QUARIVENT_SHELL_API__.invoke(c, a), [cmd, args]);
   const msg = '[data-testid="message-assistant"]';
@@ -49,6 +56,8 @@ await run('guard', async ({ page, step }) => {
     if (await page.isVisible('[data-testid="copilot-error"]')) throw new Error(`the turn failed: ${await page.textContent('[data-testid="copilot-error"]')}`);
     const { requests, failures } = await fake.recorded();
     assert.deepEqual(failures, []);
+    // No plan ran first: its gates would make the typed ones repeats.
+    for (const r of requests) assert.ok(!systemText(r).includes('## Gating plan for this request'), systemText(r));
     return lastToolResult(requests);
   };
   const cd4Range = { id: 'call-cd4', name: 'create_gate', input: { name: 'CD4+', gate_type: 'range', x_parameter_index: 11, coordinates: { min: 1200, max: 5920 } } };
@@ -75,7 +84,7 @@ await run('guard', async ({ page, step }) => {
   });
 
   await step('a range typed on compensated CD4 is refused with the channel\'s complaint', async () => {
-    const result = await turn('Gate the CD4 positive cells.', [
+    const result = await turn('Gate the CD4 positive cells on a histogram.', [
       { text: 'Drawing it.', tool_calls: [cd4Range], stop_reason: 'tool_use' },
       { expect: { last_tool_result_contains: 'The gate was NOT created' }, text: 'That gate was refused.' }
     ]);
@@ -110,7 +119,7 @@ await run('guard', async ({ page, step }) => {
     assert.equal(info.parameters[6].short_name, 'FSC-H');
     // Half the height the singlets have at these areas: the doublet side.
     const polygon = { name: 'Singlets', gate_type: 'polygon', x_parameter_index: 0, y_parameter_index: 6, coordinates: { vertices: [[330000, 256000], [345000, 266000], [345000, 312000], [330000, 302000]] } };
-    const result = await turn('Gate the singlets on this file.', [
+    const result = await turn('Draw my own polygon on FSC-A vs FSC-H.', [
       { text: 'Looking at the pulse pair.', tool_calls: [{ id: 'call-bivariate', name: 'analyze_bivariate_distribution', input: { x_parameter_index: 0, y_parameter_index: 6 } }], stop_reason: 'tool_use' },
       { text: 'Drawing the band.', tool_calls: [{ id: 'call-singlets', name: 'create_gate', input: polygon }], stop_reason: 'tool_use' },
       { expect: { last_tool_result_contains: 'The gate was NOT created' }, text: 'That band was refused.' }
