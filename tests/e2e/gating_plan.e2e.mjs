@@ -102,8 +102,9 @@ await run('gating-plan', async ({ page, step, server }) => {
     const cards = await last.locator('[data-testid="tool-card"]').evaluateAll((els) => els.map((e) => `${e.getAttribute('data-tool')}${e.getAttribute('data-error') === 'true' ? ' ✗' : ''}`));
     const steps = await last.locator('[data-testid="step"]').evaluateAll((els) => els.map((e) => e.innerText));
     const cardSeen = await page.evaluate(() => window.__planCardSeen);
-    // The progress events are sent before the reply; let the stream catch up.
-    await new Promise((ok) => setTimeout(ok, 300));
+    // The progress events are sent before the reply, but on another connection: let it catch up.
+    for (let i = 0; i < 30 && progressOf(requestId).length < 2; i++) await new Promise((ok) => setTimeout(ok, 100));
+    await new Promise((ok) => setTimeout(ok, 200));
     return { requestId, plan, cards, steps, last, cardSeen, lines: plan.split('\n') };
   }
   const newConversation = async () => {
@@ -157,6 +158,7 @@ await run('gating-plan', async ({ page, step, server }) => {
 
   const REQUEST = 'Gate the live lymphocytes, then the CD4 and CD8 T cells.';
   let first = null;
+  let reused = null;
   await step('a gating request: PX-9 runs once between two progress events, and the plan leaves five gates pending, parents first', async () => {
     first = await turn(REQUEST);
     assert.deepEqual(progressOf(first.requestId), [true, false], JSON.stringify(stream.events));
@@ -201,6 +203,7 @@ await run('gating-plan', async ({ page, step, server }) => {
   await step('the same request again reuses the prediction: no PX-9 run, no progress event, the same plan', async () => {
     await newConversation();
     const again = await turn(REQUEST);
+    reused = again.requestId;
     assert.deepEqual(progressOf(again.requestId), []);
     assert.equal(again.cardSeen, false);
     assert.equal(again.cards[0], 'propose_scatter_gate');
@@ -284,6 +287,12 @@ await run('gating-plan', async ({ page, step, server }) => {
     const { gates, count } = await approveAll(mass, 3);
     assert.ok(gates.every((g) => count(g.name) > 0), JSON.stringify(gates.map((g) => g.name)));
     await shot(page, 'mass-applied');
+  });
+
+  await step('the event stream never carried a progress event for the turn that reused the prediction', async () => {
+    assert.ok(reused, 'the reuse turn did not run');
+    assert.deepEqual(progressOf(reused), []);
+    assert.ok(stream.events.filter((e) => e.event === PROGRESS).every((e) => typeof e.payload.running === 'boolean' && typeof e.payload.request_id === 'string'), JSON.stringify(stream.events));
   });
 
   await stream.close();
