@@ -4,7 +4,8 @@
 // and a CD4 cut (FL6-A). With the Accuri file active the steps still name
 // FL2-A and FL6-A; the CD8 cut applies on Accuri's own FL2-A column, the CD4
 // cut cannot (Accuri has no FL6-A) and says so, and back on the MACSQuant file
-// it applies there.
+// it applies there. The request names the analyst's own method (a histogram),
+// so the turn's gating plan stays out and the script's own cuts are P1 and P3.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
@@ -51,7 +52,7 @@ await run('copilot-file-switch', async ({ page, step }) => {
     });
     await page.click('[data-testid="toolbar-copilot"]');
     await page.waitForSelector('[data-testid="copilot-panel"]');
-    await page.fill('[data-testid="copilot-input"]', 'Cut CD8 and CD4.');
+    await page.fill('[data-testid="copilot-input"]', 'Cut CD8 and CD4, each on a histogram.');
     await page.click('[data-testid="copilot-send"]');
     await page.waitForSelector('[data-testid="proposed-steps"], [data-testid="copilot-error"]', { timeout: 90000 });
     if (await page.isVisible('[data-testid="copilot-error"]')) throw new Error(`the turn failed: ${await page.textContent('[data-testid="copilot-error"]')}`);
