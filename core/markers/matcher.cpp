@@ -273,6 +273,64 @@ std::vector<std::string> resolve_components(const MarkerVocabulary& v,
   return out;
 }
 
+// The conjugates a piece is made of, when it is nothing but conjugates and
+// acquisition configuration ("PE-Cy5-A"); empty otherwise.
+std::vector<std::string> bare_conjugate(const MarkerVocabulary& v, std::string_view piece) {
+  std::string w = squash_key(detail::strip_acquisition_config(v, piece));
+  std::vector<std::string> cut;
+  for (bool again = !w.empty(); again && !w.empty();) {
+    again = false;
+    for (const auto& f : v.fluorophores) {
+      if (w.ends_with(f)) {
+        w.erase(w.size() - f.size());
+      } else if (w.starts_with(f)) {
+        w.erase(0, f.size());
+      } else {
+        continue;
+      }
+      cut.push_back(f);
+      again = true;
+      break;
+    }
+  }
+  if (!w.empty()) cut.clear();
+  return cut;
+}
+
+// A dye or marker written with its conjugate as a combined name ("PI/PE-Cy5"): one
+// piece names the identity, every other piece is a bare conjugate. Anything
+// else (two identities, a repeated one, no conjugate) gives nothing.
+std::optional<MarkerMatch> slashed_conjugate(const MarkerVocabulary& v, std::string_view text,
+                                             const std::vector<std::string>& parts,
+                                             std::string_view source) {
+  std::optional<MarkerMatch> found;
+  std::vector<std::string> conjugates;
+  for (const auto& p : parts) {
+    if (std::vector<std::string> cut = bare_conjugate(v, p); !cut.empty()) {
+      conjugates.insert(conjugates.end(), cut.begin(), cut.end());
+      continue;
+    }
+    if (found) return std::nullopt;
+    MarkerMatch m = canonicalise_channel_name(v, p, source, true);
+    if (m.category != MarkerCategory::Marker && m.category != MarkerCategory::Viability) {
+      return std::nullopt;
+    }
+    found = std::move(m);
+  }
+  if (!found || conjugates.empty()) return std::nullopt;
+  found->raw = std::string(trim_unicode(text));
+  const bool certain_marker =
+      found->category == MarkerCategory::Marker &&
+      (found->match_kind == "exact" || found->match_kind == "config-stripped" ||
+       found->match_kind == "fluor-stripped");
+  if (certain_marker) {
+    found->match_kind = "fluor-stripped";
+    found->stripped_fluorophores.insert(found->stripped_fluorophores.end(), conjugates.begin(),
+                                        conjugates.end());
+  }
+  return found;
+}
+
 MarkerMatch resolve_channel_field(const MarkerVocabulary& v, std::string_view text,
                                   std::string_view source) {
   std::vector<std::string> pieces = v.dump_separator.split(text);
@@ -289,6 +347,7 @@ MarkerMatch resolve_channel_field(const MarkerVocabulary& v, std::string_view te
   std::vector<std::string> ids = resolve_components(v, parts, source);
   std::set<std::string> distinct(ids.begin(), ids.end());
   if (distinct.size() >= 2) return make_dump_match(text, source, std::move(ids));
+  if (auto one = slashed_conjugate(v, text, parts, source)) return std::move(*one);
   return m;
 }
 

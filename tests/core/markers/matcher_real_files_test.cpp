@@ -101,5 +101,44 @@ TEST(ChannelMatchRealFiles, EveryChannelOfEveryFileResolvesWithoutFailing) {
   EXPECT_GT(by_category[MarkerCategory::Marker], 20u);
 }
 
+// Channels of real files whose names carry a conjugate or spelling the
+// matcher once missed; each must read as the identity its label names.
+TEST(ChannelMatchRealFiles, KnownChannelsReadAsTheirIdentity) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const VocabularyLoad& l = marker_vocabulary();
+  ASSERT_TRUE(l.ok()) << l.error;
+  struct Case {
+    std::string file, pnn, canonical;
+    MarkerCategory category;
+    std::string kind;
+  };
+  const std::string macs = "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs";
+  const std::string moflo = "fcs/instruments/Beckman Coulter - MoFlo XDP.fcs";
+  const std::string lmd = "fcs/instruments/System II listmode with extra info in bits D10-D15.LMD";
+  const std::vector<Case> cases = {
+      {macs, "FL1-A", "CD45", MarkerCategory::Marker, "fluor-stripped"},      // cd45 VioBlue-A
+      {macs, "FL4-A", "VIABILITY", MarkerCategory::Viability, "exact"},       // PI/PE-Cy5-A
+      {macs, "FL2-A", "CD8", MarkerCategory::Marker, "fluor-stripped"},       // cd8 FITC-A
+      {moflo, "FSC-Log_Area", "FSC-A", MarkerCategory::Scatter, "exact"},
+      {moflo, "FSC-Log_Height", "FSC-H", MarkerCategory::Scatter, "exact"},
+      {moflo, "SSC-Log_Area", "SSC-A", MarkerCategory::Scatter, "exact"},
+      {lmd, "FL3 LOG", "CD45", MarkerCategory::Marker, "fluor-stripped"},     // CD45 ECD
+  };
+  std::map<std::string, FcsFile> files;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file + " " + c.pnn);
+    if (!files.count(c.file)) files[c.file] = read_fcs_file((data / c.file).string());
+    const FcsFile& f = files[c.file];
+    auto p = std::find_if(f.parameters.begin(), f.parameters.end(),
+                          [&](const FcsParameter& q) { return q.short_name == c.pnn; });
+    ASSERT_NE(p, f.parameters.end());
+    MarkerMatch m = canonical_marker_for_channel(*l.vocabulary, p->short_name,
+                                                 p->long_name.value_or(""));
+    EXPECT_EQ(m.canonical, c.canonical);
+    EXPECT_EQ(m.category, c.category);
+    EXPECT_EQ(m.match_kind, c.kind);
+  }
+}
+
 }  // namespace
 }  // namespace qv

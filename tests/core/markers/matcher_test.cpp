@@ -99,6 +99,29 @@ TEST(ChannelMatch, ChannelNamesToIdentities) {
       {"BL2-A", "BL2-A", std::nullopt, U, "", "PnS", "BL2-A"},  // laser-colour detectors too
       {"VL4-H", "", std::nullopt, U, "", "PnN", "VL4-H"},
       {"YL1-A", "CD4 PE", "CD4", M, "fluor-stripped", "PnS", "CD4 PE", {"pe"}},
+      // A dye or marker and its conjugate written as a combined name: the
+      // conjugate piece is cut, and only a lone identity is taken.
+      {"FL4-A", "PI/PE-Cy5-A", "VIABILITY", V, "exact", "PnS", "PI/PE-Cy5-A"},
+      {"", "PE-Cy5 / PI", "VIABILITY", V, "exact", "PnS", "PE-Cy5 / PI"},
+      {"", "CD4/FITC", "CD4", M, "fluor-stripped", "PnS", "CD4/FITC", {"fitc"}},
+      {"", "PE-Cy7 + CD8 B", "CD8B", M, "fluor-stripped", "PnS", "PE-Cy7 + CD8 B", {"pecy7"}},
+      {"", "CD3/PE-Vio770-A", "CD3", M, "fluor-stripped", "PnS", "CD3/PE-Vio770-A", {"pevio770"}},
+      {"", "FITC/PE", std::nullopt, U, "", "PnS", "FITC/PE"},
+      {"", "PI/PE-Cy5/PI", std::nullopt, U, "", "PnS", "PI/PE-Cy5/PI"},
+      {"", "PI/CD4 PE", "DUMP", D, "dump", "PnS", "PI/CD4 PE", {}, {"CD4", "VIABILITY"}},
+      {"", "CD3/CD8/APC", "DUMP", D, "dump", "PnS", "CD3/CD8/APC", {}, {"CD3", "CD8"}},
+      // LIVE/DEAD is one alias, never a dye and a conjugate.
+      {"", "LIVE/DEAD", "VIABILITY", V, "exact", "PnS", "LIVE/DEAD"},
+      {"", "Live/Dead-A", "VIABILITY", V, "config-stripped", "PnS", "Live/Dead-A"},
+      {"", "LIVE/DEAD/PE", std::nullopt, U, "", "PnS", "LIVE/DEAD/PE"},
+      // Conjugates named by other makers.
+      {"FL1-A", "cd45 VioBlue-A", "CD45", M, "fluor-stripped", "PnS", "cd45 VioBlue-A", {"vioblue"}},
+      {"", "CD4 VioGreen", "CD4", M, "fluor-stripped", "PnS", "CD4 VioGreen", {"viogreen"}},
+      {"", "CD3 APC-Vio770", "CD3", M, "fluor-stripped", "PnS", "CD3 APC-Vio770", {"apcvio770"}},
+      {"", "CD45 ECD", "CD45", M, "fluor-stripped", "PnS", "CD45 ECD", {"ecd"}},
+      {"VioBlue-A", "", std::nullopt, U, "", "PnN", "VioBlue-A"},  // still no identity alone
+      {"FSC-Log_Area", "FSC", "FSC-A", S, "exact", "PnN", "FSC-Log_Area"},
+      {"SSC-Log_Height", "SSC", "SSC-H", S, "exact", "PnN", "SSC-Log_Height"},
       // Placeholders and empty names.
       {"FL1-A", "-----", std::nullopt, U, "", "PnN", "FL1-A"},
       {"FSC-A", "xxX", "FSC-A", S, "exact", "PnN", "FSC-A"},

@@ -34,23 +34,21 @@ TEST(MarkerVocabulary, StoredDocumentCounts) {
   EXPECT_EQ(ids_of(v.technical_aliases).size(), 4u);
   EXPECT_EQ(ids_of(v.viability_aliases), std::set<std::string>{"VIABILITY"});
   EXPECT_EQ(v.marker_aliases.size(), 131u);
-  EXPECT_EQ(v.scatter_aliases.size(), 20u);
+  EXPECT_EQ(v.scatter_aliases.size(), 24u);
   EXPECT_EQ(v.technical_aliases.size(), 5u);
   EXPECT_EQ(v.viability_aliases.size(), 14u);
 
   const std::vector<std::string> order = {
       "percpefluor710", "alexafluor488", "alexafluor647", "alexafluor700", "pacificorange",
-      "apcefluor780",   "kromeorange",   "pacificblue",   "petexasred",    "efluor450",
-      "percpcy55",      "alexa700",      "percpcy5",      "apcr700",       "pecf594",
-      "qdot565",        "qdot605",       "qdot655",       "qdot705",       "qdot800",
-      "apccy7",         "buv395",        "buv737",        "pecy55",        "af488",
-      "af532",          "af594",         "af647",         "af700",         "apch7",
-      "bb515",          "bb700",         "bv421",         "bv480",         "bv510",
-      "bv521",          "bv570",         "bv605",         "bv650",         "bv710",
-      "bv711",          "bv750",         "bv786",         "ef450",         "pecy5",
-      "pecy7",          "percp",         "fitc",          "apc",           "pe"};
+      "viobrightfitc", "apcefluor780", "viobright515", "kromeorange", "pacificblue", "petexasred",
+      "apcvio770", "efluor450", "percpcy55", "alexa700", "percpcy5", "pevio615", "pevio770",
+      "viogreen", "apcr700", "pecf594", "qdot565", "qdot605", "qdot655", "qdot705", "qdot800",
+      "vioblue", "amcyan", "apccy7", "buv395", "buv737", "pecy55", "vio515", "vio667", "vio770",
+      "af488", "af532", "af594", "af647", "af700", "apch7", "bb515", "bb700", "bv421", "bv480",
+      "bv510", "bv521", "bv570", "bv605", "bv650", "bv710", "bv711", "bv750", "bv786", "ef450",
+      "pecy5", "pecy7", "percp", "fitc", "apc", "ecd", "pe"};
   EXPECT_EQ(v.fluorophores, order);
-  EXPECT_EQ(v.fluorophore_set.size(), 50u);
+  EXPECT_EQ(v.fluorophore_set.size(), 62u);
 }
 
 // Reads the stored document independently and checks that every name of every

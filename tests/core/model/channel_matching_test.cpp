@@ -197,11 +197,13 @@ FileReading read_file_channels(const std::filesystem::path& path) {
   return r;
 }
 
-TEST(Px9ChannelsRealFiles, AnalyserPanelReadsScatterAndThreeMarkers) {
+TEST(Px9ChannelsRealFiles, AnalyserPanelReadsScatterViabilityAndFourMarkers) {
   QV_REQUIRE_SHARED_DATA(data);
   const FileReading r = read_file_channels(data / "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs");
-  EXPECT_EQ(r.read, (std::vector<std::string>{"FSC-A", "SSC-A", "CD8", "CD3", "CD4"}));
-  EXPECT_EQ(r.unreadable.size(), 4u) << testing::PrintToString(r.unreadable);
+  // CD45 on VioBlue and PI written "PI/PE-Cy5" are read too.
+  EXPECT_EQ(r.read,
+            (std::vector<std::string>{"FSC-A", "SSC-A", "CD45", "CD8", "CD3", "VIABILITY", "CD4"}));
+  EXPECT_EQ(r.unreadable.size(), 2u) << testing::PrintToString(r.unreadable);
   EXPECT_TRUE(r.no_embedding.empty()) << testing::PrintToString(r.no_embedding);
 }
 
