@@ -145,7 +145,8 @@ def eval_set(net, ood, set_name, count):
 REAL_FILES = {
     "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs": {
         "HDR-TM": ("TIME", "technical"), "FSC-A": ("FSC-A", "scatter"), "SSC-A": ("SSC-A", "scatter"),
-        "FL2-A": ("CD8", "marker"), "FL3-A": ("CD3", "marker"), "FL6-A": ("CD4", "marker"),
+        "FL1-A": ("CD45", "marker"), "FL2-A": ("CD8", "marker"), "FL3-A": ("CD3", "marker"),
+        "FL4-A": ("VIABILITY", "viability"), "FL6-A": ("CD4", "marker"),
     },
     "fcs/mass/130515_C2_stim_CD19-.fcs": {
         "Time": ("TIME", "technical"),
