@@ -114,6 +114,7 @@ TEST(ChannelMatchRealFiles, KnownChannelsReadAsTheirIdentity) {
   };
   const std::string macs = "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs";
   const std::string moflo = "fcs/instruments/Beckman Coulter - MoFlo XDP.fcs";
+  const std::string cyan = "fcs/instruments/Beckman Coulter - Cyan.fcs";
   const std::string lmd = "fcs/instruments/System II listmode with extra info in bits D10-D15.LMD";
   const std::vector<Case> cases = {
       {macs, "FL1-A", "CD45", MarkerCategory::Marker, "fluor-stripped"},      // cd45 VioBlue-A
@@ -123,6 +124,8 @@ TEST(ChannelMatchRealFiles, KnownChannelsReadAsTheirIdentity) {
       {moflo, "FSC-Log_Height", "FSC-H", MarkerCategory::Scatter, "exact"},
       {moflo, "SSC-Log_Area", "SSC-A", MarkerCategory::Scatter, "exact"},
       {lmd, "FL3 LOG", "CD45", MarkerCategory::Marker, "fluor-stripped"},     // CD45 ECD
+      {cyan, "Event Count", "EVENT", MarkerCategory::Technical, "exact"},
+      {cyan, "Pulse Width", "WIDTH", MarkerCategory::Technical, "exact"},
   };
   std::map<std::string, FcsFile> files;
   for (const auto& c : cases) {

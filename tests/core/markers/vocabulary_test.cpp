@@ -35,7 +35,7 @@ TEST(MarkerVocabulary, StoredDocumentCounts) {
   EXPECT_EQ(ids_of(v.viability_aliases), std::set<std::string>{"VIABILITY"});
   EXPECT_EQ(v.marker_aliases.size(), 131u);
   EXPECT_EQ(v.scatter_aliases.size(), 24u);
-  EXPECT_EQ(v.technical_aliases.size(), 5u);
+  EXPECT_EQ(v.technical_aliases.size(), 7u);
   EXPECT_EQ(v.viability_aliases.size(), 14u);
 
   const std::vector<std::string> order = {
