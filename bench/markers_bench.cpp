@@ -25,6 +25,7 @@ BENCHMARK_CAPTURE(match, exact, "FSC-A", "");
 BENCHMARK_CAPTURE(match, config_stripped, "FL1-A", "CD45RA 450/50 nm");
 BENCHMARK_CAPTURE(match, fluor_stripped, "FL5-A", "CD3 PE-Cy7");
 BENCHMARK_CAPTURE(match, dump, "FL3-A", "CD3/CD19/CD56");
+BENCHMARK_CAPTURE(match, slashed_conjugate, "FL4-A", "PI/PE-Cy5-A");
 BENCHMARK_CAPTURE(match, unresolved, "FL1-A", "");
 
 // Fuzzy matches write a notice per call; standard error goes to /dev/null here.
