@@ -27,9 +27,6 @@ bool in_list(std::string_view word, FixedWords list) {
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
-// A character that is, or may lower-case to, a character of a word.
-bool may_be_word_char(char32_t c) { return c == '\'' || c == 0x2019 || is_ascii_alnum(c) || wide_word_char(c); }
-
 // The words of a message as the vocabulary test reads them. More than eight
 // words fail every vocabulary, so reading stops at the ninth. Each run of
 // word characters is lower-cased on its own: the characters between runs
