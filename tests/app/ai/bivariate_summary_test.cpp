@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 
 #include "app/ai/analysis_task.hpp"
 #include "core/proposer/number_text.hpp"
+#include "tests/support/compensation_example.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {
@@ -118,16 +118,10 @@ TEST(BivariateSummaryText, ConstantXHasNoGeometryAndP99IsInTheLastCell) {
 // numpy and scipy (tools/reference/tool_numbers.py).
 TEST(BivariateSummaryText, AgreesWithNumpyOnTheCompensationExample) {
   QV_REQUIRE_SHARED_DATA(data);
-  const Json ref = parse_json(test::read_file(test::fixture("tool_numbers.json")));
-  const std::string path = (data / ref["file"].get<std::string>()).string();
-  std::ifstream csv(data / "fcs" / "compensation" / "comp_complete_example.csv");
-  CompensationContext comp;
-  std::string line;
-  std::getline(csv, line);
-  for (std::stringstream ss(line); std::getline(ss, line, ',');) comp.channels.push_back(line);
-  while (std::getline(csv, line))
-    for (std::stringstream ss(line); std::getline(ss, line, ',');)
-      if (line != "\r" && !line.empty()) comp.values.push_back(std::stod(line));
+  const test::CompensationExample example = test::load_compensation_example(data);
+  const Json& ref = example.reference;
+  const std::string& path = example.path;
+  const CompensationContext& comp = example.matrix;
   const auto near = [](double got, double want, double rel) {
     EXPECT_NEAR(got, want, rel * std::max(1.0, std::abs(want)));
   };

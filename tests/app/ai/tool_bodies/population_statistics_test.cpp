@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "app/ai/analysis_task.hpp"
 #include "app/ai/tool_executor.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/fcs_writer.hpp"
+#include "tests/support/compensation_example.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {
@@ -285,16 +284,10 @@ TEST(RunStatisticalTestTool, GroupsInOrderAndTheFirstFailingIdStops) {
 // matrix of its CSV, against numpy (tools/reference/tool_numbers.py).
 TEST(PopulationFigures, AgreeWithNumpyRawAndCompensated) {
   QV_REQUIRE_SHARED_DATA(data);
-  const Json ref = parse_json(test::read_file(test::fixture("tool_numbers.json")));
-  const std::string path = (data / ref["file"].get<std::string>()).string();
-  std::ifstream csv(data / "fcs" / "compensation" / "comp_complete_example.csv");
-  CompensationContext comp;
-  std::string line;
-  std::getline(csv, line);
-  for (std::stringstream ss(line); std::getline(ss, line, ',');) comp.channels.push_back(line);
-  while (std::getline(csv, line))
-    for (std::stringstream ss(line); std::getline(ss, line, ',');)
-      if (line != "\r" && !line.empty()) comp.values.push_back(std::stod(line));
+  const test::CompensationExample example = test::load_compensation_example(data);
+  const Json& ref = example.reference;
+  const std::string& path = example.path;
+  const CompensationContext& comp = example.matrix;
   for (const char* space : {"raw", "compensated"}) {
     const std::optional<CompensationContext> c =
         std::string(space) == "raw" ? std::nullopt : std::optional<CompensationContext>(comp);
