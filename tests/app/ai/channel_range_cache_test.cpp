@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "app/commands/plots/channel_ranges.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/json.hpp"
+#include "tests/support/compensation_example.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 
@@ -20,19 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-SpilloverArgs read_matrix_csv(const fs::path& p) {
-  std::ifstream csv(p);
-  std::string line;
-  SpilloverArgs args;
-  std::getline(csv, line);
-  for (std::stringstream ss(line); std::getline(ss, line, ',');) args.channels.push_back(line);
-  while (std::getline(csv, line)) {
-    if (line.empty() || line == "\r") continue;
-    for (std::stringstream ss(line); std::getline(ss, line, ',');) args.values.push_back(std::stod(line));
-  }
-  return args;
-}
-
 // The reference holds numpy's extents of the recorded events and of their
 // compensation by the example matrix.
 TEST(ChannelRangeCache, RawAndCompensatedRangesMatchTheReference) {
@@ -40,7 +26,7 @@ TEST(ChannelRangeCache, RawAndCompensatedRangesMatchTheReference) {
   const Json ref = parse_json(test::read_file(test::fixture("ai/channel_ranges.json")));
   const fs::path dir = data / "fcs";
   const std::string path = (dir / ref.at("file").get<std::string>()).string();
-  const SpilloverArgs matrix = read_matrix_csv(dir / ref.at("matrix").get<std::string>());
+  const SpilloverArgs matrix = test::read_spillover_csv(dir / ref.at("matrix").get<std::string>());
 
   std::vector<std::uint64_t> all;
   for (const Json& c : ref.at("channels")) all.push_back(c.at("index").get<std::uint64_t>());

@@ -11,6 +11,7 @@
 #include "app/ai/tool_executor.hpp"
 #include "app/session/compensated_cache.hpp"
 #include "app/session/file_cache.hpp"
+#include "tests/support/compensation_example.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 
@@ -226,26 +227,13 @@ TEST(CreateGate, RealFiles) {
   }
 }
 
-SpilloverArgs read_matrix_csv(const fs::path& p) {
-  std::ifstream csv(p);
-  std::string line;
-  SpilloverArgs args;
-  std::getline(csv, line);
-  for (std::stringstream ss(line); std::getline(ss, line, ',');) args.channels.push_back(line);
-  while (std::getline(csv, line)) {
-    if (line.empty() || line == "\r") continue;
-    for (std::stringstream ss(line); std::getline(ss, line, ',');) args.values.push_back(std::stod(line));
-  }
-  return args;
-}
-
 // PE-A runs down to -262 raw and to about -323 compensated: a gate at -320..-300
 // meets the compensated data only.
 TEST(CreateGate, AppliedCompensationDecidesTheDataRange) {
   QV_REQUIRE_SHARED_DATA(data);
   const fs::path dir = data / "fcs" / "compensation";
   const std::string path = (dir / "test_comp_example.fcs").string();
-  const SpilloverArgs m = read_matrix_csv(dir / "comp_complete_example.csv");
+  const SpilloverArgs m = test::read_spillover_csv(dir / "comp_complete_example.csv");
   const std::string args =
       R"({"name": "Low PE", "gate_type": "range", "x_parameter_index": 4, "coordinates": {"min": -320, "max": -300}})";
   expect_refused(prepare(args, with_file(path)),

@@ -5,15 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <thread>
 
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/compensation/matrix.hpp"
 #include "tests/support/call_command.hpp"
+#include "tests/support/compensation_example.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 
@@ -209,15 +208,7 @@ TEST(CompensatedCache, DroppedOrReplacedFilesTakeTheirEntries) {
 TEST(CompensatedCache, RealFileCompensatesConsistently) {
   QV_REQUIRE_SHARED_DATA(data);
   fs::path dir = data / "fcs" / "compensation";
-  std::ifstream csv(dir / "comp_complete_example.csv");
-  std::string line;
-  SpilloverArgs args;
-  std::getline(csv, line);
-  for (std::stringstream ss(line); std::getline(ss, line, ',');) args.channels.push_back(line);
-  while (std::getline(csv, line)) {
-    if (line.empty() || line == "\r") continue;
-    for (std::stringstream ss(line); std::getline(ss, line, ',');) args.values.push_back(std::stod(line));
-  }
+  const SpilloverArgs args = test::read_spillover_csv(dir / "comp_complete_example.csv");
   const std::size_t n = args.channels.size();
   ASSERT_EQ(args.values.size(), n * n);
 

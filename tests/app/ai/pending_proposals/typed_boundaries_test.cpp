@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/ai/channel_alias_table.hpp"
 #include "app/ai/compensation_context.hpp"
 #include "app/ai/singlet_corridor.hpp"
 #include "app/commands/files/file_commands.hpp"
 #include "app/session/file_cache.hpp"
+#include "tests/support/compensation_example.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {
@@ -36,18 +34,9 @@ OpenFile open_file(const fs::path& p, WorkspaceContext context = {}) {
 }
 
 void set_matrix(WorkspaceContext& context, const fs::path& csv_path) {
-  std::ifstream csv(csv_path);
-  std::string line;
-  std::vector<std::string> channels;
-  std::vector<double> values;
-  std::getline(csv, line);
-  for (std::stringstream ss(line); std::getline(ss, line, ',');) channels.push_back(line);
-  while (std::getline(csv, line)) {
-    if (line.empty() || line == "\r") continue;
-    for (std::stringstream ss(line); std::getline(ss, line, ',');) values.push_back(std::stod(line));
-  }
-  context.spillover_channels = channels;
-  context.spillover_values = values;
+  SpilloverArgs matrix = test::read_spillover_csv(csv_path);
+  context.spillover_channels = std::move(matrix.channels);
+  context.spillover_values = std::move(matrix.values);
 }
 
 Json polygon(std::uint64_t x, std::uint64_t y, const std::vector<std::pair<double, double>>& points,
