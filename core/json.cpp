@@ -46,10 +46,11 @@ std::string parse_reason(const char* what) {
 namespace {
 
 // Builds the document as nlohmann's own DOM builder does, refusing a key
-// already in its object (the object's index answers in constant time).
+// already in its object (the object's index answers in constant time) or,
+// when asked to, letting its last value replace the earlier one in place.
 class StrictDomBuilder {
  public:
-  explicit StrictDomBuilder(Json& root) : root_(root) {}
+  StrictDomBuilder(Json& root, DuplicateKeys duplicates) : root_(root), duplicates_(duplicates) {}
 
   bool null() { return put(nullptr), true; }
   bool boolean(bool v) { return put(v), true; }
@@ -65,7 +66,10 @@ class StrictDomBuilder {
   bool key(std::string& k) {
     auto& obj = stack_.back()->get_ref<Json::object_t&>();
     auto [it, fresh] = obj.emplace(std::move(k), Json());
-    if (!fresh) json::duplicate_field(it->first);
+    if (!fresh) {
+      if (duplicates_ == DuplicateKeys::refuse) json::duplicate_field(it->first);
+      it->second = Json();
+    }
     element_ = &it->second;
     return true;
   }
@@ -104,15 +108,18 @@ class StrictDomBuilder {
   }
 
   Json& root_;
+  DuplicateKeys duplicates_;
   std::vector<Json*> stack_;
   Json* element_ = nullptr;
 };
 
 }  // namespace
 
-Json parse_json(std::string_view text) {
+Json parse_json(std::string_view text) { return parse_json(text, DuplicateKeys::refuse); }
+
+Json parse_json(std::string_view text, DuplicateKeys duplicates) {
   Json out;
-  StrictDomBuilder builder(out);
+  StrictDomBuilder builder(out, duplicates);
   try {
     Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                     /*ignore_comments=*/false);

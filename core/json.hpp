@@ -41,10 +41,17 @@ class JsonError : public std::exception {
   std::string full_;
 };
 
+// What the parser does with a key written twice in one object.
+enum class DuplicateKeys {
+  refuse,     // "duplicate field `k`": everything the page and our own files send
+  last_wins,  // the last value, in the first one's place: text a model wrote
+};
+
 // Parses one JSON document in time linear in its size. Duplicate keys in any
-// object are refused ("duplicate field `k`"); anything but white space after
-// the value is refused.
+// object are refused ("duplicate field `k`") unless `duplicates` says
+// otherwise; anything but white space after the value is refused.
 Json parse_json(std::string_view text);
+Json parse_json(std::string_view text, DuplicateKeys duplicates);
 
 // Compact text; NaN and infinities become null.
 std::string dump_json(const Json& v);

@@ -10,7 +10,7 @@ namespace {
 
 struct Refused {};
 
-Json convert(simdjson::dom::element e) {
+Json convert(simdjson::dom::element e, DuplicateKeys duplicates) {
   using T = simdjson::dom::element_type;
   switch (e.type()) {
     case T::OBJECT: {
@@ -19,8 +19,12 @@ Json convert(simdjson::dom::element e) {
       if (e.get(obj) != simdjson::SUCCESS) throw Refused{};
       std::set<std::string_view> seen;
       for (auto field : obj) {
-        if (!seen.insert(field.key).second) throw Refused{};
-        out.emplace(std::string(field.key), convert(field.value));
+        if (!seen.insert(field.key).second) {
+          if (duplicates == DuplicateKeys::refuse) throw Refused{};
+          out.get_ref<Json::object_t&>().find(field.key)->second = convert(field.value, duplicates);
+          continue;
+        }
+        out.emplace(std::string(field.key), convert(field.value, duplicates));
       }
       return out;
     }
@@ -28,7 +32,7 @@ Json convert(simdjson::dom::element e) {
       Json out = Json::array();
       simdjson::dom::array arr;
       if (e.get(arr) != simdjson::SUCCESS) throw Refused{};
-      for (auto v : arr) out.push_back(convert(v));
+      for (auto v : arr) out.push_back(convert(v, duplicates));
       return out;
     }
     case T::STRING: return Json(std::string(e.get_string().value_unsafe()));
@@ -48,17 +52,19 @@ Json convert(simdjson::dom::element e) {
 
 }  // namespace
 
-Json parse_json_fast(std::string_view text) {
+Json parse_json_fast(std::string_view text) { return parse_json_fast(text, DuplicateKeys::refuse); }
+
+Json parse_json_fast(std::string_view text, DuplicateKeys duplicates) {
   thread_local simdjson::dom::parser parser;
   simdjson::padded_string padded(text);
   simdjson::dom::element root;
   if (parser.parse(padded).get(root) == simdjson::SUCCESS) {
     try {
-      return convert(root);
+      return convert(root, duplicates);
     } catch (const Refused&) {
     }
   }
-  return parse_json(text);
+  return parse_json(text, duplicates);
 }
 
 }  // namespace qv

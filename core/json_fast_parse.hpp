@@ -9,8 +9,9 @@
 
 namespace qv {
 
-// Anything simdjson refuses, or a duplicate key, is read again by parse_json
-// so that the error is the one parse_json gives.
+// Anything simdjson refuses, or a duplicate key that `duplicates` refuses, is
+// read again by parse_json so that the error is the one parse_json gives.
 Json parse_json_fast(std::string_view text);
+Json parse_json_fast(std::string_view text, DuplicateKeys duplicates);
 
 }  // namespace qv

@@ -282,7 +282,7 @@ std::optional<std::vector<RawGateSuggestion>> read_suggestion_block(std::string_
   if (text.empty() || (text.front() != '[' && text.front() != '{')) return std::nullopt;
   Json v;
   try {
-    v = parse_json_fast(text);
+    v = parse_json_fast(text, DuplicateKeys::last_wins);  // a key the model repeated keeps its last value
   } catch (const std::exception&) {
     return std::nullopt;
   }

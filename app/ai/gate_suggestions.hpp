@@ -53,7 +53,8 @@ struct GateSuggestionOutcome {
 std::optional<std::string_view> find_suggestion_block(std::string_view reply);
 
 // A list of suggestions or an object whose "gates" holds one; any error, an
-// empty block or text after the value gives none.
+// empty block or text after the value gives none. A key written twice in one
+// object keeps its last value, as any JSON reader would take it.
 std::optional<std::vector<RawGateSuggestion>> read_suggestion_block(std::string_view block);
 
 // Both steps: the suggestions of the reply, empty when it holds none readable.

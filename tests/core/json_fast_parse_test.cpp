@@ -32,5 +32,29 @@ TEST(JsonFastParse, SameRefusalsAndMessages) {
   }
 }
 
+// With repeated keys allowed, the fast reader gives what the strict one
+// gives, also for texts it hands over to it.
+TEST(JsonFastParse, RepeatedKeysLastWinsLikeTheStrictParser) {
+  for (const char* text : {R"({"a":1,"b":2,"a":3})", R"({"x":{"k":1,"k":[{"q":0,"q":1}]},"x":{"k":2,"k":3}})",
+                           R"([{"a":"\u00e9","a":"\ud83d\ude00"}])", R"({"a":1,"a":2} x)", R"({"a":1,"a":)"}) {
+    SCOPED_TRACE(text);
+    std::string fast, strict;
+    try {
+      fast = dump_json(parse_json_fast(text, DuplicateKeys::last_wins));
+    } catch (const JsonError& e) {
+      fast = std::string("error: ") + e.what();
+    }
+    try {
+      strict = dump_json(parse_json(text, DuplicateKeys::last_wins));
+    } catch (const JsonError& e) {
+      strict = std::string("error: ") + e.what();
+    }
+    EXPECT_EQ(fast, strict);
+  }
+  EXPECT_EQ(dump_json(parse_json_fast(R"({"x":{"k":1,"k":[{"q":0,"q":1}]},"x":{"k":2,"k":3}})",
+                                      DuplicateKeys::last_wins)),
+            R"({"x":{"k":3}})");
+}
+
 }  // namespace
 }  // namespace qv

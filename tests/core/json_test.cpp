@@ -66,6 +66,46 @@ TEST(JsonReader, MessagesFollowTheStandardWording) {
   for (const auto& c : cases) EXPECT_EQ(read_error(c.text, c.reader), c.message) << c.text;
 }
 
+// Text a model wrote may repeat a key: read that way, the last value stands
+// in the first one's place, at any depth and in indexed (large) objects too;
+// read the ordinary way, the same text is refused.
+TEST(JsonReader, RepeatedKeysLastWinsOnlyWhenAsked) {
+  // Forty keys (an indexed object), two of them written again at the end.
+  std::string wide = "{", wide_last = "{";
+  for (int i = 0; i < 40; ++i) {
+    const std::string key = "\"k" + std::to_string(i) + "\":";
+    wide += key + std::to_string(i) + ",";
+    const std::string last = i == 7 ? R"({"a":1})" : i == 39 ? R"("end")" : std::to_string(i);
+    wide_last += key + last + (i < 39 ? "," : "}");
+  }
+  wide += R"("k7":{"a":1},"k39":"end"})";
+  struct Case {
+    std::string text;
+    std::string last_wins;  // dump_json of the value read
+    const char* refusal;
+  };
+  const std::vector<Case> cases = {
+      {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})", "duplicate field `a`"},
+      {R"({"a":{"x":[1,2]},"a":null})", R"({"a":null})", "duplicate field `a`"},
+      {R"([{"n":"p","n":"q"},{"m":{"k":1,"k":{"z":true},"j":0}}])", R"([{"n":"q"},{"m":{"k":{"z":true},"j":0}}])",
+       "duplicate field `n`"},
+      {wide, wide_last, "duplicate field `k7`"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(dump_json(parse_json(c.text, DuplicateKeys::last_wins)), c.last_wins);
+    EXPECT_EQ(read_error(c.text, [](const Json&) {}), c.refusal);
+    try {
+      (void)parse_json(c.text, DuplicateKeys::refuse);
+      ADD_FAILURE() << "read";
+    } catch (const JsonError& e) {
+      EXPECT_STREQ(e.what(), c.refusal);
+    }
+  }
+  // A syntax error inside a repeated value still refuses the text.
+  EXPECT_THROW(parse_json(R"({"a":1,"a":[1,]})", DuplicateKeys::last_wins), JsonError);
+}
+
 TEST(JsonReader, OptionalFieldsAndArrayForm) {
   Pair p = json::read<Pair>(parse_json(R"({"name":"a","count":null,"other":[1,2]})"));
   EXPECT_EQ(p.name, "a");

@@ -95,6 +95,41 @@ TEST(GateSuggestionBlock, NormalisationAndTheWrittenRecord) {
             R"({"name":"a","gate_type":"rectangle","x_parameter_index":3,"coordinates":{"y_max":2,"x_min":0}})");
 }
 
+// A key the model wrote twice keeps its last value, wherever it stands; the
+// suggestion is then read, or refused, on that value.
+TEST(GateSuggestionBlock, RepeatedKeysKeepTheirLastValue) {
+  struct Case {
+    const char* what;
+    const char* block;
+    const char* record;  // raw_gate_suggestion_json of the one suggestion read, "" for none
+  };
+  const Case cases[] = {
+      {"a bad index written again as a good one",
+       R"([{"name": "A", "gate_type": "range", "x_parameter_index": -1, "coordinates": null, "x_parameter_index": 2}])",
+       R"({"name":"A","gate_type":"range","x_parameter_index":2,"y_parameter_index":null,"coordinates":null,)"
+       R"("parent_gate_name":null,"rationale":""})"},
+      {"a good index written again as a bad one",
+       R"([{"name": "A", "gate_type": "range", "x_parameter_index": 2, "coordinates": null, "x_parameter_index": -1}])",
+       ""},
+      {"the wrapper's list written twice",
+       R"({"gates": [], "note": "first try", "gates": [{"name": "B", "name": "C", "gate_type": "range",
+           "x_parameter_index": 0, "coordinates": {"min": 0, "max": 9, "min": 5}, "parent_gate_name": "Cells",
+           "parent_gate_name": "null"}]})",
+       R"({"name":"C","gate_type":"range","x_parameter_index":0,"y_parameter_index":null,)"
+       R"("coordinates":{"max":9,"min":5},"parent_gate_name":null,"rationale":""})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto s = read_gate_suggestions(std::string("```json\n") + c.block + "\n```");
+    if (*c.record == '\0') {
+      EXPECT_TRUE(s.empty());
+      continue;
+    }
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(dump_json(raw_gate_suggestion_json(s[0])), c.record);
+  }
+}
+
 TEST(GateSuggestionBlock, CategoryByPriorityWhateverTheOrder) {
   using R = WithheldReason;
   const std::vector<std::pair<std::vector<std::string>, R>> cases = {

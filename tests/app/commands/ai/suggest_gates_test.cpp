@@ -215,6 +215,13 @@ TEST(SuggestGatesConfiguration, ProviderChecksAndRequestReading) {
                              Json{{"request", Json{{"instruction", "x"}, {"workspace_context", Json::object()}}}})
                 .find("missing field `file_path`"),
             std::string::npos);
+  // The request is the page's text, not the model's: a repeated key fails
+  // the call before anything runs.
+  const test::InvokeResult repeated = test::run_invoke(
+      "ai_suggest_gates",
+      R"({"request": {"instruction": "x", "file_path": "/d/a.fcs", "workspace_context": {"gates": [], "gates": []}}})");
+  EXPECT_EQ(repeated.exit_code, 2);
+  EXPECT_NE(repeated.err.find("duplicate field `gates`"), std::string::npos) << repeated.err;
   AiGateSuggestionRequest q = json::read<AiGateSuggestionRequest>(
       parse_json(R"([" a ", "/d/a.fcs", {"active_file_path": "/d/a.fcs", "gates": []}])"));
   EXPECT_EQ(q.instruction, " a ");
