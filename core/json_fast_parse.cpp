@@ -2,13 +2,19 @@
 
 #include <simdjson.h>
 
-#include <set>
-
 namespace qv {
 
 namespace {
 
 struct Refused {};
+
+// simdjson counts the members of an object or array up to 0xFFFFFF, a value
+// that stands for "that many or more"; below it the count is exact, and
+// reserving it spares the vector's regrowth.
+template <class Vector>
+void reserve_for(Vector& v, std::size_t counted) {
+  if (counted < 0xFFFFFF) v.reserve(counted);
+}
 
 Json convert(simdjson::dom::element e, DuplicateKeys duplicates) {
   using T = simdjson::dom::element_type;
@@ -17,14 +23,17 @@ Json convert(simdjson::dom::element e, DuplicateKeys duplicates) {
       Json out = Json::object();
       simdjson::dom::object obj;
       if (e.get(obj) != simdjson::SUCCESS) throw Refused{};
-      std::set<std::string_view> seen;
+      auto& members = out.get_ref<Json::object_t&>();
+      reserve_for(members, obj.size());
       for (auto field : obj) {
-        if (!seen.insert(field.key).second) {
+        // The object's own lookup tells a repeated key; a value not taken
+        // by emplace is still ours.
+        Json value = convert(field.value, duplicates);
+        auto [it, fresh] = members.emplace(std::string(field.key), std::move(value));
+        if (!fresh) {
           if (duplicates == DuplicateKeys::refuse) throw Refused{};
-          out.get_ref<Json::object_t&>().find(field.key)->second = convert(field.value, duplicates);
-          continue;
+          it->second = std::move(value);
         }
-        out.emplace(std::string(field.key), convert(field.value, duplicates));
       }
       return out;
     }
@@ -32,7 +41,9 @@ Json convert(simdjson::dom::element e, DuplicateKeys duplicates) {
       Json out = Json::array();
       simdjson::dom::array arr;
       if (e.get(arr) != simdjson::SUCCESS) throw Refused{};
-      for (auto v : arr) out.push_back(convert(v, duplicates));
+      auto& items = out.get_ref<Json::array_t&>();
+      reserve_for(items, arr.size());
+      for (auto v : arr) items.push_back(convert(v, duplicates));
       return out;
     }
     case T::STRING: return Json(std::string(e.get_string().value_unsafe()));
