@@ -23,20 +23,20 @@ namespace {
 constexpr std::string_view kOpening = "```json";
 constexpr std::string_view kFence = "```";
 
-// A required text member; false when it is absent or not text.
-bool read_text(const Json& o, const char* key, std::string& out) {
+// A required text member, taken out of `o`; false when it is absent or not text.
+bool read_text(Json& o, const char* key, std::string& out) {
   auto it = o.find(key);
   if (it == o.end() || !it->is_string()) return false;
-  out = it->get<std::string>();
+  out = std::move(it->get_ref<std::string&>());
   return true;
 }
 
-// Text, null or absent; false only for another kind.
-bool read_optional_text(const Json& o, const char* key, std::optional<std::string>& out) {
+// Text, null or absent, taken out of `o`; false only for another kind.
+bool read_optional_text(Json& o, const char* key, std::optional<std::string>& out) {
   auto it = o.find(key);
   if (it == o.end() || it->is_null()) return true;
   if (!it->is_string()) return false;
-  out = it->get<std::string>();
+  out = std::move(it->get_ref<std::string&>());
   return true;
 }
 
@@ -323,6 +323,7 @@ WithheldReason category_for_codes(const std::vector<std::string>& codes) {
 
 Json suggestion_arguments(const RawGateSuggestion& s) {
   Json a = Json::object();
+  a.get_ref<Json::object_t&>().reserve(5);
   a["name"] = s.name;
   a["gate_type"] = s.gate_type;
   a["x_parameter_index"] = s.x_parameter_index;
@@ -333,6 +334,7 @@ Json suggestion_arguments(const RawGateSuggestion& s) {
 
 Json raw_gate_suggestion_json(const RawGateSuggestion& s) {
   Json o = Json::object();
+  o.get_ref<Json::object_t&>().reserve(7);
   o["name"] = s.name;
   o["gate_type"] = s.gate_type;
   o["x_parameter_index"] = s.x_parameter_index;
