@@ -1,0 +1,129 @@
+// The first plots of a 1,000,000-event file under a new spillover matrix,
+// through the commands as the page calls them: each iteration finds the
+// compensated-data and range caches empty for the file, as after a matrix
+// edit or on the first plot after the file is listed. The file has FSC-A,
+// SSC-A, FSC-H and twelve fluorescence channels, all twelve in its matrix.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "app/session/compensated_cache.hpp"
+#include "app/session/file_cache.hpp"
+#include "app/session/range_cache.hpp"
+#include "core/json.hpp"
+#include "tests/support/call_command.hpp"
+#include "tests/support/fcs_writer.hpp"
+#include "tests/support/test_env.hpp"
+
+namespace {
+
+constexpr std::size_t kEvents = 1'000'000, kFluor = 12, kFirstFluor = 3;
+
+double spill(std::size_t from, std::size_t to) {
+  if (from == to) return 1.0;
+  if (to == from + 1) return 0.1;
+  if (from == to + 1) return 0.02;
+  return 0.0;
+}
+
+struct PanelFile {
+  qv::test::TempDir dir;
+  std::string path;
+  qv::Json spillover;
+
+  PanelFile() {
+    qv::test::FcsSpec s;
+    s.datatype = 'F';
+    s.params = {{"FSC-A"}, {"SSC-A"}, {"FSC-H"}};
+    for (std::size_t k = 0; k < kFluor; ++k) s.params.emplace_back("FL" + std::to_string(k + 1) + "-A");
+    std::mt19937_64 rng(5);
+    std::normal_distribution<double> fsc(60000, 9000), ssc(22000, 5000), dim(0, 120);
+    std::lognormal_distribution<double> bright(8.5, 0.8);
+    s.events.resize(kEvents);
+    for (auto& row : s.events) {
+      row.resize(kFirstFluor + kFluor);
+      row[0] = fsc(rng);
+      row[1] = ssc(rng);
+      row[2] = row[0] * 0.85;
+      for (std::size_t k = 0; k < kFluor; ++k) row[kFirstFluor + k] = rng() % 3 == 0 ? bright(rng) : dim(rng);
+    }
+    path = qv::test::write_fcs(dir / "panel.fcs", s).string();
+    qv::Json channels = qv::Json::array(), values = qv::Json::array();
+    for (std::size_t k = 0; k < kFluor; ++k) channels.push_back("FL" + std::to_string(k + 1) + "-A");
+    for (std::size_t i = 0; i < kFluor; ++i)
+      for (std::size_t j = 0; j < kFluor; ++j) values.push_back(spill(i, j));
+    spillover = {{"spilloverChannels", channels}, {"spilloverValues", values}};
+    qv::test::call_command("open_fcs_file", {{"path", path}});
+  }
+};
+
+PanelFile& file() {
+  static PanelFile f;
+  return f;
+}
+
+qv::Json rect_gate() {
+  return {{"type", "rectangle"}, {"x_param_index", 0}, {"y_param_index", 1}, {"x_min", 40000.0},
+          {"x_max", 80000.0},    {"y_min", 10000.0},   {"y_max", 34000.0}};
+}
+
+// One command per iteration on cold caches; the clearing is not timed.
+void run_cold(benchmark::State& state, const char* cmd, qv::Json args) {
+  args["path"] = file().path;
+  for (auto& [k, v] : file().spillover.items()) args[k] = v;
+  for (auto _ : state) {
+    state.PauseTiming();
+    qv::remove_compensated_events_for_path(file().path);
+    qv::remove_ranges_for_path(file().path);
+    state.ResumeTiming();
+    qv::CallResult r = qv::test::call_command(cmd, args);
+    if (!r.ok) state.SkipWithError((std::string(cmd) + ": " + r.error).c_str());
+    benchmark::DoNotOptimize(r.value);
+  }
+}
+
+// The default first plot: FSC-A against SSC-A, no gate.
+void BM_FirstScatterOfScatterChannels(benchmark::State& state) {
+  run_cold(state, "get_compensated_scatter_data", {{"xIndex", 0}, {"yIndex", 1}, {"maxEvents", 50000}});
+}
+BENCHMARK(BM_FirstScatterOfScatterChannels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+
+// The same plot of a gated population (the gate on scatter channels too).
+void BM_FirstGatedScatterOfScatterChannels(benchmark::State& state) {
+  run_cold(state, "get_compensated_scatter_data",
+           {{"xIndex", 0}, {"yIndex", 1}, {"maxEvents", 50000}, {"gate", rect_gate()}});
+}
+BENCHMARK(BM_FirstGatedScatterOfScatterChannels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+
+// One fluorescence channel against SSC-A.
+void BM_FirstScatterOfOneMatrixChannel(benchmark::State& state) {
+  run_cold(state, "get_compensated_scatter_data",
+           {{"xIndex", kFirstFluor}, {"yIndex", 1}, {"maxEvents", 50000}});
+}
+BENCHMARK(BM_FirstScatterOfOneMatrixChannel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+
+// A histogram of one fluorescence channel within the scatter gate.
+void BM_FirstGatedHistogramOfOneMatrixChannel(benchmark::State& state) {
+  run_cold(state, "get_histogram_data",
+           {{"parameterIndex", kFirstFluor + 4}, {"gate", rect_gate()}, {"scale", "logicle"}});
+}
+BENCHMARK(BM_FirstGatedHistogramOfOneMatrixChannel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+
+// Every matrix channel, as a redraw of all of them needs.
+void BM_WholeMatrix(benchmark::State& state) {
+  auto f = qv::get_or_load_fcs_file(file().path);
+  qv::SpilloverArgs args{file().spillover["spilloverChannels"].get<std::vector<std::string>>(),
+                         file().spillover["spilloverValues"].get<std::vector<double>>()};
+  for (auto _ : state) {
+    state.PauseTiming();
+    qv::remove_compensated_events_for_path(file().path);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(qv::get_or_compute_compensated_events(file().path, f, args));
+  }
+}
+BENCHMARK(BM_WholeMatrix)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+
+}  // namespace
+
+BENCHMARK_MAIN();
