@@ -127,36 +127,40 @@ typedef double V4 __attribute__((vector_size(32)));
 // Eight events and up to four output channels at a time, the sums held in
 // registers so each input value is loaded once per channel group. Every sum
 // starts at 0 and adds its products in k order, as one event at a time would.
+// `js` names the nj output channels to form; out[q] receives channel js[q].
 __attribute__((target_clones("avx2", "default"))) void compensate_block(const double* const* in, const double* inv,
-                                                                        std::size_t n, std::size_t b,
-                                                                        std::vector<std::vector<double>>& out) {
-  std::size_t j = 0;
-  for (; j + 4 <= n; j += 4) {
+                                                                        std::size_t n, const std::size_t* js,
+                                                                        std::size_t nj, std::size_t b,
+                                                                        double* const* out) {
+  std::size_t q = 0;
+  for (; q + 4 <= nj; q += 4) {
+    const std::size_t j0 = js[q], j1 = js[q + 1], j2 = js[q + 2], j3 = js[q + 3];
     V4 a0 = {}, a1 = {}, b0 = {}, b1 = {}, c0 = {}, c1 = {}, d0 = {}, d1 = {};
     for (std::size_t k = 0; k < n; ++k) {
-      const double* w = inv + k * n + j;
+      const double* w = inv + k * n;
       V4 lo, hi;
       QV_LOAD4(lo, in[k] + b);
       QV_LOAD4(hi, in[k] + b + 4);
-      a0 += lo * w[0];
-      a1 += hi * w[0];
-      b0 += lo * w[1];
-      b1 += hi * w[1];
-      c0 += lo * w[2];
-      c1 += hi * w[2];
-      d0 += lo * w[3];
-      d1 += hi * w[3];
+      a0 += lo * w[j0];
+      a1 += hi * w[j0];
+      b0 += lo * w[j1];
+      b1 += hi * w[j1];
+      c0 += lo * w[j2];
+      c1 += hi * w[j2];
+      d0 += lo * w[j3];
+      d1 += hi * w[j3];
     }
-    QV_STORE4(out[j].data() + b, a0);
-    QV_STORE4(out[j].data() + b + 4, a1);
-    QV_STORE4(out[j + 1].data() + b, b0);
-    QV_STORE4(out[j + 1].data() + b + 4, b1);
-    QV_STORE4(out[j + 2].data() + b, c0);
-    QV_STORE4(out[j + 2].data() + b + 4, c1);
-    QV_STORE4(out[j + 3].data() + b, d0);
-    QV_STORE4(out[j + 3].data() + b + 4, d1);
+    QV_STORE4(out[q] + b, a0);
+    QV_STORE4(out[q] + b + 4, a1);
+    QV_STORE4(out[q + 1] + b, b0);
+    QV_STORE4(out[q + 1] + b + 4, b1);
+    QV_STORE4(out[q + 2] + b, c0);
+    QV_STORE4(out[q + 2] + b + 4, c1);
+    QV_STORE4(out[q + 3] + b, d0);
+    QV_STORE4(out[q + 3] + b + 4, d1);
   }
-  for (; j < n; ++j) {
+  for (; q < nj; ++q) {
+    const std::size_t j = js[q];
     V4 a0 = {}, a1 = {};
     for (std::size_t k = 0; k < n; ++k) {
       const double w = inv[k * n + j];
@@ -166,8 +170,8 @@ __attribute__((target_clones("avx2", "default"))) void compensate_block(const do
       a0 += lo * w;
       a1 += hi * w;
     }
-    QV_STORE4(out[j].data() + b, a0);
-    QV_STORE4(out[j].data() + b + 4, a1);
+    QV_STORE4(out[q] + b, a0);
+    QV_STORE4(out[q] + b + 4, a1);
   }
 }
 
@@ -175,23 +179,27 @@ __attribute__((target_clones("avx2", "default"))) void compensate_block(const do
 #undef QV_STORE4
 #pragma GCC diagnostic pop
 
-// out[j][e] = sum_k events(e, columns[k]) * inverse(k, j), summed in k order.
-// Events go in blocks that stay in cache with the event loop innermost; each
-// sum is formed in the same order as one event at a time.
+// out[q][e] = sum_k events(e, columns[k]) * inverse(k, js[q]), summed in k
+// order. Events go in blocks that stay in cache with the event loop
+// innermost; each sum is formed in the same order as one event at a time,
+// whichever channels are formed alongside it.
 void compensate_into(const EventMatrix& events, const SpilloverMatrix& m, const std::vector<std::size_t>& columns,
-                     std::vector<std::vector<double>>& out) {
-  const std::size_t n = m.size();
+                     const std::vector<std::size_t>& js, std::vector<std::vector<double>>& out) {
+  const std::size_t n = m.size(), nj = js.size();
   const std::vector<double>& inv = *m.inverse;
   std::vector<const double*> in(n);
   for (std::size_t k = 0; k < n; ++k) in[k] = events.column(columns[k]).data();
+  std::vector<double*> dst(nj);
+  for (std::size_t q = 0; q < nj; ++q) dst[q] = out[q].data();
   parallel_for(events.rows(), 16384, [&](std::size_t begin, std::size_t end) {
     std::size_t b = begin;
-    for (; b + 8 <= end; b += 8) compensate_block(in.data(), inv.data(), n, b, out);
+    for (; b + 8 <= end; b += 8) compensate_block(in.data(), inv.data(), n, js.data(), nj, b, dst.data());
     for (; b < end; ++b) {
-      for (std::size_t j = 0; j < n; ++j) {
+      for (std::size_t q = 0; q < nj; ++q) {
+        const std::size_t j = js[q];
         double acc = 0.0;
         for (std::size_t k = 0; k < n; ++k) acc += in[k][b] * inv[k * n + j];
-        out[j][b] = acc;
+        dst[q][b] = acc;
       }
     }
   });
@@ -199,17 +207,27 @@ void compensate_into(const EventMatrix& events, const SpilloverMatrix& m, const 
 
 }  // namespace
 
-std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, const SpilloverMatrix& m,
-                                                    const std::vector<std::size_t>& columns) {
+std::vector<std::vector<double>> compensate_channels(const EventMatrix& events, const SpilloverMatrix& m,
+                                                     const std::vector<std::size_t>& columns,
+                                                     const std::vector<std::size_t>& channels) {
   check_apply(events, m, columns);
+  for (std::size_t j : channels)
+    if (j >= m.size()) throw CoreError::compensation("Index out of bounds");
   // The columns are allocated on several threads, which spreads the cost of
   // first touching hundreds of megabytes, in huge pages where offered.
-  std::vector<std::vector<double>> out(m.size());
-  parallel_for(m.size(), 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t j = b; j < e; ++j) out[j] = huge_page_vector<double>(events.rows());
+  std::vector<std::vector<double>> out(channels.size());
+  parallel_for(out.size(), 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t q = b; q < e; ++q) out[q] = huge_page_vector<double>(events.rows());
   });
-  compensate_into(events, m, columns, out);
+  if (!out.empty()) compensate_into(events, m, columns, channels, out);
   return out;
+}
+
+std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, const SpilloverMatrix& m,
+                                                    const std::vector<std::size_t>& columns) {
+  std::vector<std::size_t> all(m.size());
+  for (std::size_t j = 0; j < all.size(); ++j) all[j] = j;
+  return compensate_channels(events, m, columns, all);
 }
 
 EventMatrix apply_compensation(const EventMatrix& events, const SpilloverMatrix& m,

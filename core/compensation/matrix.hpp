@@ -57,6 +57,14 @@ std::vector<std::vector<double>> compensate_columns(const EventMatrix& events,
                                                     const SpilloverMatrix& m,
                                                     const std::vector<std::size_t>& columns);
 
+// The compensated columns of the named matrix channels only (result[q] is
+// channel channels[q]), each value equal bit for bit to that channel's
+// column from compensate_columns. A channel past the matrix: Compensation
+// "Index out of bounds".
+std::vector<std::vector<double>> compensate_channels(const EventMatrix& events, const SpilloverMatrix& m,
+                                                     const std::vector<std::size_t>& columns,
+                                                     const std::vector<std::size_t>& channels);
+
 // The JSON form sent to the page: {channels, values, size, is_valid}.
 struct SpilloverMatrixInfo {
   std::vector<std::string> channels;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "core/gating/ellipse.hpp"
 #include "core/gating/polygon.hpp"
@@ -47,7 +48,9 @@ EventColumns EventColumns::of(const EventMatrix& m) {
   EventColumns c;
   c.rows = m.rows();
   c.columns.reserve(m.cols());
-  for (std::size_t i = 0; i < m.cols(); ++i) c.columns.push_back(m.column(i));
+  // An absent column (not computed) stays empty; only a gate on it fails.
+  for (std::size_t i = 0; i < m.cols(); ++i)
+    c.columns.push_back(m.has_column(i) ? m.column(i) : std::span<const double>{});
   return c;
 }
 
@@ -86,6 +89,8 @@ class Builder {
  private:
   const double* column(std::uint64_t index) {
     if (index >= ev_.columns.size()) throw GateSpecError::parameter_out_of_range(index);
+    if (ev_.columns[index].empty() && ev_.rows > 0)
+      throw std::logic_error("EventMatrix: column " + std::to_string(index) + " was not computed");
     return ev_.columns[index].data();
   }
   // x is checked before y, so with both out of range x is reported.

@@ -33,5 +33,30 @@ TEST(EventMatrix, CopiesShareColumnsUntilWritten) {
   EXPECT_EQ(EventMatrix(2, 2).at(1, 1), 0.0);
 }
 
+// An absent column stays in place but cannot be read or written until it is
+// replaced; copies keep it absent and it is never counted as shared.
+TEST(EventMatrix, AbsentColumnsRefuseReadsUntilReplaced) {
+  EventMatrix a(2, std::vector<EventMatrix::Column>{{1, 2}, {3, 4}});
+  EventMatrix b = a;
+  b.mark_absent(1);
+  EXPECT_FALSE(b.has_column(1));
+  EXPECT_TRUE(b.has_column(0));
+  EXPECT_FALSE(b.has_column(2));
+  EXPECT_EQ(b.cols(), 2u);
+  EXPECT_THROW(b.column(1), std::logic_error);
+  EXPECT_THROW(b.at(0, 1), std::logic_error);
+  EXPECT_THROW(b.column_mut(1), std::logic_error);
+  EXPECT_FALSE(b.shares_column(1, a));
+  EXPECT_EQ(a.at(1, 1), 4);  // the other matrix keeps its column
+
+  EventMatrix c = b;
+  EXPECT_FALSE(c.has_column(1));
+  EXPECT_FALSE(c.shares_column(1, b));  // two absent columns are no shared storage
+  c.replace_column(1, {5, 6});
+  EXPECT_EQ(c.at(1, 1), 6);
+  EXPECT_FALSE(b.has_column(1));
+  EXPECT_THROW(b.mark_absent(2), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace qv

@@ -166,5 +166,18 @@ TEST(GateEvaluation, ParallelChunksAgreeWithTheShapeTests) {
   EXPECT_LT(inside, n);
 }
 
+// A matrix with a column not computed: gates on the other columns evaluate
+// as on the full matrix; a gate on the absent one is refused, never read.
+TEST(GateEvaluation, AbsentColumnsAreRefusedOnlyWhenAGateReadsThem) {
+  EventMatrix full(3, std::vector<EventMatrix::Column>{{0.5, 2, 0.2}, {0.5, 0.5, 3}, {9, 9, 9}});
+  EventMatrix partial = full;
+  partial.mark_absent(2);
+  const GateSpec on_present = GateSpec::Rectangle{0, 1, 0, 1, 0, 1};
+  EXPECT_EQ(evaluate_gate_spec(partial, on_present), evaluate_gate_spec(full, on_present));
+  EXPECT_THROW(evaluate_gate_spec(partial, GateSpec(GateSpec::Range{2, 0, 10})), std::logic_error);
+  EXPECT_THROW(evaluate_gate_spec(partial, GateSpec(GateSpec::Boolean{BooleanOperation::Not, {GateSpec::Range{2, 0, 10}}})),
+               std::logic_error);
+}
+
 }  // namespace
 }  // namespace qv
