@@ -143,21 +143,79 @@ ResolvedMatrix resolve_matrix(const FcsFile& file, const SpilloverArgs& args) {
   return r;
 }
 
-CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const SpilloverArgs& args) {
-  ResolvedMatrix r = resolve_matrix(*file, args);
-  const std::size_t n = r.columns.size();
+// For each file column, the matrix channel that compensates it: of two
+// channels on one column the later one wins, as when every channel's column
+// is put in in matrix order.
+std::unordered_map<std::size_t, std::size_t> column_channels(const ResolvedMatrix& r) {
+  std::unordered_map<std::size_t, std::size_t> out;
+  for (std::size_t j = 0; j < r.columns.size(); ++j) out[r.columns[j]] = j;
+  return out;
+}
+
+// The file columns of `reads` (all when absent) that are matrix channels'
+// and missing from `have` (nothing yet when null), each once, increasing.
+std::vector<std::size_t> missing_columns(const std::unordered_map<std::size_t, std::size_t>& channels,
+                                         const EventMatrix* have, const ColumnReads& reads) {
+  std::vector<std::size_t> out;
+  auto consider = [&](std::size_t c) {
+    if (!channels.count(c) || (have && have->has_column(c))) return;
+    out.push_back(c);
+  };
+  if (reads) {
+    for (std::size_t c : *reads) consider(c);
+  } else {
+    for (const auto& [c, j] : channels) consider(c);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+// Whether every column of `reads` (all when absent) within the matrix is
+// present. Only matrix channels not computed yet are ever absent.
+bool holds_reads(const EventMatrix& m, const ColumnReads& reads) {
+  if (reads) {
+    for (std::size_t c : *reads)
+      if (c < m.cols() && !m.has_column(c)) return false;
+    return true;
+  }
+  for (std::size_t c = 0; c < m.cols(); ++c)
+    if (!m.has_column(c)) return false;
+  return true;
+}
+
+// `base` (the file's own events with every matrix channel absent when null)
+// with the channels of `missing` computed and put in; columns already
+// present are shared.
+CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const ResolvedMatrix& r,
+                          const std::unordered_map<std::size_t, std::size_t>& channels, const EventMatrix* base,
+                          const std::vector<std::size_t>& missing) {
+  // Refused as the whole matrix's compensation would be, whichever columns
+  // are read.
+  for (std::size_t c : r.columns)
+    if (c >= file->events.cols())
+      throw CommandError("Failed to apply compensation: " + CoreError::invalid_parameter_index(c).display());
+  std::shared_ptr<EventMatrix> out;
+  if (base) {
+    out = std::make_shared<EventMatrix>(*base);
+  } else {
+    out = std::make_shared<EventMatrix>(file->events);
+    for (const auto& [c, j] : channels) out->mark_absent(c);
+  }
+  if (missing.empty()) return out;
   ++g_runs;
+  std::vector<std::size_t> wanted;
+  wanted.reserve(missing.size());
+  for (std::size_t c : missing) wanted.push_back(channels.at(c));
   try {
-    // Only the matrix channels are computed and stored; the other columns
-    // are the file's own, shared rather than copied.
-    auto comp = compensate_columns(file->events, r.matrix, r.columns);
-    auto out = std::make_shared<EventMatrix>(file->events);
-    // In matrix order, so of two channels on one column the later one wins.
-    for (std::size_t j = 0; j < n; ++j) out->replace_column(r.columns[j], std::move(comp[j]));
-    return std::shared_ptr<const EventMatrix>(std::move(out));
+    // Only the matrix channels asked for are computed and stored; the
+    // other columns are the file's own, shared rather than copied.
+    auto comp = compensate_channels(file->events, r.matrix, r.columns, wanted);
+    for (std::size_t q = 0; q < missing.size(); ++q) out->replace_column(missing[q], std::move(comp[q]));
   } catch (const CoreError& e) {
     throw CommandError("Failed to apply compensation: " + e.display());
   }
+  return out;
 }
 
 }  // namespace
@@ -181,7 +239,7 @@ std::string compensated_cache_key(const std::string& path, const SpilloverArgs& 
 std::uint64_t compensated_entry_bytes(const EventMatrix& m, const EventMatrix& source) {
   std::uint64_t own = 0;
   for (std::size_t c = 0; c < m.cols(); ++c)
-    if (!m.shares_column(c, source)) ++own;
+    if (m.has_column(c) && !m.shares_column(c, source)) ++own;
   std::uint64_t cells = 0, bytes = 0;
   if (__builtin_mul_overflow(static_cast<std::uint64_t>(m.rows()), own, &cells) ||
       __builtin_mul_overflow(cells, std::uint64_t{8}, &bytes))
@@ -260,9 +318,9 @@ void remove_compensated_events_for_path(const std::string& path) {
 
 CompensatedEvents get_or_compute_compensated_events(const std::string& path,
                                                     const std::shared_ptr<const FcsFile>& file,
-                                                    const SpilloverArgs& args) {
+                                                    const SpilloverArgs& args, const ColumnReads& reads) {
   const std::string key = compensated_cache_key(path, args);
-  if (auto hit = lookup_compensated_events(key, file)) return *hit;
+  if (auto hit = lookup_compensated_events(key, file); hit && holds_reads(**hit, reads)) return *hit;
 
   std::shared_ptr<std::mutex> key_lock;
   try {
@@ -293,27 +351,37 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path,
     }
   };
 
+  // Held while the key's columns are computed and merged, so two requests
+  // for different columns of one entry never both start from the same
+  // columns and drop each other's.
   std::unique_lock<std::mutex> held(*key_lock);
   Release release{key, key_lock};
-  if (auto hit = lookup_compensated_events(key, file)) return *hit;
+  const std::optional<CompensatedEvents> base = lookup_compensated_events(key, file);
+  if (base && holds_reads(**base, reads)) return *base;
 
-  CompensatedEvents events = compute(file, args);
+  // The matrix is checked only now, as when nothing is cached for the key.
+  const ResolvedMatrix r = resolve_matrix(*file, args);
+  const auto channels = column_channels(r);
+  const EventMatrix* have = base ? base->get() : nullptr;
+  const std::vector<std::size_t> missing = missing_columns(channels, have, reads);
+  CompensatedEvents events = compute(file, r, channels, have, missing);
   try {
     cache().with([&](CompensatedLru& c) {
+      // A request that found the key's lock released while it waited can
+      // have computed other columns meanwhile; the entry keeps both sets.
+      const auto* now = c.find(key);  // this request uses it: most recent
+      if (now && now->events && same_load(now->source, file) && now->events != events) {
+        auto merged = std::make_shared<EventMatrix>(*now->events);
+        for (std::size_t col = 0; col < merged->cols(); ++col)
+          if (!merged->has_column(col) && events->has_column(col)) merged->share_column(col, *events);
+        events = std::move(merged);
+      }
       c.insert(key, CompensatedLru::Entry{events, file, compensated_entry_bytes(*events, file->events)});
     });
   } catch (const PoisonError& e) {
     cache_lock_error(e);
   }
   return events;
-}
-
-bool compensation_leaves_columns(const FcsFile& file, const SpilloverArgs& args,
-                                 const std::vector<std::size_t>& columns) {
-  const ResolvedMatrix r = resolve_matrix(file, args);
-  for (std::size_t c : columns)
-    if (std::find(r.columns.begin(), r.columns.end(), c) != r.columns.end()) return false;
-  return true;
 }
 
 std::vector<std::string> compensated_cache_keys() {

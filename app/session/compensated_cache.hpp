@@ -1,8 +1,10 @@
 // Compensated event data, computed once per file and matrix and shared by the
 // many commands of one redraw. Keyed by the path as received, the channel
-// names and the exact value bits; least recently used entries go first while
-// the total exceeds 1 GiB and more than one entry remains. A file dropped or
-// replaced by the file cache takes its entries with it.
+// names and the exact value bits. A request names the columns it reads and
+// only the matrix channels among them are computed; an entry keeps every
+// column computed for it and counts only those. Least recently used entries
+// go first while the total exceeds 1 GiB and more than one entry remains. A
+// file dropped or replaced by the file cache takes its entries with it.
 #pragma once
 
 #include <cstddef>
@@ -50,24 +52,25 @@ inline constexpr std::uint64_t kCompensatedCacheLimit = 1073741824;  // 1 GiB
 
 using CompensatedEvents = std::shared_ptr<const EventMatrix>;
 
-// The compensated events of `file` (matrix channels compensated and held by
-// the entry, other columns shared with the file's own matrix), from the cache or computed now. `file` was taken from the file
-// cache under `path`. Throws CommandError with "Failed to create compensation
-// matrix: {}", "Channel '{}' not found in FCS file", "Failed to apply
-// compensation: {}" or "Cache lock error: {}". A hit copies nothing.
+// The file columns a request reads; absent means every column.
+using ColumnReads = std::optional<std::vector<std::size_t>>;
+
+// The compensated events of `file` for a reader of `reads`: each of those
+// columns holds its compensated values (matrix channels) or is the file's own
+// column (all others); matrix channels computed for earlier requests are
+// present too, the rest absent (reading one throws). Taken from the cache or
+// computed now, only the missing matrix channels among `reads`; indices past
+// the file's columns are ignored. `file` was taken from the file cache under
+// `path`. Throws CommandError with "Failed to create compensation matrix:
+// {}", "Channel '{}' not found in FCS file", "Failed to apply compensation:
+// {}" or "Cache lock error: {}", the matrix checked even when nothing needs
+// computing. A hit copies nothing.
 CompensatedEvents get_or_compute_compensated_events(const std::string& path,
                                                     const std::shared_ptr<const FcsFile>& file,
-                                                    const SpilloverArgs& args);
+                                                    const SpilloverArgs& args, const ColumnReads& reads = std::nullopt);
 
-// Whether compensating `file` with `args` leaves every one of `columns` as it
-// is (none is a matrix channel's), so a reader of only those columns needs no
-// compensated events. Checks the matrix as a compensation would, with the
-// same messages ("Failed to create compensation matrix: {}", "Channel '{}'
-// not found in FCS file"); computes and caches nothing.
-bool compensation_leaves_columns(const FcsFile& file, const SpilloverArgs& args,
-                                 const std::vector<std::size_t>& columns);
-
-// The cached entry of a key, made most recent; nothing on a miss. With `file`,
+// The cached entry of a key (the matrix channels computed so far, the others
+// absent), made most recent; nothing on a miss. With `file`,
 // an entry computed from another load of the path counts as a miss. Throws
 // CommandError "Cache lock error: {}".
 std::optional<CompensatedEvents> lookup_compensated_events(const std::string& key,
@@ -102,8 +105,8 @@ class CompensatedLru {
   std::unordered_map<std::string, std::list<std::pair<std::string, Entry>>::iterator> index_;
 };
 
-// Events x columns of `m` not shared with `source` x 8, saturating: the
-// memory the entry holds beyond the file's own matrix.
+// Events x present columns of `m` not shared with `source` x 8, saturating:
+// the memory the entry holds beyond the file's own matrix.
 std::uint64_t compensated_entry_bytes(const EventMatrix& m, const EventMatrix& source);
 
 // For tests and diagnostics.

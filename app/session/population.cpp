@@ -177,14 +177,23 @@ EventMask population_mask_for_file(const FcsFile& file, const EventMatrix& event
 }
 
 PopulationEvents population_events(const std::string& path, std::shared_ptr<const FcsFile> file,
-                                   const std::optional<SpilloverArgs>& spillover) {
+                                   const std::optional<SpilloverArgs>& spillover, const ColumnReads& reads) {
   PopulationEvents ev;
   if (spillover) {
     check_spillover_size(*spillover);
-    ev.compensated = get_or_compute_compensated_events(path, file, *spillover);
+    ev.compensated = get_or_compute_compensated_events(path, file, *spillover, reads);
   }
   ev.file = std::move(file);
   return ev;
+}
+
+ColumnReads population_reads(const std::vector<std::uint64_t>& parameters,
+                             std::initializer_list<const GateSpec*> gates) {
+  std::vector<std::size_t> out(parameters.begin(), parameters.end());
+  for (const GateSpec* g : gates)
+    if (g)
+      for (std::uint64_t i : collect_gate_parameter_indices(*g)) out.push_back(i);
+  return out;
 }
 
 namespace {
@@ -207,7 +216,8 @@ PopulationColumns load_columns(const std::string& path, const std::vector<std::u
   }
   if (gate) refuse_gate_on_computed_parameters(file->parameters, *gate);
 
-  const PopulationEvents ev = population_events(path, file, spillover);
+  const PopulationEvents ev =
+      population_events(path, file, spillover, population_reads(indices, {gate ? &*gate : nullptr}));
   const EventMatrix& events = ev.matrix();
   const bool compensated = ev.compensated != nullptr;
 
@@ -310,7 +320,8 @@ PopulationValues load_population_values(const std::string& path, std::uint64_t p
   PopulationValues out;
   out.name = file->parameters[parameter_index].short_name;
 
-  PopulationEvents ev = population_events(path, file, spillover);
+  PopulationEvents ev =
+      population_events(path, file, spillover, population_reads({parameter_index}, {gate ? &*gate : nullptr}));
   const EventMatrix& events = ev.matrix();
   if (parameter_index >= events.cols()) {
     throw CommandError(ev.compensated ? "Parameter index " + std::to_string(parameter_index) + " out of range"

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,9 +31,17 @@ struct PopulationEvents {
 };
 
 // With a spillover matrix, check_spillover_size then the compensated-data
-// cache (its messages passed on); without one, the file's own events.
+// cache (its messages passed on); without one, the file's own events. Only
+// the columns of `reads` (all when absent) may be read from a compensated
+// matrix: it computes no others.
 PopulationEvents population_events(const std::string& path, std::shared_ptr<const FcsFile> file,
-                                   const std::optional<SpilloverArgs>& spillover);
+                                   const std::optional<SpilloverArgs>& spillover,
+                                   const ColumnReads& reads = std::nullopt);
+
+// What a command reads of a population: `parameters`, then every column the
+// gates (null ones skipped) evaluate.
+ColumnReads population_reads(const std::vector<std::uint64_t>& parameters,
+                             std::initializer_list<const GateSpec*> gates);
 
 struct PopulationColumns {
   std::vector<std::string> names;            // $PnN of each requested parameter, request order

@@ -85,7 +85,8 @@ Json compensated_density_body(Args& a) {
   auto values = a.req<std::vector<double>>("spilloverValues");
   read_density_tail(a, r);
   auto file = get_or_load_fcs_file(path);
-  const PopulationEvents ev = population_events(path, file, SpilloverArgs{channels, values});
+  const PopulationEvents ev = population_events(path, file, SpilloverArgs{channels, values},
+                                                population_reads({r.x_index, r.y_index}, {r.gate ? &*r.gate : nullptr}));
   const EventMatrix& comp = ev.matrix();
   const std::string& xn = parameter_name(*file, r.x_index, "X");
   const std::string& yn = parameter_name(*file, r.y_index, "Y");

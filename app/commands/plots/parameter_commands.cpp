@@ -85,7 +85,7 @@ Json compensated_parameter_data_body(Args& a) {
   if (index >= file->parameters.size())
     throw CommandError("Parameter index " + std::to_string(index) + " out of range");
   const std::string& name = file->parameters[index].short_name;
-  const PopulationEvents ev = population_events(path, file, spillover);
+  const PopulationEvents ev = population_events(path, file, spillover, population_reads({index}, {}));
   if (index >= ev.matrix().cols()) throw CommandError("Parameter index " + std::to_string(index) + " out of range");
   return parameter_data_reply(name, ev.matrix().column(index), max_events);
 }

@@ -163,16 +163,9 @@ Json compensated_scatter_body(Args& a) {
   auto file = get_or_load_fcs_file(path);
   SpilloverArgs spill{channels, values};
   const RangeScope scope = range_scope(path, file, spill, r.gate);
-  // All events on channels the matrix leaves alone (a first plot of the
-  // scatter channels): the file's own columns are the very columns the
-  // compensated events would share, so nothing needs compensating yet.
-  if (!r.gate && !spill.channels.empty()) {
-    check_spillover_size(spill);
-    std::vector<std::size_t> read{r.x_index, r.y_index};
-    if (r.color_index) read.push_back(*r.color_index);
-    if (compensation_leaves_columns(*file, spill, read)) return scatter_reply(*file, file->events, r, scope);
-  }
-  const PopulationEvents ev = population_events(path, file, spill);
+  std::vector<std::uint64_t> shown{r.x_index, r.y_index};
+  if (r.color_index) shown.push_back(*r.color_index);
+  const PopulationEvents ev = population_events(path, file, spill, population_reads(shown, {r.gate ? &*r.gate : nullptr}));
   return scatter_reply(*file, ev.matrix(), r, scope);
 }
 

@@ -45,7 +45,10 @@ Json get_gate_statistics(Args& a) {
   refuse_gate_on_computed_parameters(file->parameters, gate);
   if (parent) refuse_gate_on_computed_parameters(file->parameters, *parent);
   const std::uint64_t total = file->total_events;
-  const PopulationEvents ev = population_events(path, file, spillover);
+  // Without a parameter list every parameter's statistics are read.
+  const ColumnReads reads =
+      indices ? population_reads(*indices, {&gate, parent ? &*parent : nullptr}) : ColumnReads{};
+  const PopulationEvents ev = population_events(path, file, spillover, reads);
   const EventMatrix& events = ev.matrix();
 
   EventMask g = population_mask_for_file(*file, events, gate);
@@ -113,7 +116,18 @@ Json get_batch_gate_statistics(Args& a) {
   auto file = get_or_load_fcs_file(path);
   std::vector<std::string> names;
   for (const auto& p : file->parameters) names.push_back(p.short_name);
-  const PopulationEvents ev = population_events(path, file, spillover);
+  // The gates' columns and the statistics' parameters; all of them as soon
+  // as one request asks for every parameter.
+  ColumnReads reads = std::vector<std::size_t>{};
+  for (const auto& q : requests) {
+    if (!q.parameter_indices) {
+      reads.reset();
+      break;
+    }
+    ColumnReads own = population_reads(*q.parameter_indices, {&q.gate});
+    reads->insert(reads->end(), own->begin(), own->end());
+  }
+  const PopulationEvents ev = population_events(path, file, spillover, reads);
   const EventMatrix& events = ev.matrix();
 
   // Label gates see only the sets made for this file; the store is read once.
@@ -183,7 +197,8 @@ Json evaluate_gate_with_parent(Args& a) {
   refuse_gate_on_computed_parameters(file->parameters, gate);
   if (parent) refuse_gate_on_computed_parameters(file->parameters, *parent);
   const std::uint64_t total = file->total_events;
-  const PopulationEvents ev = population_events(path, file, spillover);
+  const PopulationEvents ev =
+      population_events(path, file, spillover, population_reads({}, {&gate, parent ? &*parent : nullptr}));
 
   EventMask g = population_mask_for_file(*file, ev.matrix(), gate);
   std::uint64_t count = 0;

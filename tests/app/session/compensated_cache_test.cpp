@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
+#include <sstream>
 #include <thread>
 
 #include "app/dispatch/dispatcher.hpp"
@@ -146,9 +148,181 @@ TEST(CompensatedCache, FailuresLeaveNoLockAndComputeAgain) {
       EXPECT_EQ(error_of([&] { get_or_compute_compensated_events(path, file, c.args); }), c.message);
       EXPECT_EQ(compensation_lock_count(), 0u);
     }
+    // A reader of FSC-A alone, which needs nothing compensated, is refused alike.
+    EXPECT_EQ(error_of([&] { get_or_compute_compensated_events(path, file, c.args, std::vector<std::size_t>{0}); }),
+              c.message);
   }
   EXPECT_TRUE(keys_in(tmp).empty());
   evict_fcs_file(path);
+}
+
+// Each value summed as the cache has always summed it: from 0, the products
+// of the observed matrix channels and the inverse's column, in channel order.
+std::vector<std::vector<double>> event_by_event(const FcsFile& file, const SpilloverArgs& args,
+                                                std::vector<std::size_t>& cols) {
+  SpilloverMatrix m = spillover_matrix_from_values(args.channels, args.values);
+  const std::size_t n = m.size();
+  cols.clear();
+  for (const auto& name : m.channels) cols.push_back(find_parameter(file.parameters, name)->index);
+  const auto& inv = *m.inverse;
+  std::vector<std::vector<double>> out(n, std::vector<double>(file.events.rows()));
+  for (std::size_t e = 0; e < file.events.rows(); ++e)
+    for (std::size_t j = 0; j < n; ++j) {
+      double acc = 0.0;
+      for (std::size_t k = 0; k < n; ++k) acc += file.events.at(e, cols[k]) * inv[k * n + j];
+      out[j][e] = acc;
+    }
+  return out;
+}
+
+bool same_bits(std::span<const double> a, std::span<const double> b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+// The file's own matrix, the same with its spill raised, and the channels in
+// reverse order (rows and columns alike).
+std::vector<SpilloverArgs> matrices_for(const FcsFile& file) {
+  SpilloverArgs own{file.spillover->channels, file.spillover->values};
+  const std::size_t n = own.channels.size();
+  SpilloverArgs raised = own, reversed = own;
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j) {
+      if (i != j) raised.values[i * n + j] = own.values[i * n + j] * 1.37 + 0.003;
+      reversed.values[i * n + j] = own.values[(n - 1 - i) * n + (n - 1 - j)];
+    }
+  for (std::size_t i = 0; i < n; ++i) reversed.channels[i] = own.channels[n - 1 - i];
+  return {own, raised, reversed};
+}
+
+// Real files under several matrices: asked one column at a time, each
+// compensated column equals, bit for bit, the event-by-event sum (the values
+// the whole-matrix computation has always given); columns not asked for are
+// absent, columns outside the matrix are the file's own storage, the entry
+// counts the columns it holds, and asking for every column at once gives the
+// same bits.
+TEST(CompensatedCache, RealFilesColumnByColumnEqualTheWholeMatrix) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const fs::path files[] = {data / "fcs" / "compensation" / "test_comp_example.fcs",
+                            data / "fcs" / "instruments" / "Saeys_11.fcs",
+                            data / "fcs" / "instruments" / "Cytek NL-2000.fcs",
+                            data / "fcs" / "instruments" / "Stratedigm - S1400.fcs",
+                            data / "gatingml" / "data2.fcs"};
+  for (const auto& f : files) {
+    const std::string path = f.string();
+    auto file = get_or_load_fcs_file(path);
+    ASSERT_TRUE(file->spillover.has_value()) << path;
+    const std::size_t rows = file->events.rows();
+    for (const SpilloverArgs& args : matrices_for(*file)) {
+      SCOPED_TRACE(compensated_cache_key(path, args).substr(0, 160));
+      std::vector<std::size_t> cols;
+      const auto want = event_by_event(*file, args, cols);
+      const std::string key = compensated_cache_key(path, args);
+      remove_compensated_events_for_path(path);
+
+      // Scatter channels first: nothing is computed, the matrix still checked.
+      std::vector<std::size_t> outside;
+      for (std::size_t c = 0; c < file->events.cols(); ++c)
+        if (std::find(cols.begin(), cols.end(), c) == cols.end()) outside.push_back(c);
+      ASSERT_FALSE(outside.empty());
+      std::size_t runs = compensation_run_count();
+      auto none = get_or_compute_compensated_events(path, file, args, outside);
+      EXPECT_EQ(compensation_run_count(), runs);
+      for (std::size_t c : outside) EXPECT_TRUE(none->shares_column(c, file->events)) << c;
+      EXPECT_EQ(compensated_entry_bytes(*none, file->events), 0u);
+
+      for (std::size_t j = 0; j < cols.size(); ++j) {
+        auto got = get_or_compute_compensated_events(path, file, args, std::vector<std::size_t>{cols[j], outside[0]});
+        ASSERT_TRUE(same_bits(got->column(cols[j]), want[j])) << "channel " << j;
+        for (std::size_t k = j + 1; k < cols.size(); ++k) EXPECT_FALSE(got->has_column(cols[k])) << "channel " << k;
+        EXPECT_EQ(compensated_entry_bytes(*got, file->events), (j + 1) * rows * 8);
+        EXPECT_EQ(lookup_compensated_events(key, file)->get(), got.get());
+      }
+      EXPECT_EQ(compensation_run_count(), runs + cols.size());
+      auto all = get_or_compute_compensated_events(path, file, args);
+      EXPECT_EQ(compensation_run_count(), runs + cols.size()) << "every column was held already";
+      for (std::size_t c : outside) EXPECT_TRUE(all->shares_column(c, file->events)) << c;
+
+      remove_compensated_events_for_path(path);
+      auto at_once = get_or_compute_compensated_events(path, file, args);
+      for (std::size_t j = 0; j < cols.size(); ++j) {
+        ASSERT_TRUE(same_bits(at_once->column(cols[j]), want[j])) << "channel " << j;
+        ASSERT_TRUE(same_bits(all->column(cols[j]), want[j])) << "channel " << j;
+      }
+      EXPECT_EQ(compensated_entry_bytes(*at_once, file->events), cols.size() * rows * 8);
+    }
+    evict_fcs_file(path);
+  }
+}
+
+// Two names of one column (its $PnN and its $PnS): the later channel's
+// values are the column's, asked alone or with the whole matrix.
+TEST(CompensatedCache, TwoChannelsOnOneColumnTheLaterWins) {
+  test::TempDir tmp;
+  std::string path = small_file(tmp, "a.fcs");
+  auto file = get_or_load_fcs_file(path);
+  SpilloverArgs args{{"FL1-A", "FL2-A", "cd3"}, {1, 0.2, 0.1, 0.05, 1, 0.3, 0.02, 0.04, 1}};
+  std::vector<std::size_t> cols;
+  const auto want = event_by_event(*file, args, cols);
+  ASSERT_EQ(cols, (std::vector<std::size_t>{1, 2, 1}));
+  auto one = get_or_compute_compensated_events(path, file, args, std::vector<std::size_t>{1});
+  EXPECT_TRUE(same_bits(one->column(1), want[2]));
+  EXPECT_FALSE(one->has_column(2));
+  EXPECT_EQ(compensated_entry_bytes(*one, file->events), 4u * 8);
+  remove_compensated_events_for_path(path);
+  auto all = get_or_compute_compensated_events(path, file, args);
+  EXPECT_TRUE(same_bits(all->column(1), want[2]));
+  EXPECT_TRUE(same_bits(all->column(2), want[1]));
+  evict_fcs_file(path);
+}
+
+// Requests for different columns of one file and matrix at the same moment:
+// each gets its own columns right, and the entry ends up holding all of them
+// (neither request's columns are lost to the other's).
+TEST(CompensatedCache, ConcurrentRequestsForDifferentColumns) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string path = (data / "fcs" / "instruments" / "Saeys_11.fcs").string();
+  auto file = get_or_load_fcs_file(path);
+  ASSERT_TRUE(file->spillover.has_value());
+  SpilloverArgs args{file->spillover->channels, file->spillover->values};
+  std::vector<std::size_t> cols;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    args.values[1] = 0.001 * (round + 1);  // a matrix edit: a new entry each round
+    const auto want = event_by_event(*file, args, cols);
+    std::vector<CompensatedEvents> got(cols.size());
+    std::vector<std::thread> threads;
+    for (std::size_t j = 0; j < cols.size(); ++j)
+      threads.emplace_back([&, j] {
+        got[j] = get_or_compute_compensated_events(path, file, args, std::vector<std::size_t>{cols[j]});
+      });
+    for (auto& t : threads) t.join();
+    for (std::size_t j = 0; j < cols.size(); ++j) ASSERT_TRUE(same_bits(got[j]->column(cols[j]), want[j])) << j;
+    auto held = lookup_compensated_events(compensated_cache_key(path, args), file);
+    ASSERT_TRUE(held.has_value());
+    for (std::size_t j = 0; j < cols.size(); ++j) {
+      ASSERT_TRUE((*held)->has_column(cols[j])) << j;
+      ASSERT_TRUE(same_bits((*held)->column(cols[j]), want[j])) << j;
+    }
+    EXPECT_EQ(compensated_entry_bytes(**held, file->events), cols.size() * file->events.rows() * 8);
+    EXPECT_EQ(compensation_lock_count(), 0u);
+  }
+  evict_fcs_file(path);
+}
+
+// An entry that grows past the limit by a newly computed column sends the
+// least recent others away, never itself.
+TEST(CompensatedCache, GrowingEntryEvictsTheLeastRecent) {
+  auto entry = [](std::uint64_t bytes) { return CompensatedLru::Entry{nullptr, {}, bytes}; };
+  CompensatedLru c(1000);
+  c.insert("a|1", entry(300));
+  c.insert("b|1", entry(300));
+  c.insert("c|1", entry(300));
+  ASSERT_NE(c.find("a|1"), nullptr);
+  c.insert("a|1", entry(600));  // a's second column: 1200 > 1000, b goes
+  EXPECT_EQ(c.keys(), (std::vector<std::string>{"c|1", "a|1"}));
+  c.insert("a|1", entry(1500));  // alone above the limit with one more: c goes, a stays
+  EXPECT_EQ(c.keys(), (std::vector<std::string>{"a|1"}));
+  EXPECT_EQ(c.total_bytes(), 1500u);
 }
 
 TEST(CompensatedCache, ConcurrentRequestsComputeOnce) {

@@ -108,6 +108,29 @@ TEST(PlotCommandsOnRealFiles, CompensatedScatterOfChannelsOutsideTheMatrix) {
     EXPECT_EQ(dump_json(quick["y_range"]), dump_json(raw["y_range"]));
   }
 
+  // Gated on scatter channels, or gated and coloured by a matrix channel: the
+  // gate's columns are read as they are, and only the colour channel is
+  // computed; the gated reply is the same whatever else the entry holds.
+  Json gated = base;
+  gated["xIndex"] = 8;
+  gated["yIndex"] = 16;
+  gated["gate"] = Json{{"type", "rectangle"}, {"x_param_index", 8}, {"y_param_index", 16}, {"x_min", 20000.0},
+                       {"x_max", 200000.0}, {"y_min", 5000.0}, {"y_max", 200000.0}};
+  fresh();
+  std::size_t runs = compensation_run_count();
+  Json gated_quick = ok("get_compensated_scatter_data", gated);
+  EXPECT_EQ(compensation_run_count(), runs);
+  EXPECT_GT(gated_quick["population_events"].get<std::int64_t>(), 0);
+  EXPECT_LT(gated_quick["population_events"].get<std::int64_t>(), 50000);
+  Json matrix_pair = base;
+  matrix_pair["xIndex"] = 7;  // FITC-A
+  matrix_pair["yIndex"] = 16;
+  ok("get_compensated_scatter_data", matrix_pair);
+  EXPECT_EQ(compensation_run_count(), runs + 1);
+  Json gated_after = ok("get_compensated_scatter_data", gated);
+  EXPECT_EQ(compensation_run_count(), runs + 1);
+  EXPECT_EQ(dump_json(gated_quick), dump_json(gated_after));
+
   // Bad matrices: the words of the compensated path, whichever channels are plotted.
   Json bad_size = base;
   bad_size["spilloverValues"] = Json::array({1.0, 0.0});
