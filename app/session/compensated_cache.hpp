@@ -63,8 +63,8 @@ using ColumnReads = std::optional<std::vector<std::size_t>>;
 // the file's columns are ignored. `file` was taken from the file cache under
 // `path`. Throws CommandError with "Failed to create compensation matrix:
 // {}", "Channel '{}' not found in FCS file", "Failed to apply compensation:
-// {}" or "Cache lock error: {}", the matrix checked even when nothing needs
-// computing. A hit copies nothing.
+// {}" or "Cache lock error: {}"; the matrix is checked on every miss, one
+// that computes nothing too. A hit copies nothing.
 CompensatedEvents get_or_compute_compensated_events(const std::string& path,
                                                     const std::shared_ptr<const FcsFile>& file,
                                                     const SpilloverArgs& args, const ColumnReads& reads = std::nullopt);
@@ -112,6 +112,6 @@ std::uint64_t compensated_entry_bytes(const EventMatrix& m, const EventMatrix& s
 // For tests and diagnostics.
 std::vector<std::string> compensated_cache_keys();
 std::size_t compensation_lock_count();
-std::size_t compensation_run_count();
+std::size_t compensation_run_count();  // computations that formed one column or more
 
 }  // namespace qv
