@@ -453,6 +453,9 @@ std::vector<GateStatsResult> compute_batch_gate_statistics(const EventMatrix& ev
   }
   for_each_task(2 * n_cols, [&](std::size_t t) {
     const std::size_t k = t / 2;
+    // A column no population describes is not touched (it may not even have
+    // been computed, as in a compensated matrix of the columns read).
+    if (!(t % 2 == 0 ? want_order[k] : want_logs[k])) return;
     std::span<const double> col = events.column(k);
     if (t % 2 == 0 && want_order[k]) orders[k] = column_order(col);
     if (t % 2 == 1 && want_logs[k]) {

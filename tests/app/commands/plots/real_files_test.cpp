@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session/compensated_cache.hpp"
+#include "app/session/file_cache.hpp"
 #include "app/session/range_cache.hpp"
 #include "tests/app/commands/plots/plot_test_support.hpp"
 
@@ -161,4 +162,40 @@ TEST(PlotCommandsOnRealFiles, CompensatedScatterOfChannelsOutsideTheMatrix) {
 }
 
 }  // namespace
+// Compensated plot data on cold caches, where only the columns a command
+// reads are computed, is the data given with every matrix channel already
+// computed, for each plot command and with gates on either kind of channel.
+TEST(PlotCommandsOnRealFiles, CompensatedRepliesDoNotDependOnWhatTheCacheHolds) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const auto path = (data / "fcs/instruments/Saeys_11.fcs").string();
+  auto file = get_or_load_fcs_file(path);
+  ASSERT_TRUE(file->spillover.has_value());
+  const SpilloverArgs spill{file->spillover->channels, file->spillover->values};
+  const Json scatter_gate{{"type", "rectangle"}, {"x_param_index", 8}, {"y_param_index", 16}, {"x_min", 20000.0},
+                          {"x_max", 200000.0}, {"y_min", 5000.0}, {"y_max", 200000.0}};
+  const Json marker_gate{{"type", "range"}, {"param_index", 7}, {"min", 500.0}, {"max", 1e9}};
+  const std::vector<std::pair<const char*, Json>> calls = {
+      {"get_compensated_scatter_data", {{"xIndex", 7}, {"yIndex", 16}, {"gate", marker_gate}, {"colorIndex", 3}}},
+      {"get_compensated_scatter_data", {{"xIndex", 8}, {"yIndex", 16}, {"gate", marker_gate}}},
+      {"get_histogram_data", {{"parameterIndex", 5}, {"gate", scatter_gate}, {"scale", "logicle"}}},
+      {"get_histogram_data", {{"parameterIndex", 8}, {"gate", marker_gate}}},
+      {"get_compensated_density_data", {{"xIndex", 7}, {"yIndex", 4}, {"gate", scatter_gate}}},
+      {"get_compensated_parameter_data", {{"parameterIndex", 6}, {"maxEvents", 5000}}},
+  };
+  for (const auto& [cmd, extra] : calls) {
+    SCOPED_TRACE(cmd + (" " + extra.dump()));
+    Json args{{"path", path}, {"spilloverChannels", spill.channels}, {"spilloverValues", spill.values}};
+    args.update(extra);
+    remove_ranges_for_path(path);
+    remove_compensated_events_for_path(path);
+    Json cold = ok(cmd, args);
+    remove_ranges_for_path(path);
+    get_or_compute_compensated_events(path, file, spill);  // every matrix channel
+    Json warm = ok(cmd, args);
+    EXPECT_EQ(dump_json(cold), dump_json(warm));
+  }
+  remove_ranges_for_path(path);
+  remove_compensated_events_for_path(path);
+}
+
 }  // namespace qv

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/session/compensated_cache.hpp"
+#include "app/session/file_cache.hpp"
 #include "core/analysis/statistics.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
@@ -298,6 +300,58 @@ TEST(StatsRealFiles, AgreeWithAnIndependentComputation) {
     while (std::size_t k = std::fread(buf, 1, sizeof buf, p)) out.append(buf, k);
     ::pclose(p);
     EXPECT_EQ(out, "ok\n");
+  }
+}
+
+// Compensated statistics on cold caches, where only the columns a command
+// reads are computed, answer exactly as with every matrix channel already
+// computed: the counts and every statistic, for each kind of parameter list.
+TEST(StatsRealFiles, CompensatedRepliesDoNotDependOnWhatTheCacheHolds) {
+  QV_REQUIRE_SHARED_DATA(data);
+  struct Case {
+    const char* file;
+    Json scatter_gate;
+    int marker;  // a matrix channel
+  } cases[] = {
+      {"fcs/compensation/Compensation Controls_Blue B Stained Control_005.fcs",
+       {{"type", "rectangle"}, {"x_param_index", 0}, {"y_param_index", 3}, {"x_min", 50000.0}, {"x_max", 250000.0},
+        {"y_min", 20000.0}, {"y_max", 250000.0}},
+       8},
+      {"fcs/instruments/Saeys_11.fcs",
+       {{"type", "rectangle"}, {"x_param_index", 8}, {"y_param_index", 16}, {"x_min", 20000.0}, {"x_max", 200000.0},
+        {"y_min", 5000.0}, {"y_max", 200000.0}},
+       7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = (data / c.file).string();
+    auto file = get_or_load_fcs_file(path);
+    ASSERT_TRUE(file->spillover.has_value());
+    const SpilloverArgs spill{file->spillover->channels, file->spillover->values};
+    const Json comp{{"spilloverChannels", spill.channels}, {"spilloverValues", spill.values}};
+    const Json marker_gate = range(c.marker, 1000, 1e9);
+    std::vector<std::pair<const char*, Json>> calls;
+    for (const Json& indices : {Json(nullptr), Json::array(), Json::array({c.marker}),
+                                Json::array({c.scatter_gate["x_param_index"], c.marker})}) {
+      Json tree = {{{"id", "cells"}, {"gate", c.scatter_gate}, {"ancestor_ids", Json::array()}, {"parameter_indices", indices}},
+                   {{"id", "bright"}, {"gate", marker_gate}, {"ancestor_ids", {"cells"}}, {"parameter_indices", indices}}};
+      calls.push_back({"get_batch_gate_statistics", {{"path", path}, {"requests", tree}}});
+    }
+    calls.push_back({"get_gate_statistics", {{"path", path}, {"gate", marker_gate}, {"parentGate", c.scatter_gate},
+                                             {"parameterIndices", {c.marker}}}});
+    calls.push_back({"evaluate_gate_with_parent", {{"path", path}, {"gate", marker_gate}, {"parentGate", c.scatter_gate}}});
+    for (auto& [cmd, args] : calls) {
+      SCOPED_TRACE(cmd + (" " + args.dump()).substr(0, 200));
+      args.update(comp);
+      remove_compensated_events_for_path(path);
+      auto cold = call_command(cmd, args);
+      ASSERT_TRUE(cold.ok) << cold.error;
+      get_or_compute_compensated_events(path, file, spill);  // every matrix channel
+      auto warm = call_command(cmd, args);
+      ASSERT_TRUE(warm.ok) << warm.error;
+      EXPECT_EQ(cold.value.dump(), warm.value.dump());
+    }
+    evict_fcs_file(path);
   }
 }
 
