@@ -7,7 +7,6 @@
 #include <cstring>
 #include <limits>
 #include <span>
-#include <sstream>
 #include <thread>
 
 #include "app/dispatch/dispatcher.hpp"
