@@ -74,6 +74,31 @@ MarkerMatch make_dump_match(std::string_view text, std::string_view source,
   return m;
 }
 
+// Cuts known conjugates from either end of a squashed name, longest names
+// first, until none fits; returns what was cut. Unless `may_cut_all`, a
+// conjugate that would leave nothing is not cut (the name is the conjugate).
+std::vector<std::string> cut_conjugates(const MarkerVocabulary& v, std::string& w,
+                                        bool may_cut_all) {
+  std::vector<std::string> cut;
+  for (bool again = !w.empty(); again && !w.empty();) {
+    again = false;
+    for (const auto& f : v.fluorophores) {
+      if (!may_cut_all && f.size() >= w.size()) continue;
+      if (w.ends_with(f)) {
+        w.erase(w.size() - f.size());
+      } else if (w.starts_with(f)) {
+        w.erase(0, f.size());
+      } else {
+        continue;
+      }
+      cut.push_back(f);
+      again = true;
+      break;
+    }
+  }
+  return cut;
+}
+
 }  // namespace
 
 namespace detail {
@@ -178,25 +203,8 @@ MarkerMatch canonicalise_channel_name(const MarkerVocabulary& v, std::string_vie
     }
   }
 
-  // Cut known conjugates from either end, longest names first, until none fits.
   std::string w = k2.empty() ? k : k2;
-  std::vector<std::string> stripped;
-  for (bool cut = true; cut;) {
-    cut = false;
-    for (const auto& f : v.fluorophores) {
-      if (f.size() >= w.size()) continue;
-      if (w.ends_with(f)) {
-        w.erase(w.size() - f.size());
-      } else if (w.starts_with(f)) {
-        w.erase(0, f.size());
-      } else {
-        continue;
-      }
-      stripped.push_back(f);
-      cut = true;
-      break;
-    }
-  }
+  std::vector<std::string> stripped = cut_conjugates(v, w, false);
   if (!stripped.empty() && !w.empty()) {
     if (auto it = v.marker_aliases.find(w); it != v.marker_aliases.end()) {
       MarkerMatch m = make_marker_match(t, source, "fluor-stripped", it->second,
@@ -277,22 +285,7 @@ std::vector<std::string> resolve_components(const MarkerVocabulary& v,
 // acquisition configuration ("PE-Cy5-A"); empty otherwise.
 std::vector<std::string> bare_conjugate(const MarkerVocabulary& v, std::string_view piece) {
   std::string w = squash_key(detail::strip_acquisition_config(v, piece));
-  std::vector<std::string> cut;
-  for (bool again = !w.empty(); again && !w.empty();) {
-    again = false;
-    for (const auto& f : v.fluorophores) {
-      if (w.ends_with(f)) {
-        w.erase(w.size() - f.size());
-      } else if (w.starts_with(f)) {
-        w.erase(0, f.size());
-      } else {
-        continue;
-      }
-      cut.push_back(f);
-      again = true;
-      break;
-    }
-  }
+  std::vector<std::string> cut = cut_conjugates(v, w, true);
   if (!w.empty()) cut.clear();
   return cut;
 }

@@ -18,7 +18,7 @@
 // parents, channels and nesting counts the plan's lines describe.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { choosePaths, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
+import { applyMatrix, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
 
 const fcs = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const macs = join(fcs, 'instruments', 'Miltenyi Biotec - MACSQuant Analyzer.fcs');
@@ -246,13 +246,7 @@ await run('gating-plan', async ({ page, step, server }) => {
     await newConversation();
     await clearGates();
     await openFile(comp);
-    const imported = page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.importMatrix());
-    await choosePaths(page, [matrix]);
-    await imported;
-    if (!(await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.isApplied))) {
-      await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.toggleApplied());
-    }
-    await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.compensation.isApplied);
+    await applyMatrix(page, matrix);
     const t = await turn('Gate the lymphocytes and the singlets, then the CD4 T cells.');
     assert.deepEqual(progressOf(t.requestId), [true, false]);
     assert.match(t.lines[4], /^1\. Lymphocytes \(top level\): Proposal P\d+: 'Lymphocytes', polygon on \[0\] FSC-A \(FSC-A\) vs \[2\] SSC-A \(SSC-A\)/, t.plan);

@@ -10,7 +10,7 @@
 // Screenshots go to build/e2e-screenshots/.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
+import { applyMatrix, fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
 
 const fcs = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const comp = join(fcs, 'compensation', 'test_comp_example.fcs');
@@ -69,13 +69,7 @@ await run('guard', async ({ page, step }) => {
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, comp, { timeout: 30000 });
     const info = await invoke('get_fcs_info', { path: comp });
     assert.equal(info.parameters[11].short_name, 'PacBlu-A');
-    const imported = page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.importMatrix());
-    await choosePaths(page, [matrix]);
-    await imported;
-    if (!(await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.isApplied))) {
-      await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.toggleApplied());
-    }
-    await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.compensation.isApplied);
+    await applyMatrix(page, matrix);
     const spill = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.spilloverArgs());
     assert.equal(spill.spilloverChannels.length, 14);
     assert.ok(spill.spilloverValues.some((v) => v !== 0 && v !== 1), 'the example matrix, not the identity of the file');

@@ -354,6 +354,17 @@ export async function choosePaths(page, paths) {
   await page.click('[data-shell-dialog-ok]');
 }
 
+/** Imports a compensation matrix file through the page's dialog and makes sure it is applied. */
+export async function applyMatrix(page, path) {
+  const imported = page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.importMatrix());
+  await choosePaths(page, [path]);
+  await imported;
+  if (!(await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.isApplied))) {
+    await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.toggleApplied());
+  }
+  await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.compensation.isApplied);
+}
+
 /**
  * Writes an FCS 3.1 file of little-endian 32-bit floats: `names` are the
  * $PnN of the columns, `rows` one array of values per event.
