@@ -1,15 +1,17 @@
 """Calibrates the trained heads on validation files and fits the
 out-of-distribution statistics.
 
-    /usr/bin/python3 tools/px9/calibrate.py RUN_DIR
+    /usr/bin/python3 tools/px9/calibrate.py RUN_DIR [--state finetuned.pt]
 
     /usr/bin/python3 tools/px9/calibrate.py RUN_DIR --ood-only
 
-Reads RUN_DIR/best.pt, RUN_DIR/validation.pkl (dataset.py validation) and
+Reads RUN_DIR/best.pt (or the --state file in RUN_DIR: finetuned.pt after
+the end-to-end stage), RUN_DIR/validation.pkl (dataset.py validation) and
 RUN_DIR/ood_threshold.pkl (further validation seeds, see pipeline.sh);
 writes RUN_DIR/calibrated.pt, RUN_DIR/calibration.json and RUN_DIR/ood.json.
-With --ood-only it fits only the OOD statistics (they depend on the
-constructed encoder alone, not on the heads) and writes RUN_DIR/ood.json.
+With --ood-only it fits only the OOD statistics of the encoder in
+RUN_DIR/calibrated.pt (they depend on the encoder, not on the heads) and
+writes RUN_DIR/ood.json. Embeddings always come from the full forward pass.
 
 The gate thresholds stay as the bundle declares them. A binary head's output
 bias is shifted so that its F1-best point on validation falls on its
@@ -148,9 +150,7 @@ def fit_ood(fit_files, threshold_files):
 
 
 def ood_only(run):
-    net = model.Px9()
-    train.constructed_encoder(net)
-    net.eval()
+    net = load_net(os.path.join(run, "calibrated.pt"))
     with open(os.path.join(run, "validation.pkl"), "rb") as f:
         val = pickle.load(f)
     train.embed_files(net, val)
@@ -169,7 +169,8 @@ def main():
     torch.set_num_threads(int(os.environ.get("PX9_THREADS", "4")))
     if "--ood-only" in sys.argv[2:]:
         return ood_only(run)
-    net = load_net(os.path.join(run, "best.pt"))
+    state_name = sys.argv[sys.argv.index("--state") + 1] if "--state" in sys.argv else "best.pt"
+    net = load_net(os.path.join(run, state_name))
     with open(os.path.join(run, "validation.pkl"), "rb") as f:
         val = pickle.load(f)
     torch.set_num_threads(int(os.environ.get("PX9_THREADS", "4")))
@@ -180,7 +181,8 @@ def main():
         f["logits"] = logits_of(net, f["emb"])
     print("validation embedded", flush=True)
     state = net.state_dict()
-    report = {"validation_files": len(val), "validation_cells": sum(len(f["emb"]) for f in val)}
+    report = {"state": state_name, "validation_files": len(val),
+              "validation_cells": sum(len(f["emb"]) for f in val)}
 
     # Binary heads: F1-best point onto the threshold.
     report["binary"] = {}

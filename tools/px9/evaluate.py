@@ -72,7 +72,7 @@ def novel_fraction(emb, ood):
 
 
 def run_net(net, ids, x):
-    emb = torch.cat([train.fast_embed(net, ids, x[s:s + 8192]) for s in range(0, len(x), 8192)]).numpy()
+    emb = torch.cat([train.exact_embed(net, ids, x[s:s + 8192]) for s in range(0, len(x), 8192)]).numpy()
     return emb, calibrate.logits_of(net, emb)
 
 

@@ -28,12 +28,27 @@ def main():
         ood = json.load(f)
     sp = metrics["species"]["cd3"]
     v0 = sim.SETS["validation"]
+    end_to_end = cal.get("state") == "finetuned.pt"
+    if end_to_end:
+        encoder = ("end-to-end-v1 (tools/px9/finetune.py: constructed encoder and trained heads, "
+                   "then trained together)")
+        heads = "calibrated.pt (heads trained by tools/px9/train.py, then with the encoder by " \
+                "tools/px9/finetune.py, calibrated by tools/px9/calibrate.py)"
+        note = ("pre-LN transformer encoder over one token per resolved channel; mean of the final token "
+                "vectors is the cell embedding. In this bundle the encoder started from a construction "
+                "(each marker's value and presence in dimensions of their own) and was then trained end to "
+                "end with the gate heads.")
+    else:
+        encoder = "constructed-encoder-v1 (tools/px9/train.py constructed_encoder)"
+        heads = "calibrated.pt (heads trained by tools/px9/train.py, calibrated by tools/px9/calibrate.py)"
+        note = ("pre-LN transformer encoder over one token per resolved channel; mean of the "
+                "final token vectors is the cell embedding. In this bundle the encoder is set "
+                "by construction (each marker's value and presence in dimensions of their own; "
+                "attention and layers 1-2 add nothing) and the gate heads are trained.")
     extra = {
         "provenance": {
-            "encoder_checkpoint": "constructed-encoder-v1 (tools/px9/train.py constructed_encoder)",
-            "head_checkpoints": {h: "calibrated.pt (heads trained by tools/px9/train.py, "
-                                    "calibrated by tools/px9/calibrate.py)"
-                                 for h in ["lymphocytes", "live", "bcell", "nk", "nkt", "intact", "flatmc",
+            "encoder_checkpoint": encoder,
+            "head_checkpoints": {h: heads for h in ["lymphocytes", "live", "bcell", "nk", "nkt", "intact", "flatmc",
                                            "tbranch"]},
             "training_studies": ["quarivent-blood-sim-v1"],
             "species_trained": "Homo sapiens, simulated",
@@ -53,10 +68,7 @@ def main():
         },
         "ood": ood,
         "metrics": metrics_record(metrics),
-        "architecture_note": "pre-LN transformer encoder over one token per resolved channel; mean of the "
-                             "final token vectors is the cell embedding. In this bundle the encoder is set "
-                             "by construction (each marker's value and presence in dimensions of their own; "
-                             "attention and layers 1-2 add nothing) and the gate heads are trained.",
+        "architecture_note": note,
     }
     with open(os.path.join(run, "extra.json"), "w") as f:
         json.dump(extra, f)

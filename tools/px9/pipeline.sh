@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
 # Reruns the whole PX-9 weight pipeline from its seeds: simulated training
-# and validation data, head training on the constructed encoder,
-# calibration and OOD statistics, evaluation on the test and shift sets,
-# export of the bundle into core/model/data/px9/ and every fixture.
-#   bash tools/px9/pipeline.sh [RUN_DIR] [TRAIN_MINUTES]
+# and validation data, head training on the constructed encoder, end-to-end
+# training of encoder and heads from there, calibration and OOD statistics,
+# evaluation on the test and shift sets, export of the bundle into
+# core/model/data/px9/ and every fixture.
+#   bash tools/px9/pipeline.sh [RUN_DIR] [HEAD_MINUTES] [END_TO_END_MINUTES]
 # Needs Debian's python3-torch, python3-sklearn, python3-scipy (and
-# libopenblas0-pthread for speed). A rerun resumes training from
-# RUN_DIR/checkpoint.pt; delete RUN_DIR to start over.
+# libopenblas0-pthread for speed). A rerun resumes each training stage from
+# its checkpoint (RUN_DIR/checkpoint.pt, RUN_DIR/finetune_checkpoint.pt);
+# delete RUN_DIR to start over. END_TO_END_MINUTES 0 skips the end-to-end
+# stage and ships the heads on the constructed encoder.
 # To redo only the OOD statistics and the figures of the committed bundle
-# (heads untouched): /usr/bin/python3 tools/px9/refresh_ood.py RUN_DIR 20
+# (weights untouched): /usr/bin/python3 tools/px9/refresh_ood.py RUN_DIR 20
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 run="$(realpath -m "${1:-$here/../../build/px9run}")"
-minutes="${2:-14}"
+minutes="${2:-60}"
+e2e_minutes="${3:-70}"
 py=/usr/bin/python3
+# torch's own threads are the parallelism; OpenBLAS threads on top of them
+# oversubscribe the cores.
+export OPENBLAS_NUM_THREADS=1
 mkdir -p "$run"
 cd "$here"
 $py train.py "$run" --minutes "$minutes" --threads 8
+state=best.pt
+if [ "$e2e_minutes" != 0 ]; then
+  $py finetune.py "$run" --minutes "$e2e_minutes" --threads 8
+  state=finetuned.pt
+fi
 [ -f "$run/validation.pkl" ] || $py dataset.py validation 110 3072 "$run/validation.pkl" 6
 # Further validation files (seeds after those of validation.pkl) for the OOD
 # threshold, so it is measured on files the centroids were not fit on.
 [ -f "$run/ood_threshold.pkl" ] || $py dataset.py validation 60 3072 "$run/ood_threshold.pkl" 6 110
-$py calibrate.py "$run"
+$py calibrate.py "$run" --state "$state"
 $py evaluate.py "$run" 20
 $py manifest_extra.py "$run"
 $py export.py --state "$run/calibrated.pt" --extra "$run/extra.json"

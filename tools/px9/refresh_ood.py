@@ -3,8 +3,9 @@ its weights as they are.
 
     /usr/bin/python3 tools/px9/refresh_ood.py RUN_DIR [TEST_FILES]
 
-The OOD record depends on the constructed encoder only, so it can be redone
-without retraining or recalibrating the heads. Steps: RUN_DIR/calibrated.pt
+The OOD record depends on the encoder only, so it can be redone without
+retraining or recalibrating the heads (the embeddings are the full forward
+pass of the committed encoder, whatever its weights). Steps: RUN_DIR/calibrated.pt
 is written from the committed weights.bin (so evaluate.py measures exactly
 the shipped heads); validation.pkl and ood_threshold.pkl are drawn from
 their seeds if missing; calibrate.py --ood-only writes ood.json;

@@ -15,10 +15,12 @@ RUN_DIR/checkpoint.pt, and rerunning the same command resumes from it. The
 state with the lowest validation loss is kept in RUN_DIR/best.pt. Cells per
 second go to RUN_DIR/train.log.
 
-Why constructed: training the whole network end to end was measured at
-under 30 cells/s on the shared build machine, far too slow for any useful
-run; the embeddings of the constructed encoder cost a tenth of a full
-forward pass and the heads train on them in minutes.
+finetune.py then trains the encoder and the heads together from this state.
+
+Why constructed first: the embeddings of the constructed encoder cost a
+tenth of a full forward pass, so the heads train on them in minutes, and
+the end-to-end stage starts from a network that already works (a full
+forward and backward pass runs at about 1,000 cells/s on 8 threads).
 """
 import argparse
 import math
@@ -90,11 +92,22 @@ def fast_embed(net, ids, x):
         return (h + ff).mean(dim=1)
 
 
-def embed_files(net, files, chunk=8192):
+def exact_embed(net, ids, x):
+    """The full forward pass of the encoder: right for any weights, also
+    after the encoder has been trained (finetune.py)."""
+    with torch.inference_mode():
+        v = torch.as_tensor(x)
+        return net.encode(torch.as_tensor(ids, dtype=torch.long).expand(len(v), -1), v)
+
+
+def embed_files(net, files, chunk=8192, constructed=False):
+    """Adds each file's cell embeddings as f["emb"]. constructed=True takes
+    fast_embed's shortcut, valid only while the encoder is the constructed one."""
+    embed = fast_embed if constructed else exact_embed
     for f in files:
         if "emb" in f:
             continue
-        parts = [fast_embed(net, f["ids"], f["x"][s:s + chunk]) for s in range(0, len(f["x"]), chunk)]
+        parts = [embed(net, f["ids"], f["x"][s:s + chunk]) for s in range(0, len(f["x"]), chunk)]
         f["emb"] = torch.cat(parts).numpy()
 
 
@@ -179,8 +192,8 @@ def main():
     constructed_encoder(net)
     net.eval()
     t0 = time.time()
-    embed_files(net, train)
-    embed_files(net, val)
+    embed_files(net, train, constructed=True)
+    embed_files(net, val, constructed=True)
     n_cells = sum(len(f["emb"]) for f in train)
     say(f"data: {len(train)} train files ({n_cells:,} cells), {len(val)} validation files; "
         f"embedded at {n_cells / (time.time() - t0):,.0f} cells/s")

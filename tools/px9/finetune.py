@@ -1,0 +1,210 @@
+"""Trains the whole PX-9 network end to end, starting from the constructed
+encoder and the heads train.py trained on it.
+
+    /usr/bin/python3 tools/px9/finetune.py RUN_DIR [--minutes 60] [--threads 8]
+                                           [--lr-encoder 2e-4] [--lr-heads 4e-4]
+
+Reads RUN_DIR/best.pt (train.py's heads on the constructed encoder),
+RUN_DIR/train.pkl and RUN_DIR/validation_small.pkl (the head stage's data).
+Writes RUN_DIR/finetuned.pt (the state with the lowest validation loss),
+RUN_DIR/finetune_checkpoint.pt every 5 minutes (rerunning the same command
+resumes from it) and RUN_DIR/finetune.log (losses, cells per second).
+
+Warm start: the constructed encoder is an exact residual identity beyond
+layer 0's value units (attention out-projections, layers 1-2 feed-forward
+and layer 0's spare feed-forward units are zero). A zero matrix feeding a
+zero matrix gets no gradient, so the matrices in front of the zeros
+(attention in-projections, first feed-forward layers of layers 1-2, layer
+0's spare units) are drawn at random from a fixed seed; the zeros behind
+them keep the starting embedding exactly the constructed one, so the
+starting validation loss is the head stage's. The encoder learns at a lower
+rate than the heads, which are already trained. Batches, losses and masks
+are the head stage's (cells of one file, each head's loss only where its
+target exists). The encoder's dropout stays off: the heads were trained on
+the encoder's exact output.
+"""
+import argparse
+import math
+import os
+import pickle
+import sys
+import time
+
+# torch already runs its own threads; OpenBLAS threads of its own on top of
+# them made a step six times slower (measured: 78 against 470 cells/s).
+os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+
+import numpy as np  # noqa: E402
+import torch  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import model  # noqa: E402
+import train  # noqa: E402
+
+KIND = "end-to-end-from-constructed-encoder"
+SPARE_UNITS = slice(2 * (len(model.VOCAB) - 1), model.FF)
+
+
+def open_paths(net):
+    """Seeded random values for the matrices in front of the encoder's zero
+    out-projections, so gradients reach both; the output is unchanged."""
+    g = torch.Generator().manual_seed(37)
+    with torch.no_grad():
+        for li, layer in enumerate(net.encoder.layers):
+            w = layer.self_attn.in_proj_weight
+            bound = math.sqrt(6.0 / (w.shape[1] + w.shape[1]))
+            w.copy_((torch.rand(w.shape, generator=g) * 2 - 1) * bound)
+            lin = layer.linear1
+            bound = 1.0 / math.sqrt(lin.weight.shape[1])
+            rand = (torch.rand(lin.weight.shape, generator=g) * 2 - 1) * bound
+            if li == 0:
+                lin.weight[SPARE_UNITS] = rand[SPARE_UNITS]
+                lin.bias[SPARE_UNITS] = 0.0
+                assert float(layer.linear2.weight[:, SPARE_UNITS].abs().max()) == 0.0
+            else:
+                lin.weight.copy_(rand)
+            assert float(layer.self_attn.out_proj.weight.abs().max()) == 0.0
+
+
+def encode_chunks(net, ids, x, chunk=4096):
+    ids_t = torch.as_tensor(ids, dtype=torch.long)
+    out = []
+    for s in range(0, len(x), chunk):
+        v = torch.as_tensor(x[s:s + chunk])
+        out.append(net.encode(ids_t.expand(len(v), -1), v))
+    return torch.cat(out)
+
+
+def validate(net, val):
+    net.eval()
+    tot = 0.0
+    with torch.inference_mode():
+        for f in val:
+            emb = encode_chunks(net, f["ids"], f["x"])
+            l, _ = train.head_loss(net, emb, f["targets_cache"], np.arange(len(f["x"])))
+            tot += float(l)
+    return tot / max(len(val), 1)
+
+
+def train_mode(net):
+    net.train()
+    net.encoder.eval()  # dropout off in the encoder only
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("run")
+    ap.add_argument("--minutes", type=float, default=60)
+    ap.add_argument("--threads", type=int, default=8)
+    ap.add_argument("--lr-encoder", type=float, default=2e-4)
+    ap.add_argument("--lr-heads", type=float, default=4e-4)
+    ap.add_argument("--init", default="best.pt", help="head-stage state in RUN_DIR")
+    args = ap.parse_args()
+    torch.set_num_threads(args.threads)
+    torch.manual_seed(9)
+    log = open(os.path.join(args.run, "finetune.log"), "a")
+
+    def say(msg):
+        line = time.strftime("%H:%M:%S ") + msg
+        print(line, flush=True)
+        log.write(line + "\n")
+        log.flush()
+
+    with open(os.path.join(args.run, "train.pkl"), "rb") as f:
+        files = pickle.load(f)
+    with open(os.path.join(args.run, "validation_small.pkl"), "rb") as f:
+        val = pickle.load(f)
+    train.prepare_targets(files)
+    train.prepare_targets(val)
+
+    net = model.Px9()
+    train.constructed_encoder(net)
+    net.load_state_dict(torch.load(os.path.join(args.run, args.init)))
+    open_paths(net)
+    enc_params = [p for n, p in net.named_parameters() if not n.startswith("head.")]
+    head_params = list(net.head.parameters())
+    for p in net.parameters():
+        p.requires_grad_(True)
+    opt = torch.optim.AdamW([{"params": enc_params, "lr": args.lr_encoder, "base": args.lr_encoder},
+                             {"params": head_params, "lr": args.lr_heads, "base": args.lr_heads}],
+                            weight_decay=0.01)
+    ck_path = os.path.join(args.run, "finetune_checkpoint.pt")
+    best_path = os.path.join(args.run, "finetuned.pt")
+    state = {"step": 0, "elapsed": 0.0, "best": math.inf, "cells": 0, "start_loss": None}
+    rng = np.random.default_rng(11)
+    if os.path.exists(ck_path):
+        ck = torch.load(ck_path)
+        if ck.get("kind") != KIND:
+            raise SystemExit(f"{ck_path} is not a checkpoint of this stage ({ck.get('kind')})")
+        net.load_state_dict(ck["model"])
+        opt.load_state_dict(ck["opt"])
+        state = ck["state"]
+        rng.bit_generator.state = ck["rng"]
+        torch.set_rng_state(ck["torch_rng"])
+        say(f"resumed at step {state['step']}, {state['elapsed'] / 60:.1f} min done")
+    else:
+        v = validate(net, val)
+        state["start_loss"] = state["best"] = v
+        torch.save(net.state_dict(), best_path)
+        say(f"start: {len(files)} train files, validation loss {v:.4f} (warm start from {args.init})")
+
+    def checkpoint():
+        torch.save({"kind": KIND, "model": net.state_dict(), "opt": opt.state_dict(), "state": state,
+                    "rng": rng.bit_generator.state, "torch_rng": torch.get_rng_state()}, ck_path + ".tmp")
+        os.replace(ck_path + ".tmp", ck_path)
+
+    def keep_if_best(v):
+        if v < state["best"]:
+            state["best"] = v
+            torch.save(net.state_dict(), best_path)
+
+    budget = args.minutes * 60
+    train_mode(net)
+    t_last_ck = t_last_log = time.time()
+    cells_since = 0
+    start = time.time() - state["elapsed"]
+    while time.time() - start < budget:
+        frac = (time.time() - start) / budget
+        warm = min(1.0, (state["step"] + 1) / 100)
+        scale = warm * (0.03 + 0.97 * 0.5 * (1 + math.cos(math.pi * frac)))
+        for g in opt.param_groups:
+            g["lr"] = g["base"] * scale
+        f = files[int(rng.integers(len(files)))]
+        idx = rng.choice(len(f["x"]), size=min(train.BATCH, len(f["x"])), replace=False)
+        ids = torch.as_tensor(f["ids"], dtype=torch.long).expand(len(idx), -1)
+        emb = net.encode(ids, torch.from_numpy(f["x"][idx]))
+        loss, parts = train.head_loss(net, emb, f["targets_cache"], idx)
+        if not torch.is_tensor(loss):
+            continue
+        opt.zero_grad()
+        loss.backward()
+        torch.nn.utils.clip_grad_norm_(net.parameters(), 1.0)
+        opt.step()
+        state["step"] += 1
+        state["cells"] += len(idx)
+        cells_since += len(idx)
+        now = time.time()
+        if now - t_last_log > 60:
+            say(f"step {state['step']} loss {float(loss):.4f} lr x{scale:.3f} "
+                f"{cells_since / (now - t_last_log):,.0f} cells/s "
+                + " ".join(f"{k}={v:.3f}" for k, v in parts.items()))
+            t_last_log, cells_since = now, 0
+        if now - t_last_ck > 300:
+            v = validate(net, val)
+            keep_if_best(v)
+            train_mode(net)
+            state["elapsed"] = time.time() - start
+            checkpoint()
+            say(f"checkpoint step {state['step']} validation loss {v:.4f} (best {state['best']:.4f}, "
+                f"start {state['start_loss']:.4f})")
+            t_last_ck = time.time()
+    v = validate(net, val)
+    keep_if_best(v)
+    state["elapsed"] = budget
+    checkpoint()
+    say(f"done: step {state['step']}, {state['cells']:,} cells, final validation loss {v:.4f}, "
+        f"best {state['best']:.4f}, start {state['start_loss']:.4f}")
+
+
+if __name__ == "__main__":
+    main()
