@@ -2,7 +2,7 @@
 encoder and the heads train.py trained on it.
 
     /usr/bin/python3 tools/px9/finetune.py RUN_DIR [--minutes 60] [--threads 8]
-                                           [--lr-encoder 2e-4] [--lr-heads 4e-4]
+                                           [--lr-encoder 1e-4] [--lr-heads 2e-4]
 
 Reads RUN_DIR/best.pt (train.py's heads on the constructed encoder),
 RUN_DIR/train.pkl and RUN_DIR/validation_small.pkl (the head stage's data).
@@ -31,8 +31,11 @@ import sys
 import time
 
 # torch already runs its own threads; OpenBLAS threads of its own on top of
-# them made a step six times slower (measured: 78 against 470 cells/s).
+# them made a step six times slower (measured: 78 against 470 cells/s). On
+# a loaded machine spinning OpenMP threads wait on each other: passive
+# waiting measured 200-400 against 55 cells/s at load 40.
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+os.environ.setdefault("OMP_WAIT_POLICY", "PASSIVE")
 
 import numpy as np  # noqa: E402
 import torch  # noqa: E402
@@ -96,8 +99,8 @@ def main():
     ap.add_argument("run")
     ap.add_argument("--minutes", type=float, default=60)
     ap.add_argument("--threads", type=int, default=8)
-    ap.add_argument("--lr-encoder", type=float, default=2e-4)
-    ap.add_argument("--lr-heads", type=float, default=4e-4)
+    ap.add_argument("--lr-encoder", type=float, default=1e-4)
+    ap.add_argument("--lr-heads", type=float, default=2e-4)
     ap.add_argument("--init", default="best.pt", help="head-stage state in RUN_DIR")
     args = ap.parse_args()
     torch.set_num_threads(args.threads)
@@ -138,10 +141,14 @@ def main():
             raise SystemExit(f"{ck_path} is not a checkpoint of this stage ({ck.get('kind')})")
         net.load_state_dict(ck["model"])
         opt.load_state_dict(ck["opt"])
+        # The command line's rates hold, also for a resumed run.
+        for g, base in zip(opt.param_groups, (args.lr_encoder, args.lr_heads)):
+            g["base"] = base
         state = ck["state"]
         rng.bit_generator.state = ck["rng"]
         torch.set_rng_state(ck["torch_rng"])
-        say(f"resumed at step {state['step']}, {state['elapsed'] / 60:.1f} min done")
+        say(f"resumed at step {state['step']}, {state['elapsed'] / 60:.1f} min done; "
+            f"rates {args.lr_encoder:g} (encoder), {args.lr_heads:g} (heads)")
     else:
         v = validate(net, val)
         state["start_loss"] = state["best"] = v
