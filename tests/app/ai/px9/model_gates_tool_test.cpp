@@ -266,20 +266,25 @@ TEST(Px9ModelToolRun, SimulatedFileNestsTheChildUnderItsParent) {
   EXPECT_EQ(again.text, o.text);
 }
 
-// The same on a real file: the mass cytometry file answers CD3 and CD4-T
-// (no scatter, so no Lymphocytes); CD4-T comes with CD3 placed first, named
-// as its parent, and both with counts.
-TEST(Px9ModelToolRun, MassFilePlacesCd3BeforeCd4T) {
+// A real file outside the training domain: the mass cytometry file (no
+// scatter) is read, but the model's CD3 and CD4-T calls there match no
+// two-dimensional gate. The tool proposes nothing, names each requested
+// population with its contamination, and points to a data-driven cut
+// instead; the chain (CD3 before CD4-T) still shows in the order named.
+TEST(Px9ModelToolRun, MassFileCallsThatFitNoGateAreRefusedWithReasons) {
   QV_REQUIRE_SHARED_DATA(data);
   *px9_prediction_cache().lock() = Px9CacheEntry{};
   const std::string path = (data / "fcs/mass/130515_C2_stim_CD19-.fcs").string();
   const GateSpec everything = GateSpec::Range{0, -1e30, 1e30};
   const Px9ToolOutcome o = run_px9_model_tool("All events", everything, call(R"({"populations": ["CD4-T"]})"), path);
-  ASSERT_FALSE(o.is_error) << o.text;
-  ASSERT_EQ(names_of(o), (std::vector<std::string>{"CD3", "CD4+ T cell"})) << o.text;
-  EXPECT_EQ(o.gate_arguments[0]["parent_gate_name"], "All events");
-  EXPECT_EQ(o.gate_arguments[1]["parent_gate_name"], "CD3");
-  EXPECT_NE(o.text.find("% of its parent 'CD3', "), std::string::npos) << o.text;
+  ASSERT_TRUE(o.is_error) << o.text;
+  EXPECT_TRUE(names_of(o).empty()) << o.text;
+  const std::size_t cd3 = o.text.find("CD3 ("), cd4 = o.text.find("CD4+ T cell (");
+  ASSERT_NE(cd3, std::string::npos) << o.text;
+  ASSERT_NE(cd4, std::string::npos) << o.text;
+  EXPECT_LT(cd3, cd4) << o.text;
+  EXPECT_NE(o.text.find("% contamination)"), std::string::npos) << o.text;
+  EXPECT_NE(o.text.find("find_threshold"), std::string::npos) << o.text;
   *px9_prediction_cache().lock() = Px9CacheEntry{};
 }
 
