@@ -201,13 +201,6 @@ def eval_real(net, ood):
     return out
 
 
-def full_embed(net, ids, x):
-    """The whole encoder's forward pass, for weights that may not be the constructed encoder's."""
-    with torch.inference_mode():
-        v = torch.as_tensor(x)
-        return net.encode(torch.as_tensor(ids, dtype=torch.long).expand(len(v), -1), v)
-
-
 def main():
     args = sys.argv[1:]
     bundle = args[:1] == ["--bundle"]
@@ -220,7 +213,6 @@ def main():
         import golden
         manifest, net = golden.load()
         ood = manifest["ood"]
-        train.fast_embed = full_embed  # the committed encoder need not be the constructed one
         os.makedirs(run, exist_ok=True)
     else:
         net = calibrate.load_net(os.path.join(run, "calibrated.pt"))
