@@ -9,8 +9,10 @@
 // - the compensation example with its matrix applied (FSC-A/FSC-W pulse
 //   pair, CD3 and CD4): Cells, Singlets, CD3+ and CD4+ T cells;
 // - the mass-cytometry file (no scatter at all, no viability dye PX-9 or the
-//   plan reads): PX-9's own CD3/CD4/CD8 gates, and the lines saying why no
-//   scatter, singlet or live gate was made.
+//   plan reads): PX-9's calls fit no two-dimensional gate there, so the plan
+//   cuts CD3+ T cells on CD3 alone and the CD4/CD8 quadrants from the data,
+//   with the lines saying so and why no scatter, singlet or live gate was
+//   made.
 // The bridge's event stream carries "copilot-px9-progress" running true
 // then false around each fresh prediction, with the turn's request id, and
 // nothing when a turn reuses the prediction; the panel shows its PX-9 card
@@ -264,20 +266,22 @@ await run('gating-plan', async ({ page, step, server }) => {
     await shot(page, 'compensated-applied');
   });
 
-  await step('no scatter and no readable viability dye: PX-9\'s own T-cell gates, and why nothing else was made', async () => {
+  await step('no scatter and no readable viability dye: PX-9\'s calls fit no gate there, so the T-cell gates are cut from the data on CD3 alone, and why nothing else was made', async () => {
     await newConversation();
     await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.isApplied && window.__QUARIVENT_PAGE_STORES__.compensation.toggleApplied());
     await clearGates();
     await openFile(mass);
     const t = await turn('Gate the live CD4 and CD8 T cells.');
     assert.deepEqual(progressOf(t.requestId), [true, false]);
-    assert.deepEqual(t.cards, ['predict_populations', 'propose_scatter_gate ✗', 'propose_singlet_gate ✗', 'apply_model_gates']);
-    assert.match(t.lines[4], /^1\. Placed 3 gate\(s\) from PX-9's own boundaries/);
+    assert.deepEqual(t.cards, ['predict_populations', 'propose_scatter_gate ✗', 'propose_singlet_gate ✗', 'find_threshold', 'create_gate', 'find_threshold', 'create_gate', 'create_gate']);
+    assert.match(t.lines[4], /^1\. CD3\+ T cells — DATA-DRIVEN \(not PX-9\), on CD3 alone: this file has no side scatter: Threshold for \[27\] \(Sm154\)Di \(CD3\)/);
+    assert.match(t.lines[5], /^2\. CD4\+ T cells and CD8\+ T cells \(under CD3\+ T cells\) — DATA-DRIVEN \(not PX-9\): Quadrants of \[22\] \(Sm149\)Di \(CD4\) x \[19\] \(Nd146\)Di \(CD8\) in 'CD3\+ T cells'/);
+    assert.ok(t.plan.includes('\n- PX-9 reports CD4-T, CD8-T but cannot draw them safely in two dimensions on this file. Quarivent cut the T-cell gates from this file\'s data instead (marked DATA-DRIVEN below), NOT drawn by PX-9.\n'), t.plan);
     assert.ok(t.plan.includes('\n- No viability dye channel was found in this file, so no live/dead gate was proposed.\n'), t.plan);
     assert.ok(t.plan.includes('\n- No Cells gate: This file has no forward- and side-scatter pair, so no scatter gate can be fitted.\n'), t.plan);
     assert.ok(t.plan.includes('\n- No singlet gate: '), t.plan);
-    assert.ok(!t.plan.includes('DATA-DRIVEN'), 'PX-9 drew these gates itself');
     assert.equal(t.steps.length, 3, t.steps.join('\n'));
+    assert.ok(t.steps.every((x) => x.includes('data-driven')), t.steps.join('\n'));
     const { gates, count } = await approveAll(mass, 3);
     assert.ok(gates.every((g) => count(g.name) > 0), JSON.stringify(gates.map((g) => g.name)));
     await shot(page, 'mass-applied');
