@@ -282,20 +282,6 @@ void CompensatedLru::remove_path(const std::string& path) {
   }
 }
 
-std::vector<std::size_t> CompensatedLru::computed_columns(const std::string& path,
-                                                          const std::shared_ptr<const FcsFile>& source) const {
-  std::vector<std::size_t> out;
-  const std::string prefix = path + "|";
-  for (const auto& [key, e] : order_) {
-    if (key.compare(0, prefix.size(), prefix) != 0 || !e.events || !same_load(e.source, source)) continue;
-    for (std::size_t c = 0; c < e.events->cols(); ++c)
-      if (e.events->has_column(c) && !e.events->shares_column(c, source->events)) out.push_back(c);
-  }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
-  return out;
-}
-
 std::vector<std::string> CompensatedLru::keys() const {
   std::vector<std::string> out;
   for (const auto& e : order_) out.push_back(e.first);
@@ -377,20 +363,7 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path,
   const ResolvedMatrix r = resolve_matrix(*file, args);
   const auto channels = column_channels(r);
   const EventMatrix* have = base ? base->get() : nullptr;
-  ColumnReads wanted = reads;
-  if (!base && reads) {
-    // A new matrix for a file already read compensated (a matrix edit): the
-    // columns earlier requests computed are computed again in this one pass,
-    // so the edit's plot and counts do not each wait for their own.
-    std::vector<std::size_t> earlier;
-    try {
-      earlier = cache().with([&](CompensatedLru& c) { return c.computed_columns(path, file); });
-    } catch (const PoisonError& e) {
-      cache_lock_error(e);
-    }
-    wanted->insert(wanted->end(), earlier.begin(), earlier.end());
-  }
-  const std::vector<std::size_t> missing = missing_columns(channels, have, wanted);
+  const std::vector<std::size_t> missing = missing_columns(channels, have, reads);
   CompensatedEvents events = compute(file, r, channels, have, missing);
   try {
     cache().with([&](CompensatedLru& c) {

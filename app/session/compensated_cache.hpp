@@ -59,10 +59,7 @@ using ColumnReads = std::optional<std::vector<std::size_t>>;
 // columns holds its compensated values (matrix channels) or is the file's own
 // column (all others); matrix channels computed for earlier requests are
 // present too, the rest absent (reading one throws). Taken from the cache or
-// computed now, only the missing matrix channels among `reads` (for a new
-// matrix of a file with other entries, also the matrix channels those entries
-// computed, in the same pass: after a matrix edit the plot and the counts
-// that follow it read the same columns again); indices past
+// computed now, only the missing matrix channels among `reads`; indices past
 // the file's columns are ignored. `file` was taken from the file cache under
 // `path`. Throws CommandError with "Failed to create compensation matrix:
 // {}", "Channel '{}' not found in FCS file", "Failed to apply compensation:
@@ -99,11 +96,6 @@ class CompensatedLru {
   // entries go while the total exceeds the limit and two or more remain.
   void insert(const std::string& key, Entry entry);
   void remove_path(const std::string& path);
-  // The columns that entries of the path computed from `source`'s load hold
-  // beyond the load's own, each once, increasing: what readers of the file
-  // have been asking for under earlier matrices.
-  std::vector<std::size_t> computed_columns(const std::string& path,
-                                            const std::shared_ptr<const FcsFile>& source) const;
   std::vector<std::string> keys() const;  // least recent first
   std::uint64_t total_bytes() const;
 

@@ -277,34 +277,6 @@ TEST(CompensatedCache, TwoChannelsOnOneColumnTheLaterWins) {
 // Requests for different columns of one file and matrix at the same moment:
 // each gets its own columns right, and the entry ends up holding all of them
 // (neither request's columns are lost to the other's).
-// After a matrix edit the first request computes, in one pass, the matrix
-// channels readers computed under the earlier matrix too; a file read
-// compensated for the first time computes only what is asked.
-TEST(CompensatedCache, AnEditedMatrixComputesTheEarlierColumnsInOnePass) {
-  test::TempDir tmp;
-  std::string path = small_file(tmp, "edit.fcs");
-  auto file = get_or_load_fcs_file(path);
-  const SpilloverArgs before{{"FL1-A", "FL2-A"}, {1, 0.1, 0, 1}};
-  const SpilloverArgs after{{"FL1-A", "FL2-A"}, {1, 0.2, 0, 1}};
-
-  auto first = get_or_compute_compensated_events(path, file, before, std::vector<std::size_t>{2});
-  EXPECT_FALSE(first->has_column(1));  // nothing else was read yet
-  get_or_compute_compensated_events(path, file, before, std::vector<std::size_t>{1});
-
-  const std::size_t runs = compensation_run_count();
-  auto edited = get_or_compute_compensated_events(path, file, after, std::vector<std::size_t>{1});
-  ASSERT_TRUE(edited->has_column(2));
-  EXPECT_EQ(compensation_run_count(), runs + 1);
-  EXPECT_EQ(get_or_compute_compensated_events(path, file, after, std::vector<std::size_t>{2}).get(), edited.get());
-  EXPECT_EQ(compensation_run_count(), runs + 1);
-  std::vector<std::size_t> cols;
-  const auto want = event_by_event(*file, after, cols);
-  for (std::size_t j = 0; j < cols.size(); ++j) EXPECT_TRUE(same_bits(edited->column(cols[j]), want[j])) << j;
-  // (100, 30) observed through rows (1, 0.2) and (0, 1) is (100, 10).
-  EXPECT_DOUBLE_EQ(edited->at(0, 2), 10);
-  evict_fcs_file(path);
-}
-
 TEST(CompensatedCache, ConcurrentRequestsForDifferentColumns) {
   QV_REQUIRE_SHARED_DATA(data);
   const std::string path = (data / "fcs" / "instruments" / "Saeys_11.fcs").string();
