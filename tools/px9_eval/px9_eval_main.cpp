@@ -4,8 +4,12 @@
 // same figures. Developers run it by hand; tests never do.
 //
 //   px9_eval [--json OUT.json] [--reference GATES.json] FILE_OR_FOLDER...
+//   px9_eval --channels OUT.json --data DATA_DIR FILE_OR_FOLDER...
 //
-// A folder stands for its *.fcs files in name order.
+// A folder stands for its *.fcs files in name order. The second form runs no
+// prediction: it writes what the application reads for each channel, keyed by
+// the path relative to DATA_DIR. README.md gives the command that remakes
+// the real files' record evaluate.py reads (its "command" field holds it too).
 #include <stdlib.h>
 
 #include <algorithm>
@@ -22,6 +26,7 @@
 #include "app/session/file_cache.hpp"
 #include "core/json.hpp"
 #include "core/model/bundle.hpp"
+#include "tools/px9_eval/channel_identities.hpp"
 #include "tools/px9_eval/scoring.hpp"
 #include "tools/px9_eval/truth_labels.hpp"
 
@@ -36,12 +41,15 @@ constexpr std::string_view kDeclined = "The model declined to read this file";
 struct Options {
   std::string json_out;
   std::string reference;
+  std::string channels_out;
+  std::string data_dir;
   std::vector<std::string> files;
 };
 
 int usage(const std::string& problem) {
   std::cerr << "px9_eval: " << problem
-            << "\nusage: px9_eval [--json OUT.json] [--reference GATES.json] FILE_OR_FOLDER...\n";
+            << "\nusage: px9_eval [--json OUT.json] [--reference GATES.json] FILE_OR_FOLDER...\n"
+               "       px9_eval --channels OUT.json --data DATA_DIR FILE_OR_FOLDER...\n";
   return 2;
 }
 
@@ -121,6 +129,43 @@ std::string ratio(const std::optional<double>& v) {
   return buf;
 }
 
+// The command line as a shell would take it back, for the record's header.
+std::string command_text(int argc, char** argv) {
+  std::string out;
+  for (int i = 0; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a.find_first_of(" \t'\"\\$`") != std::string::npos) {
+      std::string q = "'";
+      for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+      a = q + "'";
+    }
+    out += (i ? " " : "") + a;
+  }
+  return out;
+}
+
+int write_channel_identities(const Options& opt, const std::string& command) {
+  std::vector<FileIdentities> files;
+  for (const std::string& path : opt.files) {
+    try {
+      FileIdentities f{data_relative_key(path, opt.data_dir), channel_identities(*get_or_load_fcs_file(path))};
+      evict_fcs_file(path);
+      std::printf("%s: %zu channels\n", f.key.c_str(), f.channels.size());
+      files.push_back(std::move(f));
+    } catch (const std::exception& e) {
+      std::cerr << "px9_eval: " << path << ": " << e.what() << "\n";
+      return 1;
+    }
+  }
+  try {
+    write_output_file(fs::absolute(opt.channels_out).string(), channel_identities_text(command, files));
+  } catch (const std::exception& e) {
+    std::cerr << "px9_eval: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 Json optional_number(const std::optional<double>& v) { return v ? Json(*v) : Json(nullptr); }
 
 Json agreement_json(const Agreement& a) {
@@ -148,9 +193,14 @@ int main(int argc, char** argv) {
   Options opt;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--json" || a == "--reference") {
+    std::string* value = a == "--json"       ? &opt.json_out
+                         : a == "--reference"  ? &opt.reference
+                         : a == "--channels"   ? &opt.channels_out
+                         : a == "--data"       ? &opt.data_dir
+                                               : nullptr;
+    if (value) {
       if (i + 1 >= argc) return usage(a + " needs a path");
-      (a == "--json" ? opt.json_out : opt.reference) = argv[++i];
+      *value = argv[++i];
     } else if (a.starts_with("--")) {
       return usage("unknown option " + a);
     } else {
@@ -158,6 +208,11 @@ int main(int argc, char** argv) {
     }
   }
   if (opt.files.empty()) return usage("no FCS files given");
+  if (opt.channels_out.empty() != opt.data_dir.empty()) return usage("--channels and --data go together");
+  if (!opt.channels_out.empty()) {
+    if (!opt.json_out.empty() || !opt.reference.empty()) return usage("--channels runs no prediction to score");
+    return write_channel_identities(opt, command_text(argc, argv));
+  }
 
   const Px9BundleLoad& bl = px9_bundle();
   if (!bl.ok()) {
