@@ -137,29 +137,23 @@ def eval_set(net, ood, set_name, count):
     return out
 
 
-# Channel identities of the real files as the channel matcher reads them
-# (PnN -> token, kind); channels not listed are unresolved. The matcher
-# leaves the MACSQuant's FL1-A ("cd45 VioBlue-A") and FL4-A ("PI/PE-Cy5-A")
-# unresolved (px9_eval lists the tokens the application reads), so they are
-# not given identities here either.
-REAL_FILES = {
-    "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs": {
-        "HDR-TM": ("TIME", "technical"), "FSC-A": ("FSC-A", "scatter"), "SSC-A": ("SSC-A", "scatter"),
-        "FL1-A": ("CD45", "marker"), "FL2-A": ("CD8", "marker"), "FL3-A": ("CD3", "marker"),
-        "FL4-A": ("VIABILITY", "viability"), "FL6-A": ("CD4", "marker"),
-    },
-    "fcs/mass/130515_C2_stim_CD19-.fcs": {
-        "Time": ("TIME", "technical"),
-        **{n: (t, "marker") for n, t in [
-            ("(Cd112)Di", "CD14"), ("(Cd114)Di", "CD14"), ("(In115)Di", "CD57"), ("(La139)Di", "CD45"),
-            ("(Ce140)Di", "CD5"), ("(Pr141)Di", "IFNG"), ("(Nd142)Di", "HLA-DR"), ("(Nd144)Di", "CD69"),
-            ("(Nd145)Di", "CD16"), ("(Nd146)Di", "CD8"), ("(Pm147)Di", "TNFA"), ("(Sm149)Di", "CD4"),
-            ("(Sm150)Di", "GZMB"), ("(Eu151)Di", "CD27"), ("(Eu153)Di", "CD107a"), ("(Sm154)Di", "CD3"),
-            ("(Gd156)Di", "CD19"), ("(Gd158)Di", "CD56"), ("(Gd160)Di", "CD28"), ("(Dy162)Di", "IL4"),
-            ("(Dy163)Di", "CD127"), ("(Ho165)Di", "CD95"), ("(Er166)Di", "IL2"), ("(Er168)Di", "CCR7"),
-            ("(Tm169)Di", "CD25"), ("(Yb174)Di", "CD45RA")]},
-    },
-}
+# What the application reads for each channel of the real files, written by
+# px9_eval --channels (tools/px9_eval/README.md gives the command; a C++ test
+# keeps it equal to the matcher's reading).
+REAL_CHANNELS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "tests/data/px9/reference/real_channels.json")
+
+
+def real_channel_identities():
+    with open(REAL_CHANNELS) as f:
+        return json.load(f)["files"]
+
+
+def set_identities(rel, params, channels):
+    """Gives each parameter its recorded token and kind, in parameter order."""
+    if [p["name"] for p in params] != [c["channel"] for c in channels]:
+        raise SystemExit(f"{rel}: its channels differ from {REAL_CHANNELS}; remake that record")
+    for p, c in zip(params, channels):
+        p["token"], p["kind"] = c["token"], c["kind"]
 
 
 def eval_real(net, ood):
@@ -168,11 +162,9 @@ def eval_real(net, ood):
     with open(os.path.join(os.path.dirname(os.path.dirname(HERE)), "tests/data/px9/reference/reference_gates.json")) as f:
         ref = json.load(f)["files"]
     out = {}
-    for rel, ids in REAL_FILES.items():
+    for rel, channels in real_channel_identities().items():
         kw, params, ev = fcs_read.read_fcs(os.path.join(data, rel))
-        for p in params:
-            tok, kind = ids.get(p["name"], (None, "unresolved"))
-            p["token"], p["kind"] = tok, kind
+        set_identities(rel, params, channels)
         r = preprocess.prepare(ev, params, kw, model.VOCAB)
         emb, logits = run_net(net, r["ids"], r["x"])
         probs = gate_probs(logits)
