@@ -20,15 +20,14 @@ them keep the starting embedding exactly the constructed one, so the
 starting validation loss is the head stage's. The encoder learns at a lower
 rate than the heads, which are already trained. Batches, losses and masks
 are the head stage's (cells of one file, each head's loss only where its
-target exists). The encoder's dropout stays off: the heads were trained on
-the encoder's exact output.
+target exists), and so is the step loop (train.StepRunner). The encoder's
+dropout stays off: the heads were trained on the encoder's exact output.
 """
 import argparse
 import math
 import os
 import pickle
 import sys
-import time
 
 # torch already runs its own threads; OpenBLAS threads of its own on top of
 # them made a step six times slower (measured: 78 against 470 cells/s). On
@@ -105,13 +104,7 @@ def main():
     args = ap.parse_args()
     torch.set_num_threads(args.threads)
     torch.manual_seed(9)
-    log = open(os.path.join(args.run, "finetune.log"), "a")
-
-    def say(msg):
-        line = time.strftime("%H:%M:%S ") + msg
-        print(line, flush=True)
-        log.write(line + "\n")
-        log.flush()
+    say = train.open_log(os.path.join(args.run, "finetune.log"))
 
     with open(os.path.join(args.run, "train.pkl"), "rb") as f:
         files = pickle.load(f)
@@ -131,22 +124,30 @@ def main():
     opt = torch.optim.AdamW([{"params": enc_params, "lr": args.lr_encoder, "base": args.lr_encoder},
                              {"params": head_params, "lr": args.lr_heads, "base": args.lr_heads}],
                             weight_decay=0.01)
-    ck_path = os.path.join(args.run, "finetune_checkpoint.pt")
+
+    def set_rates(warm, cosine):
+        scale = warm * cosine
+        for g in opt.param_groups:
+            g["lr"] = g["base"] * scale
+        return f"lr x{scale:.3f}"
+
+    def embed_batch(net, f, idx):
+        ids = torch.as_tensor(f["ids"], dtype=torch.long).expand(len(idx), -1)
+        return net.encode(ids, torch.from_numpy(f["x"][idx]))
+
     best_path = os.path.join(args.run, "finetuned.pt")
-    state = {"step": 0, "elapsed": 0.0, "best": math.inf, "cells": 0, "start_loss": None}
-    rng = np.random.default_rng(11)
-    if os.path.exists(ck_path):
-        ck = torch.load(ck_path)
-        if ck.get("kind") != KIND:
-            raise SystemExit(f"{ck_path} is not a checkpoint of this stage ({ck.get('kind')})")
-        net.load_state_dict(ck["model"])
-        opt.load_state_dict(ck["opt"])
+    runner = train.StepRunner(
+        net, opt, files, kind=KIND, checkpoint_path=os.path.join(args.run, "finetune_checkpoint.pt"),
+        best_path=best_path, minutes=args.minutes, warmup_steps=100, set_rates=set_rates,
+        embed_batch=embed_batch, clip_params=list(net.parameters()),
+        validate=lambda net: validate(net, val), train_mode=train_mode, say=say,
+        note=lambda state: f", start {state['start_loss']:.4f}", extra_state={"start_loss": None})
+    state = runner.state
+    if runner.resume():
+        state = runner.state
         # The command line's rates hold, also for a resumed run.
         for g, base in zip(opt.param_groups, (args.lr_encoder, args.lr_heads)):
             g["base"] = base
-        state = ck["state"]
-        rng.bit_generator.state = ck["rng"]
-        torch.set_rng_state(ck["torch_rng"])
         say(f"resumed at step {state['step']}, {state['elapsed'] / 60:.1f} min done; "
             f"rates {args.lr_encoder:g} (encoder), {args.lr_heads:g} (heads)")
     else:
@@ -154,63 +155,7 @@ def main():
         state["start_loss"] = state["best"] = v
         torch.save(net.state_dict(), best_path)
         say(f"start: {len(files)} train files, validation loss {v:.4f} (warm start from {args.init})")
-
-    def checkpoint():
-        torch.save({"kind": KIND, "model": net.state_dict(), "opt": opt.state_dict(), "state": state,
-                    "rng": rng.bit_generator.state, "torch_rng": torch.get_rng_state()}, ck_path + ".tmp")
-        os.replace(ck_path + ".tmp", ck_path)
-
-    def keep_if_best(v):
-        if v < state["best"]:
-            state["best"] = v
-            torch.save(net.state_dict(), best_path)
-
-    budget = args.minutes * 60
-    train_mode(net)
-    t_last_ck = t_last_log = time.time()
-    cells_since = 0
-    start = time.time() - state["elapsed"]
-    while time.time() - start < budget:
-        frac = (time.time() - start) / budget
-        warm = min(1.0, (state["step"] + 1) / 100)
-        scale = warm * (0.03 + 0.97 * 0.5 * (1 + math.cos(math.pi * frac)))
-        for g in opt.param_groups:
-            g["lr"] = g["base"] * scale
-        f = files[int(rng.integers(len(files)))]
-        idx = rng.choice(len(f["x"]), size=min(train.BATCH, len(f["x"])), replace=False)
-        ids = torch.as_tensor(f["ids"], dtype=torch.long).expand(len(idx), -1)
-        emb = net.encode(ids, torch.from_numpy(f["x"][idx]))
-        loss, parts = train.head_loss(net, emb, f["targets_cache"], idx)
-        if not torch.is_tensor(loss):
-            continue
-        opt.zero_grad()
-        loss.backward()
-        torch.nn.utils.clip_grad_norm_(net.parameters(), 1.0)
-        opt.step()
-        state["step"] += 1
-        state["cells"] += len(idx)
-        cells_since += len(idx)
-        now = time.time()
-        if now - t_last_log > 60:
-            say(f"step {state['step']} loss {float(loss):.4f} lr x{scale:.3f} "
-                f"{cells_since / (now - t_last_log):,.0f} cells/s "
-                + " ".join(f"{k}={v:.3f}" for k, v in parts.items()))
-            t_last_log, cells_since = now, 0
-        if now - t_last_ck > 300:
-            v = validate(net, val)
-            keep_if_best(v)
-            train_mode(net)
-            state["elapsed"] = time.time() - start
-            checkpoint()
-            say(f"checkpoint step {state['step']} validation loss {v:.4f} (best {state['best']:.4f}, "
-                f"start {state['start_loss']:.4f})")
-            t_last_ck = time.time()
-    v = validate(net, val)
-    keep_if_best(v)
-    state["elapsed"] = budget
-    checkpoint()
-    say(f"done: step {state['step']}, {state['cells']:,} cells, final validation loss {v:.4f}, "
-        f"best {state['best']:.4f}, start {state['start_loss']:.4f}")
+    runner.run()
 
 
 if __name__ == "__main__":

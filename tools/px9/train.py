@@ -13,7 +13,9 @@ set, no padding); each head's loss counts only where its target exists
 (dataset.targets). AdamW, fixed seeds; a checkpoint every 5 minutes in
 RUN_DIR/checkpoint.pt, and rerunning the same command resumes from it. The
 state with the lowest validation loss is kept in RUN_DIR/best.pt. Cells per
-second go to RUN_DIR/train.log.
+second go to RUN_DIR/train.log. The step loop (StepRunner) is the one
+finetune.py runs too; check_step_runner.py checks a change to it against an
+earlier revision bit for bit, resumed runs included.
 
 finetune.py then trains the encoder and the heads together from this state.
 
@@ -40,6 +42,10 @@ import model  # noqa: E402
 BATCH = 1024
 VALUE_GAIN = 0.35   # val_proj weight on dimension 0
 GATE_OFFSET = 10.0  # bias that keeps a marker's units off for other tokens
+BATCH_SEED = 11     # the batch draws of both stages
+LOG_SECONDS = 60
+CHECKPOINT_SECONDS = 300
+KIND = "heads-on-constructed-encoder"
 
 
 def value_dim(token_id):
@@ -160,6 +166,131 @@ def validate(net, val):
     return tot / max(n, 1)
 
 
+def open_log(path):
+    """say(msg): the message with the time of day in front, to stdout and
+    appended to the log file at path."""
+    log = open(path, "a")
+
+    def say(msg):
+        line = time.strftime("%H:%M:%S ") + msg
+        print(line, flush=True)
+        log.write(line + "\n")
+        log.flush()
+
+    return say
+
+
+class StepRunner:
+    """The step loop of both training stages (this one and finetune.py).
+
+    A step draws one file and BATCH of its cells (numpy generator, seed
+    BATCH_SEED), embeds them (embed_batch(net, f, idx)), takes head_loss,
+    clips the gradient norm of clip_params at 1 and steps opt. The rates
+    follow a linear warm-up over warmup_steps and a cosine over the time
+    budget down to 3%; set_rates(warm, cosine) writes them into opt (each
+    stage composes them in its own order, kept so that reruns match old
+    runs bit for bit) and returns their text for the log. Every minute a
+    log line; every 5 minutes validate(net), the best state so far to
+    best_path and a checkpoint of kind `kind` to checkpoint_path, from which
+    resume() restarts. train_mode(net) sets the modules' train/eval modes
+    for the steps (again after each validation). note(state) is appended to
+    the checkpoint and final log lines."""
+
+    def __init__(self, net, opt, files, *, kind, checkpoint_path, best_path, minutes, warmup_steps,
+                 set_rates, embed_batch, clip_params, validate, train_mode, say,
+                 note=lambda state: "", extra_state=None):
+        self.net, self.opt, self.files = net, opt, files
+        self.kind, self.checkpoint_path, self.best_path = kind, checkpoint_path, best_path
+        self.minutes, self.warmup_steps = minutes, warmup_steps
+        self.set_rates, self.embed_batch, self.clip_params = set_rates, embed_batch, clip_params
+        self.validate, self.train_mode, self.say, self.note = validate, train_mode, say, note
+        self.state = {"step": 0, "elapsed": 0.0, "best": math.inf, "cells": 0, **(extra_state or {})}
+        self.rng = np.random.default_rng(BATCH_SEED)
+
+    def resume(self):
+        """Loads the checkpoint if there is one (True then). A checkpoint of
+        another kind is refused rather than overwritten later."""
+        path = self.checkpoint_path
+        if not os.path.exists(path):
+            return False
+        ck = torch.load(path)
+        if ck.get("kind") != self.kind:
+            raise SystemExit(f"{path} is not a checkpoint of this stage ({ck.get('kind')})")
+        self.net.load_state_dict(ck["model"])
+        self.opt.load_state_dict(ck["opt"])
+        # zero_grad leaves zeros, not None, so once a parameter has had a
+        # gradient the optimiser steps it (weight decay, moments) also in
+        # batches where its head has no loss. A resumed process starts
+        # with no gradients: give back the zeros, or the first steps after
+        # a resume would skip those parameters and part from the
+        # uninterrupted run.
+        for group in self.opt.param_groups:
+            for p in group["params"]:
+                if self.opt.state.get(p):
+                    p.grad = torch.zeros_like(p)
+        self.state = ck["state"]
+        self.rng.bit_generator.state = ck["rng"]
+        torch.set_rng_state(ck["torch_rng"])
+        return True
+
+    def checkpoint(self):
+        path = self.checkpoint_path
+        torch.save({"kind": self.kind, "model": self.net.state_dict(), "opt": self.opt.state_dict(),
+                    "state": self.state, "rng": self.rng.bit_generator.state,
+                    "torch_rng": torch.get_rng_state()}, path + ".tmp")
+        os.replace(path + ".tmp", path)
+
+    def keep_if_best(self, v):
+        if v < self.state["best"]:
+            self.state["best"] = v
+            torch.save(self.net.state_dict(), self.best_path)
+
+    def run(self):
+        net, opt, state, rng, say = self.net, self.opt, self.state, self.rng, self.say
+        budget = self.minutes * 60
+        self.train_mode(net)
+        t_last_ck = t_last_log = time.time()
+        cells_since = 0
+        start = time.time() - state["elapsed"]
+        while time.time() - start < budget:
+            frac = (time.time() - start) / budget
+            warm = min(1.0, (state["step"] + 1) / self.warmup_steps)
+            rates = self.set_rates(warm, 0.03 + 0.97 * 0.5 * (1 + math.cos(math.pi * frac)))
+            f = self.files[int(rng.integers(len(self.files)))]
+            idx = rng.choice(len(f["x"]), size=min(BATCH, len(f["x"])), replace=False)
+            loss, parts = head_loss(net, self.embed_batch(net, f, idx), f["targets_cache"], idx)
+            if not torch.is_tensor(loss):
+                continue
+            opt.zero_grad()
+            loss.backward()
+            torch.nn.utils.clip_grad_norm_(self.clip_params, 1.0)
+            opt.step()
+            state["step"] += 1
+            state["cells"] += len(idx)
+            cells_since += len(idx)
+            now = time.time()
+            if now - t_last_log > LOG_SECONDS:
+                say(f"step {state['step']} loss {float(loss):.4f} {rates} "
+                    f"{cells_since / (now - t_last_log):,.0f} cells/s "
+                    + " ".join(f"{k}={v:.3f}" for k, v in parts.items()))
+                t_last_log, cells_since = now, 0
+            if now - t_last_ck > CHECKPOINT_SECONDS:
+                v = self.validate(net)
+                self.keep_if_best(v)
+                self.train_mode(net)
+                state["elapsed"] = time.time() - start
+                self.checkpoint()
+                say(f"checkpoint step {state['step']} validation loss {v:.4f} "
+                    f"(best {state['best']:.4f}{self.note(state)})")
+                t_last_ck = time.time()
+        v = self.validate(net)
+        self.keep_if_best(v)
+        state["elapsed"] = budget
+        self.checkpoint()
+        say(f"done: step {state['step']}, {state['cells']:,} cells, final validation loss {v:.4f}, "
+            f"best {state['best']:.4f}{self.note(state)}")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("run")
@@ -174,13 +305,7 @@ def main():
     os.makedirs(args.run, exist_ok=True)
     torch.set_num_threads(args.threads)
     torch.manual_seed(9)
-    log = open(os.path.join(args.run, "train.log"), "a")
-
-    def say(msg):
-        line = time.strftime("%H:%M:%S ") + msg
-        print(line, flush=True)
-        log.write(line + "\n")
-        log.flush()
+    say = open_log(os.path.join(args.run, "train.log"))
 
     train = load_or_build(os.path.join(args.run, "train.pkl"), "train", args.train_files, args.cells,
                           args.procs)
@@ -204,71 +329,23 @@ def main():
     for p in head_params:
         p.requires_grad_(True)
     opt = torch.optim.AdamW(head_params, lr=args.lr, weight_decay=0.01)
-    ck_path = os.path.join(args.run, "checkpoint.pt")
-    state = {"step": 0, "elapsed": 0.0, "best": math.inf, "cells": 0}
-    rng = np.random.default_rng(11)
-    if os.path.exists(ck_path):
-        ck = torch.load(ck_path)
-        if ck.get("kind") == "heads-on-constructed-encoder":
-            net.load_state_dict(ck["model"])
-            opt.load_state_dict(ck["opt"])
-            state = ck["state"]
-            rng.bit_generator.state = ck["rng"]
-            torch.set_rng_state(ck["torch_rng"])
-            say(f"resumed at step {state['step']}, {state['elapsed'] / 60:.1f} min done")
 
-    def checkpoint(path):
-        torch.save({"kind": "heads-on-constructed-encoder", "model": net.state_dict(),
-                    "opt": opt.state_dict(), "state": state, "rng": rng.bit_generator.state,
-                    "torch_rng": torch.get_rng_state()}, path + ".tmp")
-        os.replace(path + ".tmp", path)
-
-    budget = args.minutes * 60
-    net.train()
-    t_last_ck = t_last_log = time.time()
-    cells_since = 0
-    start = time.time() - state["elapsed"]
-    while time.time() - start < budget:
-        frac = (time.time() - start) / budget
-        warm = min(1.0, (state["step"] + 1) / 200)
-        lr = args.lr * warm * (0.03 + 0.97 * 0.5 * (1 + math.cos(math.pi * frac)))
+    def set_rates(warm, cosine):
+        lr = args.lr * warm * cosine
         for g in opt.param_groups:
             g["lr"] = lr
-        f = train[int(rng.integers(len(train)))]
-        idx = rng.choice(len(f["emb"]), size=min(BATCH, len(f["emb"])), replace=False)
-        loss, parts = head_loss(net, torch.from_numpy(f["emb"][idx]), f["targets_cache"], idx)
-        if not torch.is_tensor(loss):
-            continue
-        opt.zero_grad()
-        loss.backward()
-        torch.nn.utils.clip_grad_norm_(head_params, 1.0)
-        opt.step()
-        state["step"] += 1
-        state["cells"] += len(idx)
-        cells_since += len(idx)
-        now = time.time()
-        if now - t_last_log > 60:
-            say(f"step {state['step']} loss {float(loss):.4f} lr {lr:.2e} "
-                f"{cells_since / (now - t_last_log):,.0f} cells/s "
-                + " ".join(f"{k}={v:.3f}" for k, v in parts.items()))
-            t_last_log, cells_since = now, 0
-        if now - t_last_ck > 300:
-            v = validate(net, val)
-            if v < state["best"]:
-                state["best"] = v
-                torch.save(net.state_dict(), os.path.join(args.run, "best.pt"))
-            state["elapsed"] = time.time() - start
-            checkpoint(ck_path)
-            say(f"checkpoint step {state['step']} validation loss {v:.4f} (best {state['best']:.4f})")
-            t_last_ck = time.time()
-    v = validate(net, val)
-    if v < state["best"]:
-        state["best"] = v
-        torch.save(net.state_dict(), os.path.join(args.run, "best.pt"))
-    state["elapsed"] = budget
-    checkpoint(ck_path)
-    say(f"done: step {state['step']}, {state['cells']:,} cells, final validation loss {v:.4f}, "
-        f"best {state['best']:.4f}")
+        return f"lr {lr:.2e}"
+
+    runner = StepRunner(
+        net, opt, train, kind=KIND, checkpoint_path=os.path.join(args.run, "checkpoint.pt"),
+        best_path=os.path.join(args.run, "best.pt"), minutes=args.minutes, warmup_steps=200,
+        set_rates=set_rates, embed_batch=lambda net, f, idx: torch.from_numpy(f["emb"][idx]),
+        clip_params=head_params, validate=lambda net: validate(net, val),
+        train_mode=lambda net: net.train(), say=say)
+    if runner.resume():
+        state = runner.state
+        say(f"resumed at step {state['step']}, {state['elapsed'] / 60:.1f} min done")
+    runner.run()
 
 
 if __name__ == "__main__":
