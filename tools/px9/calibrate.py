@@ -23,6 +23,13 @@ threshold is the 99th percentile of nearest-centroid distances of the cells
 of OTHER validation files (ood_threshold.pkl). Taking it on cells of the
 files the centroids were fit on would set it too low: a new file sits
 farther from the centroids than the unseen cells of a seen file.
+
+The share of a file's cells beyond the threshold varies widely from file to
+file (the cell embedding is a mean over the panel's tokens, so a small
+panel's cells scatter wider) and a few files carry most of the pooled top
+1%. The threshold files are therefore many (240): 60 files put the pooled
+p99 at 0.867, the next 180 at 0.831. The per-file shares at the threshold
+are summarised in the record (`held_out_files`).
 """
 import json
 import math
@@ -44,7 +51,7 @@ FIT_CELLS = 2048
 # validation.pkl holds seeds SETS["validation"] + 0..109; the threshold files
 # follow them, so no seed is shared between the fit and the threshold.
 THRESHOLD_FILES_START = 110
-THRESHOLD_FILES = 60
+THRESHOLD_FILES = 240
 GATE_HEAD = {g: spec["tensors"][0].split(".")[1] for g, spec in export.GATES.items()}
 
 
@@ -107,6 +114,11 @@ def nearest_distance(e, C, chunk=4096):
 def load_threshold_files(net, run):
     with open(os.path.join(run, "ood_threshold.pkl"), "rb") as f:
         files = pickle.load(f)
+    want = list(range(dataset.sim.SETS["validation"] + THRESHOLD_FILES_START,
+                      dataset.sim.SETS["validation"] + THRESHOLD_FILES_START + THRESHOLD_FILES))
+    if sorted(f["seed"] for f in files) != want:
+        raise SystemExit(f"{run}/ood_threshold.pkl holds {len(files)} files, not validation seeds "
+                         f"{want[0]}-{want[-1]}: delete it and rerun (pipeline.sh or refresh_ood.py draws it)")
     train.embed_files(net, files)
     return files
 
@@ -126,6 +138,7 @@ def fit_ood(fit_files, threshold_files):
     dist = nearest_distance(held, C)
     pct = {k: float(np.percentile(dist, q)) for k, q in
            [("p50", 50), ("p75", 75), ("p90", 90), ("p95", 95), ("p99", 99), ("p99.9", 99.9)]}
+    per_file = held_out_summary(dist, threshold_files, np.float32(pct["p99"]))
     fit_seeds = sorted(f["seed"] for f in fit_files)
     thr_seeds = sorted(f["seed"] for f in threshold_files)
     return {
@@ -145,8 +158,34 @@ def fit_ood(fit_files, threshold_files):
                 "split": f"validation seeds {fit_seeds[0]}-{fit_seeds[-1]}: the first {FIT_CELLS:,} sampled "
                          f"cells of each file fit the centroids; validation seeds {thr_seeds[0]}-{thr_seeds[-1]} "
                          "(other files): all their sampled cells give the percentiles and the threshold"},
-        "interpretation": "about 1% of the cells of an in-distribution file lie beyond the threshold",
+        "interpretation": "about 1% of in-distribution cells, pooled over files, lie beyond the threshold; "
+                          "a single file's share depends on its panel (see held_out_files): most "
+                          "in-distribution files read below 1%, and small panels read more",
+        "held_out_files": per_file,
     }
+
+
+def held_out_summary(dist, files, t):
+    """Per-file shares beyond the threshold, as the application computes them
+    (strictly greater, in float32), overall and by panel size."""
+    frac, sizes, start = [], [], 0
+    for f in files:
+        n = len(f["emb"])
+        frac.append(float(np.mean(dist[start:start + n] > t)))
+        sizes.append(len(f["tokens"]))
+        start += n
+    frac, sizes = np.array(frac), np.array(sizes)
+
+    def summary(x):
+        return {"files": int(len(x)), "mean": float(x.mean()), "median": float(np.median(x)),
+                "p90": float(np.percentile(x, 90)), "max": float(x.max()),
+                "shifted_or_far": float(np.mean(x >= 0.05)), "far": float(np.mean(x >= 0.15))}
+
+    groups = [("up to 10 channels", sizes <= 10), ("11 to 14 channels", (sizes > 10) & (sizes <= 14)),
+              ("15 or more channels", sizes > 14)]
+    return {"all": summary(frac),
+            "by_panel_size": {name: summary(frac[m]) for name, m in groups if m.any()},
+            "panel_size_correlation": float(np.corrcoef(sizes, frac)[0, 1])}
 
 
 def ood_only(run):

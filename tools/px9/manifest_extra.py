@@ -18,6 +18,43 @@ def metrics_record(metrics):
         if k != "real_files" else v for k, v in metrics.items()}
 
 
+def known_failure(metrics, ood):
+    """The failures the measurements show, worst first within each kind."""
+    parts = []
+    real = []
+    for rel, r in metrics.get("real_files", {}).items():
+        answered = [(v["f1"], p) for p, v in r["populations"].items() if v.get("answered")]
+        if answered:
+            f1, pop = min(answered)
+            real.append(f"{os.path.splitext(os.path.basename(rel))[0]}: {pop} F1 {f1:.2f} with "
+                        f"{100 * r['novel_fraction']:.1f}% of cells outside the trained region")
+    if real:
+        parts.append("Real files (never trained on): " + "; ".join(real) + ".")
+    inst = metrics.get("instrument", {}).get("populations", {})
+    if inst:
+        f1, pop = min((v["f1"], p) for p, v in inst.items())
+        parts.append(f"Unseen fluorochromes and gains (instrument-shift set): lowest F1 {pop} {f1:.3f}.")
+    groups = ood.get("held_out_files", {}).get("by_panel_size", {})
+    small, large = groups.get("up to 10 channels"), groups.get("15 or more channels")
+    if small and large:
+        parts.append(f"Small panels: held-out validation files of up to 10 channels read a median "
+                     f"{100 * small['median']:.2f}% of cells outside the trained region (up to "
+                     f"{100 * small['max']:.1f}%), files of 15 or more {100 * large['median']:.2f}% "
+                     f"(up to {100 * large['max']:.1f}%), though all are simulated like the training data.")
+    sp = metrics["species"]["cd3"]
+    parts.append("Mouse-like panels (LY6C, NK1.1, F4/80): the cd3 gate ranks cells with AUROC "
+                 f"{sp['auroc']:.3f} and its F1 at the human threshold is {sp['f1']:.3f}.")
+    return " ".join(parts)
+
+
+def calibration_quotes(metrics, ood):
+    """The calibration fields that come from the evaluation, not the fit."""
+    sp = metrics["species"]["cd3"]
+    return {"known_failure": known_failure(metrics, ood),
+            "species_shift_cd3_auroc": round(sp["auroc"], 4),
+            "species_shift_cd3_f1": round(sp["f1"], 4)}
+
+
 def main():
     run = sys.argv[1]
     with open(os.path.join(run, "calibration.json")) as f:
@@ -26,7 +63,6 @@ def main():
         metrics = json.load(f)
     with open(os.path.join(run, "ood.json")) as f:
         ood = json.load(f)
-    sp = metrics["species"]["cd3"]
     v0 = sim.SETS["validation"]
     end_to_end = cal.get("state") == "finetuned.pt"
     if end_to_end:
@@ -57,11 +93,7 @@ def main():
             "thresholds_fit_on": "Homo sapiens, simulated blood (quarivent-blood-sim-v1, validation seeds "
                                  f"{v0}-{v0 + cal['validation_files'] - 1}: PBMC-like and lysed-blood "
                                  "panels of random markers)",
-            "known_failure": "On the mouse-like species-shift set (LY6C, NK1.1, F4/80 panels) the cd3 gate "
-                             f"ranks cells with AUROC {sp['auroc']:.3f} while its F1 at the human threshold "
-                             f"is {sp['f1']:.3f}.",
-            "species_shift_cd3_auroc": round(sp["auroc"], 4),
-            "species_shift_cd3_f1": round(sp["f1"], 4),
+            **calibration_quotes(metrics, ood),
             "method": "binary heads: output bias shifted so the validation F1-best point is the threshold; "
                       "tbranch and flatmc: per-class bias offsets searched for the best validation cascade F1",
             "fit": {k: cal[k] for k in ("binary", "tbranch", "flatmc", "validation_files", "validation_cells")},

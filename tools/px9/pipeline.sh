@@ -11,7 +11,7 @@
 # delete RUN_DIR to start over. END_TO_END_MINUTES 0 skips the end-to-end
 # stage and ships the heads on the constructed encoder.
 # To redo only the OOD statistics and the figures of the committed bundle
-# (weights untouched): /usr/bin/python3 tools/px9/refresh_ood.py RUN_DIR 20
+# (weights untouched): /usr/bin/python3 tools/px9/refresh_ood.py RUN_DIR 100
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 run="$(realpath -m "${1:-$here/../../build/px9run}")"
@@ -19,8 +19,10 @@ minutes="${2:-60}"
 e2e_minutes="${3:-70}"
 py=/usr/bin/python3
 # torch's own threads are the parallelism; OpenBLAS threads on top of them
-# oversubscribe the cores.
+# oversubscribe the cores; spinning OpenMP threads wait on each other on a
+# loaded machine (evaluation several times slower).
 export OPENBLAS_NUM_THREADS=1
+export OMP_WAIT_POLICY=PASSIVE
 mkdir -p "$run"
 cd "$here"
 $py train.py "$run" --minutes "$minutes" --threads 8
@@ -32,9 +34,9 @@ fi
 [ -f "$run/validation.pkl" ] || $py dataset.py validation 110 3072 "$run/validation.pkl" 6
 # Further validation files (seeds after those of validation.pkl) for the OOD
 # threshold, so it is measured on files the centroids were not fit on.
-[ -f "$run/ood_threshold.pkl" ] || $py dataset.py validation 60 3072 "$run/ood_threshold.pkl" 6 110
+[ -f "$run/ood_threshold.pkl" ] || $py dataset.py validation 240 3072 "$run/ood_threshold.pkl" 6 110
 $py calibrate.py "$run" --state "$state"
-$py evaluate.py "$run" 20
+$py evaluate.py "$run" 100
 $py manifest_extra.py "$run"
 $py export.py --state "$run/calibrated.pt" --extra "$run/extra.json"
 $py golden.py
