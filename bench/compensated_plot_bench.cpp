@@ -7,6 +7,8 @@
 
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/session/compensated_cache.hpp"
 #include "app/session/file_cache.hpp"
@@ -123,6 +125,32 @@ void BM_WholeMatrix(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeMatrix)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+
+// N requests at once on a cold key, each for its own three matrix channels
+// (neighbouring sets overlap by one), as the commands of one redraw after a
+// matrix edit: until every request has its columns.
+void BM_ConcurrentColumnSets(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  auto f = qv::get_or_load_fcs_file(file().path);
+  qv::SpilloverArgs args{file().spillover["spilloverChannels"].get<std::vector<std::string>>(),
+                         file().spillover["spilloverValues"].get<std::vector<double>>()};
+  std::vector<qv::ColumnReads> reads;
+  for (std::size_t k = 0; k < n; ++k) {
+    std::vector<std::size_t> cols;
+    for (std::size_t q = 0; q < 3; ++q) cols.push_back(kFirstFluor + (2 * k + q) % kFluor);
+    reads.emplace_back(std::move(cols));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    qv::remove_compensated_events_for_path(file().path);
+    state.ResumeTiming();
+    std::vector<std::thread> threads;
+    for (std::size_t k = 0; k < n; ++k)
+      threads.emplace_back([&, k] { benchmark::DoNotOptimize(qv::get_or_compute_compensated_events(file().path, f, args, reads[k])); });
+    for (auto& t : threads) t.join();
+  }
+}
+BENCHMARK(BM_ConcurrentColumnSets)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 }  // namespace
 

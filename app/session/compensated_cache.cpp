@@ -4,6 +4,9 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <functional>
 #include <mutex>
 
 #include "app/dispatch/dispatcher.hpp"
@@ -90,8 +93,31 @@ void append_value(std::string& out, double v) {
   out += s;
 }
 
+// The requests gathering for the next pass over one entry: the columns they
+// read (absent: every column) and, once that pass is over, its outcome.
+struct Round {
+  std::weak_ptr<const FcsFile> source;  // the load every member reads
+  ColumnReads reads = std::vector<std::size_t>{};
+  bool done = false;
+  CompensatedEvents result;
+  std::exception_ptr error;
+
+  explicit Round(const std::shared_ptr<const FcsFile>& file) : source(file) {}
+};
+
+// One key's coordination: while a pass is under way, requests that lack
+// columns join `next` and wait; whoever starts the next pass computes every
+// column of `next` at once.
+struct KeySlot {
+  std::mutex m;
+  std::condition_variable changed;
+  bool busy = false;
+  std::shared_ptr<Round> next;
+  std::size_t users = 0;  // counted under the lock table's lock
+};
+
 struct LockTable {
-  std::unordered_map<std::string, std::shared_ptr<std::mutex>> locks;
+  std::unordered_map<std::string, std::shared_ptr<KeySlot>> locks;
 };
 
 Guarded<CompensatedLru>& cache() {
@@ -103,6 +129,16 @@ Guarded<LockTable>& lock_table() {
   return t;
 }
 std::atomic<std::size_t> g_runs{0};
+std::atomic<std::size_t> g_waiters{0};
+
+struct PassHook {
+  std::mutex m;
+  std::function<void(const ColumnReads&)> hook;
+};
+PassHook& pass_hook() {
+  static PassHook h;
+  return h;
+}
 
 [[noreturn]] void cache_lock_error(const PoisonError& e) {
   throw CommandError(std::string("Cache lock error: ") + e.what());
@@ -316,46 +352,34 @@ void remove_compensated_events_for_path(const std::string& path) {
   }
 }
 
-CompensatedEvents get_or_compute_compensated_events(const std::string& path,
-                                                    const std::shared_ptr<const FcsFile>& file,
-                                                    const SpilloverArgs& args, const ColumnReads& reads) {
-  const std::string key = compensated_cache_key(path, args);
-  if (auto hit = lookup_compensated_events(key, file); hit && holds_reads(**hit, reads)) return *hit;
+namespace {
 
-  std::shared_ptr<std::mutex> key_lock;
-  try {
-    key_lock = lock_table().with([&](LockTable& t) {
-      auto& slot = t.locks[key];
-      if (!slot) slot = std::make_shared<std::mutex>();
-      return slot;
-    });
-  } catch (const PoisonError& e) {
-    cache_lock_error(e);
+// `reads` joined into `into`: every column of either, each once.
+void add_reads(ColumnReads& into, const ColumnReads& reads) {
+  if (!into) return;
+  if (!reads) {
+    into.reset();
+    return;
   }
+  into->insert(into->end(), reads->begin(), reads->end());
+  std::sort(into->begin(), into->end());
+  into->erase(std::unique(into->begin(), into->end()), into->end());
+}
 
-  // Whatever happens below, the key's entry leaves the lock table, so a
-  // failed computation never leaves a lock behind. A waiter still holding
-  // this lock object finishes with it; a newer entry for the key is kept.
-  struct Release {
-    const std::string& key;
-    const std::shared_ptr<std::mutex>& lock;
-    ~Release() {
-      try {
-        lock_table().with([&](LockTable& t) {
-          auto it = t.locks.find(key);
-          if (it != t.locks.end() && it->second == lock) t.locks.erase(it);
-        });
-      } catch (...) {
-        // A poisoned table: the computation's result still stands.
-      }
+// One pass over the key's entry for the columns of `reads`: the entry as it
+// is when it holds them, otherwise the missing matrix channels among them
+// computed and merged in. Only one pass of a key runs at a time.
+CompensatedEvents run_pass(const std::string& key, const std::shared_ptr<const FcsFile>& file,
+                           const SpilloverArgs& args, const ColumnReads& reads) {
+  {
+    PassHook& h = pass_hook();
+    std::function<void(const ColumnReads&)> hook;
+    {
+      std::lock_guard<std::mutex> g(h.m);
+      hook = h.hook;
     }
-  };
-
-  // Held while the key's columns are computed and merged, so two requests
-  // for different columns of one entry never both start from the same
-  // columns and drop each other's.
-  std::unique_lock<std::mutex> held(*key_lock);
-  Release release{key, key_lock};
+    if (hook) hook(reads);
+  }
   const std::optional<CompensatedEvents> base = lookup_compensated_events(key, file);
   if (base && holds_reads(**base, reads)) return *base;
 
@@ -366,21 +390,108 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path,
   const std::vector<std::size_t> missing = missing_columns(channels, have, reads);
   CompensatedEvents events = compute(file, r, channels, have, missing);
   try {
+    // Passes of one key run one at a time, so nothing else has put columns
+    // into the entry since `base` was read.
     cache().with([&](CompensatedLru& c) {
-      // A request that found the key's lock released while it waited can
-      // have computed other columns meanwhile; the entry keeps both sets.
-      const auto* now = c.find(key);  // this request uses it: most recent
-      if (now && now->events && same_load(now->source, file) && now->events != events) {
-        auto merged = std::make_shared<EventMatrix>(*now->events);
-        for (std::size_t col = 0; col < merged->cols(); ++col)
-          if (!merged->has_column(col) && events->has_column(col)) merged->share_column(col, *events);
-        events = std::move(merged);
-      }
+      c.find(key);  // this request uses it: most recent
       c.insert(key, CompensatedLru::Entry{events, file, compensated_entry_bytes(*events, file->events)});
     });
   } catch (const PoisonError& e) {
     cache_lock_error(e);
   }
+  return events;
+}
+
+}  // namespace
+
+CompensatedEvents get_or_compute_compensated_events(const std::string& path,
+                                                    const std::shared_ptr<const FcsFile>& file,
+                                                    const SpilloverArgs& args, const ColumnReads& reads) {
+  const std::string key = compensated_cache_key(path, args);
+  if (auto hit = lookup_compensated_events(key, file); hit && holds_reads(**hit, reads)) return *hit;
+
+  std::shared_ptr<KeySlot> slot;
+  try {
+    slot = lock_table().with([&](LockTable& t) {
+      auto& s = t.locks[key];
+      if (!s) s = std::make_shared<KeySlot>();
+      ++s->users;
+      return s;
+    });
+  } catch (const PoisonError& e) {
+    cache_lock_error(e);
+  }
+
+  // The key's slot leaves the lock table with its last user, whatever
+  // happens below, so a failed computation never leaves one behind.
+  struct Release {
+    const std::string& key;
+    const std::shared_ptr<KeySlot>& slot;
+    ~Release() {
+      try {
+        lock_table().with([&](LockTable& t) {
+          auto it = t.locks.find(key);
+          if (--slot->users == 0 && it != t.locks.end() && it->second == slot) t.locks.erase(it);
+        });
+      } catch (...) {
+        // A poisoned table: the computation's result still stands.
+      }
+    }
+  } release{key, slot};
+
+  // One pass of a key at a time, so two passes never start from the same
+  // columns and drop each other's. A request that finds a pass under way
+  // puts its columns into the next one and waits; the request that starts
+  // the next pass computes them all, and its members take its outcome.
+  std::unique_lock<std::mutex> held(slot->m);
+  std::shared_ptr<Round> mine;  // the round this request's columns are in
+  for (;;) {
+    if (mine && mine->done) {
+      if (mine->error) std::rethrow_exception(mine->error);
+      if (auto now = lookup_compensated_events(key, file); now && holds_reads(**now, reads)) return *now;
+      if (mine->result && holds_reads(*mine->result, reads)) return mine->result;
+      mine.reset();
+    }
+    if (auto now = lookup_compensated_events(key, file); now && holds_reads(**now, reads)) return *now;
+    if (!slot->busy) break;
+    if (!mine) {
+      if (!slot->next) slot->next = std::make_shared<Round>(file);
+      // Members of a round share one load; a request with another waits
+      // for a pass of its own.
+      if (same_load(slot->next->source, file)) {
+        mine = slot->next;
+        add_reads(mine->reads, reads);
+      }
+    }
+    ++g_waiters;
+    slot->changed.wait(held);
+    --g_waiters;
+  }
+
+  std::shared_ptr<Round> round;
+  if (slot->next && same_load(slot->next->source, file)) {
+    round = std::move(slot->next);
+  } else {
+    round = std::make_shared<Round>(file);
+  }
+  add_reads(round->reads, reads);
+  slot->busy = true;
+  held.unlock();
+  CompensatedEvents events;
+  std::exception_ptr error;
+  try {
+    events = run_pass(key, file, args, round->reads);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  held.lock();
+  slot->busy = false;
+  round->done = true;
+  round->result = events;
+  round->error = error;
+  slot->changed.notify_all();
+  held.unlock();
+  if (error) std::rethrow_exception(error);
   return events;
 }
 
@@ -401,5 +512,13 @@ std::size_t compensation_lock_count() {
 }
 
 std::size_t compensation_run_count() { return g_runs.load(); }
+
+std::size_t compensation_waiter_count() { return g_waiters.load(); }
+
+void set_compensation_pass_hook(std::function<void(const ColumnReads&)> hook) {
+  PassHook& h = pass_hook();
+  std::lock_guard<std::mutex> g(h.m);
+  h.hook = std::move(hook);
+}
 
 }  // namespace qv

@@ -2,13 +2,16 @@
 // many commands of one redraw. Keyed by the path as received, the channel
 // names and the exact value bits. A request names the columns it reads and
 // only the matrix channels among them are computed; an entry keeps every
-// column computed for it and counts only those. Least recently used entries
+// column computed for it and counts only those. Requests that find an entry
+// busy have their columns computed together in its next pass rather than one
+// pass each. Least recently used entries
 // go first while the total exceeds 1 GiB and more than one entry remains. A
 // file dropped or replaced by the file cache takes its entries with it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -64,7 +67,10 @@ using ColumnReads = std::optional<std::vector<std::size_t>>;
 // `path`. Throws CommandError with "Failed to create compensation matrix:
 // {}", "Channel '{}' not found in FCS file", "Failed to apply compensation:
 // {}" or "Cache lock error: {}"; the matrix is checked on every miss, one
-// that computes nothing too. A hit copies nothing.
+// that computes nothing too. A hit copies nothing. While a pass over the key's
+// entry is under way, a request lacking columns waits and joins the next
+// pass, which computes the columns of all who joined it; each of them gets
+// that pass's failure, if any, as it was thrown.
 CompensatedEvents get_or_compute_compensated_events(const std::string& path,
                                                     const std::shared_ptr<const FcsFile>& file,
                                                     const SpilloverArgs& args, const ColumnReads& reads = std::nullopt);
@@ -113,5 +119,9 @@ std::uint64_t compensated_entry_bytes(const EventMatrix& m, const EventMatrix& s
 std::vector<std::string> compensated_cache_keys();
 std::size_t compensation_lock_count();
 std::size_t compensation_run_count();  // computations that formed one column or more
+std::size_t compensation_waiter_count();  // requests waiting for another's pass now
+// Called at the start of every pass, outside every lock, with the columns it
+// is for (absent: all); an empty function removes it. For tests.
+void set_compensation_pass_hook(std::function<void(const ColumnReads&)> hook);
 
 }  // namespace qv

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -304,6 +307,162 @@ TEST(CompensatedCache, ConcurrentRequestsForDifferentColumns) {
     }
     EXPECT_EQ(compensated_entry_bytes(**held, file->events), cols.size() * file->events.rows() * 8);
     EXPECT_EQ(compensation_lock_count(), 0u);
+  }
+  evict_fcs_file(path);
+}
+
+// Holds the first pass over any entry until released and records the columns
+// of every pass, so requests that come meanwhile are known to have waited.
+class HeldFirstPass {
+ public:
+  HeldFirstPass() {
+    set_compensation_pass_hook([this](const ColumnReads& reads) {
+      std::unique_lock<std::mutex> l(m_);
+      passes_.push_back(reads);
+      started_.notify_all();
+      if (passes_.size() == 1) started_.wait(l, [&] { return released_; });
+    });
+  }
+  ~HeldFirstPass() {
+    release();
+    set_compensation_pass_hook(nullptr);
+  }
+  void wait_until_started() {
+    std::unique_lock<std::mutex> l(m_);
+    started_.wait(l, [&] { return !passes_.empty(); });
+  }
+  void release() {
+    std::lock_guard<std::mutex> l(m_);
+    released_ = true;
+    started_.notify_all();
+  }
+  std::vector<ColumnReads> passes() {
+    std::lock_guard<std::mutex> l(m_);
+    return passes_;
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable started_;
+  bool released_ = false;
+  std::vector<ColumnReads> passes_;
+};
+
+// Waits (up to ten seconds) until `n` requests wait for another's pass.
+bool waiters_reach(std::size_t n) {
+  for (int i = 0; i < 10000 && compensation_waiter_count() < n; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return compensation_waiter_count() == n;
+}
+
+// Requests that come while a pass over their entry is under way wait and are
+// computed together in one pass: for the union of their columns, overlapping
+// ones and ones outside the matrix included, and not one pass each. Every
+// request's columns hold the event-by-event values, bit for bit.
+TEST(CompensatedCache, WaitingRequestsShareOnePass) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string path = (data / "fcs" / "instruments" / "Saeys_11.fcs").string();
+  auto file = get_or_load_fcs_file(path);
+  ASSERT_TRUE(file->spillover.has_value());
+  SpilloverArgs args{file->spillover->channels, file->spillover->values};
+  args.values[1] = 0.0123;
+  std::vector<std::size_t> cols;
+  const auto want = event_by_event(*file, args, cols);
+  ASSERT_GE(cols.size(), 5u);
+  std::size_t outside = 0;
+  while (std::find(cols.begin(), cols.end(), outside) != cols.end()) ++outside;
+  remove_compensated_events_for_path(path);
+
+  const std::vector<std::vector<std::size_t>> reads = {
+      {cols[0]},                    // the first pass, held
+      {cols[1], cols[0]},           // one column of the first pass, one of its own
+      {cols[2], cols[3], outside},  // two of its own and a column outside the matrix
+      {cols[3]},                    // one another waiter asks for too
+      {outside},                    // nothing to compute, the matrix still checked
+      {cols[4]},
+  };
+  const std::size_t runs = compensation_run_count();
+  std::vector<CompensatedEvents> got(reads.size());
+  std::vector<std::thread> threads;
+  {
+    HeldFirstPass held;
+    threads.emplace_back([&] { got[0] = get_or_compute_compensated_events(path, file, args, reads[0]); });
+    held.wait_until_started();
+    for (std::size_t i = 1; i < reads.size(); ++i)
+      threads.emplace_back([&, i] { got[i] = get_or_compute_compensated_events(path, file, args, reads[i]); });
+    ASSERT_TRUE(waiters_reach(reads.size() - 1)) << compensation_waiter_count();
+    held.release();
+    for (auto& t : threads) t.join();
+    const auto passes = held.passes();
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_EQ(passes[0], ColumnReads(reads[0]));
+    std::vector<std::size_t> joined = {cols[0], cols[1], cols[2], cols[3], cols[4], outside};
+    std::sort(joined.begin(), joined.end());
+    EXPECT_EQ(passes[1], ColumnReads(joined));
+  }
+  EXPECT_EQ(compensation_run_count(), runs + 2);
+  for (std::size_t i = 0; i < reads.size(); ++i)
+    for (std::size_t c : reads[i]) {
+      ASSERT_TRUE(got[i]->has_column(c)) << i << " " << c;
+      const auto j = static_cast<std::size_t>(std::find(cols.begin(), cols.end(), c) - cols.begin());
+      if (j < cols.size()) {
+        EXPECT_TRUE(same_bits(got[i]->column(c), want[j])) << i << " " << c;
+      } else {
+        EXPECT_TRUE(got[i]->shares_column(c, file->events)) << i << " " << c;
+      }
+    }
+  auto entry = lookup_compensated_events(compensated_cache_key(path, args), file);
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(compensated_entry_bytes(**entry, file->events), 5 * file->events.rows() * 8);
+  // Those with a matrix channel of their own got the second pass's entry (the
+  // reader of the scatter column alone may have taken the first's).
+  for (std::size_t i = 1; i < reads.size(); ++i)
+    if (reads[i] != std::vector<std::size_t>{outside}) EXPECT_EQ(got[i].get(), entry->get()) << i;
+  EXPECT_EQ(compensation_lock_count(), 0u);
+  EXPECT_EQ(compensation_waiter_count(), 0u);
+  evict_fcs_file(path);
+}
+
+// A matrix that cannot be used fails every request that waited on its
+// entry, with the message a request alone gets, and leaves nothing behind.
+TEST(CompensatedCache, AFailingMatrixReachesEveryWaiter) {
+  test::TempDir tmp;
+  std::string path = small_file(tmp, "a.fcs");
+  auto file = get_or_load_fcs_file(path);
+  struct Case {
+    SpilloverArgs args;
+    const char* message;
+  } cases[] = {
+      {{{"FL1-A", "FL2-A"}, {1, 1, 1, 1}}, "Failed to create compensation matrix: Matrix is singular and cannot be inverted"},
+      {{{"FL1-A", "FL9-A"}, {1, 0, 0, 1}}, "Channel 'FL9-A' not found in FCS file"},
+  };
+  const std::vector<ColumnReads> reads = {std::vector<std::size_t>{1}, std::vector<std::size_t>{2},
+                                          std::vector<std::size_t>{0}, std::nullopt};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::size_t runs = compensation_run_count();
+    std::vector<std::string> errors(reads.size());
+    std::vector<std::thread> threads;
+    auto ask = [&](std::size_t i) {
+      errors[i] = error_of([&] { get_or_compute_compensated_events(path, file, c.args, reads[i]); });
+    };
+    {
+      HeldFirstPass held;
+      threads.emplace_back(ask, 0);
+      held.wait_until_started();
+      for (std::size_t i = 1; i < reads.size(); ++i) threads.emplace_back(ask, i);
+      ASSERT_TRUE(waiters_reach(reads.size() - 1)) << compensation_waiter_count();
+      held.release();
+      for (auto& t : threads) t.join();
+      const auto passes = held.passes();
+      ASSERT_EQ(passes.size(), 2u);  // the waiters' columns in one pass
+      EXPECT_EQ(passes[1], std::nullopt);
+    }
+    for (std::size_t i = 0; i < reads.size(); ++i) EXPECT_EQ(errors[i], c.message) << i;
+    EXPECT_EQ(compensation_run_count(), runs);
+    EXPECT_EQ(compensation_lock_count(), 0u);
+    EXPECT_EQ(compensation_waiter_count(), 0u);
+    EXPECT_TRUE(keys_in(tmp).empty());
   }
   evict_fcs_file(path);
 }
