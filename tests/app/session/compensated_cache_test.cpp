@@ -131,20 +131,23 @@ TEST(CompensatedCache, ComputesOnceAndSharesTheMatrix) {
   evict_fcs_file(path);
 }
 
+// Matrices the small file cannot use, with the message each gets.
+struct UnusableMatrix {
+  SpilloverArgs args;
+  const char* message;
+};
+const UnusableMatrix kUnusableMatrices[] = {
+    {{{"FL1-A", "FL9-A"}, {1, 0, 0, 1}}, "Channel 'FL9-A' not found in FCS file"},
+    {{{"FL1-A", "FL2-A", "FSC-A"}, {1, 0, 0, 1, 0, 0, 0, 1}},
+     "Failed to create compensation matrix: Dimension mismatch: expected 9, got 8"},
+    {{{"FL1-A", "FL2-A"}, {1, 1, 1, 1}}, "Failed to create compensation matrix: Matrix is singular and cannot be inverted"},
+};
+
 TEST(CompensatedCache, FailuresLeaveNoLockAndComputeAgain) {
   test::TempDir tmp;
   std::string path = small_file(tmp, "a.fcs");
   auto file = get_or_load_fcs_file(path);
-  struct Case {
-    SpilloverArgs args;
-    const char* message;
-  } cases[] = {
-      {{{"FL1-A", "FL9-A"}, {1, 0, 0, 1}}, "Channel 'FL9-A' not found in FCS file"},
-      {{{"FL1-A", "FL2-A", "FSC-A"}, {1, 0, 0, 1, 0, 0, 0, 1}},
-       "Failed to create compensation matrix: Dimension mismatch: expected 9, got 8"},
-      {{{"FL1-A", "FL2-A"}, {1, 1, 1, 1}}, "Failed to create compensation matrix: Matrix is singular and cannot be inverted"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kUnusableMatrices) {
     SCOPED_TRACE(c.message);
     for (int attempt = 0; attempt < 2; ++attempt) {
       EXPECT_EQ(error_of([&] { get_or_compute_compensated_events(path, file, c.args); }), c.message);
@@ -429,16 +432,9 @@ TEST(CompensatedCache, AFailingMatrixReachesEveryWaiter) {
   test::TempDir tmp;
   std::string path = small_file(tmp, "a.fcs");
   auto file = get_or_load_fcs_file(path);
-  struct Case {
-    SpilloverArgs args;
-    const char* message;
-  } cases[] = {
-      {{{"FL1-A", "FL2-A"}, {1, 1, 1, 1}}, "Failed to create compensation matrix: Matrix is singular and cannot be inverted"},
-      {{{"FL1-A", "FL9-A"}, {1, 0, 0, 1}}, "Channel 'FL9-A' not found in FCS file"},
-  };
   const std::vector<ColumnReads> reads = {std::vector<std::size_t>{1}, std::vector<std::size_t>{2},
                                           std::vector<std::size_t>{0}, std::nullopt};
-  for (const auto& c : cases) {
+  for (const auto& c : kUnusableMatrices) {
     SCOPED_TRACE(c.message);
     const std::size_t runs = compensation_run_count();
     std::vector<std::string> errors(reads.size());
