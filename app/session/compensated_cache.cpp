@@ -446,13 +446,12 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path,
   std::unique_lock<std::mutex> held(slot->m);
   std::shared_ptr<Round> mine;  // the round this request's columns are in
   for (;;) {
+    if (mine && mine->error) std::rethrow_exception(mine->error);  // set with `done`
+    if (auto now = lookup_compensated_events(key, file); now && holds_reads(**now, reads)) return *now;
     if (mine && mine->done) {
-      if (mine->error) std::rethrow_exception(mine->error);
-      if (auto now = lookup_compensated_events(key, file); now && holds_reads(**now, reads)) return *now;
       if (mine->result && holds_reads(*mine->result, reads)) return mine->result;
       mine.reset();
     }
-    if (auto now = lookup_compensated_events(key, file); now && holds_reads(**now, reads)) return *now;
     if (!slot->busy) break;
     if (!mine) {
       if (!slot->next) slot->next = std::make_shared<Round>(file);

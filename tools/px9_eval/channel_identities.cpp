@@ -1,42 +1,22 @@
 #include "tools/px9_eval/channel_identities.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
+#include "core/ascii.hpp"
 #include "core/markers/vocabulary.hpp"
 #include "core/model/bundle.hpp"
 
 namespace qv::px9eval {
 
-namespace {
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
-
-const Json& field(const Json& o, const char* name) {
-  if (!o.is_object()) throw JsonError("invalid type: expected an object");
-  const auto it = o.find(name);
-  if (it == o.end()) throw JsonError(std::string("missing field `") + name + "`");
-  return *it;
-}
-
-std::string string_field(const Json& o, const char* name) {
-  const Json& v = field(o, name);
-  if (!v.is_string()) throw JsonError(std::string("invalid type for `") + name + "`, expected a string");
-  return v.get<std::string>();
-}
-
-}  // namespace
-
 std::vector<ChannelIdentity> channel_identities(const FcsFile& file) {
   const VocabularyLoad& vl = marker_vocabulary();
   if (!vl.ok()) throw std::runtime_error(vl.error);
   std::vector<ChannelIdentity> out;
-  for (PanelChannel& ch : build_panel_channels(file, *vl.vocabulary))
-    out.push_back(ChannelIdentity{std::move(ch.name), std::move(ch.token), lower(marker_category_name(ch.kind))});
+  for (PanelChannel& ch : build_panel_channels(file, *vl.vocabulary)) {
+    std::string kind(marker_category_name(ch.kind));
+    for (char& c : kind) c = ascii_lower(c);
+    out.push_back(ChannelIdentity{std::move(ch.name), std::move(ch.token), std::move(kind)});
+  }
   return out;
 }
 
@@ -84,20 +64,19 @@ std::string channel_identities_text(std::string_view command, const std::vector<
 
 ChannelIdentityRecord parse_channel_identities(std::string_view text) {
   const Json j = parse_json(text);
+  const json::ObjectReader record(j, "struct ChannelIdentityRecord");
   ChannelIdentityRecord out;
-  out.command = string_field(j, "command");
-  const Json& files = field(j, "files");
-  if (!files.is_object()) throw JsonError("invalid type for `files`, expected an object");
-  for (const auto& [key, channels] : files.items()) {
-    if (!channels.is_array()) throw JsonError("invalid type for `" + key + "`, expected an array");
+  out.command = record.req<std::string>("command");
+  const Json* files = record.find("files");
+  if (!files) json::missing_field("files");
+  if (!files->is_object()) json::invalid_type(*files, "a map");
+  for (const auto& [key, channels] : files->items()) {
     FileIdentities f{key, {}};
+    if (!channels.is_array()) json::invalid_type(channels, "a sequence");
     for (const Json& c : channels) {
-      const Json& token = field(c, "token");
-      if (!token.is_null() && !token.is_string())
-        throw JsonError("invalid type for `token`, expected a string or null");
-      f.channels.push_back(ChannelIdentity{string_field(c, "channel"),
-                                           token.is_null() ? std::nullopt : std::optional(token.get<std::string>()),
-                                           string_field(c, "kind")});
+      const json::ObjectReader r(c, "struct ChannelIdentity");
+      f.channels.push_back(ChannelIdentity{r.req<std::string>("channel"),
+                                           r.req<std::optional<std::string>>("token"), r.req<std::string>("kind")});
     }
     out.files.push_back(std::move(f));
   }
