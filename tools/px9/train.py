@@ -194,16 +194,20 @@ class StepRunner:
     best_path and a checkpoint of kind `kind` to checkpoint_path, from which
     resume() restarts. train_mode(net) sets the modules' train/eval modes
     for the steps (again after each validation). note(state) is appended to
-    the checkpoint and final log lines."""
+    the checkpoint and final log lines. extra_loss(emb), when given, returns
+    a further loss term on the batch's embeddings and its name for the log;
+    view(f, step), when given, returns what the step reads of the drawn file
+    (same cells), drawn from the step number so that a resume repeats it."""
 
     def __init__(self, net, opt, files, *, kind, checkpoint_path, best_path, minutes, warmup_steps,
                  set_rates, embed_batch, clip_params, validate, train_mode, say,
-                 note=lambda state: "", extra_state=None):
+                 note=lambda state: "", extra_state=None, extra_loss=None, view=None):
         self.net, self.opt, self.files = net, opt, files
         self.kind, self.checkpoint_path, self.best_path = kind, checkpoint_path, best_path
         self.minutes, self.warmup_steps = minutes, warmup_steps
         self.set_rates, self.embed_batch, self.clip_params = set_rates, embed_batch, clip_params
         self.validate, self.train_mode, self.say, self.note = validate, train_mode, say, note
+        self.extra_loss, self.view = extra_loss, view
         self.state = {"step": 0, "elapsed": 0.0, "best": math.inf, "cells": 0, **(extra_state or {})}
         self.rng = np.random.default_rng(BATCH_SEED)
 
@@ -257,8 +261,15 @@ class StepRunner:
             warm = min(1.0, (state["step"] + 1) / self.warmup_steps)
             rates = self.set_rates(warm, 0.03 + 0.97 * 0.5 * (1 + math.cos(math.pi * frac)))
             f = self.files[int(rng.integers(len(self.files)))]
+            if self.view is not None:
+                f = self.view(f, state["step"])
             idx = rng.choice(len(f["x"]), size=min(BATCH, len(f["x"])), replace=False)
-            loss, parts = head_loss(net, self.embed_batch(net, f, idx), f["targets_cache"], idx)
+            emb = self.embed_batch(net, f, idx)
+            loss, parts = head_loss(net, emb, f["targets_cache"], idx)
+            if self.extra_loss is not None:
+                extra, name = self.extra_loss(emb)
+                loss = loss + extra
+                parts[name] = float(extra)
             if not torch.is_tensor(loss):
                 continue
             opt.zero_grad()
