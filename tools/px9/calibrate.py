@@ -123,6 +123,12 @@ def load_threshold_files(net, run):
     return files
 
 
+def centroids(emb):
+    """The record's 32 k-means centroids of the embeddings (fixed seed), float32."""
+    km = KMeans(n_clusters=32, random_state=0, n_init=1, max_iter=100).fit(emb)
+    return km.cluster_centers_.astype(np.float32)
+
+
 def fit_ood(fit_files, threshold_files):
     """Centroids from the first FIT_CELLS cells of each fit file; threshold and
     reference percentiles from every cell of the threshold files, which must
@@ -133,8 +139,7 @@ def fit_ood(fit_files, threshold_files):
     fit = np.concatenate([f["emb"][:FIT_CELLS] for f in fit_files]).astype(np.float32)
     held = np.concatenate([f["emb"] for f in threshold_files]).astype(np.float32)
     print("k-means on", fit.shape, flush=True)
-    km = KMeans(n_clusters=32, random_state=0, n_init=1, max_iter=100).fit(fit)
-    C = km.cluster_centers_.astype(np.float32)
+    C = centroids(fit)
     dist = nearest_distance(held, C)
     pct = {k: float(np.percentile(dist, q)) for k, q in
            [("p50", 50), ("p75", 75), ("p90", 90), ("p95", 95), ("p99", 99), ("p99.9", 99.9)]}

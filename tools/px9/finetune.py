@@ -50,6 +50,7 @@ import numpy as np  # noqa: E402
 import torch  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import calibrate  # noqa: E402
 import dataset  # noqa: E402
 import model  # noqa: E402
 import train  # noqa: E402
@@ -145,15 +146,13 @@ class Spread:
         self.C, self.D = None, None
 
     def refit(self, net):
-        from sklearn.cluster import KMeans
         was_training = net.training
         net.eval()
         with torch.inference_mode():
             embs = [encode_chunks(net, f["ids"], f["x"][:self.SAMPLE_CELLS]).numpy() for f in self.files]
         if was_training:
             train_mode(net)
-        km = KMeans(n_clusters=32, random_state=0, n_init=1, max_iter=100).fit(np.concatenate(embs))
-        self.C = torch.from_numpy(km.cluster_centers_.astype(np.float32))
+        self.C = torch.from_numpy(calibrate.centroids(np.concatenate(embs)))
         self.D = float(np.median([float(self.mean_d2(torch.from_numpy(e))) for e in embs]))
 
     def mean_d2(self, emb):
