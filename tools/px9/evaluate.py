@@ -3,6 +3,9 @@
     /usr/bin/python3 tools/px9/evaluate.py RUN_DIR [TEST_FILES]
     /usr/bin/python3 tools/px9/evaluate.py --bundle OUT_DIR [TEST_FILES]
 
+PX9_PROCS=N evaluates the simulated files in N forked workers of one torch
+thread each (same figures; PX9_THREADS sets the threads otherwise).
+
 The second form measures the committed bundle (core/model/data/px9/: its
 weights and OOD record) with the encoder's whole forward pass, whatever its
 weights, which is what px9_eval is compared with.
@@ -82,44 +85,79 @@ def score(counts):
             "recall": tp / max(tp + fn, 1), "f1": calibrate.f1(tp, fp, fn)}
 
 
-def eval_set(net, ood, set_name, count):
+def eval_file(net, ood, set_name, k):
+    """One simulated file's share of a set's figures."""
+    s = sim.make_sample(sim.SETS[set_name] + k, set_name)
+    r = preprocess.prepare(s["events"], s["params"], s["keywords"], model.VOCAB)
+    emb, logits = run_net(net, r["ids"], r["x"])
+    probs = gate_probs(logits)
+    nf, med = novel_fraction(emb, ood)
+    pops = {pop: calibrate.f1_counts(m, s["truth"][pop]) for pop, m in populations(probs, r["read"]).items()}
+    auroc = {}
+    tg = dataset.targets(s["types"].astype(np.int32), s["dead"], r["read"])
+    for g in ["lymphocytes", "live", "bcell", "nk", "nkt", "intact"]:
+        a, w = tg[g]
+        keep = w > 0
+        auroc[g] = (probs[g][keep], a[keep] > 0.5)
+    for g, truth_types in [("cd3", np.concatenate([dataset.CD4T, dataset.CD8T, dataset.TOTHER])),
+                           ("cd4", dataset.CD4T), ("cd8", dataset.CD8T), ("monocyte", dataset.MONO)]:
+        if not all(t in r["read"] for t in export.GATES[g]["required_markers"]):
+            continue
+        auroc[g] = (probs[g], np.isin(s["types"], truth_types))
+    cd3 = None
+    if "CD3" in r["read"]:
+        t = np.isin(s["types"], np.concatenate([dataset.CD4T, dataset.CD8T, dataset.TOTHER]))
+        cd3 = (probs["cd3"], t, calibrate.f1_counts(probs["cd3"].astype(np.float32) >= np.float32(0.7), t))
+    return {"novel": nf, "median": med, "pops": pops, "auroc": auroc, "cd3": cd3}
+
+
+# The network and OOD record a forked worker evaluates with.
+_WORKER = {}
+
+
+def _worker_file(job):
+    return eval_file(_WORKER["net"], _WORKER["ood"], *job)
+
+
+def file_results(net, ood, set_name, count, procs):
+    """eval_file for files 0..count-1, in order; PROCS forked workers of one
+    thread each when procs > 1 (the figures are the same: each file's are
+    computed alone, and the set's are summed in file order)."""
+    jobs = [(set_name, k) for k in range(count)]
+    if procs <= 1:
+        return [eval_file(net, ood, *j) for j in jobs]
+    import multiprocessing
+    _WORKER.update(net=net, ood=ood)
+    threads = torch.get_num_threads()
+    torch.set_num_threads(1)
+    try:
+        with multiprocessing.get_context("fork").Pool(procs) as pool:
+            return pool.map(_worker_file, jobs, chunksize=1)
+    finally:
+        torch.set_num_threads(threads)
+
+
+def eval_set(net, ood, set_name, count, procs=1):
     acc = {p: [0, 0, 0] for p in export.CASCADE}
     files = {p: 0 for p in export.CASCADE}
     auroc_data = {}
     novel, medians = [], []
     cd3 = {"z": [], "t": [], "counts": [0, 0, 0]}
-    for k in range(count):
-        s = sim.make_sample(sim.SETS[set_name] + k, set_name)
-        r = preprocess.prepare(s["events"], s["params"], s["keywords"], model.VOCAB)
-        emb, logits = run_net(net, r["ids"], r["x"])
-        probs = gate_probs(logits)
-        nf, med = novel_fraction(emb, ood)
-        novel.append(nf)
-        medians.append(med)
-        for pop, m in populations(probs, r["read"]).items():
-            c = calibrate.f1_counts(m, s["truth"][pop])
+    for res in file_results(net, ood, set_name, count, procs):
+        novel.append(res["novel"])
+        medians.append(res["median"])
+        for pop, c in res["pops"].items():
             files[pop] += 1
             for i in range(3):
                 acc[pop][i] += c[i]
-        tg = dataset.targets(s["types"].astype(np.int32), s["dead"], r["read"])
-        for g in ["lymphocytes", "live", "bcell", "nk", "nkt", "intact"]:
-            a, w = tg[g]
-            keep = w > 0
+        for g, (z, t) in res["auroc"].items():
             auroc_data.setdefault(g, ([], []))
-            auroc_data[g][0].append(probs[g][keep])
-            auroc_data[g][1].append(a[keep] > 0.5)
-        for g, truth_types in [("cd3", np.concatenate([dataset.CD4T, dataset.CD8T, dataset.TOTHER])),
-                               ("cd4", dataset.CD4T), ("cd8", dataset.CD8T), ("monocyte", dataset.MONO)]:
-            if not all(t in r["read"] for t in export.GATES[g]["required_markers"]):
-                continue
-            auroc_data.setdefault(g, ([], []))
-            auroc_data[g][0].append(probs[g])
-            auroc_data[g][1].append(np.isin(s["types"], truth_types))
-        if "CD3" in r["read"]:
-            t = np.isin(s["types"], np.concatenate([dataset.CD4T, dataset.CD8T, dataset.TOTHER]))
-            cd3["z"].append(probs["cd3"])
+            auroc_data[g][0].append(z)
+            auroc_data[g][1].append(t)
+        if res["cd3"] is not None:
+            z, t, c = res["cd3"]
+            cd3["z"].append(z)
             cd3["t"].append(t)
-            c = calibrate.f1_counts(probs["cd3"].astype(np.float32) >= np.float32(0.7), t)
             for i in range(3):
                 cd3["counts"][i] += c[i]
     out = {"files": count,
@@ -201,6 +239,7 @@ def main():
     run = args[0]
     n_test = int(args[1]) if len(args) > 1 else 40
     torch.set_num_threads(int(os.environ.get("PX9_THREADS", "4")))
+    procs = int(os.environ.get("PX9_PROCS", "1"))
     if bundle:
         import golden
         manifest, net = golden.load()
@@ -213,7 +252,7 @@ def main():
     metrics = {}
     for set_name, count in [("test", n_test), ("instrument", max(n_test // 2, 1)),
                             ("species", max(n_test // 2, 1))]:
-        metrics[set_name] = eval_set(net, ood, set_name, count)
+        metrics[set_name] = eval_set(net, ood, set_name, count, procs)
         print(set_name, json.dumps({p: round(v["f1"], 4) for p, v in metrics[set_name]["populations"].items()}),
               "novel", round(metrics[set_name]["novel_fraction"]["mean"], 4), flush=True)
     metrics["real_files"] = eval_real(net, ood)

@@ -137,12 +137,14 @@ class Spread:
     panels read as novel and large ones almost never do. The centroids and
     the target follow the encoder: refit() redraws them from the current
     embeddings of a fixed sample of training files (first SAMPLE_CELLS
-    cells of every FILE_STEP-th file)."""
+    cells of every FILE_STEP-th file). One-sided, only files spread wider
+    than the median are pulled in: the tail is what the check misreads, and
+    leaving the narrower files alone leaves the heads more of their space."""
     SAMPLE_CELLS = 256
     FILE_STEP = 4
 
-    def __init__(self, weight, files):
-        self.weight, self.files = weight, files[::self.FILE_STEP]
+    def __init__(self, weight, files, one_sided=False):
+        self.weight, self.files, self.one_sided = weight, files[::self.FILE_STEP], one_sided
         self.C, self.D = None, None
 
     def refit(self, net):
@@ -159,7 +161,10 @@ class Spread:
         return torch.cdist(emb, self.C).pow(2).min(1).values.mean()
 
     def loss(self, emb):
-        return self.weight * (torch.log(self.mean_d2(emb)) - math.log(self.D)) ** 2
+        r = torch.log(self.mean_d2(emb)) - math.log(self.D)
+        if self.one_sided:
+            r = r.clamp(min=0)
+        return self.weight * r ** 2
 
     def state(self):
         return {"C": self.C, "D": self.D}
@@ -185,6 +190,8 @@ def main():
                     help="--init is already an end-to-end state: load it as it is")
     ap.add_argument("--spread-weight", type=float, default=0.0,
                     help="weight of the spread term (Spread); 0 leaves it out")
+    ap.add_argument("--spread-one-sided", action="store_true",
+                    help="the spread term pulls in only files spread wider than the median")
     ap.add_argument("--name", default="finetune",
                     help="stage name: NAME.log, NAME_checkpoint.pt and the best state NAME.pt "
                          "(finetuned.pt for the default), so a later stage keeps an earlier one's files")
@@ -225,7 +232,7 @@ def main():
         ids = torch.as_tensor(f["ids"], dtype=torch.long).expand(len(idx), -1)
         return net.encode(ids, torch.from_numpy(f["x"][idx]))
 
-    spread = Spread(args.spread_weight, files) if args.spread_weight > 0 else None
+    spread = Spread(args.spread_weight, files, args.spread_one_sided) if args.spread_weight > 0 else None
 
     def validate_all(net):
         if spread is None:
