@@ -12,6 +12,7 @@ import json
 import os
 import struct
 import sys
+import zlib
 
 import torch
 
@@ -27,11 +28,16 @@ OUT = os.path.join(ROOT, "tests/data/px9/encoder_golden.json")
 SPECIAL = [0.0, 1e-3, -1e-3, 1.0, -0.75, 4.0]
 
 
-def load():
-    with open(os.path.join(BUNDLE, "manifest.json")) as f:
+def load(bundle=BUNDLE):
+    """The bundle's manifest and its weights in the torch network (eval
+    mode); the blob is checked against the manifest's size and CRC-32."""
+    with open(os.path.join(bundle, "manifest.json")) as f:
         manifest = json.load(f)
-    with open(os.path.join(BUNDLE, "weights.bin"), "rb") as f:
+    with open(os.path.join(bundle, manifest["weights_file"]), "rb") as f:
         blob = f.read()
+    if len(blob) != manifest["weights_bytes"] or \
+            "%08x" % (zlib.crc32(blob) & 0xFFFFFFFF) != manifest["weights_crc32"]:
+        raise SystemExit(f"{bundle}: the weights do not match the manifest's size and CRC-32")
     state = {}
     for t in manifest["tensors"]:
         n = t["nbytes"] // 4

@@ -7,39 +7,18 @@ Writes RUN_DIR/calibrated.pt (the bundle's weights as a state dict, exactly:
 the blob holds float32, as torch does), RUN_DIR/calibration.json,
 RUN_DIR/metrics.json and RUN_DIR/ood.json from the manifest's records.
 The default bundle is the committed one, core/model/data/px9/. The blob is
-checked against the manifest's size and CRC-32 first.
+checked against the manifest's size and CRC-32 first (golden.load).
 """
 import argparse
 import json
 import os
 import sys
-import zlib
 
-import numpy as np
 import torch
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import export  # noqa: E402
-import model  # noqa: E402
-import train  # noqa: E402
-
-
-def read_state(bundle):
-    manifest = json.load(open(os.path.join(bundle, "manifest.json")))
-    blob = open(os.path.join(bundle, manifest["weights_file"]), "rb").read()
-    if len(blob) != manifest["weights_bytes"] or \
-            "%08x" % (zlib.crc32(blob) & 0xFFFFFFFF) != manifest["weights_crc32"]:
-        raise SystemExit(f"{bundle}: the weights do not match the manifest's size and CRC-32")
-    state = {}
-    for t in manifest["tensors"]:
-        if t["dtype"] != "f32":
-            raise SystemExit(f"{bundle}: tensor {t['name']} is {t['dtype']}, not f32")
-        a = np.frombuffer(blob, "<f4", t["nbytes"] // 4, t["offset"])
-        state[t["name"]] = torch.from_numpy(a.copy()).reshape(t["shape"])
-    missing = set(export.tensor_order()) - set(state)
-    if missing:
-        raise SystemExit(f"{bundle}: no tensors {sorted(missing)}")
-    return manifest, state
+import golden  # noqa: E402
 
 
 def main():
@@ -47,10 +26,8 @@ def main():
     ap.add_argument("--bundle", default=os.path.join(export.ROOT, "core/model/data/px9"))
     ap.add_argument("run")
     args = ap.parse_args()
-    manifest, state = read_state(args.bundle)
-    net = model.Px9()
-    train.constructed_encoder(net)
-    net.load_state_dict(state)  # strict: every tensor of the network is in the bundle
+    manifest, net = golden.load(args.bundle)  # strict: every tensor of the network is in the bundle
+    state = net.state_dict()
     os.makedirs(args.run, exist_ok=True)
     torch.save(net.state_dict(), os.path.join(args.run, "calibrated.pt"))
     records = {"calibration.json": manifest.get("calibration", {}).get("fit"),
