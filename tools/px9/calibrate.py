@@ -170,9 +170,21 @@ def fit_ood(fit_files, threshold_files):
     }
 
 
+BAND = (0.005, 0.02)  # the novel-fraction goal for a set of in-distribution files
+
+
+def band_share(frac, files=100, draws=20000, seed=0):
+    """Share of resampled FILES-file sets whose mean share falls in BAND: how
+    likely a test set like these files is to meet the goal."""
+    rng = np.random.default_rng(seed)
+    means = np.asarray(frac)[rng.integers(len(frac), size=(draws, files))].mean(1)
+    return float(np.mean((means >= BAND[0]) & (means <= BAND[1])))
+
+
 def held_out_summary(dist, files, t):
     """Per-file shares beyond the threshold, as the application computes them
-    (strictly greater, in float32), overall and by panel size."""
+    (strictly greater, in float32), overall and by panel size, and how often
+    a resampled set of 100 or 20 of these files meets the band."""
     frac, sizes, start = [], [], 0
     for f in files:
         n = len(f["emb"])
@@ -190,7 +202,9 @@ def held_out_summary(dist, files, t):
               ("15 or more channels", sizes > 14)]
     return {"all": summary(frac),
             "by_panel_size": {name: summary(frac[m]) for name, m in groups if m.any()},
-            "panel_size_correlation": float(np.corrcoef(sizes, frac)[0, 1])}
+            "panel_size_correlation": float(np.corrcoef(sizes, frac)[0, 1]),
+            "band_share_100_files": band_share(frac), "band_share_20_files": band_share(frac, 20),
+            "top_two_files_share_of_novel": float(np.sort(frac)[-2:].sum() / max(frac.sum(), 1e-12))}
 
 
 def ood_only(run):

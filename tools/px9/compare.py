@@ -4,9 +4,14 @@ chosen on) and prints their test-set and real-file figures beside them
 
     /usr/bin/python3 tools/px9/compare.py OLD_RUN NEW_RUN
 
-The new run is better on validation when the mean of its ten validation F1
-figures (six binary heads at their F1-best point, CD3, CD4-T, CD8-T,
-Monocyte) is higher and none of them is lower by more than 0.01.
+A run qualifies when, on validation, every population with a goal meets
+it (lymphocytes, bcell, CD4-T, CD8-T, Monocyte 0.95; nk 0.9; nkt 0.8) and
+its OOD record's held-out files put a resampled 100-file mean inside the
+0.5-2% band at least 95% of the time (ood.json, held_out_files). The new
+run is chosen when it qualifies and the old does not; when both qualify
+(or neither), when the mean of its ten validation F1 figures (six binary
+heads at their F1-best point, CD3, CD4-T, CD8-T, Monocyte) is higher and
+none of them is lower by more than 0.01.
 """
 import json
 import os
@@ -19,6 +24,23 @@ def validation_figures(run):
     out.update(zip(["CD3", "CD4-T", "CD8-T"], cal["tbranch"]["f1_cd3_cd4t_cd8t"]))
     out["Monocyte"] = cal["flatmc"]["f1_monocyte"]
     return out
+
+
+GOALS = {"lymphocytes": 0.95, "bcell": 0.95, "CD4-T": 0.95, "CD8-T": 0.95, "Monocyte": 0.95,
+         "nk": 0.9, "nkt": 0.8}
+BAND_SHARE = 0.95
+
+
+def band_share(run):
+    """None when the run's record predates the band figure."""
+    return json.load(open(os.path.join(run, "ood.json")))["held_out_files"].get("band_share_100_files")
+
+
+def qualifies(figures, share):
+    misses = [f"{k} {figures[k]:.4f} < {g}" for k, g in GOALS.items() if figures[k] < g]
+    if share is None or share < BAND_SHARE:
+        misses.append(f"100-file band share {share} < {BAND_SHARE}")
+    return not misses, misses
 
 
 def set_f1(run, set_name):
@@ -48,9 +70,13 @@ def main():
     table("Validation (calibrated)", va, vb)
     mean_a, mean_b = sum(va.values()) / len(va), sum(vb.values()) / len(vb)
     worst = min(vb[k] - va[k] for k in va)
-    better = mean_b > mean_a and worst >= -0.01
-    print(f"\nmean validation F1 old {mean_a:.4f}, new {mean_b:.4f}; largest drop {worst:+.4f}; "
-          f"new is {'better' if better else 'NOT better'} on validation")
+    qa, miss_a = qualifies(va, band_share(old))
+    qb, miss_b = qualifies(vb, band_share(new))
+    print(f"\nmean validation F1 old {mean_a:.4f}, new {mean_b:.4f}; largest drop {worst:+.4f}")
+    for name, q, miss in (("old", qa, miss_a), ("new", qb, miss_b)):
+        print(f"{name} {'qualifies' if q else 'does not qualify: ' + '; '.join(miss)}")
+    better = qb and not qa or qb == qa and mean_b > mean_a and worst >= -0.01
+    print(f"new is {'better' if better else 'NOT better'} on validation")
     for s in ("test", "instrument", "species", "real_files"):
         if os.path.exists(os.path.join(new, "metrics.json")):
             table(f"Set {s} (reported only)", set_f1(old, s), set_f1(new, s))

@@ -8,9 +8,10 @@ training stage's checkpoints; it reads validation files only.
 
 STATE is a state dict in RUN_DIR (finetuned.pt, calibrated.pt, ...) or a
 training checkpoint (its "model"). The centroids come from the first CELLS
-cells of the first FIT_FILES files of validation.pkl, the threshold and the
-shares from the first CELLS cells of each file of ood_threshold.pkl. With
---fit-files 110 --cells 3072 it is the record calibrate.py writes.
+cells (at most calibrate.FIT_CELLS) of the first FIT_FILES files of
+validation.pkl, the threshold and the shares from the first CELLS cells of
+each file of ood_threshold.pkl. With --fit-files 110 --cells 3072 it is the
+record calibrate.py writes.
 """
 import argparse
 import json
@@ -18,23 +19,12 @@ import os
 import pickle
 import sys
 
-import numpy as np
 import torch
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import calibrate  # noqa: E402
 import model  # noqa: E402
 import train  # noqa: E402
-
-BAND = (0.005, 0.02)
-DRAWS, SET_FILES = 20000, 100
-
-
-def band_share(frac, files=SET_FILES, draws=DRAWS, seed=0):
-    """Share of resampled FILES-file sets whose mean falls in BAND."""
-    rng = np.random.default_rng(seed)
-    means = frac[rng.integers(len(frac), size=(draws, files))].mean(1)
-    return float(np.mean((means >= BAND[0]) & (means <= BAND[1])))
 
 
 def main():
@@ -59,19 +49,8 @@ def main():
         f["x"] = f["x"][:args.cells]
     train.embed_files(net, fit + held)
     rec = calibrate.fit_ood(fit, held)
-    t = np.float32(rec["novel_cell_threshold"])
-    dist = calibrate.nearest_distance(np.concatenate([f["emb"] for f in held]), np.array(
-        rec["centroids"], np.float32).reshape(32, model.D_MODEL))
-    frac, start = [], 0
-    for f in held:
-        frac.append(float(np.mean(dist[start:start + len(f["emb"])] > t)))
-        start += len(f["emb"])
-    frac = np.array(frac)
-    top2 = np.sort(frac)[-2:].sum() / max(frac.sum(), 1e-12)
-    out = {"state": args.state, "threshold": float(t), **rec["held_out_files"],
-           "band_share_100_files": band_share(frac), "band_share_20_files": band_share(frac, 20),
-           "top_two_files_share_of_novel": float(top2)}
-    print(json.dumps(out, indent=1))
+    print(json.dumps({"state": args.state, "threshold": rec["novel_cell_threshold"], **rec["held_out_files"]},
+                     indent=1))
 
 
 if __name__ == "__main__":
