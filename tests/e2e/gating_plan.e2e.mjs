@@ -3,16 +3,16 @@
 // files read in place. Before the model is called the plan runs PX-9 and the
 // proposers itself and leaves its gates pending in the Copilot panel:
 // - the MACSQuant file, its PI channel named by the analyst as a dump channel
-//   (PI/CD14/CD19): Lymphocytes, a data-driven Live/Dump- cut, data-driven
-//   CD3+ and CD4+/CD8+ T cells (PX-9 abstains here; no pulse channel, so no
-//   singlets);
+//   (PI/CD14/CD19): Lymphocytes, a data-driven Live/Dump- cut, PX-9's own
+//   CD3 and CD4+ T cell gates (its verdict qualified) and a data-driven CD8+
+//   cut under its CD3, as PX-9 cannot draw its CD8-T call safely there (no
+//   pulse channel, so no singlets);
 // - the compensation example with its matrix applied (FSC-A/FSC-W pulse
 //   pair, CD3 and CD4): Cells, Singlets, CD3+ and CD4+ T cells;
 // - the mass-cytometry file (no scatter at all, no viability dye PX-9 or the
-//   plan reads): PX-9's calls fit no two-dimensional gate there, so the plan
-//   cuts CD3+ T cells on CD3 alone and the CD4/CD8 quadrants from the data,
-//   with the lines saying so and why no scatter, singlet or live gate was
-//   made.
+//   plan reads): PX-9's own CD3 gate and its CD4+ and CD8+ T cell gates
+//   nested under it, with the lines saying why no scatter, singlet or live
+//   gate was made.
 // The bridge's event stream carries "copilot-px9-progress" running true
 // then false around each fresh prediction, with the turn's request id, and
 // nothing when a turn reuses the prediction; the panel shows its PX-9 card
@@ -172,33 +172,34 @@ await run('gating-plan', async ({ page, step, server }) => {
       'propose_singlet_gate ✗',
       'find_threshold',
       'create_gate',
+      'apply_model_gates',
       'find_threshold',
-      'create_gate',
-      'find_threshold',
-      'create_gate',
       'create_gate'
     ]);
     const { lines } = first;
     assert.equal(lines[3], "Quarivent has ALREADY computed and proposed these 5 gate(s) from the data, PENDING the analyst's approval, parents first:");
     assert.match(lines[4], /^1\. Lymphocytes \(top level\): Proposal P1: 'Lymphocytes', polygon on \[1\] FSC-A \(FSC-A\) vs \[2\] SSC-A \(SSC-A\)/);
     assert.match(lines[5], /^2\. Live\/Dump- \(under Lymphocytes\) — DATA-DRIVEN \(the dye-negative side of a cut on a DUMP channel that also carries the viability dye, so it removes the dump's lineages too; PX-9 had no confident live gate on this file\): Threshold for \[6\] FL4-A \(PI\/CD14\/CD19\) in 'Lymphocytes'/);
-    assert.match(lines[6], /^3\. CD3\+ T cells \(under Live\/Dump-\) — DATA-DRIVEN \(not PX-9\): Threshold for CD3 on \[5\] FL3-A \(cd3 PE-A\) x \[2\] SSC-A \(SSC-A\) in 'Live\/Dump-'/);
-    assert.match(lines[7], /^4\. CD4\+ T cells and CD8\+ T cells \(under CD3\+ T cells\) — DATA-DRIVEN \(not PX-9\): Quadrants of \[8\] FL6-A \(cd4 APC-A\) x \[4\] FL2-A \(cd8 FITC-A\) in 'CD3\+ T cells'/);
-    assert.match(lines[8], /^- PX-9 ABSTAINED on this file: .* Quarivent cut the T-cell gates from this file's data instead \(marked DATA-DRIVEN below\), NOT drawn by PX-9\.$/);
-    assert.match(lines[9], /^- No singlet gate: This file has no scatter parameter recorded as area/);
-    assert.equal(lines[10], "- Review the CD8 boundary of 'CD8+ T cells': CD3-dim CD8+ cells (often NK-like) sit just above the data-driven CD3 cut and are the usual false positives there.");
-    assert.ok(lines[11].startsWith('Your reply: describe this hierarchy'), lines[11]);
-    assert.ok(lines[11].includes('Say plainly that the gates marked DATA-DRIVEN were cut by Quarivent'), lines[11]);
+    assert.equal(lines[6], "3. Placed 2 gate(s) from PX-9's own boundaries (verdict: qualified), PENDING the analyst's approval:");
+    assert.match(lines[7], /^ {2}CD3 \(CD3 x SSC-A\), under 'Live\/Dump-': captures \d+% of the cells PX-9 selected, \d+% contamination\./);
+    assert.match(lines[8], /^ {2}CD4\+ T cell \(CD3 x CD4\), under CD3: captures \d+% of the cells PX-9 selected, \d+% contamination\./);
+    assert.match(lines[12], /^4\. CD8\+ T cells \(under CD3\) — DATA-DRIVEN \(not PX-9\): Quadrants of \[8\] FL6-A \(cd4 APC-A\) x \[4\] FL2-A \(cd8 FITC-A\) in 'CD3'/);
+    assert.equal(lines[13], '- PX-9 reports CD8-T but cannot draw it safely in two dimensions on this file. Quarivent cut CD8-T from this file\'s data instead (marked DATA-DRIVEN below), NOT drawn by PX-9.');
+    assert.match(lines[14], /^- No singlet gate: This file has no scatter parameter recorded as area/);
+    assert.equal(lines[15], "- Review the CD8 boundary of 'CD8+ T cells': CD3-dim CD8+ cells (often NK-like) sit just above the PX-9 CD3 cut and are the usual false positives there.");
+    assert.ok(lines[16].startsWith('Your reply: describe this hierarchy'), lines[16]);
+    assert.ok(lines[16].includes('Say plainly that the gates marked DATA-DRIVEN were cut by Quarivent'), lines[16]);
     // Singlets were not asked for: their bullet is a note, not a gap.
-    assert.ok(lines[11].includes('Everything requested was proposed: do not list other populations. '), lines[11]);
-    assert.equal(lines.length, 12);
+    assert.ok(lines[16].includes('Everything requested was proposed: do not list other populations. '), lines[16]);
+    assert.equal(lines.length, 17);
     assert.equal(first.steps.length, 5, first.steps.join('\n'));
-    const expected = [['"Lymphocytes"', null], ['"Live/Dump-"', 'Lymphocytes'], ['"CD3+ T cells"', 'Live/Dump-'], ['"CD4+ T cells"', 'CD3+ T cells'], ['"CD8+ T cells"', 'CD3+ T cells']];
+    const expected = [['"Lymphocytes"', null], ['"Live/Dump-"', 'Lymphocytes'], ['"CD3"', 'Live/Dump-'], ['"CD4+ T cell"', 'CD3'], ['"CD8+ T cells"', 'CD3']];
     for (const [i, [name, parent]] of expected.entries()) {
       assert.ok(first.steps[i].includes(name), first.steps[i]);
       if (parent) assert.ok(first.steps[i].includes(`${name} under ${parent}`), first.steps[i]);
     }
-    for (const i of [1, 2, 3, 4]) assert.match(first.steps[i], /data-driven/);
+    for (const i of [1, 4]) assert.match(first.steps[i], /data-driven/);
+    for (const i of [2, 3]) assert.match(first.steps[i], /PX-9/);
     await shot(page, 'macsquant-proposed');
   });
 
@@ -218,17 +219,17 @@ await run('gating-plan', async ({ page, step, server }) => {
     const { gates, by, count } = await approveAll(macs, 5);
     assert.equal(by('Lymphocytes').parentId ?? null, null);
     assert.equal(by('Live/Dump-').parentId, by('Lymphocytes').id);
-    assert.equal(by('CD3+ T cells').parentId, by('Live/Dump-').id);
-    assert.equal(by('CD4+ T cells').parentId, by('CD3+ T cells').id);
-    assert.equal(by('CD8+ T cells').parentId, by('CD3+ T cells').id);
+    assert.equal(by('CD3').parentId, by('Live/Dump-').id);
+    assert.equal(by('CD4+ T cell').parentId, by('CD3').id);
+    assert.equal(by('CD8+ T cells').parentId, by('CD3').id);
     assert.deepEqual(channelsOf(by('Lymphocytes')), [1, 2], JSON.stringify(by('Lymphocytes')));
     assert.deepEqual(channelsOf(by('Live/Dump-')), [6], JSON.stringify(by('Live/Dump-')));
-    assert.deepEqual(channelsOf(by('CD3+ T cells')), [5, 2], JSON.stringify(by('CD3+ T cells')));
-    assert.deepEqual(channelsOf(by('CD4+ T cells')), [8, 4]);
+    assert.deepEqual(channelsOf(by('CD3')), [5, 2], JSON.stringify(by('CD3')));
+    assert.deepEqual(channelsOf(by('CD4+ T cell')), [5, 8], JSON.stringify(by('CD4+ T cell')));
     assert.deepEqual(channelsOf(by('CD8+ T cells')), [8, 4]);
     assert.equal(gates.length, 5);
-    assert.ok(count('Lymphocytes') < 66165 && count('Live/Dump-') < count('Lymphocytes') && count('CD3+ T cells') < count('Live/Dump-'), JSON.stringify(gates.map((g) => [g.name, count(g.name)])));
-    assert.ok(count('CD4+ T cells') > 0 && count('CD8+ T cells') > 0 && count('CD4+ T cells') + count('CD8+ T cells') <= count('CD3+ T cells'));
+    assert.ok(count('Lymphocytes') < 66165 && count('Live/Dump-') < count('Lymphocytes') && count('CD3') < count('Live/Dump-'), JSON.stringify(gates.map((g) => [g.name, count(g.name)])));
+    assert.ok(count('CD4+ T cell') > 0 && count('CD8+ T cells') > 0 && count('CD4+ T cell') < count('CD3') && count('CD8+ T cells') < count('CD3'), JSON.stringify(gates.map((g) => [g.name, count(g.name)])));
     await shot(page, 'macsquant-applied');
   });
 
@@ -266,22 +267,24 @@ await run('gating-plan', async ({ page, step, server }) => {
     await shot(page, 'compensated-applied');
   });
 
-  await step('no scatter and no readable viability dye: PX-9\'s calls fit no gate there, so the T-cell gates are cut from the data on CD3 alone, and why nothing else was made', async () => {
+  await step('no scatter and no readable viability dye: PX-9 draws CD3 and nests its CD4+ and CD8+ T cells under it, and says why nothing else was made', async () => {
     await newConversation();
     await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.isApplied && window.__QUARIVENT_PAGE_STORES__.compensation.toggleApplied());
     await clearGates();
     await openFile(mass);
     const t = await turn('Gate the live CD4 and CD8 T cells.');
     assert.deepEqual(progressOf(t.requestId), [true, false]);
-    assert.deepEqual(t.cards, ['predict_populations', 'propose_scatter_gate ✗', 'propose_singlet_gate ✗', 'find_threshold', 'create_gate', 'find_threshold', 'create_gate', 'create_gate']);
-    assert.match(t.lines[4], /^1\. CD3\+ T cells — DATA-DRIVEN \(not PX-9\), on CD3 alone: this file has no side scatter: Threshold for \[27\] \(Sm154\)Di \(CD3\)/);
-    assert.match(t.lines[5], /^2\. CD4\+ T cells and CD8\+ T cells \(under CD3\+ T cells\) — DATA-DRIVEN \(not PX-9\): Quadrants of \[22\] \(Sm149\)Di \(CD4\) x \[19\] \(Nd146\)Di \(CD8\) in 'CD3\+ T cells'/);
-    assert.ok(t.plan.includes('\n- PX-9 reports CD4-T, CD8-T but cannot draw them safely in two dimensions on this file. Quarivent cut the T-cell gates from this file\'s data instead (marked DATA-DRIVEN below), NOT drawn by PX-9.\n'), t.plan);
+    assert.deepEqual(t.cards, ['predict_populations', 'propose_scatter_gate ✗', 'propose_singlet_gate ✗', 'apply_model_gates']);
+    assert.equal(t.lines[4], "1. Placed 3 gate(s) from PX-9's own boundaries (verdict: qualified), PENDING the analyst's approval:");
+    assert.match(t.lines[5], /^ {2}CD3 \(CD3 x TIME\): captures \d+% of the cells PX-9 selected, \d+% contamination\./);
+    assert.match(t.lines[6], /^ {2}CD4\+ T cell \(CD3 x CD4\), under CD3: /);
+    assert.match(t.lines[7], /^ {2}CD8\+ T cell \(CD3 x CD8\), under CD3: /);
     assert.ok(t.plan.includes('\n- No viability dye channel was found in this file, so no live/dead gate was proposed.\n'), t.plan);
     assert.ok(t.plan.includes('\n- No Cells gate: This file has no forward- and side-scatter pair, so no scatter gate can be fitted.\n'), t.plan);
     assert.ok(t.plan.includes('\n- No singlet gate: '), t.plan);
     assert.equal(t.steps.length, 3, t.steps.join('\n'));
-    assert.ok(t.steps.every((x) => x.includes('data-driven')), t.steps.join('\n'));
+    assert.ok(t.steps.every((x) => x.includes('PX-9')), t.steps.join('\n'));
+    assert.ok(t.steps[1].includes('"CD4+ T cell" under CD3') && t.steps[2].includes('"CD8+ T cell" under CD3'), t.steps.join('\n'));
     const { gates, count } = await approveAll(mass, 3);
     assert.ok(gates.every((g) => count(g.name) > 0), JSON.stringify(gates.map((g) => g.name)));
     await shot(page, 'mass-applied');

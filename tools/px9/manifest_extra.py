@@ -66,14 +66,16 @@ def main():
     v0 = sim.SETS["validation"]
     end_to_end = cal.get("state") == "finetuned.pt"
     if end_to_end:
-        encoder = ("end-to-end-v1 (tools/px9/finetune.py: constructed encoder and trained heads, "
-                   "then trained together)")
+        encoder = ("end-to-end-v2 (tools/px9/finetune.py: constructed encoder and trained heads, "
+                   "then trained together, a share of the steps reading small views of the panel and a "
+                   "term evening out the files' spread around the OOD centroids; tools/px9/pipeline.sh)")
         heads = "calibrated.pt (heads trained by tools/px9/train.py, then with the encoder by " \
                 "tools/px9/finetune.py, calibrated by tools/px9/calibrate.py)"
         note = ("pre-LN transformer encoder over one token per resolved channel; mean of the final token "
                 "vectors is the cell embedding. In this bundle the encoder started from a construction "
                 "(each marker's value and presence in dimensions of their own) and was then trained end to "
-                "end with the gate heads.")
+                "end with the gate heads, also on views of fewer channels, so that a small panel's cells "
+                "lie about as near the training region as a large panel's.")
     else:
         encoder = "constructed-encoder-v1 (tools/px9/train.py constructed_encoder)"
         heads = "calibrated.pt (heads trained by tools/px9/train.py, calibrated by tools/px9/calibrate.py)"

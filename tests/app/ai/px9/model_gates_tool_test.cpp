@@ -267,24 +267,27 @@ TEST(Px9ModelToolRun, SimulatedFileNestsTheChildUnderItsParent) {
 }
 
 // A real file outside the training domain: the mass cytometry file (no
-// scatter) is read, but the model's CD3 and CD4-T calls there match no
-// two-dimensional gate. The tool proposes nothing, names each requested
-// population with its contamination, and points to a data-driven cut
-// instead; the chain (CD3 before CD4-T) still shows in the order named.
-TEST(Px9ModelToolRun, MassFileCallsThatFitNoGateAreRefusedWithReasons) {
+// scatter) is read, and the model's CD3 and CD4-T calls there fit
+// two-dimensional gates: CD3 first under the caller's gate, CD4-T nested
+// under it, each with the share of the model's cells it captures and its
+// contamination. (Calls that fit no gate are refused: Px9ModelTool.Refusals.)
+TEST(Px9ModelToolRun, MassFileDrawsCd4TNestedUnderCd3) {
   QV_REQUIRE_SHARED_DATA(data);
   *px9_prediction_cache().lock() = Px9CacheEntry{};
   const std::string path = (data / "fcs/mass/130515_C2_stim_CD19-.fcs").string();
   const GateSpec everything = GateSpec::Range{0, -1e30, 1e30};
   const Px9ToolOutcome o = run_px9_model_tool("All events", everything, call(R"({"populations": ["CD4-T"]})"), path);
-  ASSERT_TRUE(o.is_error) << o.text;
-  EXPECT_TRUE(names_of(o).empty()) << o.text;
+  ASSERT_FALSE(o.is_error) << o.text;
+  ASSERT_EQ(o.gate_arguments.size(), 2u) << o.text;
+  const std::string parent_label = o.gate_arguments[0]["name"].get<std::string>();
+  EXPECT_EQ(o.gate_arguments[0]["parent_gate_name"], "All events");
+  EXPECT_EQ(o.gate_arguments[1]["parent_gate_name"], parent_label);
   const std::size_t cd3 = o.text.find("CD3 ("), cd4 = o.text.find("CD4+ T cell (");
   ASSERT_NE(cd3, std::string::npos) << o.text;
   ASSERT_NE(cd4, std::string::npos) << o.text;
   EXPECT_LT(cd3, cd4) << o.text;
-  EXPECT_NE(o.text.find("% contamination)"), std::string::npos) << o.text;
-  EXPECT_NE(o.text.find("find_threshold"), std::string::npos) << o.text;
+  EXPECT_NE(o.text.find("% contamination."), std::string::npos) << o.text;
+  EXPECT_NE(o.text.find(", under " + parent_label + ":"), std::string::npos) << o.text;
   *px9_prediction_cache().lock() = Px9CacheEntry{};
 }
 
