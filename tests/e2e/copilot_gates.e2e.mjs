@@ -1,12 +1,12 @@
 // Measured gates in a Copilot turn, in headless Chromium over the loopback
 // bridge with a scripted model service and the real gate tools: on the
-// MACSQuant file the turn's gating plan measures cells, CD3+ T cells and the
-// CD4/CD8 quadrants with the proposer tools before the model is called and
-// holds them as pending gates; the model then measures CD8 inside the
-// pending CD3+ gate, and a CD8 range it types by hand is refused with the
-// call to make instead. The approval list holds the plan's steps parents
-// first; applied, each gate's count is what get_gate_statistics answers for
-// it, and the quadrants share out CD3+.
+// MACSQuant file the turn's gating plan measures cells, places PX-9's own CD3
+// gate and measures the CD4/CD8 quadrants inside it before the model is
+// called, and holds them as pending gates; the model then measures CD8
+// inside the pending CD3 gate, and a CD8 range it types by hand is refused
+// with the call to make instead. The approval list holds the plan's steps
+// parents first; applied, each gate's count is what get_gate_statistics
+// answers for it, and the quadrants share out CD3.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { fileItem, openFiles, run, screenshots, sharedData, startFakeProvider, useFakeClaude } from './harness.mjs';
@@ -15,7 +15,7 @@ const file = join(sharedData('fcs'), 'instruments', 'Miltenyi Biotec - MACSQuant
 const shot = screenshots('copilot-gates');
 const KEY = 'sk-e2e-fake';
 const REQUEST = 'Gate the cells, then CD3+ T cells, then the CD4/CD8 quadrants.';
-const TYPED = { name: 'CD8+', gate_type: 'range', x_parameter_index: 4, coordinates: { min: 777.7, max: 100000 }, parent_gate_name: 'CD3+ T cells' };
+const TYPED = { name: 'CD8+', gate_type: 'range', x_parameter_index: 4, coordinates: { min: 777.7, max: 100000 }, parent_gate_name: 'CD3' };
 
 const fake = await startFakeProvider(KEY);
 
@@ -33,24 +33,24 @@ await run('copilot-gates', async ({ page, step }) => {
   });
 
   const msg = '[data-testid="message-assistant"]';
-  await step('the plan proposes cells, CD3+ and the quadrants, parents first; the model measures CD8 inside CD3+ and its typed range is refused', async () => {
+  await step('the plan proposes cells, PX-9\'s CD3 and the quadrants, parents first; the model measures CD8 inside CD3 and its typed range is refused', async () => {
     const calls = [
-      { id: 'c1', name: 'find_threshold', input: { marker: 'CD8', parent_gate_name: 'CD3+ T cells' } },
+      { id: 'c1', name: 'find_threshold', input: { marker: 'CD8', parent_gate_name: 'CD3' } },
       { id: 'c2', name: 'create_gate', input: TYPED }
     ];
     // What the plan measured reaches the model at the end of its system text.
     const planned = [
       '## Gating plan for this request\nQuarivent has ALREADY computed and proposed these 6 gate(s) from the data',
       "\n1. Cells (top level): Proposal P1: 'Cells', polygon on [1] FSC-A (FSC-A) vs [2] SSC-A (SSC-A), measured in the whole file.",
-      "\n2. CD3+ T cells (under Cells) — DATA-DRIVEN (not PX-9): Threshold for CD3 on [5] FL3-A (cd3 PE-A) x [2] SSC-A (SSC-A) in 'Cells' (pending approval; measured on its proposed geometry)",
-      "\n3. CD4+CD8+, CD4+CD8-, CD4-CD8+, CD4-CD8- (under CD3+ T cells) — DATA-DRIVEN quadrants on CD4 x CD8, both cuts measured inside 'CD3+ T cells' (not PX-9): Quadrants of [8] FL6-A (cd4 APC-A) x [4] FL2-A (cd8 FITC-A) in 'CD3+ T cells'",
+      "\n2. Placed 1 gate(s) from PX-9's own boundaries (verdict: qualified), PENDING the analyst's approval:\n  CD3 (CD3 x SSC-A), under 'Cells': captures ",
+      "\n3. CD4+CD8+, CD4+CD8-, CD4-CD8+, CD4-CD8- (under CD3) — DATA-DRIVEN quadrants on CD4 x CD8, both cuts measured inside 'CD3' (not PX-9): Quadrants of [8] FL6-A (cd4 APC-A) x [4] FL2-A (cd8 FITC-A) in 'CD3'",
       '\n- No singlet gate: This file has no scatter parameter recorded as area (-A) with height (-H) or width (-W)'
     ];
     await fake.script({
       classifier: [{ text: '{"intent": "action", "confidence": 0.95}' }],
       steps: [
         { expect: { system_contains: planned }, text: 'Measuring CD8 once more.', tool_calls: calls, stop_reason: 'tool_use' },
-        { expect: { last_tool_result_contains: 'The gate was NOT created' }, text: 'Proposed Cells, CD3+ T cells and the CD4/CD8 quadrants. The CD8+ range I typed was refused: its cut was not measured.' }
+        { expect: { last_tool_result_contains: 'The gate was NOT created' }, text: 'Proposed Cells, CD3 and the CD4/CD8 quadrants. The CD8+ range I typed was refused: its cut was not measured.' }
       ]
     });
     await page.click('[data-testid="toolbar-copilot"]');
@@ -73,11 +73,11 @@ await run('copilot-gates', async ({ page, step }) => {
       assert.ok(r, `no result for ${id}`);
       return typeof r.content === 'string' ? r.content : r.content.map((c) => c.text ?? '').join('');
     };
-    assert.match(text('c1'), /^Threshold for \[4\] FL2-A \(cd8 FITC-A\) in 'CD3\+ T cells' \(pending approval; measured on its proposed geometry\): 944\.5 /);
+    assert.match(text('c1'), /^Threshold for \[4\] FL2-A \(cd8 FITC-A\) in 'CD3' \(pending approval; measured on its proposed geometry\): 731\.8 /);
     // The same cut as the CD8 cut of the plan's quadrants, measured in the same pending parent.
-    assert.ok(String(requests.at(-1).body.system).includes('- CD8 cut 944.5,'), 'the quadrants cut CD8 at 944.5 too');
+    assert.ok(String(requests.at(-1).body.system).includes('- CD8 cut 731.8,'), 'the quadrants cut CD8 at 731.8 too');
     assert.match(text('c2'), /^The gate was NOT created: its coordinates were not computed by a tool in this conversation\.\n {2}- channel \[4\] FL2-A/);
-    assert.match(text('c2'), /Call find_threshold with \{"parameter_index": 4, "parent_gate_name": "CD3\+ T cells"\}/);
+    assert.match(text('c2'), /Call find_threshold with \{"parameter_index": 4, "parent_gate_name": "CD3"\}/);
     assert.match(await page.locator(`${msg} [data-testid="reply-markdown"]`).last().innerText(), /CD8\+ range I typed was refused/);
 
     // The tool cards: the plan's calls first, then the model's.
@@ -87,8 +87,7 @@ await run('copilot-gates', async ({ page, step }) => {
       ['propose_scatter_gate', 'false'],
       ['create_gate', 'false'],
       ['propose_singlet_gate', 'true'],
-      ['find_threshold', 'false'],
-      ['create_gate', 'false'],
+      ['apply_model_gates', 'false'],
       ['find_threshold', 'false'],
       ['create_gate', 'false'],
       ['create_gate', 'false'],
@@ -102,19 +101,19 @@ await run('copilot-gates', async ({ page, step }) => {
     const labels = await steps.evaluateAll((els) => els.map((e) => e.innerText));
     assert.equal(labels.length, 6, labels.join('\n'));
     assert.match(labels[0], /"Cells"/);
-    assert.match(labels[1], /"CD3\+ T cells" under Cells/);
-    for (const [i, q] of ['CD4+CD8+', 'CD4+CD8-', 'CD4-CD8+', 'CD4-CD8-'].entries()) assert.ok(labels[2 + i].includes(`"${q}" under CD3+ T cells`), labels[2 + i]);
+    assert.match(labels[1], /"CD3" under Cells PX-9/);
+    for (const [i, q] of ['CD4+CD8+', 'CD4+CD8-', 'CD4-CD8+', 'CD4-CD8-'].entries()) assert.ok(labels[2 + i].includes(`"${q}" under CD3 data-driven`), labels[2 + i]);
   });
 
-  await step('applied, the counts are get_gate_statistics of each gate and the quadrants share out CD3+', async () => {
+  await step('applied, the counts are get_gate_statistics of each gate and the quadrants share out CD3', async () => {
     await page.click('[data-testid="apply-all"]');
     await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === 6, null, { timeout: 30000 });
     const gates = await page.evaluate(() => JSON.parse(JSON.stringify(window.__QUARIVENT_PAGE_STORES__.gates.gates)));
     const by = (n) => gates.find((g) => g.name === n);
-    assert.ok(by('Cells') && by('CD3+ T cells'), gates.map((g) => g.name).join(', '));
-    assert.equal(by('CD3+ T cells').parentId, by('Cells').id);
+    assert.ok(by('Cells') && by('CD3'), gates.map((g) => g.name).join(', '));
+    assert.equal(by('CD3').parentId, by('Cells').id);
     const quadrants = ['CD4+CD8+', 'CD4+CD8-', 'CD4-CD8+', 'CD4-CD8-'].map(by);
-    for (const q of quadrants) assert.equal(q?.parentId, by('CD3+ T cells').id);
+    for (const q of quadrants) assert.equal(q?.parentId, by('CD3').id);
     await page.waitForFunction(
       (p) => {
         const s = window.__QUARIVENT_PAGE_STORES__.gates;
@@ -127,8 +126,8 @@ await run('copilot-gates', async ({ page, step }) => {
       const s = window.__QUARIVENT_PAGE_STORES__.gates;
       return Object.fromEntries(s.gates.map((g) => [g.id, s.results[p][g.id].count]));
     }, file);
-    assert.ok(counts[by('Cells').id] > counts[by('CD3+ T cells').id] && counts[by('CD3+ T cells').id] > 0, JSON.stringify(counts));
-    assert.equal(quadrants.reduce((a, q) => a + counts[q.id], 0), counts[by('CD3+ T cells').id]);
+    assert.ok(counts[by('Cells').id] > counts[by('CD3').id] && counts[by('CD3').id] > 0, JSON.stringify(counts));
+    assert.equal(quadrants.reduce((a, q) => a + counts[q.id], 0), counts[by('CD3').id]);
     // get_gate_statistics of each gate the page evaluated (the gate within its ancestors) gives the page's count.
     const stats = new Set();
     for (const asked of statsSent.filter((a) => a.path === file)) {
