@@ -31,7 +31,7 @@ GOALS = {"lymphocytes": 0.95, "bcell": 0.95, "CD4-T": 0.95, "CD8-T": 0.95, "Mono
 BAND_SHARE = 0.95
 
 
-def band_share(run):
+def record_band_share(run):
     """None when the run's record predates the band figure."""
     return json.load(open(os.path.join(run, "ood.json")))["held_out_files"].get("band_share_100_files")
 
@@ -70,8 +70,8 @@ def main():
     table("Validation (calibrated)", va, vb)
     mean_a, mean_b = sum(va.values()) / len(va), sum(vb.values()) / len(vb)
     worst = min(vb[k] - va[k] for k in va)
-    qa, miss_a = qualifies(va, band_share(old))
-    qb, miss_b = qualifies(vb, band_share(new))
+    qa, miss_a = qualifies(va, record_band_share(old))
+    qb, miss_b = qualifies(vb, record_band_share(new))
     print(f"\nmean validation F1 old {mean_a:.4f}, new {mean_b:.4f}; largest drop {worst:+.4f}")
     for name, q, miss in (("old", qa, miss_a), ("new", qb, miss_b)):
         print(f"{name} {'qualifies' if q else 'does not qualify: ' + '; '.join(miss)}")

@@ -85,6 +85,9 @@ def score(counts):
             "recall": tp / max(tp + fn, 1), "f1": calibrate.f1(tp, fp, fn)}
 
 
+T_TYPES = np.concatenate([dataset.CD4T, dataset.CD8T, dataset.TOTHER])
+
+
 def eval_file(net, ood, set_name, k):
     """One simulated file's share of a set's figures."""
     s = sim.make_sample(sim.SETS[set_name] + k, set_name)
@@ -99,15 +102,15 @@ def eval_file(net, ood, set_name, k):
         a, w = tg[g]
         keep = w > 0
         auroc[g] = (probs[g][keep], a[keep] > 0.5)
-    for g, truth_types in [("cd3", np.concatenate([dataset.CD4T, dataset.CD8T, dataset.TOTHER])),
-                           ("cd4", dataset.CD4T), ("cd8", dataset.CD8T), ("monocyte", dataset.MONO)]:
+    is_t = np.isin(s["types"], T_TYPES)
+    for g, truth in [("cd3", is_t), ("cd4", np.isin(s["types"], dataset.CD4T)),
+                     ("cd8", np.isin(s["types"], dataset.CD8T)), ("monocyte", np.isin(s["types"], dataset.MONO))]:
         if not all(t in r["read"] for t in export.GATES[g]["required_markers"]):
             continue
-        auroc[g] = (probs[g], np.isin(s["types"], truth_types))
+        auroc[g] = (probs[g], truth)
     cd3 = None
     if "CD3" in r["read"]:
-        t = np.isin(s["types"], np.concatenate([dataset.CD4T, dataset.CD8T, dataset.TOTHER]))
-        cd3 = (probs["cd3"], t, calibrate.f1_counts(probs["cd3"].astype(np.float32) >= np.float32(0.7), t))
+        cd3 = (probs["cd3"], is_t, calibrate.f1_counts(probs["cd3"].astype(np.float32) >= np.float32(0.7), is_t))
     return {"novel": nf, "median": med, "pops": pops, "auroc": auroc, "cd3": cd3}
 
 

@@ -17,19 +17,18 @@ import sys
 import torch
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import export  # noqa: E402
 import golden  # noqa: E402
 
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--bundle", default=os.path.join(export.ROOT, "core/model/data/px9"))
+    ap.add_argument("--bundle", default=golden.BUNDLE)
     ap.add_argument("run")
     args = ap.parse_args()
     manifest, net = golden.load(args.bundle)  # strict: every tensor of the network is in the bundle
     state = net.state_dict()
     os.makedirs(args.run, exist_ok=True)
-    torch.save(net.state_dict(), os.path.join(args.run, "calibrated.pt"))
+    torch.save(state, os.path.join(args.run, "calibrated.pt"))
     records = {"calibration.json": manifest.get("calibration", {}).get("fit"),
                "metrics.json": manifest.get("metrics"), "ood.json": manifest.get("ood")}
     for name, rec in records.items():
