@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "app/commands/clustering/auto_gate.hpp"
+#include "app/analysis/auto_gate.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/clustering/cluster_scans.hpp"
 #include "tests/support/call_command.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/conversation_export.hpp"
+#include "app/copilot/conversation_export.hpp"
 #include "tests/support/provider_fixture.hpp"
 #include "tests/support/test_env.hpp"
 

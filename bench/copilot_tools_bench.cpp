@@ -13,8 +13,8 @@
 #include <random>
 #include <string>
 
-#include "app/ai/singlet_corridor.hpp"
-#include "app/ai/tool_executor.hpp"
+#include "app/copilot/channels/singlet_corridor.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"

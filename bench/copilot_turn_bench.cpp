@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/copilot_turn.hpp"
-#include "app/ai/tools.hpp"
+#include "app/copilot/copilot_turn.hpp"
+#include "app/copilot/records/tools.hpp"
 #include "core/ai/reply_guard.hpp"
 
 namespace {

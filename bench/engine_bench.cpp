@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "app/ai/local/engine_manager.hpp"
-#include "app/ai/local/gguf_metadata.hpp"
-#include "app/engine/engine_process.hpp"
+#include "app/local_engine/engine_manager.hpp"
+#include "app/local_engine/gguf_metadata.hpp"
+#include "app/local_engine/engine_process.hpp"
 #include "tests/support/engine_fixture.hpp"
 #include "tests/support/gguf_writer.hpp"
 

@@ -2,8 +2,8 @@
 // limit: 24 groups named among 300 gates and 50 open files.
 #include <benchmark/benchmark.h>
 
-#include "app/ai/figures/figure_arguments.hpp"
-#include "app/ai/figures/figure_description.hpp"
+#include "app/copilot/figures/figure_arguments.hpp"
+#include "app/copilot/figures/figure_description.hpp"
 
 namespace {
 

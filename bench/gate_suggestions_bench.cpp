@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/ai/gate_suggestions.hpp"
+#include "app/copilot/gate_suggestions.hpp"
 #include "core/json_fast_parse.hpp"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/ai/pending_proposals/typed_boundaries.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/copilot/proposals/typed_boundaries.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/ai/number_scan.hpp"
 #include "bench/million_panel_file.hpp"
 

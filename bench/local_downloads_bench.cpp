@@ -11,8 +11,8 @@
 #include <fstream>
 #include <random>
 
-#include "app/ai/local/engine_install.hpp"
-#include "app/ai/local/model_downloads.hpp"
+#include "app/local_engine/downloads/engine_install.hpp"
+#include "app/local_engine/downloads/model_downloads.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/test_env.hpp"

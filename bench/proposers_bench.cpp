@@ -9,8 +9,8 @@
 
 #include <sys/resource.h>
 
-#include "app/ai/proposers/find_threshold.hpp"
-#include "app/ai/proposers/singlet_proposer.hpp"
+#include "app/copilot/proposers/find_threshold.hpp"
+#include "app/copilot/proposers/singlet_proposer.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/proposer/numerics.hpp"
 #include "core/proposer/scatter_fit.hpp"

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/ai/px9/prediction_memory.hpp"
-#include "app/ai/px9_stores.hpp"
+#include "app/model/prediction_memory.hpp"
+#include "app/model/px9_stores.hpp"
 #include "core/ai/gating_request_cues.hpp"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <vector>
 
-#include "app/ai/chain_proposal.hpp"
-#include "app/ai/chain_refit.hpp"
-#include "app/ai/gating_model.hpp"
-#include "app/ai/px9_stores.hpp"
+#include "app/model/chain_proposal.hpp"
+#include "app/model/chain_refit.hpp"
+#include "app/model/gating_model.hpp"
+#include "app/model/px9_stores.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/markers/vocabulary.hpp"
 #include "core/model/competence.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/px9/gating_plan.hpp"
-#include "app/ai/tools.hpp"
+#include "app/gating_plan/gating_plan.hpp"
+#include "app/copilot/records/tools.hpp"
 #include "tests/support/scripted_plan_copilot.hpp"
 
 namespace {

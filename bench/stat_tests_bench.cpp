@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/stats/stat_test_commands.hpp"
+#include "app/analysis/stat_tests.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/stats/distributions.hpp"
 #include "core/stats/shapiro_wilk.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "app/ai/figures/figure_bridge.hpp"
+#include "app/copilot/figures/figure_bridge.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/svg_export.hpp"
 #include "tests/support/test_env.hpp"

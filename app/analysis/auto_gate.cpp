@@ -1,4 +1,4 @@
-#include "app/commands/clustering/auto_gate.hpp"
+#include "app/analysis/auto_gate.hpp"
 
 #include "app/session/population.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/commands/plots/channel_ranges.hpp"
+#include "app/analysis/channel_ranges.hpp"
 
 #include <limits>
 

@@ -1,5 +1,6 @@
-// The file summary (FcsInfo) of open_fcs_file and get_fcs_info, shared with
-// the assistant's tools that describe a file.
+// The file summary (FcsInfo) that open_fcs_file and get_fcs_info answer with
+// and the assistant's tools describe a file by; keywords and the stored
+// spillover of a cached file.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
-// The statistical test commands: a test over file-defined groups, a test over
-// groups whose values the page sends, and the thinned values of file groups.
+// Statistical tests over groups: file-defined groups loaded through the
+// session, or groups whose values the page sends. The test commands and the
+// assistant's statistics tools both run them.
 #pragma once
 
 #include <string>

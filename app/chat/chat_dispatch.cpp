@@ -1,13 +1,13 @@
-#include "app/ai/providers/chat_dispatch.hpp"
+#include "app/chat/chat_dispatch.hpp"
 
 #include <atomic>
 
-#include "app/ai/providers/bedrock_client.hpp"
-#include "app/ai/providers/claude_client.hpp"
-#include "app/ai/providers/local_chat.hpp"
-#include "app/ai/providers/managed_client.hpp"
-#include "app/ai/providers/openai_client.hpp"
-#include "app/ai/providers/provider_http.hpp"
+#include "app/providers/bedrock_client.hpp"
+#include "app/providers/claude_client.hpp"
+#include "app/chat/local_chat.hpp"
+#include "app/providers/managed_client.hpp"
+#include "app/providers/openai_client.hpp"
+#include "app/providers/provider_http.hpp"
 
 namespace qv::ai {
 

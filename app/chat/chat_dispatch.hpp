@@ -3,7 +3,7 @@
 // this call, no retry and no change to its reply or error text.
 #pragma once
 
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

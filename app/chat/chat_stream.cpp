@@ -1,16 +1,16 @@
-#include "app/ai/providers/chat_stream.hpp"
+#include "app/chat/chat_stream.hpp"
 
 #include <exception>
 #include <memory>
 
-#include "app/ai/local/local_checks.hpp"
-#include "app/ai/local/ollama_server.hpp"
-#include "app/ai/providers/bedrock_client.hpp"
-#include "app/ai/providers/claude_client.hpp"
-#include "app/ai/providers/local_chat.hpp"
-#include "app/ai/providers/managed_client.hpp"
-#include "app/ai/providers/openai_client.hpp"
-#include "app/ai/providers/provider_http.hpp"
+#include "app/local_engine/local_checks.hpp"
+#include "app/local_engine/ollama_server.hpp"
+#include "app/providers/bedrock_client.hpp"
+#include "app/providers/claude_client.hpp"
+#include "app/chat/local_chat.hpp"
+#include "app/providers/managed_client.hpp"
+#include "app/providers/openai_client.hpp"
+#include "app/providers/provider_http.hpp"
 #include "core/ai/local_reply.hpp"
 #include "core/ai/stream_readers.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 #include "core/ai/chat.hpp"
 #include "core/ai/stream_chunk.hpp"
 

@@ -1,13 +1,13 @@
-#include "app/ai/providers/local_chat.hpp"
+#include "app/chat/local_chat.hpp"
 
 #include <chrono>
 
-#include "app/ai/local/chat_templates.hpp"
-#include "app/ai/local/engine_manager.hpp"
-#include "app/ai/local/ollama_server.hpp"
-#include "app/engine/engine_process.hpp"
-#include "app/engine/engine_status.hpp"
-#include "app/ai/providers/provider_http.hpp"
+#include "app/local_engine/chat_templates.hpp"
+#include "app/local_engine/engine_manager.hpp"
+#include "app/local_engine/ollama_server.hpp"
+#include "app/local_engine/engine_process.hpp"
+#include "app/local_engine/engine_status.hpp"
+#include "app/providers/provider_http.hpp"
 #include "core/ai/local_reply.hpp"
 #include "core/ai/openai_messages.hpp"
 #include "core/ai/openai_wire.hpp"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/ai/local/local_checks.hpp"
-#include "app/ai/settings.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/local_checks.hpp"
+#include "app/providers/settings.hpp"
+#include "app/local_engine/local_engine.hpp"
 #include "app/net/http_client.hpp"
 #include "core/ai/chat.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/ai/conversation_export.hpp"
+#include "app/copilot/conversation_export.hpp"
 
 #include <zip.h>
 #include <zlib.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/export_files.hpp"
 #include "core/parallel.hpp"

@@ -1,16 +1,16 @@
-#include "app/ai/copilot_turn.hpp"
+#include "app/copilot/copilot_turn.hpp"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 
-#include "app/ai/figure_calls.hpp"
-#include "app/ai/intent.hpp"
-#include "app/ai/providers/chat_dispatch.hpp"
-#include "app/ai/providers/provider_http.hpp"
-#include "app/ai/settings.hpp"
-#include "app/ai/system_prompt.hpp"
-#include "app/ai/tools.hpp"
+#include "app/copilot/figures/figure_calls.hpp"
+#include "app/copilot/records/intent.hpp"
+#include "app/chat/chat_dispatch.hpp"
+#include "app/providers/provider_http.hpp"
+#include "app/providers/settings.hpp"
+#include "app/copilot/records/system_prompt.hpp"
+#include "app/copilot/records/tools.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/ai/reply_guard.hpp"
 #include "core/markers/text.hpp"
@@ -360,12 +360,6 @@ std::vector<ToolDefinition> filter_read_only_tools(const std::vector<ToolDefinit
     }
   }
   return out;
-}
-
-std::string truncate_chars(std::string_view text, std::size_t n) {
-  std::size_t pos = 0;
-  for (std::size_t count = 0; count < n && pos < text.size(); ++count) pos += utf8_at(text, pos).len;
-  return std::string(text.substr(0, pos));
 }
 
 std::string_view turn_text_for(IntentKind intent) {

@@ -14,9 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ai/copilot_turn_records.hpp"
-#include "app/ai/gate_tool_service.hpp"
-#include "app/ai/request_analysis.hpp"
+#include "app/copilot/records/copilot_turn_records.hpp"
+#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/copilot/records/request_analysis.hpp"
+#include "app/copilot/tools/gate_verdict_text.hpp"
 #include "core/ai/chat.hpp"
 #include "core/ai/intent_kind.hpp"
 
@@ -101,7 +102,6 @@ inline constexpr std::string_view kNotAvailableText =
 inline constexpr std::string_view kBudgetSpentText =
     "Not run: this question's tool budget is spent. Answer the user now from the results above; do not call more "
     "tools.";
-inline constexpr std::string_view kMissingChannelPrefix = "Not measured on its own in this file: ";
 
 // list_gates, evaluate_gate, get_statistics, list_parameters,
 // get_sample_metadata, run_statistical_test, analyze_distributions,
@@ -110,9 +110,6 @@ bool is_read_only_tool_name(std::string_view name);
 // The tools whose names are read-only or among `extra`, in their order.
 std::vector<ToolDefinition> filter_read_only_tools(const std::vector<ToolDefinition>& tools,
                                                    const std::vector<std::string_view>& extra);
-
-// At most `n` Unicode scalar values of `text`, nothing appended.
-std::string truncate_chars(std::string_view text, std::size_t n);
 
 // What the reply guard may find an answer's numbers in: the turn's prompt,
 // every execution's result, the content of every user message.

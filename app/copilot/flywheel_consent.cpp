@@ -1,4 +1,4 @@
-#include "app/ai/flywheel_consent.hpp"
+#include "app/copilot/flywheel_consent.hpp"
 
 #include <cstdio>
 #include <ctime>

@@ -1,17 +1,17 @@
-#include "app/ai/gate_suggestions.hpp"
+#include "app/copilot/gate_suggestions.hpp"
 
 #include <exception>
 #include <unordered_map>
 #include <utility>
 #include <variant>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/ai/channel_range_cache.hpp"
-#include "app/ai/compensation_context.hpp"
-#include "app/ai/gate_arguments.hpp"
-#include "app/ai/parent_resolution.hpp"
-#include "app/ai/singlet_names.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/copilot/channels/channel_range_cache.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
+#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/channels/singlet_names.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/json_fast_parse.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/singlet_corridor.hpp"

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/gate_validation.hpp"
-#include "app/ai/singlet_corridor.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/tools/gate_validation.hpp"
+#include "app/copilot/channels/singlet_corridor.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"
 

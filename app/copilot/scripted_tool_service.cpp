@@ -1,4 +1,4 @@
-#include "app/ai/scripted_tool_service.hpp"
+#include "app/copilot/scripted_tool_service.hpp"
 
 #include <deque>
 

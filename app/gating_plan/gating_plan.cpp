@@ -1,11 +1,11 @@
-#include "app/ai/px9/gating_plan.hpp"
+#include "app/gating_plan/gating_plan.hpp"
 
 #include <algorithm>
 
-#include "app/ai/px9/plan_run.hpp"
-#include "app/ai/px9/plan_selection.hpp"
-#include "app/ai/px9/prediction_memory.hpp"
-#include "app/ai/px9/progress_event.hpp"
+#include "app/gating_plan/plan_run.hpp"
+#include "app/gating_plan/plan_selection.hpp"
+#include "app/model/prediction_memory.hpp"
+#include "app/model/progress_event.hpp"
 #include "core/ai/gating_request_cues.hpp"
 #include "core/markers/matcher.hpp"
 #include "core/markers/vocabulary.hpp"

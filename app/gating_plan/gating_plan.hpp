@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/copilot_turn.hpp"
-#include "app/ai/px9/plan_copilot.hpp"
-#include "app/ai/px9_report.hpp"
+#include "app/copilot/copilot_turn.hpp"
+#include "app/gating_plan/plan_copilot.hpp"
+#include "app/model/px9_report.hpp"
 #include "core/ai/chat.hpp"
 #include "core/ai/intent_kind.hpp"
 

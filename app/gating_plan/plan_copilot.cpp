@@ -1,13 +1,13 @@
-#include "app/ai/px9/plan_copilot.hpp"
+#include "app/gating_plan/plan_copilot.hpp"
 
 #include <exception>
 #include <utility>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/ai/copilot_turn.hpp"
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/proposers/pulse_channels.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/copilot/copilot_turn.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/channels/pulse_channels.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/ascii.hpp"
 #include "core/sync.hpp"
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/gate_tool_service.hpp"
-#include "app/ai/pending_proposals/gate_vocabulary.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/copilot/proposals/gate_vocabulary.hpp"
 #include "core/ai/chat.hpp"
 #include "core/ai/gating_request.hpp"
 #include "core/json.hpp"

@@ -4,9 +4,9 @@
 // a step made its gate.
 #include <algorithm>
 
-#include "app/ai/px9/plan_notes.hpp"
-#include "app/ai/px9/plan_run.hpp"
-#include "app/ai/px9/plan_selection.hpp"
+#include "app/gating_plan/plan_notes.hpp"
+#include "app/gating_plan/plan_run.hpp"
+#include "app/gating_plan/plan_selection.hpp"
 
 namespace qv::ai {
 

@@ -1,4 +1,4 @@
-#include "app/ai/px9/plan_notes.hpp"
+#include "app/gating_plan/plan_notes.hpp"
 
 #include <cmath>
 #include <vector>

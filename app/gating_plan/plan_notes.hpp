@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ai/px9/plan_copilot.hpp"
+#include "app/gating_plan/plan_copilot.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

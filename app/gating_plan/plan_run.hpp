@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/ai/px9/gating_plan.hpp"
-#include "app/ai/px9/plan_steps.hpp"
+#include "app/gating_plan/gating_plan.hpp"
+#include "app/gating_plan/plan_steps.hpp"
 
 namespace qv::ai {
 

@@ -1,10 +1,10 @@
-#include "app/ai/px9/plan_selection.hpp"
+#include "app/gating_plan/plan_selection.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
-#include "app/ai/gate_ancestry.hpp"
+#include "app/copilot/records/gate_ancestry.hpp"
 #include "core/ai/request_text.hpp"
 
 namespace qv::ai {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/px9/plan_copilot.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/gating_plan/plan_copilot.hpp"
 #include "core/model/gate_geometry.hpp"
 
 namespace qv::ai {

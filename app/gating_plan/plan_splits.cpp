@@ -6,9 +6,9 @@
 #include <array>
 #include <cctype>
 
-#include "app/ai/px9/plan_notes.hpp"
-#include "app/ai/px9/plan_run.hpp"
-#include "app/ai/px9/plan_selection.hpp"
+#include "app/gating_plan/plan_notes.hpp"
+#include "app/gating_plan/plan_run.hpp"
+#include "app/gating_plan/plan_selection.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/px9/plan_steps.hpp"
+#include "app/gating_plan/plan_steps.hpp"
 
 #include <algorithm>
 

@@ -15,8 +15,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/copilot_turn.hpp"
-#include "app/ai/px9/plan_copilot.hpp"
+#include "app/copilot/copilot_turn.hpp"
+#include "app/gating_plan/plan_copilot.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

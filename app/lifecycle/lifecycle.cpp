@@ -1,4 +1,4 @@
-#include "app/session/lifecycle.hpp"
+#include "app/lifecycle/lifecycle.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/local_engine.hpp"
 #include "app/session/atomic_file.hpp"
 #include "app/session/paths.hpp"
 

@@ -1,5 +1,5 @@
 // Work at the edges of the application's life: clearing leftovers of earlier
-// runs at start, stopping the local engine (app/engine/) at exit and before an
+// runs at start, stopping the local engine (app/local_engine/) at exit and before an
 // update.
 #pragma once
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/ai/local/gguf_metadata.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/gguf_metadata.hpp"
+#include "app/local_engine/local_engine.hpp"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "app/ai/local/engine_manager.hpp"
+#include "app/local_engine/engine_manager.hpp"
 
 #include <filesystem>
 
-#include "app/ai/local/engine_folder.hpp"
-#include "app/ai/local/gguf_metadata.hpp"
-#include "app/ai/local/system_probe.hpp"
-#include "app/engine/engine_process.hpp"
+#include "app/local_engine/engine_folder.hpp"
+#include "app/local_engine/gguf_metadata.hpp"
+#include "app/local_engine/system_probe.hpp"
+#include "app/local_engine/engine_process.hpp"
 
 namespace qv {
 

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/local_engine.hpp"
 
 namespace qv {
 

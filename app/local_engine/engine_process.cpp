@@ -1,4 +1,4 @@
-#include "app/engine/engine_process.hpp"
+#include "app/local_engine/engine_process.hpp"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -15,13 +15,13 @@
 #include <future>
 #include <thread>
 
-#include "app/ai/local/chat_templates.hpp"
-#include "app/ai/local/engine_folder.hpp"
-#include "app/ai/local/gguf_metadata.hpp"
-#include "app/ai/local/timed_command.hpp"
+#include "app/local_engine/chat_templates.hpp"
+#include "app/local_engine/engine_folder.hpp"
+#include "app/local_engine/gguf_metadata.hpp"
+#include "app/local_engine/timed_command.hpp"
 #include "app/dispatch/runtime.hpp"
-#include "app/engine/engine_status.hpp"
-#include "app/engine/engine_sweep.hpp"
+#include "app/local_engine/engine_status.hpp"
+#include "app/local_engine/engine_sweep.hpp"
 #include "app/net/http_client.hpp"
 #include "app/session/paths.hpp"
 #include "core/fcs/text_util.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/local_engine.hpp"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "app/engine/engine_status.hpp"
+#include "app/local_engine/engine_status.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <chrono>
 
-#include "app/ai/local/engine_folder.hpp"
-#include "app/ai/local/timed_command.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/engine_folder.hpp"
+#include "app/local_engine/timed_command.hpp"
+#include "app/local_engine/local_engine.hpp"
 #include "core/fcs/text_util.hpp"
 
 namespace qv {

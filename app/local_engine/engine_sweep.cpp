@@ -1,4 +1,4 @@
-#include "app/engine/engine_sweep.hpp"
+#include "app/local_engine/engine_sweep.hpp"
 
 #include <signal.h>
 #include <sys/syscall.h>

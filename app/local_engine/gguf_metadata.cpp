@@ -1,4 +1,4 @@
-#include "app/ai/local/gguf_metadata.hpp"
+#include "app/local_engine/gguf_metadata.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

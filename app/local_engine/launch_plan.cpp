@@ -1,4 +1,4 @@
-#include "app/ai/local/launch_plan.hpp"
+#include "app/local_engine/launch_plan.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/ai/local/gguf_metadata.hpp"
+#include "app/local_engine/gguf_metadata.hpp"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "app/ai/local/local_checks.hpp"
+#include "app/local_engine/local_checks.hpp"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>

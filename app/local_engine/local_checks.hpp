@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 #include "app/net/http_client.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/local_engine.hpp"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,8 +9,8 @@
 #include <system_error>
 #include <thread>
 
-#include "app/engine/engine_process.hpp"
-#include "app/engine/engine_sweep.hpp"
+#include "app/local_engine/engine_process.hpp"
+#include "app/local_engine/engine_sweep.hpp"
 
 namespace qv {
 

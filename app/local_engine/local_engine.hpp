@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/local/engine_folder.hpp"
-#include "app/ai/local/launch_plan.hpp"
+#include "app/local_engine/engine_folder.hpp"
+#include "app/local_engine/launch_plan.hpp"
 #include "core/sync.hpp"
 
 namespace qv {

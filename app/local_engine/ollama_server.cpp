@@ -1,4 +1,4 @@
-#include "app/ai/local/ollama_server.hpp"
+#include "app/local_engine/ollama_server.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,8 +11,8 @@
 #include <future>
 #include <thread>
 
-#include "app/ai/local/local_checks.hpp"
-#include "app/ai/providers/provider_http.hpp"
+#include "app/local_engine/local_checks.hpp"
+#include "app/providers/provider_http.hpp"
 #include "app/net/http_client.hpp"
 #include "core/ai/local_reply.hpp"
 

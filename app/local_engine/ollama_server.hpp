@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/local/local_checks.hpp"
-#include "app/ai/settings.hpp"
+#include "app/local_engine/local_checks.hpp"
+#include "app/providers/settings.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/local/timed_command.hpp"
+#include "app/local_engine/timed_command.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

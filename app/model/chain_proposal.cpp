@@ -1,4 +1,4 @@
-#include "app/ai/chain_proposal.hpp"
+#include "app/model/chain_proposal.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "app/ai/chain_refit.hpp"
+#include "app/model/chain_refit.hpp"
 
-#include "app/ai/px9_stores.hpp"
+#include "app/model/px9_stores.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/markers/vocabulary.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/chain_proposal.hpp"
+#include "app/model/chain_proposal.hpp"
 
 namespace qv::ai {
 

@@ -1,4 +1,4 @@
-#include "app/ai/gating_model.hpp"
+#include "app/model/gating_model.hpp"
 
 #include <algorithm>
 #include <map>
@@ -6,9 +6,9 @@
 #include <new>
 #include <utility>
 
-#include "app/ai/chain_proposal.hpp"
-#include "app/ai/px9_populations.hpp"
-#include "app/ai/px9_stores.hpp"
+#include "app/model/chain_proposal.hpp"
+#include "app/model/px9_populations.hpp"
+#include "app/model/px9_stores.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/compensation/matrix.hpp"

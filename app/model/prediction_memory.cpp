@@ -1,11 +1,11 @@
-#include "app/ai/px9/prediction_memory.hpp"
+#include "app/model/prediction_memory.hpp"
 
 #include <algorithm>
 #include <memory>
 
-#include "app/ai/gating_model.hpp"
-#include "app/ai/px9_populations.hpp"
-#include "app/ai/px9_stores.hpp"
+#include "app/model/gating_model.hpp"
+#include "app/model/px9_populations.hpp"
+#include "app/model/px9_stores.hpp"
 #include "core/model/bundle.hpp"
 
 namespace qv::ai {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/px9_report.hpp"
+#include "app/model/px9_report.hpp"
 
 namespace qv::ai {
 

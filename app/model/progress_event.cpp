@@ -1,4 +1,4 @@
-#include "app/ai/px9/progress_event.hpp"
+#include "app/model/progress_event.hpp"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "app/ai/px9_populations.hpp"
+#include "app/model/px9_populations.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ai/chain_proposal.hpp"
+#include "app/model/chain_proposal.hpp"
 #include "core/model/gate_geometry.hpp"
 
 namespace qv::ai {

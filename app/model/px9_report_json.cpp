@@ -1,4 +1,4 @@
-#include "app/ai/px9_report_json.hpp"
+#include "app/model/px9_report_json.hpp"
 
 #include <charconv>
 #include <cmath>

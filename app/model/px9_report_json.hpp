@@ -3,7 +3,7 @@
 // null, 32-bit figures written in their own shortest form.
 #pragma once
 
-#include "app/ai/px9_report.hpp"
+#include "app/model/px9_report.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

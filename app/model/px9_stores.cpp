@@ -1,4 +1,4 @@
-#include "app/ai/px9_stores.hpp"
+#include "app/model/px9_stores.hpp"
 
 #include <sys/stat.h>
 

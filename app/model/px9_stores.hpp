@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/chain_proposal.hpp"
-#include "app/ai/px9_report.hpp"
+#include "app/model/chain_proposal.hpp"
+#include "app/model/px9_report.hpp"
 #include "core/model/preprocess.hpp"
 #include "core/sync.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/ai/px9/report_text.hpp"
+#include "app/model/report_text.hpp"
 
 #include <cctype>
 #include <charconv>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/ai/px9_report.hpp"
+#include "app/model/px9_report.hpp"
 
 namespace qv::ai {
 

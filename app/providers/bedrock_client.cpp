@@ -1,8 +1,8 @@
-#include "app/ai/providers/bedrock_client.hpp"
+#include "app/providers/bedrock_client.hpp"
 
 #include <chrono>
 
-#include "app/ai/providers/provider_http.hpp"
+#include "app/providers/provider_http.hpp"
 #include "core/ai/bedrock_wire.hpp"
 #include "core/ai/sigv4.hpp"
 #include "core/regex.hpp"

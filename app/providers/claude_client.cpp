@@ -1,7 +1,7 @@
-#include "app/ai/providers/claude_client.hpp"
+#include "app/providers/claude_client.hpp"
 
 
-#include "app/ai/providers/provider_http.hpp"
+#include "app/providers/provider_http.hpp"
 #include "core/ai/anthropic_wire.hpp"
 #include "core/json_fast_parse.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/ai/credential_store.hpp"
+#include "app/providers/credential_store.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/secret_text.hpp"
-#include "app/ai/settings.hpp"
+#include "app/providers/secret_text.hpp"
+#include "app/providers/settings.hpp"
 
 namespace qv::ai {
 

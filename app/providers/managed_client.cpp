@@ -1,6 +1,6 @@
-#include "app/ai/providers/managed_client.hpp"
+#include "app/providers/managed_client.hpp"
 
-#include "app/ai/providers/provider_http.hpp"
+#include "app/providers/provider_http.hpp"
 #include "core/ai/managed_wire.hpp"
 
 namespace qv::ai {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/ai/secret_text.hpp"
-#include "app/ai/settings.hpp"
+#include "app/providers/secret_text.hpp"
+#include "app/providers/settings.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/providers/openai_client.hpp"
+#include "app/providers/openai_client.hpp"
 
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "app/ai/providers/provider_http.hpp"
+#include "app/providers/provider_http.hpp"
 #include "core/ai/openai_repair.hpp"
 #include "core/ai/openai_wire.hpp"
 #include "core/sync.hpp"

@@ -1,4 +1,4 @@
-#include "app/ai/providers/provider_http.hpp"
+#include "app/providers/provider_http.hpp"
 
 namespace qv::ai {
 

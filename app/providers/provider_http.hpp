@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ai/secret_text.hpp"
+#include "app/providers/secret_text.hpp"
 #include "app/net/http_client.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/secret_text.hpp"
+#include "app/providers/secret_text.hpp"
 
 #include <openssl/crypto.h>
 

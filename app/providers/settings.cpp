@@ -1,4 +1,4 @@
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 
 #include <cstdint>
 #include <cstdlib>

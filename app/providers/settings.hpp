@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/secret_text.hpp"
+#include "app/providers/secret_text.hpp"
 #include "core/json.hpp"
 #include "core/sync.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/ai/settings_file.hpp"
+#include "app/providers/settings_file.hpp"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/ai/credential_store.hpp"
+#include "app/providers/credential_store.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/export_files.hpp"
 #include "app/session/paths.hpp"

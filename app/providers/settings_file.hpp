@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 
 namespace qv::ai {
 

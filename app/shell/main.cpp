@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/session/lifecycle.hpp"
+#include "app/lifecycle/lifecycle.hpp"
 #include "app/session/paths.hpp"
 #include "app/shell/assets.hpp"
 #include "app/shell/bridge.hpp"

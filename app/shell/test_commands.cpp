@@ -1,7 +1,7 @@
 #include "app/shell/test_commands.hpp"
 
-#include "app/ai/figures/figure_test_command.hpp"
-#include "app/ai/scripted_tool_service.hpp"
+#include "app/copilot/figures/figure_test_command.hpp"
+#include "app/copilot/scripted_tool_service.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::shell {

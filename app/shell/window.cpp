@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session/lifecycle.hpp"
+#include "app/lifecycle/lifecycle.hpp"
 #include "app/session/paths.hpp"
 #include "app/shell/page_call.hpp"
 #include "app/shell/shell_ops.hpp"

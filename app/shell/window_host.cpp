@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/session/lifecycle.hpp"
+#include "app/lifecycle/lifecycle.hpp"
 #include "app/shell/window_shell.hpp"
 
 namespace qv::shell::window_detail {

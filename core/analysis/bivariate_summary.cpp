@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "core/analysis/sorting.hpp"
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "core/analysis/thinning.hpp"
 
 namespace qv {

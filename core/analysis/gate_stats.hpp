@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "core/fcs/event_matrix.hpp"
 #include "core/json.hpp"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 
 #include "core/parallel.hpp"
 

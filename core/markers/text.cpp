@@ -190,4 +190,10 @@ Utf8Char utf8_before(std::string_view s, std::size_t pos) {
   return {0xFFFD, 1};
 }
 
+std::string truncate_chars(std::string_view text, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t count = 0; count < n && pos < text.size(); ++count) pos += utf8_at(text, pos).len;
+  return std::string(text.substr(0, pos));
+}
+
 }  // namespace qv

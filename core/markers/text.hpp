@@ -57,4 +57,7 @@ bool is_numeric(char32_t c);
 // Full Unicode lower-case mapping, root locale (UTF-8 in and out).
 std::string full_lower(std::string_view text);
 
+// At most `n` Unicode scalar values of `text`, nothing appended.
+std::string truncate_chars(std::string_view text, std::size_t n);
+
 }  // namespace qv

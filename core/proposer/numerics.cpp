@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "core/analysis/thinning.hpp"
 #include "core/clustering/chunks.hpp"
 #include "core/analysis/sorting.hpp"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <deque>
 
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "core/proposer/numerics.hpp"
 #include "core/analysis/sorting.hpp"
 

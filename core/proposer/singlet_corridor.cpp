@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "core/analysis/sorting.hpp"
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "core/gating/ellipse.hpp"
 #include "core/gating/polygon.hpp"
 #include "core/gating/rectangle.hpp"

@@ -1,4 +1,4 @@
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "core/stats/stat_test.hpp"
 
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "core/parallel.hpp"
 #include "core/stats/shapiro_wilk.hpp"
 #include "core/stats/unpaired_tests.hpp"

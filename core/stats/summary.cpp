@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "core/parallel.hpp"
 #include "core/stats/distributions.hpp"
 #include "core/stats/results.hpp"

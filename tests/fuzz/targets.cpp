@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/compensation/matrix_file.hpp"
 #include "core/error.hpp"

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <random>
 
-#include "app/engine/engine_process.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/engine_process.hpp"
+#include "app/local_engine/local_engine.hpp"
 #include "tests/support/gguf_writer.hpp"
 
 namespace qv::test {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/px9/plan_copilot.hpp"
+#include "app/gating_plan/plan_copilot.hpp"
 #include "core/ai/gating_request.hpp"
 
 namespace qv::ai::plan_testing {

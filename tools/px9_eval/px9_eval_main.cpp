@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/gating_model.hpp"
-#include "app/ai/px9_stores.hpp"
+#include "app/model/gating_model.hpp"
+#include "app/model/px9_stores.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/export_files.hpp"
 #include "app/session/file_cache.hpp"

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Renders the built-in chat templates (app/ai/local/chat_templates.cpp) with
+"""Renders the built-in chat templates (app/local_engine/chat_templates.cpp) with
 Debian's python3-jinja2, as the engine would, and checks each rendering
 against the text the local chat relies on. Writes
 tests/data/chat_templates_golden.json: the template bytes and, per case,
@@ -15,7 +15,7 @@ import jinja2
 from jinja2.sandbox import ImmutableSandboxedEnvironment
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-SOURCE = ROOT / "app/ai/local/chat_templates.cpp"
+SOURCE = ROOT / "app/local_engine/chat_templates.cpp"
 OUT = ROOT / "tests/data/chat_templates_golden.json"
 
 

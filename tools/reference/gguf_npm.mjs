@@ -1,4 +1,4 @@
-// Reads the GGUF samples of tests/app/ai/local/gguf_reference_test.cpp with
+// Reads the GGUF samples of tests/app/local_engine/gguf_reference_test.cpp with
 // the independent npm parser @huggingface/gguf and writes the values the
 // engine keeps to tests/data/gguf_npm_golden.json.
 //

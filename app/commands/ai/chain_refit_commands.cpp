@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "app/ai/chain_refit.hpp"
+#include "app/model/chain_refit.hpp"
 #include "app/dispatch/blocking_call.hpp"
 #include "app/dispatch/dispatcher.hpp"
 

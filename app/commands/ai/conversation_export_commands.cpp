@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/conversation_export.hpp"
+#include "app/copilot/conversation_export.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {

@@ -2,11 +2,11 @@
 // snapshot the page sends; the reply carries the answer, every tool call,
 // the actions awaiting approval, usage, moved gates, unchecked numbers and
 // how the intent was decided.
-#include "app/ai/copilot_turn.hpp"
-#include "app/ai/figure_calls.hpp"
-#include "app/ai/figures/figure_requests.hpp"
-#include "app/ai/px9/gating_plan.hpp"
-#include "app/ai/px9/plan_copilot.hpp"
+#include "app/copilot/copilot_turn.hpp"
+#include "app/copilot/figures/figure_calls.hpp"
+#include "app/copilot/figures/figure_requests.hpp"
+#include "app/gating_plan/gating_plan.hpp"
+#include "app/gating_plan/plan_copilot.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {

@@ -1,9 +1,9 @@
 // ai_set_credential, ai_clear_all_keys, ai_credential_storage.
 #include <cstdio>
 
-#include "app/ai/credential_store.hpp"
-#include "app/ai/settings.hpp"
-#include "app/ai/settings_file.hpp"
+#include "app/providers/credential_store.hpp"
+#include "app/providers/settings.hpp"
+#include "app/providers/settings_file.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {

@@ -1,10 +1,10 @@
 // Commands of the local engine panel: the engine program's install status,
 // the running engine's status, the run-on-CPU switch, the machine probe and
 // the GPU-layer advice.
-#include "app/ai/local/system_probe.hpp"
+#include "app/local_engine/system_probe.hpp"
 #include "app/dispatch/dispatcher.hpp"
-#include "app/engine/engine_status.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/engine_status.hpp"
+#include "app/local_engine/local_engine.hpp"
 
 namespace qv {
 namespace {

@@ -1,9 +1,9 @@
 // Commands of the engine installer: the builds offered here, installing one
 // from its release archive, repairing a CUDA build's runtime and removing
 // the engine.
-#include "app/ai/local/engine_folder.hpp"
-#include "app/ai/local/engine_install.hpp"
-#include "app/ai/local/system_probe.hpp"
+#include "app/local_engine/engine_folder.hpp"
+#include "app/local_engine/downloads/engine_install.hpp"
+#include "app/local_engine/system_probe.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv {

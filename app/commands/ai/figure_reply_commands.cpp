@@ -1,7 +1,7 @@
 // ai_figure_reply {requestId, reply}: the page's answer to a figure request,
 // handed to the waiting request at once inside the dispatcher. Unknown ids
 // (never issued, expired, already answered) are dropped; the answer is null.
-#include "app/ai/figures/figure_bridge.hpp"
+#include "app/copilot/figures/figure_bridge.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {

@@ -2,7 +2,7 @@
 // to contributing corrections and the local queue of them.
 #include <chrono>
 
-#include "app/ai/flywheel_consent.hpp"
+#include "app/copilot/flywheel_consent.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {

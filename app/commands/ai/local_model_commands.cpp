@@ -1,8 +1,8 @@
 // Commands of the built-in engine's models: the catalogue and the pick for
 // this machine, downloads with their cancel, the installed list, deletion.
-#include "app/ai/local/model_catalogue.hpp"
-#include "app/ai/local/model_downloads.hpp"
-#include "app/ai/local/system_probe.hpp"
+#include "app/local_engine/downloads/model_catalogue.hpp"
+#include "app/local_engine/downloads/model_downloads.hpp"
+#include "app/local_engine/system_probe.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv {

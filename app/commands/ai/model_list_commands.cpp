@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "app/ai/providers/chat_dispatch.hpp"
-#include "app/ai/providers/claude_client.hpp"
-#include "app/ai/providers/openai_client.hpp"
-#include "app/ai/providers/provider_http.hpp"
+#include "app/chat/chat_dispatch.hpp"
+#include "app/providers/claude_client.hpp"
+#include "app/providers/openai_client.hpp"
+#include "app/providers/provider_http.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/json_fast_parse.hpp"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/providers/chat_dispatch.hpp"
-#include "app/ai/settings.hpp"
-#include "app/ai/system_prompt.hpp"
-#include "app/ai/tool_bodies/gate_facts.hpp"
-#include "app/ai/workspace_context.hpp"
+#include "app/chat/chat_dispatch.hpp"
+#include "app/providers/settings.hpp"
+#include "app/copilot/records/system_prompt.hpp"
+#include "app/copilot/tools/gate_facts.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/commands/ai/name_populations.hpp"
 

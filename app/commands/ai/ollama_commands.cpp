@@ -1,9 +1,9 @@
 // Commands of the Ollama server: start it, its status, its models, pulling
 // one, and which local back end the configured model selects. In the strict
 // privacy mode none of them talks to an endpoint on another machine.
-#include "app/ai/local/local_checks.hpp"
-#include "app/ai/local/ollama_server.hpp"
-#include "app/ai/providers/provider_http.hpp"
+#include "app/local_engine/local_checks.hpp"
+#include "app/local_engine/ollama_server.hpp"
+#include "app/providers/provider_http.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv {

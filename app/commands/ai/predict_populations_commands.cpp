@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/gating_model.hpp"
-#include "app/ai/px9_report_json.hpp"
+#include "app/model/gating_model.hpp"
+#include "app/model/px9_report_json.hpp"
 #include "app/dispatch/blocking_call.hpp"
 #include "app/dispatch/dispatcher.hpp"
 

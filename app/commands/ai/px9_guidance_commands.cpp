@@ -1,7 +1,7 @@
 // ai_gating_model_guidance: the gating-model block the page appends to the
 // Copilot's system prompt. Never fails; a bundle that did not load only
 // changes the gate list.
-#include "app/ai/px9/guidance.hpp"
+#include "app/model/guidance.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {

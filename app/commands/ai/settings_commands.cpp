@@ -1,9 +1,9 @@
 // ai_get_status, ai_load_settings, ai_save_settings.
 #include <cstdio>
 
-#include "app/ai/credential_store.hpp"
-#include "app/ai/settings.hpp"
-#include "app/ai/settings_file.hpp"
+#include "app/providers/credential_store.hpp"
+#include "app/providers/settings.hpp"
+#include "app/providers/settings_file.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/copilot_turn_records.hpp"
-#include "app/ai/gate_suggestions.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/records/copilot_turn_records.hpp"
+#include "app/copilot/gate_suggestions.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"
 

@@ -4,14 +4,14 @@
 #include <chrono>
 #include <utility>
 
-#include "app/ai/copilot_turn.hpp"
-#include "app/ai/providers/chat_dispatch.hpp"
-#include "app/ai/providers/provider_http.hpp"
-#include "app/ai/settings.hpp"
-#include "app/ai/system_prompt.hpp"
-#include "app/ai/tool_executor.hpp"
-#include "app/ai/tools.hpp"
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/copilot_turn.hpp"
+#include "app/chat/chat_dispatch.hpp"
+#include "app/providers/provider_http.hpp"
+#include "app/providers/settings.hpp"
+#include "app/copilot/records/system_prompt.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
+#include "app/copilot/records/tools.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 #include "app/commands/ai/suggest_gates.hpp"
 #include "app/dispatch/dispatcher.hpp"
 

@@ -3,7 +3,7 @@
 // file, answered as ellipse gates. They run on the blocking pool: DBSCAN grows
 // with the square of the events clustered and would otherwise hold a worker
 // that the plots need.
-#include "app/commands/clustering/auto_gate.hpp"
+#include "app/analysis/auto_gate.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv {

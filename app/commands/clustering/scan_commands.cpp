@@ -2,7 +2,7 @@
 // for 1 … maxK components and the k-means inertia for 1 … maxK clusters.
 #include <cmath>
 
-#include "app/commands/clustering/auto_gate.hpp"
+#include "app/analysis/auto_gate.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/clustering/cluster_scans.hpp"
 

@@ -11,7 +11,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/export_files.hpp"
 #include "app/session/file_cache.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "app/session/paths.hpp"
 #include "core/compensation/auto.hpp"
 #include "core/compensation/matrix.hpp"

@@ -4,7 +4,7 @@
 
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/group_values.hpp"
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "core/stats/paired.hpp"
 #include "core/stats/posthoc.hpp"
 #include "core/stats/shapiro_wilk.hpp"

@@ -1,4 +1,4 @@
-#include "app/ai/analysis_task.hpp"
+#include "app/copilot/channels/analysis_task.hpp"
 
 #include "app/dispatch/blocking_call.hpp"
 

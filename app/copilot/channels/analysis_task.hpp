@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/compensation_context.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
 #include "app/session/population.hpp"
 #include "core/gating/gate_description.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/ai/bivariate_summary.hpp"
+#include "app/copilot/channels/bivariate_summary.hpp"
 
 #include <variant>
 

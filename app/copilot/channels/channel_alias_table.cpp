@@ -1,4 +1,4 @@
-#include "app/ai/channel_alias_table.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
 
 #include <optional>
 #include <string>

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/markers/panel_index.hpp"
 
 namespace qv::ai {

@@ -1,10 +1,10 @@
-#include "app/ai/channel_range_cache.hpp"
+#include "app/copilot/channels/channel_range_cache.hpp"
 
 #include <cmath>
 #include <exception>
 #include <limits>
 
-#include "app/commands/plots/channel_ranges.hpp"
+#include "app/analysis/channel_ranges.hpp"
 #include "app/dispatch/blocking_call.hpp"
 #include "app/session/population.hpp"
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "app/ai/compensation_context.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
 
 namespace qv::ai {
 

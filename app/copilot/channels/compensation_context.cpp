@@ -1,4 +1,4 @@
-#include "app/ai/compensation_context.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
 
 namespace qv::ai {
 

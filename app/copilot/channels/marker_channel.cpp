@@ -1,4 +1,4 @@
-#include "app/ai/proposers/marker_channel.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
 
 #include "core/ai/request_text.hpp"
 #include "core/markers/text.hpp"

@@ -1,7 +1,7 @@
-#include "app/ai/proposers/pulse_channels.hpp"
+#include "app/copilot/channels/pulse_channels.hpp"
 
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/singlet_names.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/channels/singlet_names.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -1,6 +1,6 @@
-#include "app/ai/singlet_corridor.hpp"
+#include "app/copilot/channels/singlet_corridor.hpp"
 
-#include "app/ai/analysis_task.hpp"
+#include "app/copilot/channels/analysis_task.hpp"
 
 namespace qv::ai {
 

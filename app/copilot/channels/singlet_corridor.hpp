@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/compensation_context.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
 #include "core/gating/gate_description.hpp"
 #include "core/proposer/central_trend.hpp"
 #include "core/proposer/singlet_corridor.hpp"

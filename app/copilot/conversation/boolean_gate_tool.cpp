@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/boolean_gate_tool.hpp"
+#include "app/copilot/conversation/boolean_gate_tool.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -9,11 +9,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/ai/gate_arguments.hpp"
-#include "app/ai/pending_proposals/active_file.hpp"
-#include "app/ai/pending_proposals/conversation_parent.hpp"
-#include "app/ai/pending_proposals/pending_gates.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/proposals/active_file.hpp"
+#include "app/copilot/conversation/conversation_parent.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

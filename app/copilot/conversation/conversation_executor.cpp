@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/conversation_executor.hpp"
+#include "app/copilot/conversation/conversation_executor.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,16 +6,16 @@
 #include <optional>
 #include <string>
 
-#include "app/ai/pending_proposals/boolean_gate_tool.hpp"
-#include "app/ai/pending_proposals/conversation_parent.hpp"
-#include "app/ai/pending_proposals/create_gate_tool.hpp"
-#include "app/ai/pending_proposals/model_gates_in_conversation.hpp"
-#include "app/ai/pending_proposals/proposer_dispatch.hpp"
-#include "app/ai/pending_proposals/quadrant_gates_tool.hpp"
-#include "app/ai/pending_proposals/turn_gate_order.hpp"
-#include "app/ai/tool_arguments.hpp"
-#include "app/ai/tool_bodies/gate_facts.hpp"
-#include "app/ai/tool_executor.hpp"
+#include "app/copilot/conversation/boolean_gate_tool.hpp"
+#include "app/copilot/conversation/conversation_parent.hpp"
+#include "app/copilot/conversation/create_gate_tool.hpp"
+#include "app/copilot/conversation/model_gates_in_conversation.hpp"
+#include "app/copilot/conversation/proposer_dispatch.hpp"
+#include "app/copilot/conversation/quadrant_gates_tool.hpp"
+#include "app/copilot/conversation/turn_gate_order.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/tools/gate_facts.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

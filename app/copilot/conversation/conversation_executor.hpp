@@ -10,9 +10,9 @@
 #include <span>
 #include <string_view>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/gate_tool_service.hpp"
-#include "app/ai/pending_proposals/conversation_proposals.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

@@ -1,10 +1,10 @@
-#include "app/ai/pending_proposals/conversation_parent.hpp"
+#include "app/copilot/conversation/conversation_parent.hpp"
 
 #include <string_view>
 #include <vector>
 
-#include "app/ai/parent_resolution.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

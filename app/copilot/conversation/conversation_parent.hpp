@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/pending_proposals/conversation_proposals.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/conversation_proposals.hpp"
+#include "app/copilot/conversation/conversation_proposals.hpp"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/create_gate_tool.hpp"
+#include "app/copilot/conversation/create_gate_tool.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -6,18 +6,18 @@
 #include <string>
 #include <utility>
 
-#include "app/ai/create_gate.hpp"
-#include "app/ai/parent_resolution.hpp"
-#include "app/ai/pending_proposals/active_file.hpp"
-#include "app/ai/pending_proposals/conversation_parent.hpp"
-#include "app/ai/pending_proposals/gate_signature.hpp"
-#include "app/ai/pending_proposals/gate_vocabulary.hpp"
-#include "app/ai/pending_proposals/gate_lookups.hpp"
-#include "app/ai/pending_proposals/pending_gates.hpp"
-#include "app/ai/pending_proposals/typed_boundaries.hpp"
-#include "app/ai/proposers/pulse_channels.hpp"
-#include "app/ai/pending_proposals/parent_chain.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/tools/create_gate.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/proposals/active_file.hpp"
+#include "app/copilot/conversation/conversation_parent.hpp"
+#include "app/copilot/proposals/gate_signature.hpp"
+#include "app/copilot/proposals/gate_vocabulary.hpp"
+#include "app/copilot/proposals/gate_lookups.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
+#include "app/copilot/proposals/typed_boundaries.hpp"
+#include "app/copilot/channels/pulse_channels.hpp"
+#include "app/copilot/proposals/parent_chain.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/ai/gating_request.hpp"
 #include "core/ai/request_text.hpp"
 #include "core/ascii.hpp"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/pending_proposals/conversation_proposals.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

@@ -1,6 +1,6 @@
-#include "app/ai/gate_tool_service.hpp"
+#include "app/copilot/conversation/gate_tool_service.hpp"
 
-#include "app/ai/pending_proposals/conversation_executor.hpp"
+#include "app/copilot/conversation/conversation_executor.hpp"
 #include "core/sync.hpp"
 
 namespace qv::ai {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/copilot_turn_records.hpp"
-#include "app/ai/pending_proposals/conversation_proposals.hpp"
-#include "app/ai/request_analysis.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/records/copilot_turn_records.hpp"
+#include "app/copilot/conversation/conversation_proposals.hpp"
+#include "app/copilot/records/request_analysis.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

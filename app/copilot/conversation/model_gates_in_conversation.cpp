@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/model_gates_in_conversation.hpp"
+#include "app/copilot/conversation/model_gates_in_conversation.hpp"
 
 #include <algorithm>
 #include <set>
@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/ai/pending_proposals/active_file.hpp"
-#include "app/ai/pending_proposals/conversation_evidence.hpp"
-#include "app/ai/pending_proposals/conversation_parent.hpp"
-#include "app/ai/pending_proposals/gate_lookups.hpp"
-#include "app/ai/pending_proposals/pending_gates.hpp"
-#include "app/ai/px9/model_gates_tool.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/proposals/active_file.hpp"
+#include "app/copilot/proposals/conversation_evidence.hpp"
+#include "app/copilot/conversation/conversation_parent.hpp"
+#include "app/copilot/proposals/gate_lookups.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
+#include "app/copilot/tools/model_gates_tool.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -5,8 +5,8 @@
 // names the model must use from then on.
 #pragma once
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/pending_proposals/conversation_proposals.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

@@ -1,20 +1,20 @@
-#include "app/ai/pending_proposals/proposer_dispatch.hpp"
+#include "app/copilot/conversation/proposer_dispatch.hpp"
 
 #include <exception>
 #include <variant>
 
-#include "app/ai/compensation_context.hpp"
-#include "app/ai/parent_resolution.hpp"
-#include "app/ai/pending_proposals/active_file.hpp"
-#include "app/ai/pending_proposals/conversation_evidence.hpp"
-#include "app/ai/pending_proposals/conversation_parent.hpp"
-#include "app/ai/pending_proposals/gate_vocabulary.hpp"
-#include "app/ai/pending_proposals/gate_lookups.hpp"
-#include "app/ai/pending_proposals/pending_gates.hpp"
-#include "app/ai/proposers/find_threshold.hpp"
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/proposers/scatter_proposer.hpp"
-#include "app/ai/proposers/singlet_proposer.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/proposals/active_file.hpp"
+#include "app/copilot/proposals/conversation_evidence.hpp"
+#include "app/copilot/conversation/conversation_parent.hpp"
+#include "app/copilot/proposals/gate_vocabulary.hpp"
+#include "app/copilot/proposals/gate_lookups.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
+#include "app/copilot/proposers/find_threshold.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/proposers/scatter_proposer.hpp"
+#include "app/copilot/proposers/singlet_proposer.hpp"
 
 namespace qv::ai {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/pending_proposals/conversation_proposals.hpp"
-#include "app/ai/pending_proposals/proposal_records.hpp"
-#include "app/ai/proposers/proposer_population.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/conversation/conversation_proposals.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
+#include "app/copilot/proposers/proposer_population.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"

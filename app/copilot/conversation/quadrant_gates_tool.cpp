@@ -1,21 +1,21 @@
-#include "app/ai/pending_proposals/quadrant_gates_tool.hpp"
+#include "app/copilot/conversation/quadrant_gates_tool.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
 
-#include "app/ai/channel_range_cache.hpp"
-#include "app/ai/compensation_context.hpp"
-#include "app/ai/pending_proposals/active_file.hpp"
-#include "app/ai/pending_proposals/conversation_parent.hpp"
-#include "app/ai/pending_proposals/gate_lookups.hpp"
-#include "app/ai/pending_proposals/gate_signature.hpp"
-#include "app/ai/pending_proposals/pending_gates.hpp"
-#include "app/ai/pending_proposals/typed_boundaries.hpp"
-#include "app/ai/pending_proposals/parent_chain.hpp"
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/channels/channel_range_cache.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
+#include "app/copilot/proposals/active_file.hpp"
+#include "app/copilot/conversation/conversation_parent.hpp"
+#include "app/copilot/proposals/gate_lookups.hpp"
+#include "app/copilot/proposals/gate_signature.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
+#include "app/copilot/proposals/typed_boundaries.hpp"
+#include "app/copilot/proposals/parent_chain.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/ai/request_text.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"

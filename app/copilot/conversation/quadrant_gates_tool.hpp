@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/parent_resolution.hpp"
-#include "app/ai/pending_proposals/conversation_proposals.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"

@@ -1,14 +1,14 @@
-#include "app/ai/pending_proposals/turn_gate_order.hpp"
+#include "app/copilot/conversation/turn_gate_order.hpp"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
-#include "app/ai/parent_resolution.hpp"
-#include "app/ai/pending_proposals/active_file.hpp"
-#include "app/ai/pending_proposals/gate_lookups.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/proposals/active_file.hpp"
+#include "app/copilot/proposals/gate_lookups.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 
 namespace qv::ai {
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/copilot_turn_records.hpp"
-#include "app/ai/pending_proposals/conversation_proposals.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/records/copilot_turn_records.hpp"
+#include "app/copilot/conversation/conversation_proposals.hpp"
 
 namespace qv::ai {
 

@@ -1,9 +1,8 @@
-#include "app/ai/figures/figure_arguments.hpp"
+#include "app/copilot/figures/figure_arguments.hpp"
 
-#include "app/ai/copilot_turn.hpp"
-#include "app/ai/figures/figure_groups.hpp"
-#include "core/ascii.hpp"
 #include "core/markers/text.hpp"
+#include "app/copilot/figures/figure_groups.hpp"
+#include "core/ascii.hpp"
 
 namespace qv::ai {
 

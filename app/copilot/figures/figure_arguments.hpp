@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/figures/figure_formats.hpp"
-#include "app/ai/figures/figure_options.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/figures/figure_formats.hpp"
+#include "app/copilot/figures/figure_options.hpp"
 #include "core/markers/panel_index.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/figures/figure_bridge.hpp"
+#include "app/copilot/figures/figure_bridge.hpp"
 
 #include <future>
 #include <memory>

@@ -1,15 +1,15 @@
-#include "app/ai/figure_calls.hpp"
+#include "app/copilot/figures/figure_calls.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/ai/figures/figure_arguments.hpp"
-#include "app/ai/figures/figure_description.hpp"
-#include "app/ai/figures/figure_options.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/copilot/figures/figure_arguments.hpp"
+#include "app/copilot/figures/figure_description.hpp"
+#include "app/copilot/figures/figure_options.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/markers/text.hpp"
 #include "core/text/decimal.hpp"
 

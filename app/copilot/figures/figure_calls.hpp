@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/figures/figure_formats.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/figures/figure_formats.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"

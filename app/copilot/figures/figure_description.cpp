@@ -1,6 +1,6 @@
-#include "app/ai/figures/figure_description.hpp"
+#include "app/copilot/figures/figure_description.hpp"
 
-#include "app/ai/figures/figure_numbers.hpp"
+#include "app/copilot/figures/figure_numbers.hpp"
 
 namespace qv::ai {
 

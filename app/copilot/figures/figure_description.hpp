@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/ai/figures/figure_arguments.hpp"
-#include "app/ai/figures/figure_formats.hpp"
+#include "app/copilot/figures/figure_arguments.hpp"
+#include "app/copilot/figures/figure_formats.hpp"
 
 namespace qv::ai {
 

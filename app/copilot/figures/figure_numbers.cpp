@@ -1,4 +1,4 @@
-#include "app/ai/figures/figure_numbers.hpp"
+#include "app/copilot/figures/figure_numbers.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "app/ai/figures/figure_requests.hpp"
+#include "app/copilot/figures/figure_requests.hpp"
 
-#include "app/ai/figure_calls.hpp"
-#include "app/ai/figures/figure_bridge.hpp"
+#include "app/copilot/figures/figure_calls.hpp"
+#include "app/copilot/figures/figure_bridge.hpp"
 
 namespace qv::ai {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "app/ai/figures/figure_formats.hpp"
+#include "app/copilot/figures/figure_formats.hpp"
 #include "core/json.hpp"
 
 namespace qv {

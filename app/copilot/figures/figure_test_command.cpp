@@ -1,8 +1,8 @@
-#include "app/ai/figures/figure_test_command.hpp"
+#include "app/copilot/figures/figure_test_command.hpp"
 
 #include <algorithm>
 
-#include "app/ai/figures/figure_bridge.hpp"
+#include "app/copilot/figures/figure_bridge.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::ai {

@@ -1,9 +1,9 @@
-#include "app/ai/pending_proposals/active_file.hpp"
+#include "app/copilot/proposals/active_file.hpp"
 
 #include <exception>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/ai/request_text.hpp"
 #include "core/markers/text.hpp"
 

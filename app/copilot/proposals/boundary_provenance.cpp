@@ -1,11 +1,11 @@
-#include "app/ai/pending_proposals/boundary_provenance.hpp"
+#include "app/copilot/proposals/boundary_provenance.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
 
-#include "app/ai/proposers/marker_channel.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/number_text.hpp"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/channel_range_cache.hpp"
-#include "app/ai/pending_proposals/conversation_evidence.hpp"
+#include "app/copilot/channels/channel_range_cache.hpp"
+#include "app/copilot/proposals/conversation_evidence.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"
 

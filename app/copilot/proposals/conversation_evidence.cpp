@@ -1,9 +1,9 @@
-#include "app/ai/pending_proposals/conversation_evidence.hpp"
+#include "app/copilot/proposals/conversation_evidence.hpp"
 
 #include <cmath>
 #include <optional>
 
-#include "app/ai/px9/prediction_memory.hpp"
+#include "app/model/prediction_memory.hpp"
 #include "core/ai/number_scan.hpp"
 
 namespace qv::ai {

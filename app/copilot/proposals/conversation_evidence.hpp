@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/ai/pending_proposals/proposal_records.hpp"
-#include "app/ai/px9_report.hpp"
-#include "app/ai/request_analysis.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
+#include "app/model/px9_report.hpp"
+#include "app/copilot/records/request_analysis.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

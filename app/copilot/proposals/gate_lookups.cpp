@@ -1,9 +1,9 @@
-#include "app/ai/pending_proposals/gate_lookups.hpp"
+#include "app/copilot/proposals/gate_lookups.hpp"
 
 #include <algorithm>
 #include <set>
 
-#include "app/ai/proposers/marker_channel.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

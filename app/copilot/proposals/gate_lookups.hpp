@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/pending_proposals/proposal_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
 #include "core/gating/gate_description.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"

@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/gate_signature.hpp"
+#include "app/copilot/proposals/gate_signature.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
 
 namespace qv::ai {
 

@@ -1,10 +1,10 @@
-#include "app/ai/pending_proposals/gate_vocabulary.hpp"
+#include "app/copilot/proposals/gate_vocabulary.hpp"
 
 #include <array>
 
-#include "app/ai/gate_arguments.hpp"
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/proposers/pulse_channels.hpp"
+#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/channels/pulse_channels.hpp"
 #include "core/ai/request_text.hpp"
 #include "core/markers/matcher.hpp"
 #include "core/markers/text.hpp"

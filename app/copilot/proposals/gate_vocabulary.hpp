@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/pending_proposals/proposal_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"
 

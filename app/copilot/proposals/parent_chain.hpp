@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/parent_resolution.hpp"
-#include "app/ai/pending_proposals/gate_tool_outcome.hpp"
-#include "app/ai/pending_proposals/proposal_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/proposals/gate_tool_outcome.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
 #include "core/gating/gate_description.hpp"
 #include "core/json.hpp"
 

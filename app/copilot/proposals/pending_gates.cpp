@@ -1,17 +1,17 @@
-#include "app/ai/pending_proposals/pending_gates.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
 
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
-#include "app/ai/gate_ancestry.hpp"
-#include "app/ai/gate_arguments.hpp"
-#include "app/ai/parent_resolution.hpp"
-#include "app/ai/pending_proposals/gate_signature.hpp"
-#include "app/ai/pending_proposals/gate_lookups.hpp"
-#include "app/ai/pending_proposals/gate_vocabulary.hpp"
-#include "app/ai/pending_proposals/parent_chain.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/gate_ancestry.hpp"
+#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/proposals/gate_signature.hpp"
+#include "app/copilot/proposals/gate_lookups.hpp"
+#include "app/copilot/proposals/gate_vocabulary.hpp"
+#include "app/copilot/proposals/parent_chain.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/ai/request_text.hpp"
 #include "core/markers/text.hpp"
 

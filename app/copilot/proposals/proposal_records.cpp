@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/proposal_records.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
 
 #include <sys/random.h>
 

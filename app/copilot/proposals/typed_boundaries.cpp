@@ -1,15 +1,15 @@
-#include "app/ai/pending_proposals/typed_boundaries.hpp"
+#include "app/copilot/proposals/typed_boundaries.hpp"
 
 #include <exception>
 #include <vector>
 
-#include "app/ai/compensation_context.hpp"
-#include "app/ai/gate_arguments.hpp"
-#include "app/ai/pending_proposals/parent_chain.hpp"
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/proposers/pulse_channels.hpp"
-#include "app/ai/singlet_corridor.hpp"
-#include "app/ai/singlet_names.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
+#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/proposals/parent_chain.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/channels/pulse_channels.hpp"
+#include "app/copilot/channels/singlet_corridor.hpp"
+#include "app/copilot/channels/singlet_names.hpp"
 #include "core/proposer/singlet_corridor.hpp"
 
 namespace qv::ai {

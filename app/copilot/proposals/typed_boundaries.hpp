@@ -10,10 +10,10 @@
 #include <span>
 #include <string>
 
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/pending_proposals/boundary_provenance.hpp"
-#include "app/ai/pending_proposals/conversation_evidence.hpp"
-#include "app/ai/pending_proposals/proposal_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/proposals/boundary_provenance.hpp"
+#include "app/copilot/proposals/conversation_evidence.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"
 

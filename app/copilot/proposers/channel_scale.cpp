@@ -1,4 +1,4 @@
-#include "app/ai/proposers/channel_scale.hpp"
+#include "app/copilot/proposers/channel_scale.hpp"
 
 #include <algorithm>
 #include <cmath>

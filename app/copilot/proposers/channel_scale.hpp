@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/proposers/population_reads.hpp"
+#include "app/copilot/proposers/population_reads.hpp"
 #include "core/proposer/threshold_search.hpp"
 
 namespace qv::ai {

@@ -1,14 +1,14 @@
-#include "app/ai/proposers/find_threshold.hpp"
+#include "app/copilot/proposers/find_threshold.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/ai/px9/prediction_memory.hpp"
-#include "app/ai/proposers/channel_scale.hpp"
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/proposers/proposal_json.hpp"
-#include "app/ai/proposers/pulse_channels.hpp"
-#include "app/ai/proposers/quadrants.hpp"
+#include "app/model/prediction_memory.hpp"
+#include "app/copilot/proposers/channel_scale.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/proposers/proposal_json.hpp"
+#include "app/copilot/channels/pulse_channels.hpp"
+#include "app/copilot/proposers/quadrants.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/number_text.hpp"
 #include "core/proposer/numerics.hpp"

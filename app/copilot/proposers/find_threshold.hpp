@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/ai/proposers/proposer_population.hpp"
+#include "app/copilot/proposers/proposer_population.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/proposers/population_reads.hpp"
+#include "app/copilot/proposers/population_reads.hpp"
 
 #include <future>
 #include <memory>

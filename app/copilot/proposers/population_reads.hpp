@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/proposers/proposer_population.hpp"
+#include "app/copilot/proposers/proposer_population.hpp"
 
 namespace qv::ai {
 

@@ -1,4 +1,4 @@
-#include "app/ai/proposers/proposal_json.hpp"
+#include "app/copilot/proposers/proposal_json.hpp"
 
 #include <cmath>
 #include <limits>

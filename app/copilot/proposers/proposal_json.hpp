@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/ai/pending_proposals/proposal_records.hpp"
-#include "app/ai/proposers/proposer_population.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
+#include "app/copilot/proposers/proposer_population.hpp"
 #include "core/json.hpp"
 #include "core/proposer/threshold_search.hpp"
 

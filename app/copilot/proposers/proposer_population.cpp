@@ -1,4 +1,4 @@
-#include "app/ai/proposers/proposer_population.hpp"
+#include "app/copilot/proposers/proposer_population.hpp"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ai/pending_proposals/proposal_records.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
 #include "app/session/compensated_cache.hpp"
 #include "core/gating/gate_description.hpp"
 #include "core/markers/panel_index.hpp"

@@ -1,11 +1,11 @@
-#include "app/ai/proposers/quadrants.hpp"
+#include "app/copilot/proposers/quadrants.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "app/ai/proposers/channel_scale.hpp"
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/proposers/proposal_json.hpp"
+#include "app/copilot/proposers/channel_scale.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/proposers/proposal_json.hpp"
 #include "core/proposer/number_text.hpp"
 
 namespace qv::ai {

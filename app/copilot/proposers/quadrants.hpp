@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "app/ai/proposers/proposer_population.hpp"
+#include "app/copilot/proposers/proposer_population.hpp"
 
 namespace qv::ai {
 

@@ -1,12 +1,12 @@
-#include "app/ai/proposers/scatter_proposer.hpp"
+#include "app/copilot/proposers/scatter_proposer.hpp"
 
 #include <vector>
 
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/proposers/population_reads.hpp"
-#include "app/ai/proposers/proposal_json.hpp"
-#include "app/ai/proposers/pulse_channels.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/proposers/population_reads.hpp"
+#include "app/copilot/proposers/proposal_json.hpp"
+#include "app/copilot/channels/pulse_channels.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/number_text.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ai/proposers/proposer_population.hpp"
+#include "app/copilot/proposers/proposer_population.hpp"
 #include "core/json.hpp"
 #include "core/proposer/scatter_fit.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/ai/proposers/singlet_proposer.hpp"
+#include "app/copilot/proposers/singlet_proposer.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,10 @@
 #include <map>
 #include <optional>
 
-#include "app/ai/proposers/population_reads.hpp"
-#include "app/ai/proposers/proposal_json.hpp"
-#include "app/ai/proposers/pulse_channels.hpp"
-#include "app/ai/singlet_names.hpp"
+#include "app/copilot/proposers/population_reads.hpp"
+#include "app/copilot/proposers/proposal_json.hpp"
+#include "app/copilot/channels/pulse_channels.hpp"
+#include "app/copilot/channels/singlet_names.hpp"
 #include "core/proposer/number_text.hpp"
 #include "core/proposer/singlet_fit.hpp"
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/proposers/proposer_population.hpp"
+#include "app/copilot/proposers/proposer_population.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/classifier_backoff.hpp"
+#include "app/copilot/records/classifier_backoff.hpp"
 
 #include <atomic>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/ai/copilot_action_json.hpp"
+#include "app/copilot/records/copilot_action_json.hpp"
 
 #include <type_traits>
 

@@ -3,7 +3,7 @@
 // fields.
 #pragma once
 
-#include "app/ai/copilot_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

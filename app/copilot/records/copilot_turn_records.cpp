@@ -1,9 +1,9 @@
-#include "app/ai/copilot_turn_records.hpp"
+#include "app/copilot/records/copilot_turn_records.hpp"
 
 #include <cstring>
 
-#include "app/ai/tools.hpp"
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/records/tools.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 
 namespace qv::ai {
 

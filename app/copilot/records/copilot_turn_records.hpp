@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/copilot_action_json.hpp"
-#include "app/ai/copilot_records.hpp"
-#include "app/ai/intent.hpp"
+#include "app/copilot/records/copilot_action_json.hpp"
+#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/records/intent.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"
 

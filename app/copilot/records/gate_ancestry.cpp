@@ -1,4 +1,4 @@
-#include "app/ai/gate_ancestry.hpp"
+#include "app/copilot/records/gate_ancestry.hpp"
 
 namespace qv::ai {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
 
 namespace qv::ai {
 

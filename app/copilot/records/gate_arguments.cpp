@@ -1,9 +1,9 @@
-#include "app/ai/gate_arguments.hpp"
+#include "app/copilot/records/gate_arguments.hpp"
 
 #include <string>
 #include <type_traits>
 
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 
 namespace qv::ai {
 

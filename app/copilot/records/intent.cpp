@@ -1,4 +1,4 @@
-#include "app/ai/intent.hpp"
+#include "app/copilot/records/intent.hpp"
 
 #include <atomic>
 #include <condition_variable>
@@ -6,12 +6,12 @@
 #include <mutex>
 #include <variant>
 
-#include "app/ai/providers/chat_dispatch.hpp"
+#include "app/chat/chat_dispatch.hpp"
 #include "app/dispatch/runtime.hpp"
 #include "app/net/http_client.hpp"
 #include "core/ai/intent_classifier.hpp"
 #include "core/ai/intent_rules.hpp"
-#include "app/ai/intent_cache.hpp"
+#include "app/copilot/records/intent_cache.hpp"
 
 namespace qv::ai {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/classifier_backoff.hpp"
-#include "app/ai/settings.hpp"
+#include "app/copilot/records/classifier_backoff.hpp"
+#include "app/providers/settings.hpp"
 #include "core/ai/chat.hpp"
 #include "core/ai/intent_kind.hpp"
 #include "core/json.hpp"

@@ -1,4 +1,4 @@
-#include "app/ai/intent_cache.hpp"
+#include "app/copilot/records/intent_cache.hpp"
 
 #include <atomic>
 #include <deque>

@@ -1,9 +1,9 @@
-#include "app/ai/parent_resolution.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
 
 #include <string_view>
 #include <unordered_set>
 
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/system_prompt.hpp"
+#include "app/copilot/records/system_prompt.hpp"
 
 #include <cstdio>
 

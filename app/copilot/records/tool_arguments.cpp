@@ -1,4 +1,4 @@
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 
 namespace qv::ai {
 

@@ -1,4 +1,4 @@
-#include "app/ai/tool_result.hpp"
+#include "app/copilot/records/tool_result.hpp"
 
 namespace qv::ai {
 

@@ -1,4 +1,4 @@
-#include "app/ai/tools.hpp"
+#include "app/copilot/records/tools.hpp"
 
 #include <algorithm>
 #include <initializer_list>

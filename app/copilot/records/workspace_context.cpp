@@ -1,4 +1,4 @@
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -1,9 +1,9 @@
-#include "app/ai/tool_bodies/auto_gate_tool.hpp"
+#include "app/copilot/tools/auto_gate_tool.hpp"
 
-#include "app/ai/compensation_context.hpp"
-#include "app/ai/tool_arguments.hpp"
-#include "app/ai/tool_result.hpp"
-#include "app/commands/clustering/auto_gate.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/records/tool_result.hpp"
+#include "app/analysis/auto_gate.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/proposer/number_text.hpp"
 

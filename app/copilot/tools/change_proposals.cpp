@@ -1,12 +1,12 @@
-#include "app/ai/tool_bodies/change_proposals.hpp"
+#include "app/copilot/tools/change_proposals.hpp"
 
 #include <exception>
 #include <string_view>
 
-#include "app/ai/tool_arguments.hpp"
-#include "app/ai/tool_bodies/gate_facts.hpp"
-#include "app/ai/tool_result.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/tools/gate_facts.hpp"
+#include "app/copilot/records/tool_result.hpp"
+#include "app/analysis/fcs_info.hpp"
 
 namespace qv::ai {
 

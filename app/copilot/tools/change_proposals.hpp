@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/ai/copilot_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

@@ -1,10 +1,10 @@
-#include "app/ai/tool_bodies/compensation_matrix_listing.hpp"
+#include "app/copilot/tools/compensation_matrix_listing.hpp"
 
 #include <exception>
 #include <optional>
 
-#include "app/ai/tool_result.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/records/tool_result.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/number_text.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/ai/copilot_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
 #include "core/compensation/matrix.hpp"
 
 namespace qv::ai {

@@ -1,17 +1,17 @@
-#include "app/ai/create_gate.hpp"
+#include "app/copilot/tools/create_gate.hpp"
 
 #include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/ai/channel_range_cache.hpp"
-#include "app/ai/compensation_context.hpp"
-#include "app/ai/gate_arguments.hpp"
-#include "app/ai/gate_validation.hpp"
-#include "app/ai/gate_verdict_text.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/copilot/channels/channel_range_cache.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
+#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/tools/gate_validation.hpp"
+#include "app/copilot/tools/gate_verdict_text.hpp"
+#include "app/analysis/fcs_info.hpp"
 
 namespace qv::ai {
 

@@ -1,14 +1,14 @@
-#include "app/ai/tool_bodies/file_facts.hpp"
+#include "app/copilot/tools/file_facts.hpp"
 
 #include <algorithm>
 #include <array>
 #include <exception>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/ai/system_prompt.hpp"
-#include "app/ai/tool_arguments.hpp"
-#include "app/ai/tool_result.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/copilot/records/system_prompt.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/records/tool_result.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/fcs/text_util.hpp"
 #include "core/markers/panel_index.hpp"
 #include "core/markers/text.hpp"

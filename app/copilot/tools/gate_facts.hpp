@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ai/copilot_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -1,13 +1,13 @@
-#include "app/ai/gate_validation.hpp"
+#include "app/copilot/tools/gate_validation.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
-#include "app/ai/gate_arguments.hpp"
-#include "app/ai/singlet_names.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/channels/singlet_names.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/ai/channel_range_cache.hpp"
-#include "app/ai/parent_resolution.hpp"
+#include "app/copilot/channels/channel_range_cache.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"
 

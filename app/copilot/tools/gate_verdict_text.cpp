@@ -1,9 +1,8 @@
-#include "app/ai/gate_verdict_text.hpp"
+#include "app/copilot/tools/gate_verdict_text.hpp"
 
 #include <string_view>
 
-#include "app/ai/copilot_turn.hpp"
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 
 namespace qv::ai {
 

@@ -7,11 +7,15 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/json.hpp"
 
 namespace qv::ai {
+
+// The line of a refusal that names the markers this file does not measure.
+inline constexpr std::string_view kMissingChannelPrefix = "Not measured on its own in this file: ";
 
 // The markers that the reasons say this file does not measure on their own,
 // in reason order, repeats kept.

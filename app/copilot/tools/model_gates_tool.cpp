@@ -1,13 +1,13 @@
-#include "app/ai/px9/model_gates_tool.hpp"
+#include "app/copilot/tools/model_gates_tool.hpp"
 
 #include <algorithm>
 #include <exception>
 #include <map>
 #include <new>
 
-#include "app/ai/px9/prediction_memory.hpp"
-#include "app/ai/px9/report_text.hpp"
-#include "app/ai/tool_result.hpp"
+#include "app/model/prediction_memory.hpp"
+#include "app/model/report_text.hpp"
+#include "app/copilot/records/tool_result.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"

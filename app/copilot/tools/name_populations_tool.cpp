@@ -1,13 +1,13 @@
-#include "app/ai/tool_bodies/name_populations_tool.hpp"
+#include "app/copilot/tools/name_populations_tool.hpp"
 
 #include <exception>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/ai/system_prompt.hpp"
-#include "app/ai/tool_arguments.hpp"
-#include "app/ai/tool_bodies/gate_facts.hpp"
-#include "app/ai/tool_result.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/copilot/records/system_prompt.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/tools/gate_facts.hpp"
+#include "app/copilot/records/tool_result.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/markers/panel_index.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/tool_bodies/population_statistics.hpp"
+#include "app/copilot/tools/population_statistics.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,16 +6,16 @@
 #include <limits>
 #include <map>
 
-#include "app/ai/analysis_task.hpp"
-#include "app/ai/bivariate_summary.hpp"
-#include "app/ai/compensation_context.hpp"
-#include "app/ai/tool_arguments.hpp"
-#include "app/ai/tool_result.hpp"
-#include "app/commands/files/file_commands.hpp"
-#include "app/commands/stats/stat_test_commands.hpp"
+#include "app/copilot/channels/analysis_task.hpp"
+#include "app/copilot/channels/bivariate_summary.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/records/tool_result.hpp"
+#include "app/analysis/fcs_info.hpp"
+#include "app/analysis/stat_tests.hpp"
 #include "app/dispatch/blocking_call.hpp"
 #include "core/analysis/bivariate_summary.hpp"
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "core/markers/text.hpp"
 #include "core/parallel.hpp"
 #include "core/proposer/number_text.hpp"

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/copilot_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

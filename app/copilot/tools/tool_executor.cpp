@@ -1,22 +1,22 @@
-#include "app/ai/tool_executor.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
 
 #include <exception>
 #include <string>
 #include <string_view>
 
-#include "app/ai/create_gate.hpp"
-#include "app/ai/parent_resolution.hpp"
-#include "app/ai/px9/model_gates_tool.hpp"
-#include "app/ai/px9/prediction_memory.hpp"
-#include "app/ai/px9/report_text.hpp"
-#include "app/ai/tool_bodies/change_proposals.hpp"
-#include "app/ai/tool_bodies/compensation_matrix_listing.hpp"
-#include "app/ai/tool_bodies/file_facts.hpp"
-#include "app/ai/tool_bodies/gate_facts.hpp"
-#include "app/ai/tool_bodies/auto_gate_tool.hpp"
-#include "app/ai/tool_bodies/name_populations_tool.hpp"
-#include "app/ai/tool_bodies/population_statistics.hpp"
-#include "app/ai/tool_result.hpp"
+#include "app/copilot/tools/create_gate.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/tools/model_gates_tool.hpp"
+#include "app/model/prediction_memory.hpp"
+#include "app/model/report_text.hpp"
+#include "app/copilot/tools/change_proposals.hpp"
+#include "app/copilot/tools/compensation_matrix_listing.hpp"
+#include "app/copilot/tools/file_facts.hpp"
+#include "app/copilot/tools/gate_facts.hpp"
+#include "app/copilot/tools/auto_gate_tool.hpp"
+#include "app/copilot/tools/name_populations_tool.hpp"
+#include "app/copilot/tools/population_statistics.hpp"
+#include "app/copilot/records/tool_result.hpp"
 #include "app/dispatch/blocking_call.hpp"
 #include "app/dispatch/dispatcher.hpp"
 

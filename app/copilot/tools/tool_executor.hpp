@@ -4,7 +4,7 @@
 // nothing; a change leaves as a proposed action inside the result.
 #pragma once
 
-#include "app/ai/copilot_records.hpp"
+#include "app/copilot/records/copilot_records.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

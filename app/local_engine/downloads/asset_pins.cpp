@@ -1,4 +1,4 @@
-#include "app/ai/local/asset_pins.hpp"
+#include "app/local_engine/downloads/asset_pins.hpp"
 
 #include <cstdio>
 #include <cstdlib>

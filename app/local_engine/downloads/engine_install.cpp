@@ -1,4 +1,4 @@
-#include "app/ai/local/engine_install.hpp"
+#include "app/local_engine/downloads/engine_install.hpp"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/ai/local/asset_pins.hpp"
-#include "app/ai/local/engine_folder.hpp"
-#include "app/ai/local/model_downloads.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/downloads/asset_pins.hpp"
+#include "app/local_engine/engine_folder.hpp"
+#include "app/local_engine/downloads/model_downloads.hpp"
+#include "app/local_engine/local_engine.hpp"
 #include "app/net/http_client.hpp"
 #include "core/fcs/text_util.hpp"
 

@@ -1,9 +1,9 @@
-#include "app/ai/local/model_catalogue.hpp"
+#include "app/local_engine/downloads/model_catalogue.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "app/ai/local/asset_pins.hpp"
+#include "app/local_engine/downloads/asset_pins.hpp"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/local/system_probe.hpp"
+#include "app/local_engine/system_probe.hpp"
 #include "core/json.hpp"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "app/ai/local/model_downloads.hpp"
+#include "app/local_engine/downloads/model_downloads.hpp"
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -14,10 +14,10 @@
 #include <mutex>
 #include <thread>
 
-#include "app/ai/local/gguf_metadata.hpp"
-#include "app/ai/settings.hpp"
-#include "app/engine/engine_process.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/gguf_metadata.hpp"
+#include "app/providers/settings.hpp"
+#include "app/local_engine/engine_process.hpp"
+#include "app/local_engine/local_engine.hpp"
 #include "app/net/http_client.hpp"
 #include "app/session/paths.hpp"
 #include "core/fcs/text_util.hpp"

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ai/local/model_catalogue.hpp"
+#include "app/local_engine/downloads/model_catalogue.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/json.hpp"
 

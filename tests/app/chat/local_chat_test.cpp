@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "app/ai/providers/chat_stream.hpp"
-#include "app/ai/providers/local_chat.hpp"
-#include "app/ai/providers/provider_http.hpp"
-#include "app/ai/local/engine_manager.hpp"
+#include "app/chat/chat_stream.hpp"
+#include "app/chat/local_chat.hpp"
+#include "app/providers/provider_http.hpp"
+#include "app/local_engine/engine_manager.hpp"
 #include "tests/support/engine_fixture.hpp"
 #include "tests/support/provider_fixture.hpp"
 #include "tests/support/test_env.hpp"

@@ -1,7 +1,7 @@
 // write_conversation_zip: the checks and their messages, the archive's exact
 // entry form read back byte by byte, the held secrets replaced, and the
 // earlier archive kept when a write fails.
-#include "app/ai/conversation_export.hpp"
+#include "app/copilot/conversation_export.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

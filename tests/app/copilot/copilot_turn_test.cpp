@@ -1,7 +1,7 @@
 // One Copilot turn end to end: the real claude client against the scripted
 // Anthropic-format service, a scripted gate-tool service, and the checks made
 // on the reply and on every request the model received.
-#include "app/ai/copilot_turn.hpp"
+#include "app/copilot/copilot_turn.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,15 @@
 #include <map>
 #include <mutex>
 
-#include "app/ai/classifier_backoff.hpp"
-#include "app/ai/intent_cache.hpp"
-#include "app/ai/providers/chat_dispatch.hpp"
-#include "app/ai/providers/provider_http.hpp"
-#include "app/ai/px9/gating_plan.hpp"
-#include "app/ai/px9/progress_event.hpp"
-#include "app/ai/scripted_tool_service.hpp"
-#include "app/ai/settings.hpp"
-#include "app/ai/tools.hpp"
+#include "app/copilot/records/classifier_backoff.hpp"
+#include "app/copilot/records/intent_cache.hpp"
+#include "app/chat/chat_dispatch.hpp"
+#include "app/providers/provider_http.hpp"
+#include "app/gating_plan/gating_plan.hpp"
+#include "app/model/progress_event.hpp"
+#include "app/copilot/scripted_tool_service.hpp"
+#include "app/providers/settings.hpp"
+#include "app/copilot/records/tools.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"

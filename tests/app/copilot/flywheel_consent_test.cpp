@@ -1,6 +1,6 @@
 // Corrections consent and queue: the file forms, the reading rules, the
 // status by state, and the three commands run as a user would.
-#include "app/ai/flywheel_consent.hpp"
+#include "app/copilot/flywheel_consent.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // nothing, then each suggestion checked in order against the file, the gate
 // tree and the suggestions before it (scripted checks here, the real ones
 // on a written file and a real one).
-#include "app/ai/gate_suggestions.hpp"
+#include "app/copilot/gate_suggestions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 

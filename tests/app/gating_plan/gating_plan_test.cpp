@@ -1,4 +1,4 @@
-#include "app/ai/px9/gating_plan.hpp"
+#include "app/gating_plan/gating_plan.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <limits>
 #include <map>
 
-#include "app/ai/tools.hpp"
+#include "app/copilot/records/tools.hpp"
 #include "tests/support/scripted_plan_copilot.hpp"
 #include "tests/support/test_env.hpp"
-#include "tests/app/ai/px9/px9_test_reports.hpp"
+#include "tests/app/model/px9_test_reports.hpp"
 
 namespace qv::ai {
 namespace {

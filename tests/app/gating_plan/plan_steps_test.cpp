@@ -1,17 +1,17 @@
-#include "app/ai/px9/plan_steps.hpp"
+#include "app/gating_plan/plan_steps.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "app/ai/gate_ancestry.hpp"
-#include "app/ai/px9/plan_notes.hpp"
-#include "app/ai/px9/plan_selection.hpp"
-#include "app/ai/px9/progress_event.hpp"
+#include "app/copilot/records/gate_ancestry.hpp"
+#include "app/gating_plan/plan_notes.hpp"
+#include "app/gating_plan/plan_selection.hpp"
+#include "app/model/progress_event.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "tests/support/scripted_plan_copilot.hpp"
-#include "tests/app/ai/px9/px9_test_reports.hpp"
+#include "tests/app/model/px9_test_reports.hpp"
 
 namespace qv::ai {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <thread>
 
-#include "app/session/lifecycle.hpp"
+#include "app/lifecycle/lifecycle.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ai/local/chat_templates.hpp"
+#include "app/local_engine/chat_templates.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ai/local/engine_folder.hpp"
+#include "app/local_engine/engine_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "app/engine/engine_process.hpp"
+#include "app/local_engine/engine_process.hpp"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 #include <future>
 #include <thread>
 
-#include "app/ai/local/chat_templates.hpp"
-#include "app/ai/local/engine_manager.hpp"
-#include "app/engine/engine_status.hpp"
+#include "app/local_engine/chat_templates.hpp"
+#include "app/local_engine/engine_manager.hpp"
+#include "app/local_engine/engine_status.hpp"
 #include "app/net/http_client.hpp"
 #include "tests/support/engine_fixture.hpp"
 #include "tests/support/gguf_writer.hpp"

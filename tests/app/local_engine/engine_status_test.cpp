@@ -1,4 +1,4 @@
-#include "app/engine/engine_status.hpp"
+#include "app/local_engine/engine_status.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "app/ai/local/gguf_metadata.hpp"
+#include "app/local_engine/gguf_metadata.hpp"
 #include "core/json.hpp"
 #include "tests/support/gguf_writer.hpp"
 #include "tests/support/test_env.hpp"

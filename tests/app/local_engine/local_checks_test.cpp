@@ -1,11 +1,11 @@
-#include "app/ai/local/local_checks.hpp"
+#include "app/local_engine/local_checks.hpp"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 
-#include "app/ai/local/ollama_server.hpp"
+#include "app/local_engine/ollama_server.hpp"
 #include "tests/support/provider_fixture.hpp"
 
 namespace qv::ai {

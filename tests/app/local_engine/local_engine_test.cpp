@@ -1,4 +1,4 @@
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/local_engine.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <thread>
 
-#include "app/engine/engine_process.hpp"
-#include "app/engine/engine_sweep.hpp"
+#include "app/local_engine/engine_process.hpp"
+#include "app/local_engine/engine_sweep.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "app/ai/local/system_probe.hpp"
+#include "app/local_engine/system_probe.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/ai/local/timed_command.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/timed_command.hpp"
+#include "app/local_engine/local_engine.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace {

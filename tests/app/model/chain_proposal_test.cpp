@@ -1,7 +1,7 @@
 // Chain proposals: steps, ids and parents across populations of one call,
 // the scatter pairs and their fallbacks, missing markers, the reasons for no
 // measurable step, capture and contamination, and the JSON the page reads.
-#include "app/ai/chain_proposal.hpp"
+#include "app/model/chain_proposal.hpp"
 
 #include <gtest/gtest.h>
 

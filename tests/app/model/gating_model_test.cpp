@@ -2,7 +2,7 @@
 // instrument files read in place, the simulated file of the training pipeline
 // (counts against torch), written files for the refusals, the chain switch,
 // the stores, and ai_refit_chain through the dispatcher.
-#include "app/ai/gating_model.hpp"
+#include "app/model/gating_model.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <set>
 
-#include "app/ai/chain_refit.hpp"
-#include "app/ai/px9_stores.hpp"
+#include "app/model/chain_refit.hpp"
+#include "app/model/px9_stores.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/fcs/reader.hpp"

@@ -1,4 +1,4 @@
-#include "app/ai/px9/guidance.hpp"
+#include "app/model/guidance.hpp"
 
 #include <gtest/gtest.h>
 

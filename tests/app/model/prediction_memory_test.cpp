@@ -1,7 +1,7 @@
 // Reads of the PX-9 stores: the three reuse passes, the chain switch and the
 // refit material, files changed on disk, the latest report by path (and its
 // file stamp), and poisoned stores.
-#include "app/ai/px9/prediction_memory.hpp"
+#include "app/model/prediction_memory.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ai/px9_stores.hpp"
-#include "tests/app/ai/px9/px9_test_reports.hpp"
+#include "app/model/px9_stores.hpp"
+#include "tests/app/model/px9_test_reports.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {

@@ -1,6 +1,6 @@
 // Which populations a PX-9 run evaluates: name resolution and aliases, the
 // population key, cascade depth, the chain switch and the prefix mask.
-#include "app/ai/px9_populations.hpp"
+#include "app/model/px9_populations.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,13 +1,13 @@
 // The report's JSON: key orders the page and the assistant rely on, nulls for
 // non-finite figures, 32-bit figures in their own shortest form, and the
 // provenance line.
-#include "app/ai/px9_report_json.hpp"
+#include "app/model/px9_report_json.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "app/ai/gating_model.hpp"
+#include "app/model/gating_model.hpp"
 #include "core/model/bundle.hpp"
 
 namespace qv::ai {

@@ -1,7 +1,7 @@
 // The PX-9 prediction history: replacement of equal and outdated entries,
 // its 16 entries of which the newest 3 keep their refit material, and files
 // whose metadata cannot be read.
-#include "app/ai/px9_stores.hpp"
+#include "app/model/px9_stores.hpp"
 
 #include <gtest/gtest.h>
 

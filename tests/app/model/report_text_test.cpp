@@ -1,8 +1,8 @@
-#include "app/ai/px9/report_text.hpp"
+#include "app/model/report_text.hpp"
 
 #include <gtest/gtest.h>
 
-#include "tests/app/ai/px9/px9_test_reports.hpp"
+#include "tests/app/model/px9_test_reports.hpp"
 
 namespace qv::ai {
 namespace {

@@ -1,10 +1,10 @@
-#include "app/ai/providers/bedrock_client.hpp"
+#include "app/providers/bedrock_client.hpp"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 
-#include "app/ai/providers/provider_http.hpp"
+#include "app/providers/provider_http.hpp"
 #include "core/ai/bedrock_wire.hpp"
 #include "core/ai/sigv4.hpp"
 #include "tests/support/loopback_server.hpp"

@@ -1,8 +1,8 @@
-#include "app/ai/providers/managed_client.hpp"
+#include "app/providers/managed_client.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/ai/providers/provider_http.hpp"
+#include "app/providers/provider_http.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"
 

@@ -1,10 +1,10 @@
-#include "app/ai/providers/openai_client.hpp"
+#include "app/providers/openai_client.hpp"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "app/ai/providers/provider_http.hpp"
+#include "app/providers/provider_http.hpp"
 #include "core/ai/openai_repair.hpp"
 #include "core/ai/openai_wire.hpp"
 #include "tests/support/loopback_server.hpp"

@@ -1,6 +1,6 @@
 // The settings records, file form, readiness rule and the settings and
 // credential commands in this process, over a credential store held in memory.
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <map>
 
-#include "app/ai/credential_store.hpp"
-#include "app/ai/settings_file.hpp"
+#include "app/providers/credential_store.hpp"
+#include "app/providers/settings_file.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/test_env.hpp"
 

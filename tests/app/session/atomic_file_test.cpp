@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/session/lifecycle.hpp"
+#include "app/lifecycle/lifecycle.hpp"
 #include "app/session/paths.hpp"
 #include "core/base64.hpp"
 #include "tests/support/call_command.hpp"

@@ -13,7 +13,7 @@
 #include <mutex>
 
 #include "app/dispatch/dispatcher.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/fcs/reader.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"

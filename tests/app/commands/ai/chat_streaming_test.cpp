@@ -3,7 +3,7 @@
 #include <future>
 #include <mutex>
 
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/loopback_server.hpp"

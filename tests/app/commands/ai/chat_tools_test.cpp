@@ -5,8 +5,8 @@
 #include <future>
 #include <mutex>
 
-#include "app/ai/settings.hpp"
-#include "app/ai/tools.hpp"
+#include "app/providers/settings.hpp"
+#include "app/copilot/records/tools.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"

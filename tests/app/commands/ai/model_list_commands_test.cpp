@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/ai/settings.hpp"
+#include "app/providers/settings.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"
 #include "tests/support/provider_fixture.hpp"

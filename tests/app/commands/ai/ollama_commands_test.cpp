@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/ai/local/ollama_server.hpp"
+#include "app/local_engine/ollama_server.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_ollama.hpp"
 #include "tests/support/provider_fixture.hpp"

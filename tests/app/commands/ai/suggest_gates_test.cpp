@@ -8,12 +8,12 @@
 #include <atomic>
 #include <utility>
 
-#include "app/ai/copilot_turn.hpp"
-#include "app/ai/providers/chat_dispatch.hpp"
-#include "app/ai/providers/provider_http.hpp"
-#include "app/ai/settings.hpp"
-#include "app/ai/system_prompt.hpp"
-#include "app/ai/tools.hpp"
+#include "app/copilot/copilot_turn.hpp"
+#include "app/chat/chat_dispatch.hpp"
+#include "app/providers/provider_http.hpp"
+#include "app/providers/settings.hpp"
+#include "app/copilot/records/system_prompt.hpp"
+#include "app/copilot/records/tools.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"
 #include "tests/support/fcs_writer.hpp"

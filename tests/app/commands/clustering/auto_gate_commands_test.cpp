@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/clustering/auto_gate.hpp"
+#include "app/analysis/auto_gate.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/commands/files/file_commands.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "core/json.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"

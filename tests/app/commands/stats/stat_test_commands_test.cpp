@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "app/commands/stats/stat_test_commands.hpp"
+#include "app/analysis/stat_tests.hpp"
 #include "tests/core/stats/golden.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"

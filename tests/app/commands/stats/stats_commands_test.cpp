@@ -8,7 +8,7 @@
 
 #include "app/session/compensated_cache.hpp"
 #include "app/session/file_cache.hpp"
-#include "core/analysis/statistics.hpp"
+#include "core/stats/descriptive.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"

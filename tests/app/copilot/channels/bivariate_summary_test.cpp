@@ -1,4 +1,4 @@
-#include "app/ai/bivariate_summary.hpp"
+#include "app/copilot/channels/bivariate_summary.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/ai/analysis_task.hpp"
+#include "app/copilot/channels/analysis_task.hpp"
 #include "core/proposer/number_text.hpp"
 #include "tests/support/compensation_example.hpp"
 #include "tests/support/test_env.hpp"

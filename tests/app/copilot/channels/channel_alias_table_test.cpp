@@ -1,8 +1,8 @@
-#include "app/ai/channel_alias_table.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 
 namespace qv::ai {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ai/channel_range_cache.hpp"
+#include "app/copilot/channels/channel_range_cache.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "app/commands/plots/channel_ranges.hpp"
+#include "app/analysis/channel_ranges.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/json.hpp"

@@ -3,8 +3,8 @@
 // scatter channels and the pulse measures of one detector.
 #include <gtest/gtest.h>
 
-#include "app/ai/proposers/marker_channel.hpp"
-#include "app/ai/proposers/pulse_channels.hpp"
+#include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/channels/pulse_channels.hpp"
 
 namespace qv::ai {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ai/singlet_corridor.hpp"
+#include "app/copilot/channels/singlet_corridor.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "app/ai/singlet_names.hpp"
+#include "app/copilot/channels/singlet_names.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/fcs/fcs_file.hpp"
 #include "tests/support/fcs_writer.hpp"

@@ -1,4 +1,4 @@
-#include "app/ai/singlet_names.hpp"
+#include "app/copilot/channels/singlet_names.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // create_boolean_gate in a turn: the operation and operand rules, operands
 // settled like parents, the combination key, the common parent, the
 // population and the result texts.
-#include "app/ai/pending_proposals/boolean_gate_tool.hpp"
+#include "app/copilot/conversation/boolean_gate_tool.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/ai/pending_proposals/conversation_executor.hpp"
-#include "app/ai/pending_proposals/pending_gates.hpp"
+#include "app/copilot/conversation/conversation_executor.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
 
 namespace qv::ai {
 namespace {

@@ -1,14 +1,14 @@
 // The turn's gate-tool executor: the parent check of the gate-making tools,
 // the pending gates in list_gates, the pending-name refusal, hostile calls,
 // the proposal counter a turn starts from, and the production binding.
-#include "app/ai/pending_proposals/conversation_executor.hpp"
+#include "app/copilot/conversation/conversation_executor.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/ai/pending_proposals/pending_gates.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {

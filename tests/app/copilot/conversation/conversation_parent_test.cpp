@@ -1,6 +1,6 @@
 // Parent references inside a turn: proposal aliases, then pending gates and
 // the hierarchy, with the ambiguity refusal word for word.
-#include "app/ai/pending_proposals/conversation_parent.hpp"
+#include "app/copilot/conversation/conversation_parent.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-#include "app/ai/gate_tool_service.hpp"
-#include "app/ai/settings.hpp"
+#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/providers/settings.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"
 #include "tests/support/provider_fixture.hpp"

@@ -5,8 +5,8 @@
 // that share a parent's markers or differ only in CCR7 kept apart.
 #include <gtest/gtest.h>
 
-#include "app/ai/pending_proposals/create_gate_tool.hpp"
-#include "app/ai/pending_proposals/proposer_dispatch.hpp"
+#include "app/copilot/conversation/create_gate_tool.hpp"
+#include "app/copilot/conversation/proposer_dispatch.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {

@@ -4,8 +4,8 @@
 // renamed and listed, the refused population, and the bounded re-attachment.
 #include <gtest/gtest.h>
 
-#include "app/ai/pending_proposals/model_gates_in_conversation.hpp"
-#include "app/ai/px9_stores.hpp"
+#include "app/copilot/conversation/model_gates_in_conversation.hpp"
+#include "app/model/px9_stores.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {

@@ -4,9 +4,9 @@
 // the turn's values.
 #include <gtest/gtest.h>
 
-#include "app/ai/pending_proposals/active_file.hpp"
-#include "app/ai/pending_proposals/pending_gates.hpp"
-#include "app/ai/pending_proposals/proposer_dispatch.hpp"
+#include "app/copilot/proposals/active_file.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
+#include "app/copilot/conversation/proposer_dispatch.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/test_env.hpp"
 

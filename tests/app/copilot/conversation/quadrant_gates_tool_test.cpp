@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "app/ai/pending_proposals/active_file.hpp"
-#include "app/ai/pending_proposals/pending_gates.hpp"
-#include "app/ai/pending_proposals/proposer_dispatch.hpp"
-#include "app/ai/pending_proposals/quadrant_gates_tool.hpp"
+#include "app/copilot/proposals/active_file.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
+#include "app/copilot/conversation/proposer_dispatch.hpp"
+#include "app/copilot/conversation/quadrant_gates_tool.hpp"
 #include "app/session/population.hpp"
 #include "tests/support/test_env.hpp"
 

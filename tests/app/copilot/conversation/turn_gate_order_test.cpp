@@ -1,7 +1,7 @@
 // The end of a turn: marker gates proposed without a parent move under the
 // deepest pending quality-control gate, and the actions are ordered parents
 // and operands first.
-#include "app/ai/pending_proposals/turn_gate_order.hpp"
+#include "app/copilot/conversation/turn_gate_order.hpp"
 
 #include <gtest/gtest.h>
 

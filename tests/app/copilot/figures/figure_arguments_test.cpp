@@ -1,10 +1,10 @@
-#include "app/ai/figures/figure_arguments.hpp"
+#include "app/copilot/figures/figure_arguments.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "app/ai/figures/figure_groups.hpp"
+#include "app/copilot/figures/figure_groups.hpp"
 
 namespace qv::ai {
 namespace {

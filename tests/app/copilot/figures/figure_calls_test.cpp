@@ -1,7 +1,7 @@
-#include "app/ai/figure_calls.hpp"
+#include "app/copilot/figures/figure_calls.hpp"
 
-#include "app/ai/figures/figure_arguments.hpp"
-#include "app/ai/figures/figure_groups.hpp"
+#include "app/copilot/figures/figure_arguments.hpp"
+#include "app/copilot/figures/figure_groups.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ai/figures/figure_description.hpp"
+#include "app/copilot/figures/figure_description.hpp"
 
 #include <gtest/gtest.h>
 

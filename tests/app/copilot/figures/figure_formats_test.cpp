@@ -1,4 +1,4 @@
-#include "app/ai/figures/figure_formats.hpp"
+#include "app/copilot/figures/figure_formats.hpp"
 
 #include <gtest/gtest.h>
 

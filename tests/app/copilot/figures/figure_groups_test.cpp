@@ -1,4 +1,4 @@
-#include "app/ai/figures/figure_groups.hpp"
+#include "app/copilot/figures/figure_groups.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ai/figures/figure_options.hpp"
+#include "app/copilot/figures/figure_options.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "app/ai/figures/figure_requests.hpp"
+#include "app/copilot/figures/figure_requests.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "app/ai/figure_calls.hpp"
-#include "app/ai/figures/figure_bridge.hpp"
+#include "app/copilot/figures/figure_calls.hpp"
+#include "app/copilot/figures/figure_bridge.hpp"
 #include "tests/support/call_command.hpp"
 
 namespace qv::ai {

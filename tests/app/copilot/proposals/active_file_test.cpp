@@ -1,5 +1,5 @@
 // Top-level population names and the active file's channel table.
-#include "app/ai/pending_proposals/active_file.hpp"
+#include "app/copilot/proposals/active_file.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/boundary_provenance.hpp"
+#include "app/copilot/proposals/boundary_provenance.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/conversation_evidence.hpp"
+#include "app/copilot/proposals/conversation_evidence.hpp"
 
 #include <gtest/gtest.h>
 

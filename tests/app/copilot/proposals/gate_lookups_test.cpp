@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/gate_lookups.hpp"
+#include "app/copilot/proposals/gate_lookups.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/gate_vocabulary.hpp"
+#include "app/copilot/proposals/gate_vocabulary.hpp"
 
 #include <gtest/gtest.h>
 

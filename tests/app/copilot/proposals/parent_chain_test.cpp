@@ -1,4 +1,4 @@
-#include "app/ai/pending_proposals/parent_chain.hpp"
+#include "app/copilot/proposals/parent_chain.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Pending gate records: identity stamping, unique names, summaries, the
 // population a record holds, the parent population look-up, the deepest
 // quality-control gate on a real file's channels and the model-gate filter.
-#include "app/ai/pending_proposals/pending_gates.hpp"
+#include "app/copilot/proposals/pending_gates.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/ai/pending_proposals/active_file.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/copilot/proposals/active_file.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {

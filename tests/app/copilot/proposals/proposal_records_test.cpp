@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "app/ai/pending_proposals/gate_signature.hpp"
-#include "app/ai/pending_proposals/proposal_records.hpp"
+#include "app/copilot/proposals/gate_signature.hpp"
+#include "app/copilot/proposals/proposal_records.hpp"
 
 namespace qv::ai {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/ai/pending_proposals/typed_boundaries.hpp"
+#include "app/copilot/proposals/typed_boundaries.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/ai/channel_alias_table.hpp"
-#include "app/ai/compensation_context.hpp"
-#include "app/ai/singlet_corridor.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/channels/channel_alias_table.hpp"
+#include "app/copilot/channels/compensation_context.hpp"
+#include "app/copilot/channels/singlet_corridor.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/compensation_example.hpp"
 #include "tests/support/test_env.hpp"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "app/ai/proposers/channel_scale.hpp"
+#include "app/copilot/proposers/channel_scale.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 

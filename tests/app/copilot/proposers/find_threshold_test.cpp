@@ -6,12 +6,12 @@
 
 #include <random>
 
-#include "app/ai/pending_proposals/gate_signature.hpp"
-#include "app/ai/px9_stores.hpp"
-#include "app/ai/proposers/find_threshold.hpp"
-#include "app/ai/proposers/proposal_json.hpp"
-#include "app/ai/proposers/quadrants.hpp"
-#include "app/ai/proposers/singlet_proposer.hpp"
+#include "app/copilot/proposals/gate_signature.hpp"
+#include "app/model/px9_stores.hpp"
+#include "app/copilot/proposers/find_threshold.hpp"
+#include "app/copilot/proposers/proposal_json.hpp"
+#include "app/copilot/proposers/quadrants.hpp"
+#include "app/copilot/proposers/singlet_proposer.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/ai/proposers/proposal_json.hpp"
+#include "app/copilot/proposers/proposal_json.hpp"
 #include "core/proposer/number_text.hpp"
 
 namespace qv::ai {

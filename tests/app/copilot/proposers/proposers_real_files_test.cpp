@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "app/ai/proposers/channel_scale.hpp"
-#include "app/ai/proposers/find_threshold.hpp"
-#include "app/ai/proposers/quadrants.hpp"
-#include "app/ai/proposers/singlet_proposer.hpp"
+#include "app/copilot/proposers/channel_scale.hpp"
+#include "app/copilot/proposers/find_threshold.hpp"
+#include "app/copilot/proposers/quadrants.hpp"
+#include "app/copilot/proposers/singlet_proposer.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"
 #include "tests/support/test_env.hpp"

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "app/ai/proposers/proposal_json.hpp"
-#include "app/ai/proposers/scatter_proposer.hpp"
+#include "app/copilot/proposers/proposal_json.hpp"
+#include "app/copilot/proposers/scatter_proposer.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"
 #include "tests/support/fcs_writer.hpp"

@@ -1,8 +1,8 @@
-#include "app/ai/copilot_turn_records.hpp"
+#include "app/copilot/records/copilot_turn_records.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/ai/scripted_tool_service.hpp"
+#include "app/copilot/scripted_tool_service.hpp"
 
 namespace qv::ai {
 namespace {

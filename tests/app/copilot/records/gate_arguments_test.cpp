@@ -1,4 +1,4 @@
-#include "app/ai/gate_arguments.hpp"
+#include "app/copilot/records/gate_arguments.hpp"
 
 #include <gtest/gtest.h>
 

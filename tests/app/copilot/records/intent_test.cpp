@@ -1,13 +1,13 @@
-#include "app/ai/intent.hpp"
+#include "app/copilot/records/intent.hpp"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "app/ai/classifier_backoff.hpp"
-#include "app/ai/intent_cache.hpp"
-#include "app/ai/providers/chat_dispatch.hpp"
-#include "app/ai/providers/claude_client.hpp"
+#include "app/copilot/records/classifier_backoff.hpp"
+#include "app/copilot/records/intent_cache.hpp"
+#include "app/chat/chat_dispatch.hpp"
+#include "app/providers/claude_client.hpp"
 #include "core/ai/intent_classifier.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"

@@ -1,4 +1,4 @@
-#include "app/ai/parent_resolution.hpp"
+#include "app/copilot/records/parent_resolution.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ai/request_analysis.hpp"
+#include "app/copilot/records/request_analysis.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/ai/system_prompt.hpp"
+#include "app/copilot/records/system_prompt.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 
 namespace qv::ai {
 namespace {

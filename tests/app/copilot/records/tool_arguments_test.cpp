@@ -1,8 +1,8 @@
-#include "app/ai/tool_arguments.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/ai/copilot_action_json.hpp"
+#include "app/copilot/records/copilot_action_json.hpp"
 
 namespace qv::ai {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/ai/tool_bodies/auto_gate_tool.hpp"
+#include "app/copilot/tools/auto_gate_tool.hpp"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "app/ai/tool_executor.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"

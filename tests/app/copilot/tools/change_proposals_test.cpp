@@ -1,13 +1,13 @@
-#include "app/ai/tool_bodies/change_proposals.hpp"
+#include "app/copilot/tools/change_proposals.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "app/ai/copilot_action_json.hpp"
-#include "app/ai/tool_executor.hpp"
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/records/copilot_action_json.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 

@@ -1,10 +1,10 @@
-#include "app/ai/tool_bodies/compensation_matrix_listing.hpp"
+#include "app/copilot/tools/compensation_matrix_listing.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/ai/tool_executor.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/ai/create_gate.hpp"
+#include "app/copilot/tools/create_gate.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/gate_verdict_text.hpp"
-#include "app/ai/tool_executor.hpp"
+#include "app/copilot/tools/gate_verdict_text.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
 #include "app/session/compensated_cache.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/compensation_example.hpp"

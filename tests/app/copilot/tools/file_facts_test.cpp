@@ -1,12 +1,12 @@
-#include "app/ai/tool_bodies/file_facts.hpp"
+#include "app/copilot/tools/file_facts.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/ai/tool_executor.hpp"
-#include "app/ai/workspace_context.hpp"
-#include "app/commands/files/file_commands.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
+#include "app/copilot/records/workspace_context.hpp"
+#include "app/analysis/fcs_info.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 

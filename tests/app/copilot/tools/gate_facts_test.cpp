@@ -1,9 +1,9 @@
-#include "app/ai/tool_bodies/gate_facts.hpp"
+#include "app/copilot/tools/gate_facts.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/ai/tool_executor.hpp"
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 
 namespace qv::ai {
 namespace {

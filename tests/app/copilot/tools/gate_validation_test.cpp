@@ -1,4 +1,4 @@
-#include "app/ai/gate_validation.hpp"
+#include "app/copilot/tools/gate_validation.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ai/gate_verdict_text.hpp"
+#include "app/copilot/tools/gate_verdict_text.hpp"
 
 #include <gtest/gtest.h>
 

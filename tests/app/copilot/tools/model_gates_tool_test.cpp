@@ -2,18 +2,18 @@
 // the argument objects, the counts under a parent gate with the file's own
 // compensation (handcrafted reports seeded as the latest prediction on a real
 // file's events), a touched file, and a full run on the simulated file.
-#include "app/ai/px9/model_gates_tool.hpp"
+#include "app/copilot/tools/model_gates_tool.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/ai/px9/report_text.hpp"
-#include "app/ai/px9_stores.hpp"
+#include "app/model/report_text.hpp"
+#include "app/model/px9_stores.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"
-#include "tests/app/ai/px9/px9_test_reports.hpp"
+#include "tests/app/model/px9_test_reports.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {

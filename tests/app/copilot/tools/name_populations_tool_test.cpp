@@ -1,11 +1,11 @@
-#include "app/ai/tool_bodies/name_populations_tool.hpp"
+#include "app/copilot/tools/name_populations_tool.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/ai/tool_executor.hpp"
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/ai/tool_bodies/population_statistics.hpp"
+#include "app/copilot/tools/population_statistics.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "app/ai/analysis_task.hpp"
-#include "app/ai/tool_executor.hpp"
+#include "app/copilot/channels/analysis_task.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/compensation_example.hpp"

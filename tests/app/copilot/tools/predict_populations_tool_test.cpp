@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "app/ai/px9/report_text.hpp"
-#include "app/ai/px9_stores.hpp"
-#include "app/ai/tool_executor.hpp"
-#include "tests/app/ai/px9/px9_test_reports.hpp"
+#include "app/model/report_text.hpp"
+#include "app/model/px9_stores.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
+#include "tests/app/model/px9_test_reports.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::ai {

@@ -1,4 +1,4 @@
-#include "app/ai/tool_executor.hpp"
+#include "app/copilot/tools/tool_executor.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ai/tools.hpp"
-#include "app/ai/workspace_context.hpp"
+#include "app/copilot/records/tools.hpp"
+#include "app/copilot/records/workspace_context.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"

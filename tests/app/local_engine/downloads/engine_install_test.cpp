@@ -1,4 +1,4 @@
-#include "app/ai/local/engine_install.hpp"
+#include "app/local_engine/downloads/engine_install.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <thread>
 
-#include "app/ai/local/engine_folder.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/local_engine/engine_folder.hpp"
+#include "app/local_engine/local_engine.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"

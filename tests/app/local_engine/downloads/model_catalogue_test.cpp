@@ -1,4 +1,4 @@
-#include "app/ai/local/model_catalogue.hpp"
+#include "app/local_engine/downloads/model_catalogue.hpp"
 
 #include <gtest/gtest.h>
 

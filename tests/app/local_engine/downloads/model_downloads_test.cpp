@@ -1,4 +1,4 @@
-#include "app/ai/local/model_downloads.hpp"
+#include "app/local_engine/downloads/model_downloads.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <thread>
 
-#include "app/ai/settings.hpp"
-#include "app/engine/local_engine.hpp"
+#include "app/providers/settings.hpp"
+#include "app/local_engine/local_engine.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/gguf_writer.hpp"
 #include "tests/support/loopback_server.hpp"
