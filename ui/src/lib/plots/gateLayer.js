@@ -2,7 +2,7 @@
 // drawn and proposed gates.
 import { Graphics } from '$lib/platform/pixi.js';
 import { TextPool } from './textPool.js';
-import { gatePixelGeometry, gateLabelAnchor, labelPill, quadrantLabelBox } from './geometry.js';
+import { clearOfPills, gatePixelGeometry, gateLabelAnchor, labelPill, quadrantLabelBox } from './geometry.js';
 import { gateHandles } from './drawing.js';
 import { colorNumber, DARK_PLOT_THEME } from './theme.js';
 
@@ -13,6 +13,7 @@ export class GateLayer {
   #container;
   #pool;
   #renderer;
+  #placed = [];
   entries = [];
   transform = null;
   theme = DARK_PLOT_THEME;
@@ -39,16 +40,23 @@ export class GateLayer {
   }
   #label(text, at, color, viewport) {
     const t = this.#text(text);
-    const pill = labelPill(at, t.width, t.height, viewport);
+    let pill = labelPill(at, t.width, t.height, viewport);
     if (!pill) {
       t.visible = false;
       return;
     }
+    // labels of nested or neighbouring gates would otherwise sit on each other
+    pill = clearOfPills(pill, this.#placed, viewport);
+    this.#placed.push(pill);
     this.#pills
       .roundRect(pill.x, pill.y, pill.width, pill.height, pill.radius)
       .fill({ color: this.theme.plotBackgroundColor, alpha: 0.85 })
       .stroke({ width: 1, color, alpha: 0.9 });
     t.position.set(pill.textX, pill.textY);
+  }
+  /** The label pills of the last update, in drawing order. */
+  labelBoxes() {
+    return this.#placed.map(({ x, y, width, height }) => ({ x, y, width, height }));
   }
   hitTest(pixel, hit) {
     // a proposed boundary is shown, not edited
@@ -57,6 +65,7 @@ export class GateLayer {
   update() {
     const g = this.#shapes.clear();
     this.#pills.clear();
+    this.#placed = [];
     this.#pool.begin();
     const tr = this.transform;
     if (!tr) return this.#pool.end();

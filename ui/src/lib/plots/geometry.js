@@ -61,6 +61,28 @@ export function labelPill(center, textWidth, textHeight, viewport) {
   return { x, y, width, height, radius: Math.min(height / 2, 8), textX: x + width / 2, textY: y + height / 2 };
 }
 
+/**
+ * Move a label pill off the pills already placed: the nearest free spot
+ * straight above or below, inside the viewport; where none is free it stays.
+ */
+export function clearOfPills(pill, placed, viewport) {
+  const hits = (y) => placed.some((q) => pill.x < q.x + q.width && q.x < pill.x + pill.width && y < q.y + q.height && q.y < y + pill.height);
+  if (!hits(pill.y)) return pill;
+  const top = viewport.y;
+  const bottom = viewport.y + viewport.height - pill.height;
+  // candidate tops: just above or below each pill in the way
+  const candidates = [];
+  for (const q of placed) candidates.push(q.y + q.height + 1, q.y - pill.height - 1);
+  let best = null;
+  for (const y of candidates) {
+    if (y < top || y > bottom || hits(y)) continue;
+    if (best === null || Math.abs(y - pill.y) < Math.abs(best - pill.y)) best = y;
+  }
+  if (best === null) return pill;
+  const dy = best - pill.y;
+  return { ...pill, y: best, textY: pill.textY + dy };
+}
+
 function intersect(a, b) {
   const x0 = Math.max(a.x, b.x);
   const y0 = Math.max(a.y, b.y);

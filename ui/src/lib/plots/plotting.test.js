@@ -3,7 +3,7 @@ import { describe, it, expect, vi } from 'vitest';
 vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, TextStyle: class {}, Sprite: class {}, Texture: {}, Container: class {}, Application: class {}, Buffer: class {}, BufferUsage: {}, Geometry: class {}, Mesh: class {}, Shader: {}, RenderTexture: {}, Rectangle: class {} }));
 
 import { PlotTransform } from './transform.js';
-import { thinTickLabels, labelPill, gatePixelGeometry, ellipseBoundary } from './geometry.js';
+import { thinTickLabels, labelPill, clearOfPills, gatePixelGeometry, ellipseBoundary } from './geometry.js';
 import { AxisUnitCache, axisUnits, picturePlacement, pointPlan, unitPositions } from './scatter.js';
 import { GateDrawingTool, GateHandleEditor, dragGate, hitTestGates, plotGatesFor } from './drawing.js';
 import { gateContains } from './gateGeometry.js';
@@ -128,6 +128,29 @@ describe('labels', () => {
     expect(p.x + p.width).toBe(460);
     expect(p.y).toBe(20);
     expect(labelPill({ x: 0, y: 0 }, 0, 12, vp)).toBeNull();
+  });
+  it('keeps the labels of gates with the same centre apart, inside the plot area', () => {
+    const vp = { x: 60, y: 20, width: 400, height: 300 };
+    const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const cases = [
+      { name: 'nested gates in mid plot', at: [{ x: 200, y: 150 }, { x: 205, y: 152 }, { x: 198, y: 149 }] },
+      { name: 'at the bottom edge', at: [{ x: 200, y: 318 }, { x: 200, y: 318 }, { x: 200, y: 318 }] },
+      { name: 'at the top edge', at: [{ x: 200, y: 21 }, { x: 210, y: 21 }] }
+    ];
+    for (const c of cases) {
+      const placed = [];
+      for (const at of c.at) {
+        const p = clearOfPills(labelPill(at, 60, 26, vp), placed, vp);
+        for (const q of placed) expect(overlaps(p, q), c.name).toBe(false);
+        expect(p.y, c.name).toBeGreaterThanOrEqual(vp.y);
+        expect(p.y + p.height, c.name).toBeLessThanOrEqual(vp.y + vp.height);
+        expect(p.textY - p.y, c.name).toBe(p.height / 2);
+        placed.push(p);
+      }
+    }
+    // a label with room keeps its place
+    const lone = labelPill({ x: 100, y: 100 }, 40, 12, vp);
+    expect(clearOfPills(lone, [labelPill({ x: 300, y: 100 }, 40, 12, vp)], vp)).toEqual(lone);
   });
 });
 
