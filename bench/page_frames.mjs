@@ -1,5 +1,8 @@
 // Frame times of the page's dot plot in headless Chromium over the loopback
 // bridge: 100,000 points panned and wheel-zoomed, and a gate handle dragged.
+// Besides the frame interval (bound here by software WebGL), it prints the
+// page's own work per frame: the input's handlers plus every animation-frame
+// callback (the plot's render among them), timed in the page.
 // Run by hand (it prints figures and judges nothing):
 //   node bench/page_frames.mjs            (starts build/quarivent --serve)
 //   QUARIVENT_E2E_URL=... node bench/page_frames.mjs
@@ -21,7 +24,21 @@ const figures = (label, t) => {
 
 try {
   const page = await (await browser.newContext({ viewport: { width: 1400, height: 900 } })).newPage();
-  await page.addInitScript(() => (window.__QUARIVENT_TEST__ = true));
+  await page.addInitScript(() => {
+    window.__QUARIVENT_TEST__ = true;
+    // time spent in animation-frame callbacks, summed until read
+    const raf = window.requestAnimationFrame.bind(window);
+    window.__RAF_WORK__ = 0;
+    window.requestAnimationFrame = (cb) =>
+      raf((t) => {
+        const t0 = performance.now();
+        try {
+          cb(t);
+        } finally {
+          window.__RAF_WORK__ += performance.now() - t0;
+        }
+      });
+  });
   await page.goto(server.url);
   await page.click('[data-menu="file"]');
   await page.click('[data-item="open-fcs-files"]');
@@ -49,21 +66,29 @@ try {
     const uploads = h.uploads();
     const texts = h.textsMade();
     const times = [];
+    const work = [];
     canvas.dispatchEvent(new PointerEvent('pointerdown', { clientX: cx, clientY: cy, bubbles: true, pointerId: 1 }));
+    const frames0 = h.renderer.frames;
     let last = performance.now();
     for (let k = 0; k < steps; k++) {
+      // this frame's work: the handlers now, the callbacks of the frame it asks for
+      window.__RAF_WORK__ = 0;
+      const t0 = performance.now();
       if (k % 4 === 3) canvas.dispatchEvent(new WheelEvent('wheel', { deltaY: k % 8 === 3 ? -100 : 100, clientX: cx, clientY: cy, bubbles: true, cancelable: true }));
       else canvas.dispatchEvent(new PointerEvent('pointermove', { clientX: cx + (k % 40) * 3, clientY: cy + (k % 20) * 2, bubbles: true, pointerId: 1 }));
+      const handlers = performance.now() - t0;
       await frame();
+      work.push(handlers + window.__RAF_WORK__);
       const now = performance.now();
       times.push(now - last);
       last = now;
     }
     canvas.dispatchEvent(new PointerEvent('pointerup', { clientX: cx, clientY: cy, bubbles: true, pointerId: 1 }));
-    return { times, uploads: h.uploads() - uploads, texts: h.textsMade() - texts, drawn: h.drawnCount() };
+    return { times, work, rendered: h.renderer.frames - frames0, uploads: h.uploads() - uploads, texts: h.textsMade() - texts, drawn: h.drawnCount() };
   }, [POINTS, STEPS]);
-  figures(`pan and wheel zoom, ${pan.drawn.toLocaleString('en')} points`, pan.times);
-  console.log(`  point uploads during the gestures: ${pan.uploads}; text objects made: ${pan.texts}`);
+  figures(`pan and wheel zoom, ${pan.drawn.toLocaleString('en')} points, frame`, pan.times);
+  figures(`pan and wheel zoom, ${pan.drawn.toLocaleString('en')} points, page work per frame (goal ≤ 4 ms)`, pan.work);
+  console.log(`  frames rendered: ${pan.rendered} of ${pan.times.length}; point uploads during the gestures: ${pan.uploads}; text objects made: ${pan.texts}`);
 
   const drag = await page.evaluate(async (steps) => {
     const s = window.__QUARIVENT_PAGE_STORES__.gates;

@@ -1,6 +1,7 @@
 // Latency of the page's main-road interactions in headless Chromium over the
-// loopback bridge, as an analyst meets them: a 1,000,000 × 6 event file
-// written here, six real files of ../shared/data/fcs and five gates. Each
+// loopback bridge, as an analyst meets them: two 1,000,000 × 30 float32 files
+// with a 10-channel spillover written here, six real files of
+// ../shared/data/fcs and one, then five gates. Each
 // action is done with the pointer or the keyboard and timed in the page from
 // the input to the frame after the result is drawn; the median of five runs
 // is printed beside its goal, then the back end's own timings per command
@@ -28,24 +29,43 @@ const real = [
 ];
 const mid = real[0];
 
-// ---- a 1,000,000 × 6 float32 FCS 3.1 file with a 3-channel spillover ----
-function writeBigFcs(path, n) {
-  const names = ['FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'Time'];
-  let seed = 12345;
+// ---- 1,000,000 × 30 float32 FCS 3.1 files with a 10-channel spillover ----
+const FL = (k) => `FL${k}-A`;
+const bigNames = ['FSC-A', 'SSC-A', ...Array.from({ length: 10 }, (_, k) => FL(k + 1)), 'FSC-H', 'SSC-H', ...Array.from({ length: 15 }, (_, k) => FL(k + 11)), 'Time'];
+const SPILL = 10;
+function spilloverText() {
+  const v = [];
+  for (let r = 0; r < SPILL; r++) for (let c = 0; c < SPILL; c++) v.push(r === c ? 1 : c === r + 1 ? 0.1 : c === r + 2 ? 0.02 : r === c + 1 ? 0.05 : 0);
+  return [SPILL, ...Array.from({ length: SPILL }, (_, k) => FL(k + 1)), ...v].join(',');
+}
+function writeBigFcs(path, n, seed0 = 12345) {
+  const names = bigNames;
+  let seed = seed0;
   const rand = () => ((seed = (Math.imul(seed, 1664525) + 1013904223) >>> 0) / 4294967296);
   const gauss = () => Math.sqrt(-2 * Math.log(rand() + 1e-12)) * Math.cos(2 * Math.PI * rand());
-  const data = Buffer.alloc(n * names.length * 4);
+  const P = names.length;
+  const data = new Float32Array(n * P);
+  const fl = new Float64Array(25);
   for (let i = 0; i < n; i++) {
     const pop = rand() < 0.6 ? 0 : 1;
-    const a = Math.exp(8 + pop + 0.6 * gauss());
-    const b = Math.exp(8.5 + 0.5 * pop + 0.5 * gauss());
-    const c = Math.exp(6 + 2 * pop + 0.8 * gauss());
-    const row = [60000 + 20000 * pop + 8000 * gauss(), 40000 + 10000 * gauss(), a, b + 0.1 * a, c + 0.05 * b, i / 1000];
-    for (let k = 0; k < row.length; k++) data.writeFloatLE(row[k], (i * names.length + k) * 4);
+    for (let k = 0; k < 25; k++) fl[k] = Math.exp(6 + ((k % 3) + 1) * pop * 0.8 + 0.7 * gauss());
+    // the first ten spill into their neighbours, as the matrix says
+    for (let k = SPILL - 1; k > 0; k--) fl[k] += 0.1 * fl[k - 1];
+    const fsc = 60000 + 20000 * pop + 8000 * gauss();
+    const ssc = 40000 + 10000 * gauss();
+    const o = i * P;
+    data[o] = fsc;
+    data[o + 1] = ssc;
+    for (let k = 0; k < 10; k++) data[o + 2 + k] = fl[k];
+    data[o + 12] = fsc * 0.8;
+    data[o + 13] = ssc * 0.8;
+    for (let k = 10; k < 25; k++) data[o + 4 + k] = fl[k];
+    data[o + 29] = i / 1000;
   }
+  const bytes = Buffer.from(data.buffer, data.byteOffset, data.byteLength);
   const kw = [
     ['$BYTEORD', '1,2,3,4'], ['$DATATYPE', 'F'], ['$MODE', 'L'], ['$NEXTDATA', '0'], ['$PAR', String(names.length)], ['$TOT', String(n)],
-    ['$SPILLOVER', '3,FL1-A,FL2-A,FL3-A,1,0.1,0.02,0.05,1,0.1,0.01,0.05,1'], ['$CYT', 'Bench']
+    ['$SPILLOVER', spilloverText()], ['$CYT', 'Bench']
   ];
   names.forEach((nm, k) => kw.push([`$P${k + 1}N`, nm], [`$P${k + 1}B`, '32'], [`$P${k + 1}E`, '0,0'], [`$P${k + 1}R`, '262144']));
   const textOf = (begin, end) => '|' + [...kw, ['$BEGINDATA', String(begin)], ['$ENDDATA', String(end)], ['$BEGINANALYSIS', '0'], ['$ENDANALYSIS', '0'], ['$BEGINSTEXT', '0'], ['$ENDSTEXT', '0']].map(([k, v]) => `${k}|${v}`).join('|') + '|';
@@ -53,20 +73,22 @@ function writeBigFcs(path, n) {
   let begin = 0;
   let text = '';
   for (let i = 0; i < 4; i++) {
-    text = textOf(begin, begin + data.length - 1);
+    text = textOf(begin, begin + bytes.length - 1);
     begin = textStart + Buffer.byteLength(text) + 1;
   }
-  text = textOf(begin, begin + data.length - 1);
+  text = textOf(begin, begin + bytes.length - 1);
   const textEnd = textStart + Buffer.byteLength(text) - 1;
   const pad = (v) => String(v).padStart(8, ' ');
   const header = 'FCS3.1    ' + pad(textStart) + pad(textEnd) + pad(0) + pad(0) + pad(0) + pad(0);
   const gap = Buffer.alloc(begin - textEnd - 1, 0x20);
-  writeFileSync(path, Buffer.concat([Buffer.from(header, 'latin1'), Buffer.from(text, 'latin1'), gap, data]));
+  writeFileSync(path, Buffer.concat([Buffer.from(header, 'latin1'), Buffer.from(text, 'latin1'), gap, bytes]));
 }
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-latency-'));
-const big = join(work, 'bench_1M_6.fcs');
+const big = join(work, 'bench_1M_30_a.fcs');
+const big2 = join(work, 'bench_1M_30_b.fcs');
 writeBigFcs(big, 1_000_000);
+writeBigFcs(big2, 1_000_000, 777);
 
 // ---- the served application, its per-command timings collected --------
 const timings = [];
@@ -115,6 +137,7 @@ const benchHooks = () => {
           a.paths.every((p) =>
             stores().gates.gates.every((g) => stores().gates.errors[p]?.[g.id] || (stores().gates.results[p]?.[g.id] && stores().gates.results[p][g.id] !== window.__SEEN__?.[p]?.[g.id]))
           ),
+        switched: (a) => stores().files.activeFile?.path === a.path && window.__BENCH__.plotRedrawn(a),
         gateAdded: (n) => stores().gates.gates.length === n,
         // the active file's gates all counted, as the gate list shows them
         activeCounted: () => {
@@ -181,7 +204,7 @@ try {
   };
   const settle = () => page.waitForTimeout(600);
 
-  // ---- first plot after opening the 1M file ----
+  // ---- first plot after choosing the 1M file ----
   await phase('open 1M');
   await page.click('[data-menu="file"]');
   await page.click('[data-item="open-fcs-files"]');
@@ -191,9 +214,9 @@ try {
   // both from the dialog's answer: a plot may well be drawn before the frame that shows the list
   await page.evaluate(() => (window.__T1__ = null));
   const plotted = await until('firstPlot');
-  record('first plot after opening a 1M file (after listed)', 400, [Math.max(0, plotted - listed)], `(listed ${listed.toFixed(0)} ms, plotted ${plotted.toFixed(0)} ms after the dialog answered; one run)`);
+  record('first plot after choosing a 1M × 30 file', 300, [plotted], `(listed ${listed.toFixed(0)} ms after the dialog answered; one run)`);
   await settle();
-  const names1M = ['FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'Time'];
+  const names1M = bigNames;
 
   const channelRuns = async (label, goal, names) => {
     const ms = [];
@@ -232,25 +255,6 @@ try {
     if (!on) await page.click('[data-testid="comp-toggle"]'), await settle();
   }
 
-  // ---- five gates on the 1M file (through the store: the setting, not the action) ----
-  await phase('gates');
-  await page.evaluate(() => {
-    const s = window.__QUARIVENT_PAGE_STORES__.gates;
-    s.addGate({ type: 'rectangle', x_param_index: 0, y_param_index: 1, x_min: 30000, x_max: 110000, y_min: 10000, y_max: 80000 }, 'Cells', null);
-    const cells = s.gates.at(-1).id;
-    s.addGate({ type: 'range', param_index: 2, min: 1000, max: 1e6 }, 'FL1+', cells);
-    s.addGate({ type: 'range', param_index: 3, min: 3000, max: 1e6 }, 'FL2+', cells);
-    s.addGate({ type: 'ellipse', x_param_index: 2, y_param_index: 3, center_x: 8000, center_y: 9000, radius_x: 6000, radius_y: 5000, rotation: 0.3 }, 'Blob', cells);
-    s.addGate({ type: 'range', param_index: 4, min: 500, max: 1e6 }, 'FL3+', cells);
-    s.setDrawingMode(null);
-  });
-  await page.waitForFunction((p) => {
-    const s = window.__QUARIVENT_PAGE_STORES__.gates;
-    return s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]);
-  }, big, { timeout: 60000 });
-  await settle();
-
-  // ---- edit one matrix cell, 1 file of 1M ----
   const snapshotResults = (paths) => page.evaluate((ps) => {
     const s = window.__QUARIVENT_PAGE_STORES__.gates;
     window.__SEEN__ = Object.fromEntries(ps.map((p) => [p, { ...(s.results[p] ?? {}) }]));
@@ -278,8 +282,36 @@ try {
     }
     record(label, goal, ms);
   };
+
+  // ---- one gate, then four more, on the 1M file (through the store: the setting, not the action) ----
+  await phase('gates');
+  const allCounted = () => page.waitForFunction((p) => {
+    const s = window.__QUARIVENT_PAGE_STORES__.gates;
+    return s.gates.every((g) => s.results[p]?.[g.id] || s.errors[p]?.[g.id]);
+  }, big, { timeout: 60000 });
+  await page.evaluate(() => {
+    const s = window.__QUARIVENT_PAGE_STORES__.gates;
+    s.addGate({ type: 'rectangle', x_param_index: 0, y_param_index: 1, x_min: 30000, x_max: 110000, y_min: 10000, y_max: 80000 }, 'Cells', null);
+    s.setDrawingMode(null);
+  });
+  await allCounted();
+  await settle();
+  await phase('matrix cell 1 gate');
+  await editCell('edit one matrix cell, 1 file of 1M × 30, 1 gate (plot and count)', 100, [big]);
+  await page.evaluate(() => {
+    const s = window.__QUARIVENT_PAGE_STORES__.gates;
+    const cells = s.gates.at(-1).id;
+    s.addGate({ type: 'range', param_index: 2, min: 1000, max: 1e6 }, 'FL1+', cells);
+    s.addGate({ type: 'range', param_index: 3, min: 3000, max: 1e6 }, 'FL2+', cells);
+    s.addGate({ type: 'ellipse', x_param_index: 2, y_param_index: 3, center_x: 8000, center_y: 9000, radius_x: 6000, radius_y: 5000, rotation: 0.3 }, 'Blob', cells);
+    s.addGate({ type: 'range', param_index: 4, min: 500, max: 1e6 }, 'FL3+', cells);
+    s.setDrawingMode(null);
+  });
+  await allCounted();
+  await settle();
+
   await phase('matrix cell 1 file');
-  await editCell('edit one matrix cell, 1 file of 1M (plot and counts)', 250, [big]);
+  await editCell('edit one matrix cell, 1 file of 1M × 30, 5 gates (plot and counts)', 250, [big]);
 
   // ---- rectangle released → row, %, plot, 1M ----
   await phase('rectangle 1M');
@@ -320,6 +352,28 @@ await until('lastCounted')
     }
     record('rectangle released → row listed, 1M', 150, rows);
     record('rectangle released → % shown, 1M', 150, pcts);
+  }
+
+  // ---- a second 1M × 30 file, then switching the active file between the two ----
+  await phase('open second 1M');
+  await page.click('[data-menu="file"]');
+  await page.click('[data-item="open-fcs-files"]');
+  await choosePaths(page, [big2]);
+  await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p && !!window.__QUARIVENT_PLOTS__.panels[0].reply(), big2, { timeout: 60000 });
+  await page.waitForFunction(() => window.__BENCH__.activeCounted(), null, { timeout: 60000 });
+  await settle();
+  await phase('switch file');
+  {
+    const ms = [];
+    for (let r = 0; r < RUNS; r++) {
+      const to = r % 2 === 0 ? big : big2;
+      const before = await uploads();
+      await mark();
+      await page.click(item(to));
+      ms.push(await until('switched', { uploads: before, path: to }));
+      await settle();
+    }
+    record('switch the active file, 1M × 30 (plot redrawn)', 100, ms);
   }
 
   // ---- six real files open, then channel change at 50k, matrix cell with 6 files and 5 gates ----
@@ -369,10 +423,17 @@ await until('lastCounted')
   // ---- open a workspace of these files and five gates, in a fresh page ----
   await phase('open workspace');
   {
+    // six files: the two of 1M × 30 (the first active) and four real ones
+    const all = [big, big2, ...real.slice(0, 4)];
+    await page.evaluate((keep) => {
+      const f = window.__QUARIVENT_PAGE_STORES__.files;
+      f.closeFiles(f.files.filter((e) => !keep.includes(e.path)).map((e) => e.id));
+      f.setActiveFile(f.files.find((e) => e.path === keep[0]).id);
+    }, all);
+    await settle();
     const doc = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.workspace.serializeWorkspace());
     const wsPath = join(work, 'bench.qvws');
     writeFileSync(wsPath, JSON.stringify(doc));
-    const all = [big, ...real];
     const listedMs = [];
     let counts = [];
     const shownMs = [];
@@ -405,8 +466,8 @@ await until('lastCounted')
     }
     console.log('gate counts of the workspace, as the page shows them:');
     for (const row of counts) console.log(`  ${row.join(' | ')}`);
-    record('open a workspace of 7 files and 5 gates → listed', 1500, listedMs);
-    record('open a workspace of 7 files and 5 gates → the active file\'s counts shown', 1500, shownMs);
+    record('open a workspace of 6 files and 5 gates → listed', 1500, listedMs);
+    record('open a workspace of 6 files and 5 gates → the active file\'s counts shown', 400, shownMs);
   }
 
   if (tracing) await browser.stopTracing();
