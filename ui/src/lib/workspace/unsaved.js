@@ -10,12 +10,12 @@
  */
 export async function settleUnsaved(message, { workspace, choose, t, title }) {
   if (!workspace?.isDirty) return true;
-  const save = t('common.save');
-  const dontSave = t('common.dontSave');
-  const cancel = t('common.cancel');
+  const save = t('app.unsaved.save');
+  const dontSave = t('app.unsaved.dontSave');
+  const cancel = t('app.unsaved.cancel');
   const canSave = typeof workspace.saveWorkspace === 'function';
   const buttons = canSave ? [save, dontSave, cancel] : [dontSave, cancel];
-  const picked = await choose(message, { title: title ?? t('unsaved.title'), kind: 'warning', buttons });
+  const picked = await choose(message, { title: title ?? t('app.unsaved.title'), kind: 'warning', buttons });
   if (picked === save && canSave) {
     try {
       return !!(await workspace.saveWorkspace());
@@ -43,7 +43,7 @@ export async function settleUnsaved(message, { workspace, choose, t, title }) {
 export async function handleCloseRequest(event, deps) {
   if (!deps.workspace?.isDirty) return;
   event.preventDefault();
-  const go = await settleUnsaved(deps.t('unsaved.closeMessage'), deps);
+  const go = await settleUnsaved(deps.t('app.unsaved.message'), deps);
   if (go) await deps.destroy();
 }
 
@@ -52,11 +52,11 @@ export async function handleCloseRequest(event, deps) {
  * the back end stop what must not outlive the application.
  */
 export async function prepareForUpdate({ workspace, choose, t, invoke }) {
-  const message = t('update.saveBeforeInstall');
+  const message = t('app.unsaved.beforeUpdate');
   const settled =
     typeof workspace?.settleUnsavedWork === 'function'
       ? await workspace.settleUnsavedWork(message)
-      : await settleUnsaved(message, { workspace, choose, t, title: t('unsaved.settleTitle') });
+      : await settleUnsaved(message, { workspace, choose, t, title: t('workspace.persistence.unsavedTitle') });
   if (!settled) return false;
   await invoke('prepare_for_update');
   return true;

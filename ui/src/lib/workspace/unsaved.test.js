@@ -1,7 +1,9 @@
 import { describe, it, expect, vi } from 'vitest';
 import { handleCloseRequest, prepareForUpdate } from './unsaved.js';
+import { textIn } from '$lib/i18n/index.svelte.js';
 
-const t = (key) => ({ 'common.save': 'Save', 'common.dontSave': "Don't Save", 'common.cancel': 'Cancel' })[key] ?? key;
+// The English table itself, so a prompt text under a missing key shows.
+const t = (key, params) => textIn('en', key, params);
 
 function closing({ dirty, answer, saveResult = true, openFiles = 0 }) {
   const workspace = {
@@ -41,8 +43,8 @@ describe('closing the window', () => {
   it('asks with the window prompt texts and three buttons', async () => {
     const c = closing({ dirty: true, answer: 'Cancel' });
     await c.run();
-    expect(c.choose).toHaveBeenCalledWith('unsaved.closeMessage', {
-      title: 'unsaved.title',
+    expect(c.choose).toHaveBeenCalledWith('You have unsaved changes. What would you like to do?', {
+      title: 'Unsaved Changes',
       kind: 'warning',
       buttons: ['Save', "Don't Save", 'Cancel']
     });
@@ -57,7 +59,7 @@ describe('before installing an update', () => {
     const invoke = vi.fn(async () => null);
     const workspace = { isDirty: true, settleUnsavedWork: vi.fn(async () => settled) };
     expect(await prepareForUpdate({ workspace, choose: vi.fn(), t, invoke })).toBe(result);
-    expect(workspace.settleUnsavedWork).toHaveBeenCalledWith('update.saveBeforeInstall');
+    expect(workspace.settleUnsavedWork).toHaveBeenCalledWith('Installing the update closes Quarivent FCS. Save your work first?');
     expect(invoke).toHaveBeenCalledTimes(prepares);
     if (prepares) expect(invoke).toHaveBeenCalledWith('prepare_for_update');
   });

@@ -22,7 +22,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS – profesionální analýza průtokové cytometrie'
+    description: 'Quarivent FCS – profesionální analýza průtokové cytometrie',
+    unsaved: {
+      title: 'Neuložené změny',
+      message: 'Máte neuložené změny. Co chcete udělat?',
+      save: 'Uložit',
+      dontSave: 'Neukládat',
+      cancel: 'Zrušit',
+      beforeUpdate: 'Instalace aktualizace zavře Quarivent FCS. Chcete nejprve uložit svou práci?'
+    }
   },
   common: {
     ok: 'OK',
@@ -133,13 +141,7 @@ export default {
     later: 'Později',
     installAndRestart: 'Instalovat a restartovat',
     notNow: 'Teď ne',
-    download: 'Stáhnout',
-    saveBeforeInstall: 'Instalace aktualizace zavře Quarivent FCS. Chcete nejprve uložit svou práci?'
-  },
-  unsaved: {
-    title: 'Neuložené změny',
-    settleTitle: 'Neuložené změny',
-    closeMessage: 'Máte neuložené změny. Co chcete udělat?'
+    download: 'Stáhnout'
   },
   dialog: {
     prompt: 'Zadejte hodnotu'

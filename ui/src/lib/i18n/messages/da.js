@@ -22,7 +22,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS – professionel flowcytometrianalyse'
+    description: 'Quarivent FCS – professionel flowcytometrianalyse',
+    unsaved: {
+      title: 'Ikke-gemte ændringer',
+      message: 'Du har ikke-gemte ændringer. Hvad vil du gøre?',
+      save: 'Gem',
+      dontSave: 'Gem ikke',
+      cancel: 'Annuller',
+      beforeUpdate: 'Installationen af opdateringen lukker Quarivent FCS. Vil du gemme dit arbejde først?'
+    }
   },
   common: {
     ok: 'OK',
@@ -133,13 +141,7 @@ export default {
     later: 'Senere',
     installAndRestart: 'Installér og genstart',
     notNow: 'Ikke nu',
-    download: 'Hent',
-    saveBeforeInstall: 'Installationen af opdateringen lukker Quarivent FCS. Vil du gemme dit arbejde først?'
-  },
-  unsaved: {
-    title: 'Ikke-gemte ændringer',
-    settleTitle: 'Ikke-gemte ændringer',
-    closeMessage: 'Du har ikke-gemte ændringer. Hvad vil du gøre?'
+    download: 'Hent'
   },
   dialog: {
     prompt: 'Indtast en værdi'

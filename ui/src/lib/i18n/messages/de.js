@@ -22,7 +22,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS – professionelle Durchflusszytometrie-Analyse'
+    description: 'Quarivent FCS – professionelle Durchflusszytometrie-Analyse',
+    unsaved: {
+      title: 'Ungespeicherte Änderungen',
+      message: 'Sie haben ungespeicherte Änderungen. Was möchten Sie tun?',
+      save: 'Speichern',
+      dontSave: 'Nicht speichern',
+      cancel: 'Abbrechen',
+      beforeUpdate: 'Die Installation der Aktualisierung schließt Quarivent FCS. Möchten Sie Ihre Arbeit vorher speichern?'
+    }
   },
   common: {
     ok: 'OK',
@@ -133,13 +141,7 @@ export default {
     later: 'Später',
     installAndRestart: 'Installieren und neu starten',
     notNow: 'Jetzt nicht',
-    download: 'Herunterladen',
-    saveBeforeInstall: 'Die Installation der Aktualisierung schließt Quarivent FCS. Möchten Sie Ihre Arbeit vorher speichern?'
-  },
-  unsaved: {
-    title: 'Ungespeicherte Änderungen',
-    settleTitle: 'Ungespeicherte Änderungen',
-    closeMessage: 'Sie haben ungespeicherte Änderungen. Was möchten Sie tun?'
+    download: 'Herunterladen'
   },
   dialog: {
     prompt: 'Wert eingeben'

@@ -23,7 +23,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS - Professional Flow Cytometry Analysis'
+    description: 'Quarivent FCS - Professional Flow Cytometry Analysis',
+    unsaved: {
+      title: 'Unsaved Changes',
+      message: 'You have unsaved changes. What would you like to do?',
+      save: 'Save',
+      dontSave: "Don't Save",
+      cancel: 'Cancel',
+      beforeUpdate: 'Installing the update closes Quarivent FCS. Save your work first?'
+    }
   },
   common: {
     ok: 'OK',
@@ -134,13 +142,7 @@ export default {
     later: 'Later',
     installAndRestart: 'Install and restart',
     notNow: 'Not now',
-    download: 'Download',
-    saveBeforeInstall: 'Installing the update closes Quarivent FCS. Save your work first?'
-  },
-  unsaved: {
-    title: 'Unsaved Changes',
-    settleTitle: 'Unsaved changes',
-    closeMessage: 'You have unsaved changes. What would you like to do?'
+    download: 'Download'
   },
   dialog: {
     prompt: 'Enter a value'

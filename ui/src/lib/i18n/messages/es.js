@@ -23,7 +23,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS: análisis profesional de citometría de flujo'
+    description: 'Quarivent FCS: análisis profesional de citometría de flujo',
+    unsaved: {
+      title: 'Cambios sin guardar',
+      message: 'Tiene cambios sin guardar. ¿Qué desea hacer?',
+      save: 'Guardar',
+      dontSave: 'No guardar',
+      cancel: 'Cancelar',
+      beforeUpdate: 'Instalar la actualización cierra Quarivent FCS. ¿Desea guardar antes su trabajo?'
+    }
   },
   common: {
     ok: 'Aceptar',
@@ -134,13 +142,7 @@ export default {
     later: 'Más tarde',
     installAndRestart: 'Instalar y reiniciar',
     notNow: 'Ahora no',
-    download: 'Descargar',
-    saveBeforeInstall: 'Instalar la actualización cierra Quarivent FCS. ¿Desea guardar antes su trabajo?'
-  },
-  unsaved: {
-    title: 'Cambios sin guardar',
-    settleTitle: 'Cambios sin guardar',
-    closeMessage: 'Tiene cambios sin guardar. ¿Qué desea hacer?'
+    download: 'Descargar'
   },
   dialog: {
     prompt: 'Introduzca un valor'

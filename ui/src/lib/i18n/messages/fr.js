@@ -23,7 +23,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS – analyse professionnelle de cytométrie en flux'
+    description: 'Quarivent FCS – analyse professionnelle de cytométrie en flux',
+    unsaved: {
+      title: 'Modifications non enregistrées',
+      message: 'Vous avez des modifications non enregistrées. Que voulez-vous faire ?',
+      save: 'Enregistrer',
+      dontSave: 'Ne pas enregistrer',
+      cancel: 'Annuler',
+      beforeUpdate: 'L’installation de la mise à jour ferme Quarivent FCS. Enregistrer votre travail d’abord ?'
+    }
   },
   common: {
     ok: 'OK',
@@ -134,13 +142,7 @@ export default {
     later: 'Plus tard',
     installAndRestart: 'Installer et redémarrer',
     notNow: 'Pas maintenant',
-    download: 'Télécharger',
-    saveBeforeInstall: 'L’installation de la mise à jour ferme Quarivent FCS. Enregistrer votre travail d’abord ?'
-  },
-  unsaved: {
-    title: 'Modifications non enregistrées',
-    settleTitle: 'Modifications non enregistrées',
-    closeMessage: 'Vous avez des modifications non enregistrées. Que voulez-vous faire ?'
+    download: 'Télécharger'
   },
   dialog: {
     prompt: 'Saisissez une valeur'

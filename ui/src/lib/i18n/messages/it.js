@@ -23,7 +23,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS – analisi professionale di citometria a flusso'
+    description: 'Quarivent FCS – analisi professionale di citometria a flusso',
+    unsaved: {
+      title: 'Modifiche non salvate',
+      message: 'Ci sono modifiche non salvate. Che cosa vuoi fare?',
+      save: 'Salva',
+      dontSave: 'Non salvare',
+      cancel: 'Annulla',
+      beforeUpdate: 'L’installazione dell’aggiornamento chiude Quarivent FCS. Salvare prima il lavoro?'
+    }
   },
   common: {
     ok: 'OK',
@@ -134,13 +142,7 @@ export default {
     later: 'Più tardi',
     installAndRestart: 'Installa e riavvia',
     notNow: 'Non ora',
-    download: 'Scarica',
-    saveBeforeInstall: 'L’installazione dell’aggiornamento chiude Quarivent FCS. Salvare prima il lavoro?'
-  },
-  unsaved: {
-    title: 'Modifiche non salvate',
-    settleTitle: 'Modifiche non salvate',
-    closeMessage: 'Ci sono modifiche non salvate. Che cosa vuoi fare?'
+    download: 'Scarica'
   },
   dialog: {
     prompt: 'Inserisci un valore'

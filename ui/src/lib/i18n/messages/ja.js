@@ -22,7 +22,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS - プロフェッショナル フローサイトメトリー解析'
+    description: 'Quarivent FCS - プロフェッショナル フローサイトメトリー解析',
+    unsaved: {
+      title: '未保存の変更',
+      message: '未保存の変更があります。どうしますか?',
+      save: '保存',
+      dontSave: '保存しない',
+      cancel: 'キャンセル',
+      beforeUpdate: 'アップデートをインストールすると Quarivent FCS が終了します。先に作業を保存しますか?'
+    }
   },
   common: {
     ok: 'OK',
@@ -133,13 +141,7 @@ export default {
     later: '後で',
     installAndRestart: 'インストールして再起動',
     notNow: '今はしない',
-    download: 'ダウンロード',
-    saveBeforeInstall: 'アップデートをインストールすると Quarivent FCS が終了します。先に作業を保存しますか?'
-  },
-  unsaved: {
-    title: '未保存の変更',
-    settleTitle: '未保存の変更',
-    closeMessage: '未保存の変更があります。どうしますか?'
+    download: 'ダウンロード'
   },
   dialog: {
     prompt: '値を入力してください'

@@ -22,7 +22,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS - 전문 유세포 분석'
+    description: 'Quarivent FCS - 전문 유세포 분석',
+    unsaved: {
+      title: '저장하지 않은 변경 사항',
+      message: '저장하지 않은 변경 사항이 있습니다. 어떻게 할까요?',
+      save: '저장',
+      dontSave: '저장 안 함',
+      cancel: '취소',
+      beforeUpdate: '업데이트를 설치하면 Quarivent FCS가 닫힙니다. 먼저 작업을 저장할까요?'
+    }
   },
   common: {
     ok: '확인',
@@ -133,13 +141,7 @@ export default {
     later: '나중에',
     installAndRestart: '설치 후 다시 시작',
     notNow: '나중에 하기',
-    download: '다운로드',
-    saveBeforeInstall: '업데이트를 설치하면 Quarivent FCS가 닫힙니다. 먼저 작업을 저장할까요?'
-  },
-  unsaved: {
-    title: '저장하지 않은 변경 사항',
-    settleTitle: '저장하지 않은 변경 사항',
-    closeMessage: '저장하지 않은 변경 사항이 있습니다. 어떻게 할까요?'
+    download: '다운로드'
   },
   dialog: {
     prompt: '값을 입력하세요'

@@ -23,7 +23,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS - Professionele flowcytometrie-analyse'
+    description: 'Quarivent FCS - Professionele flowcytometrie-analyse',
+    unsaved: {
+      title: 'Niet-opgeslagen wijzigingen',
+      message: 'U hebt niet-opgeslagen wijzigingen. Wat wilt u doen?',
+      save: 'Opslaan',
+      dontSave: 'Niet opslaan',
+      cancel: 'Annuleren',
+      beforeUpdate: 'Het installeren van de update sluit Quarivent FCS. Eerst uw werk opslaan?'
+    }
   },
   common: {
     ok: 'OK',
@@ -134,13 +142,7 @@ export default {
     later: 'Later',
     installAndRestart: 'Installeren en herstarten',
     notNow: 'Niet nu',
-    download: 'Downloaden',
-    saveBeforeInstall: 'Het installeren van de update sluit Quarivent FCS. Eerst uw werk opslaan?'
-  },
-  unsaved: {
-    title: 'Niet-opgeslagen wijzigingen',
-    settleTitle: 'Niet-opgeslagen wijzigingen',
-    closeMessage: 'U hebt niet-opgeslagen wijzigingen. Wat wilt u doen?'
+    download: 'Downloaden'
   },
   dialog: {
     prompt: 'Voer een waarde in'

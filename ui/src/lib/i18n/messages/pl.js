@@ -23,7 +23,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS – profesjonalna analiza danych z cytometrii przepływowej'
+    description: 'Quarivent FCS – profesjonalna analiza danych z cytometrii przepływowej',
+    unsaved: {
+      title: 'Niezapisane zmiany',
+      message: 'Masz niezapisane zmiany. Co chcesz zrobić?',
+      save: 'Zapisz',
+      dontSave: 'Nie zapisuj',
+      cancel: 'Anuluj',
+      beforeUpdate: 'Instalacja aktualizacji zamyka Quarivent FCS. Zapisać najpierw pracę?'
+    }
   },
   common: {
     ok: 'OK',
@@ -134,13 +142,7 @@ export default {
     later: 'Później',
     installAndRestart: 'Zainstaluj i uruchom ponownie',
     notNow: 'Nie teraz',
-    download: 'Pobierz',
-    saveBeforeInstall: 'Instalacja aktualizacji zamyka Quarivent FCS. Zapisać najpierw pracę?'
-  },
-  unsaved: {
-    title: 'Niezapisane zmiany',
-    settleTitle: 'Niezapisane zmiany',
-    closeMessage: 'Masz niezapisane zmiany. Co chcesz zrobić?'
+    download: 'Pobierz'
   },
   dialog: {
     prompt: 'Wpisz wartość'

@@ -23,7 +23,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS - Análise profissional de citometria de fluxo'
+    description: 'Quarivent FCS - Análise profissional de citometria de fluxo',
+    unsaved: {
+      title: 'Alterações não salvas',
+      message: 'Você tem alterações não salvas. O que deseja fazer?',
+      save: 'Salvar',
+      dontSave: 'Não salvar',
+      cancel: 'Cancelar',
+      beforeUpdate: 'Instalar a atualização fecha o Quarivent FCS. Salvar seu trabalho antes?'
+    }
   },
   common: {
     ok: 'OK',
@@ -134,13 +142,7 @@ export default {
     later: 'Mais tarde',
     installAndRestart: 'Instalar e reiniciar',
     notNow: 'Agora não',
-    download: 'Baixar',
-    saveBeforeInstall: 'Instalar a atualização fecha o Quarivent FCS. Salvar seu trabalho antes?'
-  },
-  unsaved: {
-    title: 'Alterações não salvas',
-    settleTitle: 'Alterações não salvas',
-    closeMessage: 'Você tem alterações não salvas. O que deseja fazer?'
+    download: 'Baixar'
   },
   dialog: {
     prompt: 'Digite um valor'

@@ -23,7 +23,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS - Análise profissional de citometria de fluxo'
+    description: 'Quarivent FCS - Análise profissional de citometria de fluxo',
+    unsaved: {
+      title: 'Alterações não guardadas',
+      message: 'Tem alterações não guardadas. O que pretende fazer?',
+      save: 'Guardar',
+      dontSave: 'Não guardar',
+      cancel: 'Cancelar',
+      beforeUpdate: 'Instalar a atualização fecha o Quarivent FCS. Guardar o seu trabalho antes?'
+    }
   },
   common: {
     ok: 'OK',
@@ -134,13 +142,7 @@ export default {
     later: 'Mais tarde',
     installAndRestart: 'Instalar e reiniciar',
     notNow: 'Agora não',
-    download: 'Transferir',
-    saveBeforeInstall: 'Instalar a atualização fecha o Quarivent FCS. Guardar o seu trabalho antes?'
-  },
-  unsaved: {
-    title: 'Alterações não guardadas',
-    settleTitle: 'Alterações não guardadas',
-    closeMessage: 'Tem alterações não guardadas. O que pretende fazer?'
+    download: 'Transferir'
   },
   dialog: {
     prompt: 'Introduza um valor'

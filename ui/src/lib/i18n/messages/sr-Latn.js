@@ -22,7 +22,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS – profesionalna analiza protočne citometrije'
+    description: 'Quarivent FCS – profesionalna analiza protočne citometrije',
+    unsaved: {
+      title: 'Nesačuvane izmene',
+      message: 'Imate nesačuvane izmene. Šta želite da uradite?',
+      save: 'Sačuvaj',
+      dontSave: 'Ne čuvaj',
+      cancel: 'Otkaži',
+      beforeUpdate: 'Instaliranje ažuriranja zatvara Quarivent FCS. Želite li prvo da sačuvate svoj rad?'
+    }
   },
   common: {
     ok: 'U redu',
@@ -133,13 +141,7 @@ export default {
     later: 'Kasnije',
     installAndRestart: 'Instaliraj i pokreni ponovo',
     notNow: 'Ne sada',
-    download: 'Preuzmi',
-    saveBeforeInstall: 'Instaliranje ažuriranja zatvara Quarivent FCS. Želite li prvo da sačuvate svoj rad?'
-  },
-  unsaved: {
-    title: 'Nesačuvane izmene',
-    settleTitle: 'Nesačuvane izmene',
-    closeMessage: 'Imate nesačuvane izmene. Šta želite da uradite?'
+    download: 'Preuzmi'
   },
   dialog: {
     prompt: 'Unesite vrednost'

@@ -22,7 +22,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS – professionell flödescytometrianalys'
+    description: 'Quarivent FCS – professionell flödescytometrianalys',
+    unsaved: {
+      title: 'Osparade ändringar',
+      message: 'Du har osparade ändringar. Vad vill du göra?',
+      save: 'Spara',
+      dontSave: 'Spara inte',
+      cancel: 'Avbryt',
+      beforeUpdate: 'Installationen av uppdateringen stänger Quarivent FCS. Vill du spara ditt arbete först?'
+    }
   },
   common: {
     ok: 'OK',
@@ -133,13 +141,7 @@ export default {
     later: 'Senare',
     installAndRestart: 'Installera och starta om',
     notNow: 'Inte nu',
-    download: 'Hämta',
-    saveBeforeInstall: 'Installationen av uppdateringen stänger Quarivent FCS. Vill du spara ditt arbete först?'
-  },
-  unsaved: {
-    title: 'Osparade ändringar',
-    settleTitle: 'Osparade ändringar',
-    closeMessage: 'Du har osparade ändringar. Vad vill du göra?'
+    download: 'Hämta'
   },
   dialog: {
     prompt: 'Ange ett värde'

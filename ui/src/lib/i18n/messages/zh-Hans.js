@@ -22,7 +22,15 @@ export default {
   app: {
     export: statsTexts.appExport,
     name: 'Quarivent FCS',
-    description: 'Quarivent FCS - 专业流式细胞术分析'
+    description: 'Quarivent FCS - 专业流式细胞术分析',
+    unsaved: {
+      title: '未保存的更改',
+      message: '您有未保存的更改。要怎么做？',
+      save: '保存',
+      dontSave: '不保存',
+      cancel: '取消',
+      beforeUpdate: '安装更新会关闭 Quarivent FCS。是否先保存您的工作？'
+    }
   },
   common: {
     ok: '确定',
@@ -133,13 +141,7 @@ export default {
     later: '稍后',
     installAndRestart: '安装并重启',
     notNow: '暂不',
-    download: '下载',
-    saveBeforeInstall: '安装更新会关闭 Quarivent FCS。是否先保存您的工作？'
-  },
-  unsaved: {
-    title: '未保存的更改',
-    settleTitle: '未保存的更改',
-    closeMessage: '您有未保存的更改。要怎么做？'
+    download: '下载'
   },
   dialog: {
     prompt: '请输入一个值'
