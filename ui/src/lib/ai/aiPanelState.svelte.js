@@ -101,7 +101,14 @@ export class AiPanelState {
     }
     this.typed = { ...this.typed, [id]: '' };
     const backend = this.storage?.backend;
-    const message = removal ? { key: 'aiSettings.removed' } : backend ? { key: 'aiSettings.savedTo', params: { backend } } : { key: 'aiSettings.savedToOs' };
+    // Session-only keys never reach the store, whatever its name.
+    const message = removal
+      ? { key: 'aiSettings.removed' }
+      : this.#store.settings?.session_only_keys
+        ? { key: 'aiSettings.keptForSession' }
+        : backend
+          ? { key: 'aiSettings.savedTo', params: { backend } }
+          : { key: 'aiSettings.savedToOs' };
     this.fieldStatus = { ...this.fieldStatus, [id]: { ok: true, ...message } };
     await this.afterCredentialChange(type, field, !removal);
   }

@@ -65,6 +65,15 @@ describe('storing and removing keys', () => {
     expect(panel.fieldStatus['claude.api_key']).toEqual({ ok: true, key: 'aiSettings.savedTo', params: { backend: 'Secret Service' } });
   });
 
+  it.each([
+    ['session-only keys: kept in memory, whatever the store is called', true, { available: true, backend: 'an unencrypted file', detail: null }, { key: 'aiSettings.keptForSession' }],
+    ['stored keys: the store that holds them', false, { available: true, backend: 'an unencrypted file', detail: null }, { key: 'aiSettings.savedTo', params: { backend: 'an unencrypted file' } }]
+  ])('the key status says where the key is (%s)', async (_, sessionOnly, storage, message) => {
+    const { panel } = await openPanel(settings([entry('claude')], { session_only_keys: sessionOnly }), { storage });
+    await panel.commitCredential('claude', 'api_key', 'sk-ant-xyz');
+    expect(panel.fieldStatus['claude.api_key']).toEqual({ ok: true, ...message });
+  });
+
   it('removing the only key of the active OpenAI entry clears the active provider and forgets its list', async () => {
     const { panel, store } = await openPanel(
       settings([entry('claude'), entry('openai', { enabled: true, has_api_key: true, model: 'gpt-5.5' })], { active_provider: 'openai' }),

@@ -77,6 +77,7 @@ export default {
     "remove": "Odebrat",
     "savedTo": "Uloženo v {backend}",
     "savedToOs": "Uloženo v úložišti přihlašovacích údajů systému",
+    "keptForSession": "Uchováno jen v paměti pro tuto relaci; nic se neukládá",
     "removed": "Odebráno",
     "backend": {
       "connected": "{provider} připojen: {reply}",

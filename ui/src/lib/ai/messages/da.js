@@ -77,6 +77,7 @@ export default {
     "remove": "Fjern",
     "savedTo": "Gemt i {backend}",
     "savedToOs": "Gemt i styresystemets nøglering",
+    "keptForSession": "Kun gemt i hukommelsen i denne session; intet lagres",
     "removed": "Fjernet",
     "backend": {
       "connected": "{provider} forbundet: {reply}",

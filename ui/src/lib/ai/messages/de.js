@@ -77,6 +77,7 @@ export default {
     "remove": "Entfernen",
     "savedTo": "In {backend} gespeichert",
     "savedToOs": "Im Anmeldedatenspeicher Ihres Systems gespeichert",
+    "keptForSession": "Nur für diese Sitzung im Speicher gehalten; nichts wird gespeichert",
     "removed": "Entfernt",
     "backend": {
       "connected": "{provider} verbunden: {reply}",

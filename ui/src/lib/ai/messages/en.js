@@ -77,6 +77,7 @@ export default {
     "remove": "Remove",
     "savedTo": "Saved to {backend}",
     "savedToOs": "Saved to your OS credential store",
+    "keptForSession": "Kept in memory for this session only; nothing is stored",
     "removed": "Removed",
     "backend": {
       "connected": "{provider} connected: {reply}",

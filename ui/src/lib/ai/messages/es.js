@@ -77,6 +77,7 @@ export default {
     remove: 'Quitar',
     savedTo: 'Guardada en {backend}',
     savedToOs: 'Guardada en el almacén de credenciales del sistema',
+    keptForSession: 'Guardada solo en memoria durante esta sesión; no se almacena nada',
     removed: 'Eliminada',
     backend: {
       connected: '{provider} conectado: {reply}',

@@ -77,6 +77,7 @@ export default {
     remove: 'Retirer',
     savedTo: 'Enregistrée dans {backend}',
     savedToOs: 'Enregistrée dans le magasin d’identifiants du système',
+    keptForSession: 'Conservée en mémoire pour cette session uniquement ; rien n’est enregistré',
     removed: 'Supprimée',
     backend: {
       connected: '{provider} connecté : {reply}',

@@ -77,6 +77,7 @@ export default {
     remove: 'Rimuovi',
     savedTo: 'Salvata in {backend}',
     savedToOs: 'Salvata nell’archivio credenziali del sistema',
+    keptForSession: 'Conservata in memoria solo per questa sessione; non viene salvato nulla',
     removed: 'Rimossa',
     backend: {
       connected: '{provider} connesso: {reply}',

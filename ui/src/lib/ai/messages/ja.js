@@ -77,6 +77,7 @@ export default {
     "remove": "削除",
     "savedTo": "{backend} に保存しました",
     "savedToOs": "OS の資格情報ストアに保存しました",
+    "keptForSession": "このセッションの間だけメモリに保持します。何も保存されません",
     "removed": "削除しました",
     "backend": {
       "connected": "{provider} に接続しました: {reply}",

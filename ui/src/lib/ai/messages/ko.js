@@ -77,6 +77,7 @@ export default {
     "remove": "제거",
     "savedTo": "{backend}에 저장했습니다",
     "savedToOs": "OS 자격 증명 저장소에 저장했습니다",
+    "keptForSession": "이 세션 동안만 메모리에 보관됩니다. 아무것도 저장되지 않습니다",
     "removed": "제거했습니다",
     "backend": {
       "connected": "{provider} 연결됨: {reply}",

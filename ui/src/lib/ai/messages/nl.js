@@ -77,6 +77,7 @@ export default {
     "remove": "Verwijderen",
     "savedTo": "Opgeslagen in {backend}",
     "savedToOs": "Opgeslagen in de referentieopslag van uw besturingssysteem",
+    "keptForSession": "Alleen voor deze sessie in het geheugen bewaard; er wordt niets opgeslagen",
     "removed": "Verwijderd",
     "backend": {
       "connected": "{provider} verbonden: {reply}",

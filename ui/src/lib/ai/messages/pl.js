@@ -115,6 +115,7 @@ export default {
     remove: 'Usuń',
     savedTo: 'Zapisano w {backend}',
     savedToOs: 'Zapisano w magazynie poświadczeń systemu',
+    keptForSession: 'Przechowywany tylko w pamięci na czas tej sesji; nic nie jest zapisywane',
     removed: 'Usunięto',
     backend: {
       connected: '{provider} połączony: {reply}',

@@ -77,6 +77,7 @@ export default {
     "remove": "Remover",
     "savedTo": "Salva em {backend}",
     "savedToOs": "Salva no repositório de credenciais do sistema",
+    "keptForSession": "Mantida só na memória durante esta sessão; nada é armazenado",
     "removed": "Removida",
     "backend": {
       "connected": "{provider} conectado: {reply}",

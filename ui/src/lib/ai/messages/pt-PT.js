@@ -77,6 +77,7 @@ export default {
     "remove": "Remover",
     "savedTo": "Guardada em {backend}",
     "savedToOs": "Guardada no armazenamento de credenciais do sistema",
+    "keptForSession": "Mantida apenas em memória durante esta sessão; nada é guardado",
     "removed": "Removida",
     "backend": {
       "connected": "{provider} ligado: {reply}",

@@ -77,6 +77,7 @@ export default {
     "remove": "Ukloni",
     "savedTo": "Sačuvano u {backend}",
     "savedToOs": "Sačuvano u skladištu akreditiva operativnog sistema",
+    "keptForSession": "Čuva se samo u memoriji tokom ove sesije; ništa se ne skladišti",
     "removed": "Uklonjeno",
     "backend": {
       "connected": "{provider} povezan: {reply}",

@@ -77,6 +77,7 @@ export default {
     "remove": "Ta bort",
     "savedTo": "Sparad i {backend}",
     "savedToOs": "Sparad i operativsystemets nyckelring",
+    "keptForSession": "Hålls bara i minnet under den här sessionen; inget sparas",
     "removed": "Borttagen",
     "backend": {
       "connected": "{provider} ansluten: {reply}",

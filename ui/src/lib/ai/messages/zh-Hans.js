@@ -77,6 +77,7 @@ export default {
     "remove": "删除",
     "savedTo": "已保存到 {backend}",
     "savedToOs": "已保存到操作系统凭据存储",
+    "keptForSession": "仅在本次会话中保存在内存中；不会存储任何内容",
     "removed": "已删除",
     "backend": {
       "connected": "{provider} 已连接：{reply}",
