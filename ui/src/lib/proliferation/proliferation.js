@@ -22,7 +22,9 @@ export function dataKey(path, compKey) {
 
 /**
  * The arguments of analyze_proliferation_cmd, or {error: 'gateNotFound'} when
- * a chosen gate's population gate cannot be built (nothing is then sent).
+ * the chosen gate is gone, or {error: 'gateFailed', cause} when it exists but
+ * cannot be built on this file (its channel is missing, say); nothing is then
+ * sent.
  * @param {{path: string, paramIndex: number, gateId: string|null, maxGenerations: number,
  *   populationGate: (id: string, path: string) => any, spillover: object}} o
  */
@@ -31,8 +33,9 @@ export function buildRequest({ path, paramIndex, gateId, maxGenerations, populat
   if (gateId) {
     try {
       gate = populationGate(gateId, path) ?? null;
-    } catch {
-      gate = null;
+    } catch (e) {
+      // The gate's own text names the channel this file lacks.
+      return { error: 'gateFailed', cause: e };
     }
     if (!gate) return { error: 'gateNotFound' };
   }

@@ -10,6 +10,7 @@ import {
   CHART_HEIGHT
 } from './proliferation.js';
 import { ProliferationRun } from './proliferationRun.svelte.js';
+import { GateChannelError, resolveBinding } from '$lib/gates/bindings.js';
 import en from './messages/en.js';
 import de from './messages/de.js';
 
@@ -59,8 +60,15 @@ describe('request', () => {
     const half = buildRequest({ path: '/a.fcs', paramIndex: 0, gateId: null, maxGenerations: 8, populationGate: () => gate, spillover: { spilloverChannels: ['A'] } });
     expect(half.args.spilloverChannels).toBeUndefined();
   });
-  it.each([[() => null], [() => { throw new Error('Gate g1 not found'); }]])('an unbuildable gate sends nothing', (pop) => {
-    expect(buildRequest({ path: '/a.fcs', paramIndex: 0, gateId: 'g1', maxGenerations: 8, populationGate: pop, spillover: {} })).toEqual({ error: 'gateNotFound' });
+  it('a gate that is gone sends nothing', () => {
+    expect(buildRequest({ path: '/a.fcs', paramIndex: 0, gateId: 'g1', maxGenerations: 8, populationGate: () => null, spillover: {} })).toEqual({ error: 'gateNotFound' });
+  });
+  it('a gate whose channel this file lacks sends nothing and keeps the reason', () => {
+    const lacking = () => resolveBinding({ name: 'CFSE-A' }, 3, [{ index: 0, short_name: 'FSC-A', long_name: '' }]);
+    const r = buildRequest({ path: '/a.fcs', paramIndex: 0, gateId: 'g1', maxGenerations: 8, populationGate: lacking, spillover: {} });
+    expect(r.error).toBe('gateFailed');
+    expect(r.cause).toBeInstanceOf(GateChannelError);
+    expect(r.args).toBeUndefined();
   });
 });
 
@@ -164,6 +172,17 @@ describe('run store', () => {
     await run.run();
     expect(invoke).not.toHaveBeenCalled();
     expect(run.error).toBe('proliferation.gateNotFound');
+  });
+
+  it('a gate drawn on a channel this file lacks names that channel, not a missing gate', async () => {
+    const invoke = vi.fn();
+    const populationGate = () => resolveBinding({ name: 'CFSE-A' }, 3, [{ index: 0, short_name: 'FSC-A', long_name: '' }]);
+    const { run } = runWith({ invoke, populationGate });
+    run.gateId = 'g1';
+    await run.run();
+    expect(invoke).not.toHaveBeenCalled();
+    expect(run.error).toContain('CFSE-A');
+    expect(run.error).not.toBe('proliferation.gateNotFound');
   });
 
   it('a failure shows the localised message and clears at the next run', async () => {

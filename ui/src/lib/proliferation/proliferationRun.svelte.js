@@ -66,7 +66,7 @@ export class ProliferationRun {
       spillover: this.#deps.spillover(path)
     });
     if (built.error) {
-      this.error = this.#deps.t('proliferation.gateNotFound');
+      this.error = built.cause ? this.#deps.localize(built.cause) : this.#deps.t('proliferation.gateNotFound');
       return;
     }
     const ticket = ++this.#ticket;
