@@ -65,6 +65,25 @@ const provider = createServer((req, res) => {
 await new Promise((ok) => provider.listen(0, '127.0.0.1', ok));
 const origin = `http://127.0.0.1:${provider.address().port}`;
 
+/**
+ * Waits until the Local LLM runtime box reads `pattern`: the tab asks the
+ * local back end again after a change, and the text follows only then.
+ * A box that never reads it fails with the text it showed.
+ */
+async function runtimeReads(page, pattern, timeout = 30000) {
+  const box = page.locator('[data-testid="ai-local-runtime"]');
+  await box.waitFor({ timeout });
+  try {
+    await page.waitForFunction(
+      ([source, flags]) => new RegExp(source, flags).test(document.querySelector('[data-testid="ai-local-runtime"]')?.textContent ?? ''),
+      [pattern.source, pattern.flags],
+      { timeout }
+    );
+  } catch {
+    assert.match(await box.textContent(), pattern);
+  }
+}
+
 const browser = await launchBrowser();
 const shot = screenshots('aisettings');
 let page = null;
@@ -242,9 +261,7 @@ async function journey(label, serverOptions, { full }) {
     await step(`${label}: the Local LLM tab shows the runtime box and the machine's capabilities`, async () => {
       await openAi();
       await page.click('[data-testid="ai-tab-local"]');
-      const box = page.locator('[data-testid="ai-local-runtime"]');
-      await box.waitFor();
-      assert.match(await box.textContent(), /Configured[\s\S]*No local model selected yet — choose one below\./);
+      await runtimeReads(page, /Configured[\s\S]*No local model selected yet — choose one below\./);
       assert.equal(await page.isDisabled('[data-testid="ai-local-test"]'), true);
       // The tab detects the machine on its own; the button is there only until that ends.
       const lines = page.locator('[data-testid="ai-system-lines"]');
@@ -450,8 +467,7 @@ async function localJourney() {
       const row = page.locator('[data-testid="ai-model-row"][data-source="builtin"]');
       await row.waitFor();
       assert.match(await row.textContent(), /Ministral 3 3B[\s\S]*Built-in[\s\S]*\(4 MB(, Q4_K_M)?\)[\s\S]*In use/);
-      const box = page.locator('[data-testid="ai-local-runtime"]');
-      assert.match(await box.textContent(), /Configured[\s\S]*Built-in engine\s*·\s*CPU Only\s*·\s*Ministral 3 3B/);
+      await runtimeReads(page, /Configured[\s\S]*Built-in engine\s*·\s*CPU Only\s*·\s*Ministral 3 3B/);
       await shot(page, 'local-model-downloaded');
     });
 
@@ -461,7 +477,7 @@ async function localJourney() {
       await page.locator('[data-testid="ai-test-result"]').waitFor({ timeout: 60000 });
       assert.match(await page.locator('[data-testid="ai-test-result"]').textContent(), /^Built-in engine connected: /);
       await page.waitForFunction(() => document.querySelector('[data-testid="ai-local-runtime"]')?.dataset.state === 'running', null, { timeout: 30000 });
-      assert.match(await page.locator('[data-testid="ai-local-runtime"]').textContent(), /Running on[\s\S]*Built-in engine\s*·[\s\S]*Ministral 3 3B/);
+      await runtimeReads(page, /Running on[\s\S]*Built-in engine\s*·[\s\S]*Ministral 3 3B/);
       await shot(page, 'local-running');
     });
 
@@ -495,7 +511,7 @@ async function localJourney() {
       assert.deepEqual(await page.locator('[data-testid="ai-ollama-pull-choice"] option').allTextContents(), ['qwen2.5:14b']);
       // The built-in model stays offered beside it.
       assert.equal(await page.locator('[data-testid="ai-model-row"][data-source="builtin"] [data-testid="ai-model-use"]').count(), 1);
-      await page.waitForFunction(() => /Running on[\s\S]*Ollama\s*·\s*qwen2\.5:7b/.test(document.querySelector('[data-testid="ai-local-runtime"]')?.textContent ?? ''));
+      await runtimeReads(page, /Running on[\s\S]*Ollama\s*·\s*qwen2\.5:7b/);
       await shot(page, 'local-ollama');
       await page.locator('[data-testid="ai-local-runtime"]').scrollIntoViewIfNeeded();
       await shot(page, 'local-ollama-in-use');
