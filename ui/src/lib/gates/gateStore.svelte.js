@@ -39,6 +39,8 @@ export class GateStore {
   gateDeletedHook = null;
   /** called with a gate id and file path when a gate is chosen in the list (the plot view moves to it) */
   viewGateHook = null;
+  /** set by the plot views: the plot shows the gate's population */
+  drillDownHook = null;
 
   #global = 0;
   #gateEpochs = new Map();

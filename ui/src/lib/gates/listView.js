@@ -90,3 +90,13 @@ export function provenanceBadge(node) {
   }
   return null;
 }
+
+/**
+ * The empty list's text: the proposal steps of the built-in model wait for
+ * the analyst on the active file, or there is simply nothing drawn yet.
+ * @param {{describes?: (path: string) => boolean, pending?: any[]} | null} chain
+ */
+export function emptyListKey(chain, activePath) {
+  const waiting = !!activePath && !!chain?.describes?.(activePath) && (chain.pending?.length ?? 0) > 0;
+  return waiting ? 'gating.list.emptyProposals' : 'gating.list.empty';
+}

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { GateStore } from './gateStore.svelte.js';
-import { canCreateBoolean, provenanceBadge, rowIndent, shareLine, shortFileName, visibleRows } from './listView.js';
+import { canCreateBoolean, emptyListKey, provenanceBadge, rowIndent, shareLine, shortFileName, visibleRows } from './listView.js';
+import { ChainEditor } from '$lib/px9/chainEditor.svelte.js';
 
 describe('gate list rows', () => {
   const store = new GateStore({ invoke: async () => ({}) });
@@ -49,4 +50,23 @@ describe('provenance badges', () => {
     expect(b.title).toMatch(title);
   });
   it('no record, no badge', () => expect(provenanceBadge({})).toBe(null));
+});
+
+describe('the empty list', () => {
+  const editor = (path, steps, accepted = {}) => {
+    const e = new ChainEditor({});
+    e.set([{ label: 'PX-9', steps }], path);
+    e.accepted = accepted;
+    return e;
+  };
+  const step = (id) => ({ id, name: id, parentStepId: null });
+  it.each([
+    ['no proposals', null, '/a.fcs', 'gating.list.empty'],
+    ['steps waiting on the active file', editor('/a.fcs', [step('s1'), step('s2')]), '/a.fcs', 'gating.list.emptyProposals'],
+    ['steps of another file', editor('/b.fcs', [step('s1')]), '/a.fcs', 'gating.list.empty'],
+    ['every step accepted', editor('/a.fcs', [step('s1')], { s1: 'g1' }), '/a.fcs', 'gating.list.empty'],
+    ['no active file', editor('/a.fcs', [step('s1')]), null, 'gating.list.empty']
+  ])('%s', (_, chain, active, key) => {
+    expect(emptyListKey(chain, active)).toBe(key);
+  });
 });

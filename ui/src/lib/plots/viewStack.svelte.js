@@ -2,6 +2,7 @@
 // path, the stack operations, and the workspace form of the plot area's
 // layout, panel settings and stacks.
 import { SCALE_WORDS } from './scales.js';
+import { t } from '$lib/i18n/index.svelte.js';
 
 const newId = () => globalThis.crypto?.randomUUID?.() ?? `${Date.now().toString(16)}-${Math.random().toString(16).slice(2)}`;
 
@@ -67,6 +68,214 @@ export function defaultPanelSettings() {
   return { plotType: 'scatter', colorMode: 'none', colorParamIndex: 0, compareFiles: false, showBackgate: false, densityPalette: 'jet', contourPalette: 'viridis', zebraPalette: 'jet', zebraBands: 16 };
 }
 export const freshGridPanel = () => ({ ...defaultPanelSettings(), filePath: null, viewStack: [defaultPlotView()] });
+
+/** Axes that show a gate as the gate store displays it: [x, y], or [x] for a range. */
+export function gateAxes(gate) {
+  if (!gate) return null;
+  if (gate.type === 'range') return Number.isInteger(gate.param_index) ? [gate.param_index] : null;
+  if (Number.isInteger(gate.x_param_index) && Number.isInteger(gate.y_param_index)) return [gate.x_param_index, gate.y_param_index];
+  return null;
+}
+
+/** Root-first drill path to a gate: its ancestors, then the gate. */
+export function drillPath(gates, gateId) {
+  return [...[...(gates?.getAncestorIds?.(gateId) ?? [])].reverse(), gateId];
+}
+
+/** The stack shown after a gate is removed: the entry below the first one that showed it. */
+export function afterGateDeleted(stack, gateId) {
+  const at = stack.findIndex((v) => v.populationGateId === gateId);
+  if (at < 0) return stack;
+  return navigateTo(stack, Math.max(0, at - 1));
+}
+
+/** Breadcrumbs of a stack: all events, then every entry whose gate exists. */
+export function stackBreadcrumbs(stack, gates) {
+  const crumbs = [{ id: null, name: t('plots.breadcrumb.allEvents') }];
+  for (const v of stack) {
+    const node = v.populationGateId ? gates?.find?.(v.populationGateId) : null;
+    if (node) crumbs.push({ id: node.id, name: node.name });
+  }
+  return crumbs;
+}
+
+/**
+ * The main plot's view stack. Drilling, going up, navigating and restoring
+ * are not edits; the analyst's axis and chosen scale changes are.
+ */
+export class ViewStackStore {
+  viewStack = $state.raw([defaultPlotView()]);
+  revision = $state(0);
+  /** {xParamIndex, yParamIndex} the main plot is asked to show, or null */
+  requestedParams = $state(null);
+  #gates;
+
+  /** @param {() => any} gates the gate store (names and ancestry) */
+  constructor(gates = () => null) {
+    this.#gates = gates;
+  }
+
+  get currentView() {
+    return currentView(this.viewStack);
+  }
+
+  get currentPopulationGateId() {
+    return this.currentView.populationGateId ?? null;
+  }
+
+  setStack(stack, countsAsEdit = false) {
+    if (stack === this.viewStack) return;
+    this.viewStack = stack;
+    if (countsAsEdit) this.revision += 1;
+  }
+
+  restore(stack) {
+    this.viewStack = stack?.length ? stack : [defaultPlotView()];
+  }
+
+  getBreadcrumbs() {
+    return stackBreadcrumbs(this.viewStack, this.#gates());
+  }
+
+  initialize(x, y) {
+    this.updateParams(x, y);
+  }
+
+  drillDown(gateId) {
+    const gates = this.#gates();
+    if (!gateId || !gates?.find?.(gateId)) return;
+    this.setStack(drillTo(this.viewStack, drillPath(gates, gateId)));
+  }
+
+  viewGate(gateId, filePath) {
+    const gates = this.#gates();
+    const node = gateId ? gates?.find?.(gateId) : null;
+    if (!node) return;
+    if (node.parentId) this.drillDown(node.parentId);
+    else this.reset();
+    const shown = gates.displayGate?.(gateId, filePath) ?? node;
+    const axes = gateAxes(shown?.gate);
+    if (axes?.length === 2) this.requestedParams = { xParamIndex: axes[0], yParamIndex: axes[1] };
+    else if (axes?.length === 1) this.requestedParams = { xParamIndex: axes[0], yParamIndex: this.currentView.yParamIndex };
+  }
+
+  navigateTo(index) {
+    this.setStack(navigateTo(this.viewStack, index));
+  }
+
+  goUp() {
+    this.setStack(goUp(this.viewStack));
+  }
+
+  reset() {
+    this.navigateTo(0);
+  }
+
+  updateParams(x, y, { edit = true } = {}) {
+    this.setStack(setAxes(this.viewStack, x, y), edit);
+  }
+
+  updateTransform(axis, scale, { chosen } = {}) {
+    this.setStack(setScale(this.viewStack, axis, scale, chosen), chosen === true);
+  }
+
+  handleGateDeleted(gateId) {
+    this.setStack(afterGateDeleted(this.viewStack, gateId));
+  }
+}
+
+/** Settings of one plot panel (kind, colouring, palettes). */
+export class PanelSettings {
+  plotType = $state('scatter');
+  colorMode = $state('none');
+  colorParamIndex = $state(0);
+  compareFiles = $state(false);
+  showBackgate = $state(false);
+  densityPalette = $state('jet');
+  contourPalette = $state('viridis');
+  zebraPalette = $state('jet');
+  zebraBands = $state(16);
+
+  constructor(fields = {}) {
+    const known = defaultPanelSettings();
+    for (const [k, v] of Object.entries(fields ?? {})) if (k in known && v !== undefined) this[k] = v;
+  }
+
+  toJSON() {
+    return Object.fromEntries(Object.keys(defaultPanelSettings()).map((k) => [k, this[k]]));
+  }
+}
+
+/** A grid panel: its settings, its own file and its own stack. */
+export class GridPanel extends PanelSettings {
+  filePath = $state(null);
+  viewStack = $state.raw([defaultPlotView()]);
+
+  constructor(fields = {}) {
+    super(fields);
+    if (typeof fields.filePath === 'string') this.filePath = fields.filePath;
+    if (Array.isArray(fields.viewStack) && fields.viewStack.length) this.viewStack = fields.viewStack;
+  }
+
+  toJSON() {
+    return { ...super.toJSON(), filePath: this.filePath, viewStack: this.viewStack };
+  }
+}
+
+const freshGrid = () => [0, 1, 2, 3].map(() => new GridPanel());
+
+/** Layout of the plot area, the main plot's settings and the four grid panels. */
+export class PlotPanelStore {
+  layout = $state('1x1');
+  main = $state.raw(new PanelSettings());
+  grid = $state.raw(freshGrid());
+  revision = $state(0);
+
+  setLayout(layout) {
+    if (!LAYOUTS.includes(layout) || layout === this.layout) return;
+    this.layout = layout;
+    this.revision += 1;
+  }
+
+  set(panelSettings, key, value) {
+    if (panelSettings[key] === value) return;
+    panelSettings[key] = value;
+    this.revision += 1;
+  }
+
+  setPanelFile(index, path) {
+    const p = this.grid[index];
+    if (!p || p.filePath === path) return;
+    p.filePath = path;
+    p.viewStack = [defaultPlotView()];
+    this.revision += 1;
+  }
+
+  setPanelStack(index, stack, countsAsEdit = true) {
+    const p = this.grid[index];
+    if (!p || p.viewStack === stack) return;
+    p.viewStack = stack;
+    if (countsAsEdit) this.revision += 1;
+  }
+
+  navigatePanel(index, stack) {
+    this.setPanelStack(index, stack, false);
+  }
+
+  reset() {
+    this.layout = '1x1';
+    this.main = new PanelSettings();
+    this.grid = freshGrid();
+  }
+
+  restore({ layout, main, grid }) {
+    this.layout = LAYOUTS.includes(layout) ? layout : '1x1';
+    this.main = main instanceof PanelSettings ? main : new PanelSettings(main ?? {});
+    const list = (Array.isArray(grid) ? grid : []).slice(0, 4).map((g) => (g instanceof GridPanel ? g : new GridPanel(g ?? {})));
+    while (list.length < 4) list.push(new GridPanel());
+    this.grid = list;
+  }
+}
 
 // ---- workspace form
 

@@ -3,12 +3,14 @@
 // workspace `views` section (written as view stacks, read back from them or
 // from an older document's single `plotView`).
 import {
-  currentView, defaultPlotView, drillTo, readLegacyPlotView, readViews, repairStack, writeViews
+  GridPanel, PanelSettings, PlotPanelStore, ViewStackStore, afterGateDeleted, currentView, defaultPlotView, drillPath, drillTo,
+  gateAxes, goUp, navigateTo, readLegacyPlotView, readViews, repairStack, setAxes, setScale, stackBreadcrumbs, writeViews
 } from '$lib/plots/viewStack.svelte.js';
 import { pageStores, registerPageStore } from '$lib/stores/registry.svelte.js';
 import { bindingFor, channelIndexIn } from '$lib/gates/bindings.js';
 export const GRID_LAYOUTS = { '1x1': [1, 1], '1x2': [2, 1], '2x1': [1, 2], '2x2': [2, 2] };
 
+/** A panel's fields as they were before the stack kept them (tests and defaults). */
 export function defaultPanel() {
   return {
     filePath: null,
@@ -36,12 +38,168 @@ export function paletteKey(plotType) {
   return plotType === 'contour' ? 'contourPalette' : plotType === 'zebra' ? 'zebraPalette' : 'densityPalette';
 }
 
+const SETTING_FIELDS = ['plotType', 'colorMode', 'colorParamIndex', 'compareFiles', 'showBackgate', 'densityPalette', 'contourPalette', 'zebraPalette'];
+
+/**
+ * What one panel shows, read as flat fields: the kind and colouring from its
+ * settings, the population, axes and scales from the top of its view stack.
+ * Writing a field moves the stack without an edit (navigation, suggestions,
+ * channels followed to another file); the analyst's edits go through
+ * `PanelStates`. The main panel's stack is the view-stack store's.
+ */
+export class PanelView {
+  #states;
+  #index;
+
+  /** @param {PanelStates} states @param {number | null} index grid index, null for the main panel */
+  constructor(states, index) {
+    this.#states = states;
+    this.#index = index;
+  }
+
+  get isMain() {
+    return this.#index === null;
+  }
+
+  get gridIndex() {
+    return this.#index;
+  }
+
+  get settings() {
+    return this.#index === null ? this.#states.plots.main : this.#states.plots.grid[this.#index];
+  }
+
+  get stack() {
+    return this.#index === null ? this.#states.views.viewStack : this.#states.plots.grid[this.#index].viewStack;
+  }
+
+  /** Replaces the stack; `edit` raises the owning store's revision. */
+  setStack(stack, edit = false) {
+    if (this.#index === null) this.#states.views.setStack(stack, edit);
+    else this.#states.plots.setPanelStack(this.#index, stack, edit);
+  }
+
+  get view() {
+    return currentView(this.stack);
+  }
+
+  get populationId() {
+    return this.view.populationGateId ?? null;
+  }
+
+  /** Shows a population: an entry of the stack is navigated to, any other gate drilled into. */
+  set populationId(id) {
+    this.showPopulation(id);
+  }
+
+  showPopulation(id) {
+    const stack = this.stack;
+    if (!id) return this.setStack(navigateTo(stack, 0));
+    const at = stack.findIndex((v) => v.populationGateId === id);
+    if (at > 0) return this.setStack(navigateTo(stack, at));
+    const gates = this.#states.gates();
+    if (!gates?.find?.(id)) return;
+    this.setStack(drillTo(stack, drillPath(gates, id)));
+  }
+
+  goUp() {
+    this.setStack(goUp(this.stack));
+  }
+
+  navigateTo(index) {
+    this.setStack(navigateTo(this.stack, index));
+  }
+
+  breadcrumbs() {
+    return stackBreadcrumbs(this.stack, this.#states.gates());
+  }
+
+  get xIndex() {
+    return this.view.xParamIndex;
+  }
+  set xIndex(i) {
+    this.setStack(setAxes(this.stack, i, this.view.yParamIndex));
+  }
+  get yIndex() {
+    return this.view.yParamIndex;
+  }
+  set yIndex(i) {
+    this.setStack(setAxes(this.stack, this.view.xParamIndex, i));
+  }
+  get xTransform() {
+    return this.view.xTransform;
+  }
+  set xTransform(s) {
+    this.setStack(setScale(this.stack, 'x', s));
+  }
+  get yTransform() {
+    return this.view.yTransform;
+  }
+  set yTransform(s) {
+    this.setStack(setScale(this.stack, 'y', s));
+  }
+  get xChosen() {
+    return this.view.xScaleChosen === true;
+  }
+  set xChosen(on) {
+    this.setStack(setScale(this.stack, 'x', this.view.xTransform, !!on));
+  }
+  get yChosen() {
+    return this.view.yScaleChosen === true;
+  }
+  set yChosen(on) {
+    this.setStack(setScale(this.stack, 'y', this.view.yTransform, !!on));
+  }
+
+  get bandCount() {
+    return this.settings.zebraBands;
+  }
+  set bandCount(n) {
+    this.settings.zebraBands = n;
+  }
+
+  get filePath() {
+    return this.#index === null ? null : this.settings.filePath;
+  }
+  /** A panel adopting a file is not an edit; the analyst's choice goes through `setPanelFile`. */
+  set filePath(path) {
+    if (this.#index !== null) this.settings.filePath = path;
+  }
+}
+for (const key of SETTING_FIELDS) {
+  Object.defineProperty(PanelView.prototype, key, {
+    get() {
+      return this.settings[key];
+    },
+    set(v) {
+      this.settings[key] = v;
+    }
+  });
+}
+
 export class PanelStates {
-  layout = $state('1x1');
-  main = $state(defaultPanel());
-  grid = $state([defaultPanel(), defaultPanel(), defaultPanel(), defaultPanel()]);
+  views;
+  plots = new PlotPanelStore();
+  gates;
+  main;
+  grid;
+
+  /** @param {() => any} gates the gate store */
+  constructor(gates = () => null) {
+    this.gates = gates;
+    this.views = new ViewStackStore(gates);
+    this.main = new PanelView(this, null);
+    this.grid = [0, 1, 2, 3].map((i) => new PanelView(this, i));
+  }
+
+  get layout() {
+    return this.plots.layout;
+  }
+
   /** raised by the analyst's edits (the workspace turns dirty); not by drilling, suggestions or restoring */
-  revision = $state(0);
+  get revision() {
+    return this.views.revision + this.plots.revision;
+  }
 
   get dims() {
     return GRID_LAYOUTS[this.layout] ?? [1, 1];
@@ -53,16 +211,13 @@ export class PanelStates {
   }
 
   setLayout(layout) {
-    if (!GRID_LAYOUTS[layout] || layout === this.layout) return;
-    this.layout = layout;
-    this.revision += 1;
+    this.plots.setLayout(layout);
   }
 
   /** One setting changed by the analyst. */
-  set(settings, key, value) {
-    if (settings[key] === value) return;
-    settings[key] = value;
-    this.revision += 1;
+  set(panel, key, value) {
+    if (key === 'bandCount') key = 'zebraBands';
+    this.plots.set(panel instanceof PanelView ? panel.settings : panel, key, value);
   }
 
   /** Settings of panel i: the main panel's while one panel is shown. */
@@ -71,37 +226,37 @@ export class PanelStates {
   }
 
   setPanelFile(i, path) {
-    if (!this.grid[i] || this.grid[i].filePath === path) return;
-    Object.assign(this.grid[i], { filePath: path, populationId: null });
-    this.revision += 1;
+    this.plots.setPanelFile(i, path);
   }
 
   /** Picking a parameter lets scale suggestions apply to that axis again. */
-  setAxis(settings, axis, index) {
-    const changed = settings[`${axis}Index`] !== index;
-    if (axis === 'x') Object.assign(settings, { xIndex: index, xChosen: false });
-    else Object.assign(settings, { yIndex: index, yChosen: false });
-    if (changed) this.revision += 1;
+  setAxis(panel, axis, index) {
+    const v = panel.view;
+    const [x, y] = axis === 'x' ? [index, v.yParamIndex] : [v.xParamIndex, index];
+    let next = setAxes(panel.stack, x, y);
+    next = setScale(next, axis, currentView(next)[`${axis}Transform`], false);
+    panel.setStack(next, x !== v.xParamIndex || y !== v.yParamIndex);
   }
 
-  setScale(settings, axis, scale, chosen = true) {
-    if (axis === 'x') Object.assign(settings, { xTransform: scale, xChosen: chosen || settings.xChosen });
-    else Object.assign(settings, { yTransform: scale, yChosen: chosen || settings.yChosen });
-    if (chosen) this.revision += 1;
+  setScale(panel, axis, scale, chosen = true) {
+    // an automatic scale keeps an earlier choice; a chosen one marks it
+    panel.setStack(setScale(panel.stack, axis, scale, chosen ? true : undefined), !!chosen);
   }
 
   reset() {
-    this.layout = '1x1';
-    this.main = defaultPanel();
-    this.grid = [defaultPanel(), defaultPanel(), defaultPanel(), defaultPanel()];
+    this.views.restore([defaultPlotView()]);
+    this.plots.reset();
   }
 
   /** Suggested scales go to axes whose scale the analyst did not choose. */
-  applySuggestions(settings, suggestions) {
-    const sx = suggestions?.[settings.xIndex];
-    const sy = suggestions?.[settings.yIndex];
-    if (sx && !settings.xChosen && sx !== settings.xTransform) settings.xTransform = sx;
-    if (sy && !settings.yChosen && sy !== settings.yTransform) settings.yTransform = sy;
+  applySuggestions(panel, suggestions) {
+    const v = panel.view;
+    const sx = suggestions?.[v.xParamIndex];
+    const sy = suggestions?.[v.yParamIndex];
+    let next = panel.stack;
+    if (sx && !v.xScaleChosen && sx !== v.xTransform) next = setScale(next, 'x', sx);
+    if (sy && !v.yScaleChosen && sy !== v.yTransform) next = setScale(next, 'y', sy);
+    panel.setStack(next);
   }
 }
 
@@ -118,6 +273,7 @@ export class PanelStates {
 export const pickedOn = new WeakMap();
 
 export function followChannels(settings, from, to) {
+  if (settings instanceof PanelView) return followStack(settings, from, to);
   if (!Array.isArray(to) || to.length === 0) return false;
   const defaults = { xIndex: 0, yIndex: Math.min(1, to.length - 1), colorParamIndex: 0 };
   let changed = false;
@@ -140,7 +296,33 @@ export function followChannels(settings, from, to) {
   return changed;
 }
 
-export const panelStates = new PanelStates();
+/** Every level of a panel's stack follows its channels, so going up shows the same channels too. */
+function followStack(panel, from, to) {
+  if (!Array.isArray(to) || to.length === 0) return false;
+  let changed = false;
+  const top = panel.stack.length - 1;
+  const stack = panel.stack.map((v, i) => {
+    const flat = {
+      xIndex: v.xParamIndex, yIndex: v.yParamIndex, xTransform: v.xTransform, yTransform: v.yTransform,
+      xChosen: v.xScaleChosen === true, yChosen: v.yScaleChosen === true,
+      colorParamIndex: i === top ? panel.colorParamIndex : 0
+    };
+    if (!followChannels(flat, from, to)) return v;
+    changed = true;
+    if (i === top && flat.colorParamIndex !== panel.colorParamIndex) panel.colorParamIndex = flat.colorParamIndex;
+    const next = { ...v, xParamIndex: flat.xIndex, yParamIndex: flat.yIndex, xTransform: flat.xTransform, yTransform: flat.yTransform };
+    for (const a of ['x', 'y']) {
+      if (flat[`${a}Chosen`]) next[`${a}ScaleChosen`] = true;
+      else delete next[`${a}ScaleChosen`];
+      if (next[`${a}Transform`] !== v[`${a}Transform`]) delete next[`${a}TransformParams`];
+    }
+    return next;
+  });
+  if (changed) panel.setStack(stack);
+  return changed;
+}
+
+export const panelStates = new PanelStates(() => pageStores.gates);
 
 /** Export title: the file's name, then the drilled gates' names. */
 export function exportTitle(fileName, gateNames) {
@@ -152,78 +334,43 @@ export function shownFile(panelPath, openPaths, activePath) {
   return panelPath && openPaths.includes(panelPath) ? panelPath : activePath;
 }
 
-/** Axes a gate is drawn on: [x, y], or [x] for a range; null for other kinds. */
-export function gateAxes(gate) {
-  if (!gate) return null;
-  if (gate.type === 'range') return [gate.param_index];
-  if (Number.isInteger(gate.x_param_index) && Number.isInteger(gate.y_param_index)) return [gate.x_param_index, gate.y_param_index];
-  return null;
-}
+export { gateAxes };
 
 /**
  * The plot moves to a gate chosen in the list: its parent population on the
- * gate's own axes. A removed gate that was shown, or an ancestor of it, sends
- * the panels showing it back to all events.
+ * gate's own axes (asked of the main panel through `requestedParams`). A
+ * removed gate that a panel shows sends that panel to the entry below it.
  */
 export function connectGateHooks(gateStore, states = panelStates) {
   if (!gateStore) return;
-  gateStore.viewGateHook = (id) => {
+  gateStore.viewGateHook = (id, path) => {
     const node = gateStore.find(id);
     if (!node) return;
-    const s = states.panel(0);
-    s.populationId = node.parentId ?? null;
-    const axes = gateAxes(node.gate);
-    if (axes?.length === 2) Object.assign(s, { xIndex: axes[0], yIndex: axes[1], xChosen: false, yChosen: false });
-    else if (axes?.length === 1) Object.assign(s, { xIndex: axes[0], xChosen: false, plotType: s.plotType === 'overlay' ? 'overlay' : 'histogram' });
+    states.views.viewGate(id, path);
+    // a range is shown on a histogram
+    if (node.gate?.type === 'range' && states.main.plotType !== 'overlay') states.main.plotType = 'histogram';
+  };
+  gateStore.drillDownHook = (id) => {
+    const p = states.panel(0);
+    if (p.isMain) states.views.drillDown(id);
+    else if (gateStore.find(id)) states.plots.navigatePanel(p.gridIndex, drillTo(p.stack, drillPath(gateStore, id)));
   };
   gateStore.gateDeletedHook = (id) => {
-    for (const s of [states.main, ...states.grid]) {
-      if (!s.populationId) continue;
-      const chain = [s.populationId, ...gateStore.getAncestorIds(s.populationId)];
-      if (chain.includes(id)) s.populationId = null;
-    }
+    states.views.handleGateDeleted(id);
+    states.grid.forEach((p, i) => states.plots.navigatePanel(i, afterGateDeleted(p.stack, id)));
   };
+}
+
+/** Applies an axis request to the main panel (not an edit) and clears it. */
+export function consumeRequestedParams(states = panelStates) {
+  const r = states.views.requestedParams;
+  if (!r) return false;
+  states.views.requestedParams = null;
+  states.views.updateParams(r.xParamIndex, r.yParamIndex, { edit: false });
+  return true;
 }
 
 // ---- workspace section
-
-const SETTING_KEYS = ['plotType', 'colorMode', 'colorParamIndex', 'compareFiles', 'showBackgate', 'densityPalette', 'contourPalette', 'zebraPalette'];
-
-/** A panel's population and axes as a view stack: all events, then the drill path to the population. */
-export function panelStack(s, gateStore) {
-  const base = defaultPlotView({ xParamIndex: s.xIndex, yParamIndex: s.yIndex, xTransform: s.xTransform, yTransform: s.yTransform });
-  if (s.xChosen) base.xScaleChosen = true;
-  if (s.yChosen) base.yScaleChosen = true;
-  const id = s.populationId;
-  if (!id || !gateStore?.find?.(id)) return [base];
-  return drillTo([base], [...[...gateStore.getAncestorIds(id)].reverse(), id]);
-}
-
-function stackSettings(stack) {
-  const v = currentView(stack);
-  return {
-    populationId: v.populationGateId ?? null,
-    xIndex: v.xParamIndex,
-    yIndex: v.yParamIndex,
-    xTransform: v.xTransform,
-    yTransform: v.yTransform,
-    xChosen: v.xScaleChosen === true,
-    yChosen: v.yScaleChosen === true
-  };
-}
-
-function settingsOf(s) {
-  const o = Object.fromEntries(SETTING_KEYS.map((k) => [k, s[k]]));
-  o.zebraBands = s.bandCount;
-  return o;
-}
-
-function panelFrom(read, stack) {
-  const p = defaultPanel();
-  for (const k of SETTING_KEYS) if (read[k] !== undefined) p[k] = read[k];
-  p.bandCount = read.zebraBands ?? 16;
-  return Object.assign(p, stackSettings(stack));
-}
 
 /**
  * The workspace's `views` store over the panel settings.
@@ -231,42 +378,47 @@ function panelFrom(read, stack) {
  * @param {() => any} gates the gate store (for drill paths and repair)
  */
 export function viewsSection(states, gates) {
+  const forget = () => {
+    for (const p of [states.main, ...states.grid]) pickedOn.delete(p);
+  };
   return {
     get revision() {
       return states.revision;
     },
-    reset: () => states.reset(),
+    reset: () => {
+      forget();
+      states.reset();
+    },
     serializeSection({ activePath, parametersOf }) {
-      const g = gates();
       const paramsOf = (p) => parametersOf?.(p ?? activePath) ?? [];
-      const panel = {
-        layout: states.layout,
-        main: settingsOf(states.main),
-        grid: states.grid.map((s) => ({ ...settingsOf(s), filePath: s.filePath, viewStack: panelStack(s, g) }))
-      };
-      const views = writeViews(panelStack(states.main, g), panel, paramsOf);
-      const m = states.main;
-      return { views, plotView: { populationGateId: m.populationId ?? null, xParamIndex: m.xIndex, yParamIndex: m.yIndex } };
+      const panel = { layout: states.layout, main: states.plots.main, grid: states.plots.grid };
+      const views = writeViews(states.views.viewStack, panel, paramsOf);
+      const v = currentView(states.views.viewStack);
+      return { views, plotView: { populationGateId: v.populationGateId ?? null, xParamIndex: v.xParamIndex, yParamIndex: v.yParamIndex } };
     },
     restoreSection(views, plotView) {
       const g = gates();
       const exists = (id) => !!g?.find?.(id);
       const parentOf = g ? (id) => g.find(id)?.parentId ?? null : null;
+      forget();
       // An older document wrote an empty `views`; its `plotView` says what was shown.
       const read = views && (views.main || views.grid) ? readViews(views) : null;
       if (read) {
-        states.layout = read.layout;
-        states.main = panelFrom(read.main, repairStack(read.mainStack, exists, parentOf));
-        const grid = read.grid.map((p) => ({ ...panelFrom(p, repairStack(p.viewStack, exists, parentOf)), filePath: p.filePath }));
-        while (grid.length < 4) grid.push(defaultPanel());
-        states.grid = grid;
+        states.plots.restore({
+          layout: read.layout,
+          main: new PanelSettings(read.main),
+          grid: read.grid.map((p) => new GridPanel({ ...p, viewStack: repairStack(p.viewStack, exists, parentOf) }))
+        });
+        states.views.restore(repairStack(read.mainStack, exists, parentOf));
       } else {
-        states.reset();
-        states.main = panelFrom({}, readLegacyPlotView(plotView, g));
+        states.plots.reset();
+        states.views.restore(readLegacyPlotView(plotView, g));
       }
+      const v = currentView(states.views.viewStack);
+      states.views.requestedParams = { xParamIndex: v.xParamIndex, yParamIndex: v.yParamIndex };
     },
     replaceFilePath(from, to) {
-      for (const s of states.grid) if (s.filePath === from) s.filePath = to;
+      for (const p of states.plots.grid) if (p.filePath === from) p.filePath = to;
     }
   };
 }

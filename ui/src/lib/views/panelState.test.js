@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { PanelStates, connectGateHooks, exportTitle, followChannels, shownFile, viewsSection } from './panelState.svelte.js';
+import { PanelStates, connectGateHooks, consumeRequestedParams, exportTitle, followChannels, shownFile, viewsSection } from './panelState.svelte.js';
 
 const params = (...names) => names.map((short_name, index) => ({ index, short_name, long_name: null }));
 
@@ -57,22 +57,101 @@ describe('plot panel settings', () => {
     expect([shownFile('/x', ['/y'], '/y'), shownFile('/y', ['/y', '/z'], '/z')]).toEqual(['/y', '/y']);
   });
 
-  it('gate hooks: a chosen gate moves the plot to its parent on its axes; a removed population goes back to all events', () => {
-    const s = new PanelStates();
-    const nodes = {
-      a: { id: 'a', parentId: null, gate: { type: 'rectangle', x_param_index: 2, y_param_index: 5 } },
-      b: { id: 'b', parentId: 'a', gate: { type: 'range', param_index: 4 } }
+  describe('drill-down levels', () => {
+    // a > b > c, each drawn on its own axes
+    const tree = () => {
+      const nodes = {
+        a: { id: 'a', name: 'A', parentId: null, gate: { type: 'rectangle', x_param_index: 2, y_param_index: 5 } },
+        b: { id: 'b', name: 'B', parentId: 'a', gate: { type: 'range', param_index: 4 } },
+        c: { id: 'c', name: 'C', parentId: 'b', gate: { type: 'rectangle', x_param_index: 6, y_param_index: 7 } }
+      };
+      const store = {
+        nodes,
+        find: (id) => nodes[id] ?? null,
+        getAncestorIds: (id) => {
+          const out = [];
+          for (let p = nodes[id]?.parentId; p; p = nodes[p]?.parentId) out.push(p);
+          return out;
+        },
+        // as the list does: the hook runs, then the gate goes and its children move up
+        remove(id) {
+          store.gateDeletedHook(id);
+          for (const n of Object.values(nodes)) if (n.parentId === id) n.parentId = nodes[id].parentId;
+          delete nodes[id];
+        }
+      };
+      return store;
     };
-    const store = { find: (id) => nodes[id], getAncestorIds: (id) => (id === 'b' ? ['a'] : []) };
-    connectGateHooks(store, s);
-    store.viewGateHook('b');
-    expect([s.main.populationId, s.main.xIndex, s.main.plotType]).toEqual(['a', 4, 'histogram']);
-    store.viewGateHook('a');
-    expect([s.main.populationId, s.main.xIndex, s.main.yIndex]).toEqual([null, 2, 5]);
-    s.main.populationId = 'b';
-    s.grid[1].populationId = 'b';
-    store.gateDeletedHook('a'); // an ancestor of the shown population
-    expect([s.main.populationId, s.grid[1].populationId]).toEqual([null, null]);
+
+    it('going up shows the parent level on the axes it had', () => {
+      const store = tree();
+      const s = new PanelStates(() => store);
+      s.setAxis(s.main, 'x', 3);
+      s.main.populationId = 'a';
+      expect([s.main.xIndex, s.main.yIndex]).toEqual([3, 1]);
+      s.setAxis(s.main, 'x', 6);
+      s.setAxis(s.main, 'y', 7);
+      s.setScale(s.main, 'y', 'logicle');
+      s.main.populationId = 'c'; // drills through b, each level with a's axes of now
+      expect(s.main.breadcrumbs().map((c) => c.name)).toEqual(['All Events', 'A', 'B', 'C']);
+      s.setAxis(s.main, 'x', 0);
+      s.main.goUp();
+      expect([s.main.populationId, s.main.xIndex, s.main.yIndex, s.main.yTransform]).toEqual(['b', 6, 7, 'logicle']);
+      s.main.goUp();
+      s.main.goUp();
+      expect([s.main.populationId, s.main.xIndex, s.main.yIndex, s.main.yTransform]).toEqual([null, 3, 1, 'linear']);
+    });
+
+    it('a deleted gate that a panel shows moves that panel to the level below it', () => {
+      const store = tree();
+      const s = new PanelStates(() => store);
+      connectGateHooks(store, s);
+      s.setAxis(s.main, 'x', 2);
+      s.main.populationId = 'a';
+      s.setAxis(s.main, 'x', 4);
+      s.main.populationId = 'c';
+      s.grid[1].populationId = 'c';
+      s.grid[2].populationId = 'a';
+      store.remove('b');
+      expect([s.main.populationId, s.main.xIndex]).toEqual(['a', 4]);
+      expect(s.main.stack.map((v) => v.populationGateId)).toEqual([null, 'a']);
+      expect([s.grid[1].populationId, s.grid[2].populationId]).toEqual(['a', 'a']);
+      store.remove('a');
+      expect([s.main.populationId, s.main.xIndex, s.grid[2].populationId]).toEqual([null, 2, null]);
+      expect(s.revision).toBe(2); // the two axis picks; moving down a level is no edit
+    });
+
+    it('the list\'s drill-down shows the gate\'s population on the current axes, in the first plot of a grid too', () => {
+      const store = tree();
+      const s = new PanelStates(() => store);
+      connectGateHooks(store, s);
+      s.setAxis(s.main, 'x', 3);
+      store.drillDownHook('c');
+      expect([s.main.stack.map((v) => v.populationGateId), s.main.xIndex]).toEqual([[null, 'a', 'b', 'c'], 3]);
+      store.drillDownHook('gone');
+      expect(s.main.populationId).toBe('c');
+      s.setLayout('2x2');
+      store.drillDownHook('b');
+      expect([s.grid[0].populationId, s.main.populationId]).toEqual(['b', 'c']);
+    });
+
+    it('a gate chosen in the list shows its parent on the gate\'s own axes, without an edit', () => {
+      const store = tree();
+      const s = new PanelStates(() => store);
+      connectGateHooks(store, s);
+      store.viewGateHook('c', '/a.fcs');
+      expect(s.main.stack.map((v) => v.populationGateId)).toEqual([null, 'a', 'b']);
+      expect(consumeRequestedParams(s)).toBe(true);
+      expect([s.main.xIndex, s.main.yIndex]).toEqual([6, 7]);
+      store.viewGateHook('b', '/a.fcs');
+      consumeRequestedParams(s);
+      expect([s.main.populationId, s.main.xIndex, s.main.yIndex, s.main.plotType]).toEqual(['a', 4, 7, 'histogram']);
+      store.viewGateHook('a', '/a.fcs');
+      consumeRequestedParams(s);
+      expect([s.main.populationId, s.main.xIndex, s.main.yIndex]).toEqual([null, 2, 5]);
+      expect(consumeRequestedParams(s)).toBe(false);
+      expect(s.revision).toBe(0);
+    });
   });
 });
 
@@ -91,18 +170,19 @@ describe('workspace views section', () => {
   };
   const params = [0, 1, 2, 3, 4].map((i) => ({ index: i, short_name: `P${i}`, long_name: i === 3 ? 'CD3' : '' }));
   const io = { activePath: '/a.fcs', parametersOf: () => params };
-  const shown = (s) => [s.main, ...s.grid].map((p) => ({ ...p }));
+  const FIELDS = ['filePath', 'populationId', 'plotType', 'xIndex', 'yIndex', 'xTransform', 'yTransform', 'xChosen', 'yChosen', 'colorMode', 'colorParamIndex', 'showBackgate', 'densityPalette', 'contourPalette', 'zebraPalette', 'bandCount', 'compareFiles'];
+  const shown = (s) => [s.main, ...s.grid].map((p) => ({ ...Object.fromEntries(FIELDS.map((k) => [k, p[k]])), levels: p.stack.map((v) => v.populationGateId) }));
 
   it('saving and reopening brings back every panel: kind, axes, scales, population, layout', () => {
-    const s = new PanelStates();
+    const s = new PanelStates(() => gates);
     s.setLayout('2x2');
     const [, , p2, p3] = s.grid;
+    s.setPanelFile(3, '/b.fcs'); // another file starts from one default view
     s.set(p3, 'plotType', 'histogram');
     s.setAxis(p3, 'x', 3);
     s.setScale(p3, 'x', 'log');
     s.setScale(p2, 'y', 'logicle', false);
     p2.populationId = 'c';
-    s.setPanelFile(3, '/b.fcs');
     s.set(s.main, 'colorMode', 'parameter');
     s.set(s.main, 'colorParamIndex', 4);
     s.set(s.grid[1], 'zebraPalette', 'inferno');
@@ -112,7 +192,7 @@ describe('workspace views section', () => {
     expect(doc.views.grid[3].viewStack[0].x).toEqual({ paramIndex: 3, channel: 'P3', marker: 'CD3', transform: 'log', scaleChosen: true });
     expect(doc.plotView).toEqual({ populationGateId: null, xParamIndex: 0, yParamIndex: 1 });
 
-    const t = new PanelStates();
+    const t = new PanelStates(() => gates);
     const section = viewsSection(t, () => gates);
     section.restoreSection(doc.views, doc.plotView, io);
     expect(t.layout).toBe('2x2');
@@ -144,7 +224,7 @@ describe('workspace views section', () => {
   });
 
   it('edits raise the revision; drilling, suggestions and the same choice again do not', () => {
-    const s = new PanelStates();
+    const s = new PanelStates(() => gates);
     const p = s.main;
     p.populationId = 'b';
     s.applySuggestions(p, { 0: 'logicle' });

@@ -139,6 +139,11 @@ export default {
     batchExportFailed: 'Dávkový export selhal: {error}',
     stats: 'Statistiky',
     batch: 'Dávka',
+    correlation: 'Korel',
+    graph: 'Graf',
+    proliferation: 'Prolif',
+    doseResponse: 'Dávka-odp',
+    ai: 'AI',
     batchAnalysis: 'Dávková analýza…',
     exportLabel: 'Export událostí'
   },

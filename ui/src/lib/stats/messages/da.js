@@ -123,6 +123,11 @@ export default {
     batchExportFailed: 'Batcheksporten mislykkedes: {error}',
     stats: 'Statistik',
     batch: 'Batch',
+    correlation: 'Korr',
+    graph: 'Graf',
+    proliferation: 'Prolif',
+    doseResponse: 'Dosis-resp',
+    ai: 'AI',
     batchAnalysis: 'Batchanalyse…',
     exportLabel: 'Eventeksport'
   },

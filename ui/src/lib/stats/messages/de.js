@@ -123,6 +123,11 @@ export default {
     batchExportFailed: 'Stapelexport fehlgeschlagen: {error}',
     stats: 'Statistik',
     batch: 'Stapel',
+    correlation: 'Korr',
+    graph: 'Grafik',
+    proliferation: 'Prolif',
+    doseResponse: 'Dosis-Wirk',
+    ai: 'KI',
     batchAnalysis: 'Stapelanalyse…',
     exportLabel: 'Ereignisexport'
   },

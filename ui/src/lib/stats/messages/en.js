@@ -123,6 +123,11 @@ export default {
     batchExportFailed: 'Batch export failed: {error}',
     stats: 'Stats',
     batch: 'Batch',
+    correlation: 'Corr',
+    graph: 'Graph',
+    proliferation: 'Prolif',
+    doseResponse: 'Dose-Resp',
+    ai: 'AI',
     batchAnalysis: 'Batch analysis…',
     exportLabel: 'Event export'
   },

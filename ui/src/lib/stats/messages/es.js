@@ -123,6 +123,11 @@ export default {
     batchExportFailed: 'La exportación por lotes falló: {error}',
     stats: 'Estadísticas',
     batch: 'Lotes',
+    correlation: 'Corr',
+    graph: 'Gráfico',
+    proliferation: 'Prolif',
+    doseResponse: 'Dosis-resp',
+    ai: 'IA',
     batchAnalysis: 'Análisis por lotes…',
     exportLabel: 'Exportación de eventos'
   },

@@ -123,6 +123,11 @@ export default {
     batchExportFailed: 'Échec de l’export par lot : {error}',
     stats: 'Stats',
     batch: 'Lot',
+    correlation: 'Corr',
+    graph: 'Graphe',
+    proliferation: 'Prolif',
+    doseResponse: 'Dose-rép',
+    ai: 'IA',
     batchAnalysis: 'Analyse par lot…',
     exportLabel: 'Export d’événements'
   },

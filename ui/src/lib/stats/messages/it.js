@@ -123,6 +123,11 @@ export default {
     batchExportFailed: 'Esportazione batch non riuscita: {error}',
     stats: 'Statistiche',
     batch: 'Batch',
+    correlation: 'Corr',
+    graph: 'Grafico',
+    proliferation: 'Prolif',
+    doseResponse: 'Dose-risp',
+    ai: 'IA',
     batchAnalysis: 'Analisi batch…',
     exportLabel: 'Esportazione eventi'
   },

@@ -123,6 +123,11 @@ export default {
     batchExportFailed: '一括エクスポートに失敗しました: {error}',
     stats: '統計',
     batch: 'バッチ',
+    correlation: '相関',
+    graph: 'グラフ',
+    proliferation: '増殖',
+    doseResponse: '用量反応',
+    ai: 'AI',
     batchAnalysis: 'バッチ解析…',
     exportLabel: 'イベントのエクスポート'
   },

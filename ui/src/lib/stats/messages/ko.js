@@ -123,6 +123,11 @@ export default {
     batchExportFailed: '일괄 내보내기 실패: {error}',
     stats: '통계',
     batch: '일괄',
+    correlation: '상관',
+    graph: '그래프',
+    proliferation: '증식',
+    doseResponse: '용량-반응',
+    ai: 'AI',
     batchAnalysis: '일괄 분석…',
     exportLabel: '이벤트 내보내기'
   },

@@ -123,6 +123,11 @@ export default {
     batchExportFailed: 'Batchexport mislukt: {error}',
     stats: 'Stats',
     batch: 'Batch',
+    correlation: 'Corr',
+    graph: 'Grafiek',
+    proliferation: 'Prolif',
+    doseResponse: 'Dosis-resp',
+    ai: 'AI',
     batchAnalysis: 'Batchanalyse…',
     exportLabel: 'Eventexport'
   },

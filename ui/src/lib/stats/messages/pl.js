@@ -139,6 +139,11 @@ export default {
     batchExportFailed: 'Eksport wsadowy nie powiódł się: {error}',
     stats: 'Statystyki',
     batch: 'Wsad',
+    correlation: 'Korel',
+    graph: 'Wykres',
+    proliferation: 'Prolif',
+    doseResponse: 'Dawka-odp',
+    ai: 'AI',
     batchAnalysis: 'Analiza wsadowa…',
     exportLabel: 'Eksport zdarzeń'
   },

@@ -123,6 +123,11 @@ export default {
     batchExportFailed: 'A exportação em lote falhou: {error}',
     stats: 'Estat.',
     batch: 'Lote',
+    correlation: 'Corr',
+    graph: 'Gráfico',
+    proliferation: 'Prolif',
+    doseResponse: 'Dose-resp',
+    ai: 'IA',
     batchAnalysis: 'Análise em lote…',
     exportLabel: 'Exportação de eventos'
   },

@@ -127,6 +127,11 @@ export default {
     batchExportFailed: 'Grupni izvoz nije uspeo: {error}',
     stats: 'Statistika',
     batch: 'Grupno',
+    correlation: 'Korel',
+    graph: 'Grafik',
+    proliferation: 'Prolif',
+    doseResponse: 'Doza-odg',
+    ai: 'AI',
     batchAnalysis: 'Grupna analiza…',
     exportLabel: 'Izvoz događaja'
   },

@@ -123,6 +123,11 @@ export default {
     batchExportFailed: 'Batchexporten misslyckades: {error}',
     stats: 'Statistik',
     batch: 'Batch',
+    correlation: 'Korr',
+    graph: 'Graf',
+    proliferation: 'Prolif',
+    doseResponse: 'Dos-resp',
+    ai: 'AI',
     batchAnalysis: 'Batchanalys…',
     exportLabel: 'Händelseexport'
   },

@@ -123,6 +123,11 @@ export default {
     batchExportFailed: '批量导出失败：{error}',
     stats: '统计',
     batch: '批量',
+    correlation: '相关',
+    graph: '图表',
+    proliferation: '增殖',
+    doseResponse: '剂量反应',
+    ai: 'AI',
     batchAnalysis: '批量分析…',
     exportLabel: '事件导出'
   },
