@@ -3,7 +3,8 @@
 // their order, a gate drawn with the pointer, its child drawn on other axes
 // inside it, the gate list's "Drill down into gate", going up back to each
 // level on the axes it had, and removing a shown gate, which shows the level
-// below it. Screenshots go to build/e2e-screenshots/.
+// below it; the "Auto" button, off while its clustering runs, and the AI
+// gating panel, never open together. Screenshots go to build/e2e-screenshots/.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
 import { openFiles, run, screenshots, sharedData } from './harness.mjs';
@@ -154,5 +155,36 @@ await run('drill_views', async ({ page, step }) => {
     await ready();
     assert.deepEqual(await shown(), { x: index('SSC-A'), y: index('SSC-H'), population: cells, crumbs: ['All Events', 'Cells'] });
     await shot(page, 'removed-singlets');
+  });
+
+  await step('"Auto" is off while its clustering runs; it and the AI gating panel are never open together', async () => {
+    const auto = `${panel} [data-testid="auto-gate-button"]`;
+    await page.click(auto);
+    await page.waitForSelector('[data-testid="auto-gate-popover"]');
+    await page.click('[data-testid="ai-gating-button"]');
+    await page.waitForSelector('[data-testid="ai-gating-panel"]');
+    assert.equal(await page.locator('[data-testid="auto-gate-popover"]').count(), 0, 'the auto-gating popover stayed open under the AI panel');
+    await shot(page, 'ai-panel-alone');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-testid="ai-gating-panel"]', { state: 'detached' });
+    assert.equal(await page.locator('[data-testid="auto-gate-popover"]').count(), 0);
+    // hold the clustering's reply until the button has been looked at
+    let release;
+    const held = new Promise((r) => (release = r));
+    await page.route('**/ipc/auto_gate*', async (route) => {
+      await held;
+      await route.continue();
+    });
+    const before = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.gates.length);
+    await page.click(auto);
+    await page.click('[data-testid="auto-gate-run"]');
+    await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === '...', auto);
+    assert.equal(await page.isDisabled(auto), true, 'Auto can be pressed while its clustering runs');
+    await shot(page, 'auto-running');
+    release();
+    await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length > n, before, { timeout: 30000 });
+    await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === 'Auto', auto);
+    assert.equal(await page.isDisabled(auto), false);
+    await page.unroute('**/ipc/auto_gate*');
   });
 });

@@ -79,6 +79,7 @@ async function shown(page) {
 
 const work = mkdtempSync(join(tmpdir(), 'quarivent-prolif-files-'));
 const dyeFile = writeFcsFloat(join(work, 'dye-dilution.fcs'), ['FSC-A', 'FL1-A'], dyeRows());
+const bareFile = writeFcsFloat(join(work, 'scatter-only.fcs'), ['FSC-A', 'SSC-A'], dyeRows().slice(0, 500).map((r) => [r[0], r[0] / 2]));
 
 await run('proliferation', async ({ page, step, server }) => {
   const sent = [];
@@ -211,6 +212,31 @@ await run('proliferation', async ({ page, step, server }) => {
     assert.deepEqual(got.metrics, expectedMetrics(reply));
     assert.deepEqual(got.table, expectedTable(reply));
     await shot(page, 'accuri');
+  });
+
+  await step('a gate on a channel the active file lacks: the message names the channel, and no call', async () => {
+    await page.evaluate((p) => {
+      const s = window.__QUARIVENT_PAGE_STORES__;
+      s.files.activeFileId = s.files.files.find((f) => f.path === p).id;
+    }, dyeFile);
+    await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path === p, dyeFile);
+    // drawn on the dye file's FL1-A, which the bare file does not have
+    await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.addGate({ type: 'range', param_index: 1, min: 0, max: 1000 }, 'Dim'));
+    await page.click('[data-testid="proliferation-dialog"] button.close');
+    await openFile(bareFile);
+    await page.click('[data-testid="toolbar-proliferation"]');
+    await page.waitForSelector('[data-testid="proliferation-dialog"]');
+    await page.waitForFunction(() => [...document.querySelectorAll('[data-testid="prolif-gate"] option')].some((o) => o.textContent.trim() === 'Dim'));
+    await page.selectOption('[data-testid="prolif-gate"]', { label: 'Dim' });
+    const before = sent.length;
+    await page.click('[data-testid="prolif-run"]');
+    await page.waitForSelector('[data-testid="prolif-error"]');
+    const text = (await page.textContent('[data-testid="prolif-error"]')).trim();
+    assert.match(text, /FL1-A/);
+    assert.notEqual(text, 'Selected gate not found.');
+    await page.waitForTimeout(200);
+    assert.equal(sent.length, before);
+    await shot(page, 'missing-channel');
   });
   // the steps share the open dialog: none is closed before a step
 }, { page: { url: null, context: { deviceScaleFactor: 1 } }, closeDialogs: false, cleanup: () => rmSync(work, { recursive: true, force: true }) });

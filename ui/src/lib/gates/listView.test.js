@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { GateStore } from './gateStore.svelte.js';
 import { canCreateBoolean, emptyListKey, provenanceBadge, rowIndent, shareLine, shortFileName, visibleRows } from './listView.js';
+import { GatingPanels } from './gatingPanels.svelte.js';
 import { ChainEditor } from '$lib/px9/chainEditor.svelte.js';
 
 describe('gate list rows', () => {
@@ -68,5 +69,21 @@ describe('the empty list', () => {
     ['no active file', editor('/a.fcs', [step('s1')]), null, 'gating.list.empty']
   ])('%s', (_, chain, active, key) => {
     expect(emptyListKey(chain, active)).toBe(key);
+  });
+});
+
+describe('the gate toolbar\'s panels', () => {
+  it('the AI panel and a plot\'s auto-gating popover are never open at once', () => {
+    const p = new GatingPanels();
+    p.toggle('auto:a');
+    expect(p.isOpen('auto:a')).toBe(true);
+    p.toggle('ai');
+    expect([p.isOpen('ai'), p.isOpen('auto:a')]).toEqual([true, false]);
+    p.toggle('auto:b');
+    expect([p.isOpen('ai'), p.isOpen('auto:b')]).toEqual([false, true]);
+    p.close('ai');
+    expect(p.isOpen('auto:b')).toBe(true);
+    p.toggle('auto:b');
+    expect(p.open).toBeNull();
   });
 });
