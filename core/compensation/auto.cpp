@@ -50,7 +50,7 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 std::size_t column_of(const FcsFile& file, const std::string& name) {
   const FcsParameter* p = find_parameter(file, name);
-  if (!p) throw CoreError::compensation("Channel " + quoted(name) + " not found in FCS file " + quoted(file.path));
+  if (!p) throw CoreError::compensation("Channel " + quoted(name) + " not found in FCS file");
   return p->index;
 }
 
@@ -86,8 +86,9 @@ AutoCompensationResult auto_compensate(const std::vector<std::string>& detectors
   std::vector<double> unstained_median(n, 0.0);
   if (unstained) {
     for (std::size_t j = 0; j < n; ++j) {
-      const std::size_t col = column_of(*unstained, detectors[j]);
-      if (col >= unstained->events.cols()) throw CoreError::compensation("Failed to get unstained values");
+      const FcsParameter* p = find_parameter(*unstained, detectors[j]);
+      if (!p || p->index >= unstained->events.cols()) throw CoreError::compensation("Failed to get unstained values");
+      const std::size_t col = p->index;
       unstained_median[j] = median_of(unstained->events.column(col));
     }
   }
@@ -211,7 +212,6 @@ Json to_json(const ControlDiagnostics& d) {
   Json row = Json::array();
   for (const auto& [name, v] : d.spillover_values) row.push_back(Json::array({name, number_or_null(v)}));
   j["spillover_values"] = std::move(row);
-  j["nan_events"] = d.nan_events;
   return j;
 }
 
@@ -260,7 +260,6 @@ Json to_json(const FmoThreshold& t) {
   j["fmo_median"] = number_or_null(t.fmo_median);
   j["fmo_spread"] = number_or_null(t.fmo_spread);
   j["gate_boundary"] = number_or_null(t.gate_boundary);
-  j["nan_events"] = t.nan_events;
   return j;
 }
 

@@ -211,7 +211,7 @@ TEST(AutoCompensation, Refusals) {
       {{{"A", &ok}}, ""},
       {{{"A", &short_file}}, "Compensation error: Too few events (99) in control for 'A'"},
       {{{"C", &ok}}, "Compensation error: Control channel 'C' not found in detector list"},
-      {{{"A", &ok}, {"B", &no_b}}, "Compensation error: Channel 'B' not found in FCS file '/mem/no_b.fcs'"},
+      {{{"A", &ok}, {"B", &no_b}}, "Compensation error: Channel 'B' not found in FCS file"},
       {{{"A", &same}}, "Compensation error: Cannot compute spillover for 'A': positive and negative populations are "
                        "not separated"},
       {{{"A", &few_pos}}, "Compensation error: Too few positive events (49) for 'A'", std::nullopt},
@@ -220,7 +220,7 @@ TEST(AutoCompensation, Refusals) {
   for (const auto& c : cases)
     EXPECT_EQ(core_message([&] { auto_compensate(det, c.controls, nullptr, c.positive_percent, 15.0); }), c.message);
   EXPECT_EQ(core_message([&] { auto_compensate(det, {{"A", &ok}}, &no_b, std::nullopt, std::nullopt); }),
-            "Compensation error: Channel 'B' not found in FCS file '/mem/no_b.fcs'");
+            "Compensation error: Failed to get unstained values");
 
   // A control whose detector echoes its stain exactly gives two equal rows.
   std::vector<double> a = column(200, 60);

@@ -202,7 +202,7 @@ TEST(CompensationCommands, AutoCompensateThroughCommand) {
   std::vector<std::string> keys;
   for (auto it = d.begin(); it != d.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"channel", "positive_count", "negative_count", "positive_median",
-                                            "negative_median", "stain_index", "spillover_values", "nan_events"}));
+                                            "negative_median", "stain_index", "spillover_values"}));
   EXPECT_EQ(d["channel"], "fl2-a");
   EXPECT_EQ(d["positive_count"], 120);  // the top 20 % of 600
   EXPECT_EQ(d["spillover_values"][1], Json::parse(R"(["FL2-A",1.0])"));
@@ -228,7 +228,7 @@ TEST(CompensationCommands, AutoCompensateThroughCommand) {
       {{{"controls", one}}, "invalid args `detectorChannels` for command `auto_compensate`: command auto_compensate "
                             "missing required key detectorChannels"},
       {{{"controls", one}, {"detectorChannels", {"FL1-A", "FL9-A"}}},
-       "Auto-compensation failed: Compensation error: Channel 'FL9-A' not found in FCS file '" + c1.string() + "'"},
+       "Auto-compensation failed: Compensation error: Channel 'FL9-A' not found in FCS file"},
       {{{"controls", {{{"channel", "FL4-A"}, {"path", c1.string()}}}}, {"detectorChannels", det}},
        "Auto-compensation failed: Compensation error: Control channel 'FL4-A' not found in detector list"},
   };
@@ -257,6 +257,9 @@ TEST(CompensationCommands, FmoThresholdsThroughCommand) {
   EXPECT_EQ(r.value[0]["fmo_median"], 50.5);
   EXPECT_EQ(r.value[0]["threshold"].get<double>(), 50.5 + 2 * (50 / 1.349));
   EXPECT_EQ(r.value[0]["gate_boundary"], r.value[0]["threshold"]);
+  std::vector<std::string> keys;
+  for (auto it = r.value[0].begin(); it != r.value[0].end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"channel", "threshold", "fmo_median", "fmo_spread", "gate_boundary"}));
 
   EXPECT_EQ(call_error("calculate_fmo_thresholds", {{"controls", Json::array()}, {"detectorChannels", {"PE-A"}}}),
             "No FMO controls provided");
