@@ -33,8 +33,22 @@ function buildFacts() {
   return { commit, date: new Date().toISOString() };
 }
 
+// Fixed files of the page's build beside the router's: the public environment
+// module (the page reads no environment) and a robots file that allows all.
+function fixedPageFiles() {
+  return {
+    name: 'quarivent-fixed-page-files',
+    apply: 'build',
+    generateBundle() {
+      if (this.environment && this.environment.config?.consumer !== 'client') return;
+      this.emitFile({ type: 'asset', fileName: '_app/env.js', source: 'export const env={}' });
+      this.emitFile({ type: 'asset', fileName: 'robots.txt', source: 'User-agent: *\nDisallow:\n' });
+    }
+  };
+}
+
 export default defineConfig({
-  plugins: [shellStandIn(), sveltekit(), thirdPartyNotices()],
+  plugins: [shellStandIn(), sveltekit(), thirdPartyNotices(), fixedPageFiles()],
   define: { __QV_BUILD__: JSON.stringify(buildFacts()) },
   build: { target: 'es2022', chunkSizeWarningLimit: 2048 },
   test: {

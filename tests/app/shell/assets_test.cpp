@@ -209,4 +209,36 @@ TEST(ShellAssets, ProgramTableMatchesThePageBuild) {
   EXPECT_EQ(script_src(*entry->csp).size(), 1 + t.script_hashes("/index.html").size());
 }
 
+// The page's build carries its fixed files beside the router's modules: the
+// empty public environment module, a robots file and the application icon.
+TEST(ShellAssets, ProgramTableHoldsThePagesFixedFiles) {
+  const AssetTable& t = page_assets();
+  EXPECT_EQ(t.get("/_app/env.js").value_or(""), "export const env={}");
+  const std::string robots = t.get("/robots.txt").value_or("");
+  EXPECT_NE(robots.find("User-agent: *"), std::string::npos) << robots;
+  EXPECT_TRUE(t.get("/THIRD_PARTY_NOTICES.md"));
+  EXPECT_TRUE(t.get("/_app/version.json"));
+  std::vector<std::string> icons;
+  for (const auto& [key, stored] : t.list()) {
+    const std::string k(key);
+    if (k.rfind("/_app/immutable/assets/app-icon-256.", 0) == 0 && k.size() > 4 && k.substr(k.size() - 4) == ".png")
+      icons.push_back(k);
+  }
+  ASSERT_EQ(icons.size(), 1u);
+  const std::string png = t.get(icons[0]).value_or("");
+  ASSERT_GE(png.size(), 26u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<std::uint32_t>(static_cast<unsigned char>(png[at])) << 24) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 1])) << 16) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 2])) << 8) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 3]));
+  };
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(be32(16), 256u);
+  EXPECT_EQ(be32(20), 256u);
+  EXPECT_EQ(static_cast<int>(png[24]), 8);  // bits per channel
+  EXPECT_EQ(static_cast<int>(png[25]), 6);  // RGBA
+}
+
 }  // namespace
