@@ -86,7 +86,7 @@ export function parameterColors(values, min, max) {
  * population on these axes, then label gates by code; later masks win.
  * @returns {number[] | null} colours, or null when no gate applies
  */
-export function gateColors({ xs, ys, labelCodes, gates, populationId, xIndex, yIndex, isVisible = () => true }) {
+export function gateColors({ xs, ys, labelCodes, labelSetId = null, gates, populationId, xIndex, yIndex, isVisible = () => true }) {
   const n = Math.min(xs.length, ys.length);
   const colors = new Array(n).fill(0x888888);
   let any = false;
@@ -103,7 +103,8 @@ export function gateColors({ xs, ys, labelCodes, gates, populationId, xIndex, yI
   }
   if (labelCodes) {
     for (const node of gates) {
-      if (!isVisible(node.id) || node.gate?.type !== 'label') continue;
+      // the codes are those of one set: another set's code numbers mean other cells
+      if (!isVisible(node.id) || node.gate?.type !== 'label' || (labelSetId !== null && node.gate.set_id !== labelSetId)) continue;
       paint(labelCodes.map((c) => c === node.gate.code), node.color);
     }
   }

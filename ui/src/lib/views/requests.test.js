@@ -1,3 +1,4 @@
+import { labelSetForFile } from '$lib/labels/labelSets.svelte.js';
 import { describe, expect, it } from 'vitest';
 import { containsPoints } from '$lib/plots/gateGeometry.js';
 import { axisBounds } from '$lib/plots/range.js';
@@ -75,6 +76,20 @@ describe('plot requests', () => {
     expect(gateColors({ ...args, gates: [], labelCodes: null })).toBeNull();
     expect(descendantGates(gates, 'a').map((g) => g.id)).toEqual(['c']);
     expect(descendantGates(gates, null)).toHaveLength(4);
+  });
+
+  it('colour by gate with label sets: a set colours only its own file, and only its own gates', () => {
+    const label = (id, set, code, color) => ({ id, parentId: null, color, gate: { type: 'label', set_id: set, code } });
+    const gates = [label('a1', 'set-a', 0, '#ff0000'), label('b1', 'set-b', 0, '#00ff00'), label('a2', 'set-a', 1, '#0000ff')];
+    const fileOf = (id) => ({ 'set-a': '/a.fcs', 'set-b': '/b.fcs' })[id] ?? null;
+    expect(labelSetForFile(gates, '/a.fcs', { fileOf })).toBe('set-a');
+    expect(labelSetForFile(gates, '/b.fcs', { fileOf })).toBe('set-b');
+    // a file that holds no set asks for none, so its plot is not refused
+    expect(labelSetForFile(gates, '/c.fcs', { fileOf })).toBeNull();
+    expect(labelSetForFile(gates, '/a.fcs', { fileOf, isVisible: (id) => !id.startsWith('a') })).toBeNull();
+    // set-a's codes: code 0 is a1's cells, not b1's
+    const args = { xs: [0, 0, 0], ys: [0, 0, 0], labelCodes: [0, 1, 7], gates, populationId: null, xIndex: 0, yIndex: 1 };
+    expect(gateColors({ ...args, labelSetId: 'set-a' })).toEqual([0xff0000, 0x0000ff, 0x888888]);
   });
 
   it('axis bounds from the range, else the values', () => {

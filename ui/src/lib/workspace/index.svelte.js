@@ -1,6 +1,7 @@
 // The page's workspace store, wired to the open files, the gate tree, the
 // compensation, the aliases, the views and the statistics table as far as
 // they are registered, to the menus, the keyboard and the window title.
+import { labelSetFiles } from '$lib/labels/labelSets.svelte.js';
 import { tick, untrack } from 'svelte';
 import { invoke, path as shellPath, appWindow } from '$lib/shell/index.js';
 import { language, localizedErrorText, t } from '$lib/i18n/index.svelte.js';
@@ -42,7 +43,11 @@ const DEFAULT_PLOT_VIEW = { populationGateId: null, xParamIndex: 0, yParamIndex:
 // the document carries label sets).
 const labelSets = {
   snapshot: () => invoke('snapshot_label_sets'),
-  restore: (fcsPath, snapshots) => invoke('restore_label_sets', { fcsPath, snapshots })
+  async restore(fcsPath, snapshots) {
+    const problems = await invoke('restore_label_sets', { fcsPath, snapshots });
+    for (const snap of Array.isArray(snapshots) ? snapshots : []) labelSetFiles.note(snap?.setId, fcsPath);
+    return problems;
+  }
 };
 
 /** The page's state for the document; sections of areas not on the page keep what the opened document had. */
@@ -69,7 +74,10 @@ const compensationDefaults = () =>
 
 const target = {
   clearAnnotations: () => annotations.clearAll(),
-  clearLabelSets: () => invoke('clear_label_sets'),
+  clearLabelSets: () => {
+    labelSetFiles.clear();
+    return invoke('clear_label_sets');
+  },
   clearGates: () => pageStores.gates?.restoreGates?.([]),
   clearCompensation: () => pageStores.compensation?.clear?.(),
   resetViews: () => {
@@ -148,6 +156,7 @@ async function relocate(from, to, state, doc) {
   }
   parameterNames.moveFileAliases(from, to);
   pageStores.views?.replaceFilePath?.(from, to);
+  labelSetFiles.move(from, to);
 }
 
 async function settle() {
