@@ -373,6 +373,42 @@ export function consumeRequestedParams(states = panelStates) {
 // ---- workspace section
 
 /**
+ * Axes a reopened file does not have: a computed column (an embedding's
+ * UMAP1 and UMAP2) lives only as long as the session that made it, and a
+ * workspace keeps its index, not its values. Such an axis takes the file's
+ * default (first, second parameter) on a linear scale. Returns the saved
+ * channel names of the axes dropped, once each.
+ */
+function dropMissingAxes(states, doc, paramsOf) {
+  const lost = [];
+  const savedName = (docStack, i, a, index) => docStack?.[i]?.[a]?.channel ?? `P${index + 1}`;
+  const fix = (panel, docStack) => {
+    const params = paramsOf(panel.isMain ? null : panel.filePath);
+    if (!Array.isArray(params) || params.length === 0) return;
+    const defaults = { x: 0, y: Math.min(1, params.length - 1) };
+    let changed = false;
+    const stack = panel.stack.map((v, i) => {
+      let next = v;
+      for (const a of ['x', 'y']) {
+        const index = next[`${a}ParamIndex`];
+        if (index < params.length) continue;
+        const name = savedName(docStack, i, a, index);
+        if (!lost.includes(name)) lost.push(name);
+        next = { ...next, [`${a}ParamIndex`]: defaults[a], [`${a}Transform`]: 'linear' };
+        delete next[`${a}ScaleChosen`];
+        delete next[`${a}TransformParams`];
+        changed = true;
+      }
+      return next;
+    });
+    if (changed) panel.setStack(stack);
+  };
+  fix(states.main, doc?.main?.viewStack);
+  states.grid.forEach((p, i) => fix(p, doc?.grid?.[i]?.viewStack));
+  return lost;
+}
+
+/**
  * The workspace's `views` store over the panel settings.
  * @param {PanelStates} states
  * @param {() => any} gates the gate store (for drill paths and repair)
@@ -396,7 +432,8 @@ export function viewsSection(states, gates) {
       const v = currentView(states.views.viewStack);
       return { views, plotView: { populationGateId: v.populationGateId ?? null, xParamIndex: v.xParamIndex, yParamIndex: v.yParamIndex } };
     },
-    restoreSection(views, plotView) {
+    /** @returns {string[]} the channels of axes the reopened files no longer have (computed columns) */
+    restoreSection(views, plotView, { activePath = null, parametersOf = null } = {}) {
       const g = gates();
       const exists = (id) => !!g?.find?.(id);
       const parentOf = g ? (id) => g.find(id)?.parentId ?? null : null;
@@ -414,8 +451,10 @@ export function viewsSection(states, gates) {
         states.plots.reset();
         states.views.restore(readLegacyPlotView(plotView, g));
       }
+      const lost = parametersOf ? dropMissingAxes(states, read ? views : null, (p) => parametersOf(p ?? activePath)) : [];
       const v = currentView(states.views.viewStack);
       states.views.requestedParams = { xParamIndex: v.xParamIndex, yParamIndex: v.yParamIndex };
+      return lost;
     },
     replaceFilePath(from, to) {
       for (const p of states.plots.grid) if (p.filePath === from) p.filePath = to;

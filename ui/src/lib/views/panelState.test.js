@@ -223,6 +223,29 @@ describe('workspace views section', () => {
     expect(t.grid[1].filePath).toBeNull();
   });
 
+  it('an axis on a computed column the reopened file lacks falls back to the default axes and is reported', () => {
+    const umap = [...params, { index: 5, short_name: 'UMAP1', long_name: 'UMAP 1' }, { index: 6, short_name: 'UMAP2', long_name: 'UMAP 2' }];
+    const s = new PanelStates(() => gates);
+    s.setAxis(s.main, 'x', 5);
+    s.setAxis(s.main, 'y', 6);
+    s.setScale(s.main, 'x', 'asinh');
+    s.setLayout('1x2');
+    s.setAxis(s.grid[1], 'x', 3);
+    const doc = JSON.parse(JSON.stringify(viewsSection(s, () => gates).serializeSection({ activePath: '/a.fcs', parametersOf: () => umap })));
+    expect(doc.views.main.viewStack[0].x).toMatchObject({ paramIndex: 5, channel: 'UMAP1' });
+    // a new session: the file has its measured parameters only
+    const t = new PanelStates(() => gates);
+    const lost = viewsSection(t, () => gates).restoreSection(doc.views, doc.plotView, io);
+    expect(lost).toEqual(['UMAP1', 'UMAP2']);
+    expect([t.main.xIndex, t.main.yIndex, t.main.xTransform, t.main.xChosen]).toEqual([0, 1, 'linear', false]);
+    expect(t.grid[1].xIndex).toBe(3);
+    expect(t.revision).toBe(0);
+    // in the session that made it the file still has them: nothing is dropped
+    const same = new PanelStates(() => gates);
+    expect(viewsSection(same, () => gates).restoreSection(doc.views, doc.plotView, { activePath: '/a.fcs', parametersOf: () => umap })).toEqual([]);
+    expect([same.main.xIndex, same.main.yIndex]).toEqual([5, 6]);
+  });
+
   it('edits raise the revision; drilling, suggestions and the same choice again do not', () => {
     const s = new PanelStates(() => gates);
     const p = s.main;

@@ -28,7 +28,7 @@ const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
  * @property {() => void} ensureCompensationDefaults
  * @property {(path: string | null) => void} activateCompensation
  * @property {(fileAliases: any, templates: any) => void} importAliases
- * @property {(views: any, plotView: any) => void} restoreViews
+ * @property {(views: any, plotView: any) => string[] | void} restoreViews gives the saved channels of axes the files no longer have
  * @property {(section: any) => void} restoreStatsTable
  * @property {(name: string, paths: string[]) => void} createGroup
  * @property {(path: string) => Promise<void>} evaluateAllGates
@@ -122,7 +122,8 @@ export async function applyWorkspaceDocument(doc, target) {
 
   if (isObject(doc.parameterAliases)) target.importAliases(doc.parameterAliases.fileAliases, doc.parameterAliases.templates);
 
-  target.restoreViews(doc.views, doc.plotView);
+  const lostAxes = target.restoreViews(doc.views, doc.plotView);
+  if (Array.isArray(lostAxes) && lostAxes.length > 0) errors.push(t('workspace.persistence.axesNotKept', { channels: lostAxes.join(', ') }));
   target.restoreStatsTable(doc.statsTable);
 
   for (const g of Array.isArray(doc.groups) ? doc.groups : []) {

@@ -136,6 +136,16 @@ describe('label sets', () => {
   });
 });
 
+describe('views the reopened files cannot show', () => {
+  it('an axis on a computed column is reported beside the opened workspace', async () => {
+    const { store, target } = setup({ files: { '/w/u.qvws': JSON.stringify(doc({ views: { layout: '1x1', main: {} } })) } });
+    target.restoreViews = vi.fn(() => ['UMAP1', 'UMAP2']);
+    expect(await store.openWorkspacePath('/w/u.qvws')).toBe(true);
+    expect(store.error).toMatch(/The plot showed UMAP1, UMAP2, computed columns that a workspace does not keep/);
+    store.destroy();
+  });
+});
+
 const flush = async () => {
   for (let i = 0; i < 10; i++) await Promise.resolve();
 };

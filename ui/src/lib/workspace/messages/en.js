@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: its file ({path}) is not open',
     unknownPath: 'unknown',
     labelsNotRestored: 'Some imported label populations could not be restored: {problems}',
+    axesNotKept: 'The plot showed {channels}, computed columns that a workspace does not keep; it shows the file\'s first two parameters instead. Run UMAP again to see the embedding.',
     filesNotOpened: { one: 'Could not open {count} file: {names}', other: 'Could not open {count} files: {names}' },
     autoSaveFailed:
       'Automatic saving of unsaved work failed ({error}). Recovery copies now go to the application data folder.',

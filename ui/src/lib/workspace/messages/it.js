@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: il suo file ({path}) non è aperto',
     unknownPath: 'sconosciuto',
     labelsNotRestored: 'Non è stato possibile ripristinare alcune popolazioni da etichette importate: {problems}',
+    axesNotKept: 'Il grafico mostrava {channels}, colonne calcolate che un’area di lavoro non conserva; mostra invece i primi due parametri del file. Esegui di nuovo UMAP per vedere l’embedding.',
     filesNotOpened: { one: 'Impossibile aprire {count} file: {names}', other: 'Impossibile aprire {count} file: {names}' },
     autoSaveFailed:
       'Il salvataggio automatico del lavoro non salvato non è riuscito ({error}). Le copie di recupero vanno ora nella cartella dati dell’applicazione.',

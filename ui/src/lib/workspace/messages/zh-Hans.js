@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}：其文件 ({path}) 未打开',
     unknownPath: '未知',
     labelsNotRestored: '部分导入的标签群体无法恢复：{problems}',
+    axesNotKept: '图中显示的是 {channels}，这些是工作区不会保存的计算列；现在改为显示文件的前两个参数。请重新运行 UMAP 以查看嵌入。',
     filesNotOpened: { one: '无法打开 {count} 个文件：{names}', other: '无法打开 {count} 个文件：{names}' },
     autoSaveFailed:
       '未保存工作的自动保存失败 ({error})。恢复副本现在保存到应用程序数据文件夹。',
