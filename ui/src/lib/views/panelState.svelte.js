@@ -165,6 +165,14 @@ export class PanelView {
   set filePath(path) {
     if (this.#index !== null) this.settings.filePath = path;
   }
+
+  /** The flat fields and the stack, for test hooks and logs. */
+  toJSON() {
+    const o = { filePath: this.filePath, populationId: this.populationId };
+    for (const k of [...SETTING_FIELDS, 'xIndex', 'yIndex', 'xTransform', 'yTransform', 'xChosen', 'yChosen', 'bandCount']) o[k] = this[k];
+    o.viewStack = this.stack;
+    return o;
+  }
 }
 for (const key of SETTING_FIELDS) {
   Object.defineProperty(PanelView.prototype, key, {

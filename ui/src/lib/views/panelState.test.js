@@ -197,6 +197,8 @@ describe('workspace views section', () => {
     section.restoreSection(doc.views, doc.plotView, io);
     expect(t.layout).toBe('2x2');
     expect(shown(t)).toEqual(shown(s));
+    // the test hooks read a panel as plain fields
+    expect(JSON.parse(JSON.stringify(t.grid[3]))).toMatchObject({ filePath: '/b.fcs', plotType: 'histogram', xIndex: 3, xTransform: 'log', xChosen: true });
     expect(t.revision).toBe(0);
   });
 
