@@ -133,8 +133,10 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
   s.out.resize(rows_max * d);
   s.ffh.resize(rows_max * ff);
   s.weights.resize(n * n);
+  s.pooled.resize(block * ff);
   const Px9Kernels& K = *enc.kernels;
   const float inv_n = 1.0f / static_cast<float>(n);
+  const float eps = enc.layer_norm_eps;
 
   for (std::size_t c0 = 0; c0 < cells; c0 += block) {
     const std::size_t bc = std::min(block, cells - c0);
@@ -149,22 +151,41 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
         for (std::size_t k = 0; k < d; ++k) xr[k] = (enc.value_weight[k] * v + emb[k]) + enc.value_bias[k];
       }
     }
-    for (const EncoderLayer& L : enc.layers) {
-      layer_norm_rows(x, s.h.data(), rows, d, enc.layer_norm_eps, L.norm1_weight, L.norm1_bias);
+    // The feed-forward output waiting to be added to x: each residual is
+    // folded into the normalisation that reads it next.
+    const float* pending = nullptr;
+    for (std::size_t li = 0; li < enc.layers.size(); ++li) {
+      const EncoderLayer& L = enc.layers[li];
+      K.add_layer_norm(x, pending, s.h.data(), rows, d, eps, L.norm1_weight.data(), L.norm1_bias.data());
       K.linear(s.h.data(), rows, L.in_proj, s.proj.data(), 3 * d);
       // Attention within each cell.
       for (std::size_t c = 0; c < bc; ++c) {
         K.attention(s.proj.data() + c * n * 3 * d, n, d, enc.n_heads, s.weights.data(), s.attn.data() + c * n * d);
       }
       K.linear(s.attn.data(), rows, L.out_proj, s.out.data(), d);
-      for (std::size_t r = 0; r < rows * d; ++r) x[r] = x[r] + s.out[r];
-      layer_norm_rows(x, s.h.data(), rows, d, enc.layer_norm_eps, L.norm2_weight, L.norm2_bias);
-      K.linear(s.h.data(), rows, L.linear1, s.ffh.data(), ff);
-      K.gelu(s.ffh.data(), rows * ff);
-      K.linear(s.ffh.data(), rows, L.linear2, s.out.data(), d);
-      for (std::size_t r = 0; r < rows * d; ++r) x[r] = s.out[r] + x[r];
+      K.add_layer_norm(x, s.out.data(), s.h.data(), rows, d, eps, L.norm2_weight.data(), L.norm2_bias.data());
+      K.linear_gelu(s.h.data(), rows, L.linear1, s.ffh.data(), ff);
+      if (li + 1 < enc.layers.size()) {
+        K.linear(s.ffh.data(), rows, L.linear2, s.out.data(), d);
+        pending = s.out.data();
+        continue;
+      }
+      // Only the mean over tokens leaves the last layer, and linear2 is
+      // linear: it runs once per cell on the mean of the hidden values.
+      for (std::size_t c = 0; c < bc; ++c) {
+        float* m = s.pooled.data() + c * ff;
+        const float* fr = s.ffh.data() + c * n * ff;
+        for (std::size_t u = 0; u < ff; ++u) m[u] = fr[u];
+        for (std::size_t i = 1; i < n; ++i) {
+          for (std::size_t u = 0; u < ff; ++u) m[u] += fr[i * ff + u];
+        }
+        for (std::size_t u = 0; u < ff; ++u) m[u] *= inv_n;
+      }
+      K.linear(s.pooled.data(), bc, L.linear2, s.out.data(), d);
+      pending = s.out.data();
     }
-    // Pool.
+    // Pool: the mean of the token states, plus the last layer's pooled
+    // feed-forward output (one row per cell).
     for (std::size_t c = 0; c < bc; ++c) {
       float* e = embeddings.data() + (c0 + c) * d;
       const float* xr = x + c * n * d;
@@ -173,6 +194,10 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
         for (std::size_t k = 0; k < d; ++k) e[k] += xr[i * d + k];
       }
       for (std::size_t k = 0; k < d; ++k) e[k] *= inv_n;
+      if (pending) {
+        const float* o = pending + c * d;
+        for (std::size_t k = 0; k < d; ++k) e[k] = e[k] + o[k];
+      }
     }
   }
 }

@@ -57,6 +57,7 @@ EncoderWorkSplit encoder_work_split(std::size_t cells, std::size_t processors);
 struct EncoderScratch {
   std::vector<float> x, h, proj, attn, out, ffh;
   std::vector<float> weights;  // n x n attention weights of one cell and head
+  std::vector<float> pooled;   // per cell: the last layer's mean hidden values
 };
 
 // Cells of one chunk: values hold whole cells of n, embeddings the same cells of d.
