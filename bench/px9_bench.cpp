@@ -5,7 +5,13 @@
 // encoder; the counters report cells per second and the encoder's GFLOP/s.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -292,6 +298,10 @@ BENCHMARK(BM_ChainRefit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole prediction run on the simulated file written as FCS 3.1 floats:
 // file read, preprocessing, encoder, heads, competence, gates, chains, stores.
+// The run happens in a fresh child process, so its CPU seconds (all threads)
+// and peak resident memory are the run's own, not the bench's setup.
+constexpr const char* kPredictOnce = "--px9-predict-once";
+
 void BM_PredictionRun(benchmark::State& state) {
   const SimFile& f = sim_file();
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "quarivent-px9-bench.fcs";
@@ -307,16 +317,46 @@ void BM_PredictionRun(benchmark::State& state) {
       for (std::size_t j = 0; j < f.params.size(); ++j) spec.events[c][j] = f.events.column(j)[c];
     qv::test::write_fcs(path, spec);
   }
+  double cpu = 0.0, rss_mb = 0.0;
   for (auto _ : state) {
-    qv::evict_fcs_file(path.string());
-    auto r = qv::ai::run_px9_prediction(path.string(), std::nullopt);
-    benchmark::DoNotOptimize(r.populations.data());
+    const pid_t child = fork();
+    if (child == 0) {
+      execl("/proc/self/exe", "px9_bench", kPredictOnce, path.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    rusage use{};
+    if (child < 0 || wait4(child, &status, 0, &use) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the prediction run failed in its child process");
+      break;
+    }
+    cpu = static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+          1e-6 * static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec);
+    rss_mb = static_cast<double>(use.ru_maxrss) / 1024.0;
   }
-  qv::evict_fcs_file(path.string());
+  state.counters["cpu_s"] = cpu;
+  state.counters["peak_rss_MB"] = rss_mb;
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_PredictionRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == kPredictOnce) {
+    try {
+      const qv::ai::Px9Report r = qv::ai::run_px9_prediction(argv[2], std::nullopt);
+      std::printf("%zu populations over %zu cells; %zu markers read\n", r.populations.size(),
+                  static_cast<std::size_t>(r.n_cells), r.markers_read.size());
+      return 0;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

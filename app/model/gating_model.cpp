@@ -171,12 +171,6 @@ Px9Report run_px9_prediction(const std::string& path, const std::optional<std::v
     const std::vector<const PanelChannel*> kept = resolve_duplicate_channels(sample.channels);
     const ModelTokens tokens = lookup_model_tokens(kept, b.manifest);
     if (tokens.refusal) fail(*tokens.refusal);
-    std::vector<float> embeddings;
-    {
-      const std::vector<float> x = px9_encoder_input(sample.values, sample.params(), kept, tokens.found);
-      embeddings = encode_cells(enc, tokens.token_ids, x);
-    }
-
     const std::vector<std::string> key = population_cache_key(b, requested);
     std::vector<std::string> wanted;
     if (requested) {
@@ -186,15 +180,27 @@ Px9Report run_px9_prediction(const std::string& path, const std::optional<std::v
     }
     PanelCoverage coverage = match_panel_coverage(b.manifest, wanted, tokens.read, tokens.no_embedding,
                                                   unreadable_channel_labels(sample.channels));
-    const OodCheck ood = check_out_of_distribution(b.manifest.ood, embeddings, px9_cell_stride(cells), enc.d_model);
-    const CompetenceReport competence = assess_competence(b.manifest, std::move(coverage), ood);
     std::vector<std::string> answerable;
-    for (std::string_view p : answerable_populations(competence.coverage)) answerable.emplace_back(p);
+    for (std::string_view p : answerable_populations(coverage)) answerable.emplace_back(p);
+    std::vector<std::string> heads_needed;
+    for (const std::string& p : answerable) {
+      for (std::string& g : cascade_gates(b, p)) heads_needed.push_back(std::move(g));
+    }
+    // One pass over the cells: the embeddings live a slab at a time.
+    EncodedSample encoded;
+    {
+      const std::vector<float> x = px9_encoder_input(sample.values, sample.params(), kept, tokens.found);
+      encoded = encode_and_score(b, enc, tokens.token_ids, x, heads_needed, px9_cell_stride(cells));
+    }
+    const OodCheck ood = check_out_of_distribution(b.manifest.ood, encoded.sampled, 1, enc.d_model);
+    encoded.sampled = {};
+    const CompetenceReport competence = assess_competence(b.manifest, std::move(coverage), ood);
     const bool abstain = competence.verdict == CompetenceVerdict::Abstain;
 
     CascadeCaches caches;
+    caches.head_outputs = std::move(encoded.head_outputs);
     std::vector<CascadeEvaluation> evaluations;
-    for (const std::string& p : answerable) evaluations.push_back(evaluate_cascade(b, p, embeddings, cells, caches));
+    for (const std::string& p : answerable) evaluations.push_back(evaluate_cascade(b, p, {}, cells, caches));
 
     Px9Report report;
     report.sample_id = sample_id;
@@ -216,7 +222,6 @@ Px9Report run_px9_prediction(const std::string& path, const std::optional<std::v
     report.model_provenance = px9_model_provenance(b.manifest);
     if (!abstain) report.suggested_gates = suggest_gates(b, sample, answerable, caches);
     caches = CascadeCaches{};
-    embeddings = {};
 
     std::vector<ChainPopulation> chain_pops;
     for (const CascadeEvaluation& e : evaluations) {

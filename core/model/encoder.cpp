@@ -119,6 +119,82 @@ void layer_norm_rows(const float* in, float* out, std::size_t rows, std::size_t 
   }
 }
 
+namespace {
+
+// A first-layer token is v·g + c (g the value weight, c its marker's
+// embedding plus the value bias), so its normalised projection is
+//   r(v)·(v·A + B) + C,   r(v) = 1 / sqrt((v²·G + 2v·H + J) / d + eps),
+// with A = W(g'∘γ), B = W(c'∘γ), C = Wβ + bias, G = |g'|², H = g'·c',
+// J = |c'|² (primes: minus the mean over the width). The constants are
+// summed in double once per chunk; each cell then costs a few operations per
+// output instead of a 3d x d product.
+void first_layer_projection(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, FirstLayerProjection& f) {
+  const std::size_t d = enc.d_model, n = tokens.size(), rows = 3 * d;
+  const EncoderLayer& L = enc.layers.front();
+  f.a.assign(rows, 0.0f);
+  f.c.assign(rows, 0.0f);
+  f.b.assign(n * rows, 0.0f);
+  f.h.assign(n, 0.0);
+  f.j.assign(n, 0.0);
+  std::vector<double> g(d), c(d);
+  double gm = 0.0;
+  for (std::size_t k = 0; k < d; ++k) gm += enc.value_weight[k];
+  gm /= static_cast<double>(d);
+  f.g = 0.0;
+  for (std::size_t k = 0; k < d; ++k) {
+    g[k] = enc.value_weight[k] - gm;
+    f.g += g[k] * g[k];
+  }
+  for (std::size_t r = 0; r < rows; ++r) {
+    const float* w = L.in_proj_weight.data() + r * d;
+    double a = 0.0, cc = L.in_proj_bias[r];
+    for (std::size_t k = 0; k < d; ++k) {
+      a += static_cast<double>(w[k]) * g[k] * L.norm1_weight[k];
+      cc += static_cast<double>(w[k]) * L.norm1_bias[k];
+    }
+    f.a[r] = static_cast<float>(a);
+    f.c[r] = static_cast<float>(cc);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const float* e = enc.marker_embedding.data() + tokens[i] * d;
+    double cm = 0.0;
+    for (std::size_t k = 0; k < d; ++k) cm += static_cast<double>(e[k]) + enc.value_bias[k];
+    cm /= static_cast<double>(d);
+    double h = 0.0, j = 0.0;
+    for (std::size_t k = 0; k < d; ++k) {
+      c[k] = static_cast<double>(e[k]) + enc.value_bias[k] - cm;
+      h += g[k] * c[k];
+      j += c[k] * c[k];
+    }
+    f.h[i] = h;
+    f.j[i] = j;
+    for (std::size_t r = 0; r < rows; ++r) {
+      const float* w = L.in_proj_weight.data() + r * d;
+      double b = 0.0;
+      for (std::size_t k = 0; k < d; ++k) b += static_cast<double>(w[k]) * c[k] * L.norm1_weight[k];
+      f.b[i * rows + r] = static_cast<float>(b);
+    }
+  }
+}
+
+void project_first_layer(const FirstLayerProjection& f, const float* values, std::size_t cells, std::size_t n,
+                         std::size_t d, float eps, float* proj) {
+  const std::size_t rows = 3 * d;
+  const double inv_d = 1.0 / static_cast<double>(d);
+  for (std::size_t t = 0; t < cells * n; ++t) {
+    const std::size_t i = t % n;
+    const double v = values[t];
+    const double var = std::max(0.0, (v * v * f.g + 2.0 * v * f.h[i] + f.j[i]) * inv_d);
+    const float r = static_cast<float>(1.0 / std::sqrt(var + static_cast<double>(eps)));
+    const float vf = values[t];
+    const float* b = f.b.data() + i * rows;
+    float* p = proj + t * rows;
+    for (std::size_t k = 0; k < rows; ++k) p[k] = r * (vf * f.a[k] + b[k]) + f.c[k];
+  }
+}
+
+}  // namespace
+
 void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, std::span<const float> values,
                   std::span<float> embeddings, std::size_t n, EncoderScratch& s) {
   if (n == 0) return;
@@ -133,8 +209,11 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
   s.out.resize(rows_max * d);
   s.ffh.resize(rows_max * ff);
   s.weights.resize(n * n);
+  s.pooled.resize(block * ff);
   const Px9Kernels& K = *enc.kernels;
   const float inv_n = 1.0f / static_cast<float>(n);
+  const float eps = enc.layer_norm_eps;
+  if (!enc.layers.empty()) first_layer_projection(enc, tokens, s.first);
 
   for (std::size_t c0 = 0; c0 < cells; c0 += block) {
     const std::size_t bc = std::min(block, cells - c0);
@@ -149,22 +228,45 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
         for (std::size_t k = 0; k < d; ++k) xr[k] = (enc.value_weight[k] * v + emb[k]) + enc.value_bias[k];
       }
     }
-    for (const EncoderLayer& L : enc.layers) {
-      layer_norm_rows(x, s.h.data(), rows, d, enc.layer_norm_eps, L.norm1_weight, L.norm1_bias);
-      K.linear(s.h.data(), rows, L.in_proj, s.proj.data(), 3 * d);
+    // The feed-forward output waiting to be added to x: each residual is
+    // folded into the normalisation that reads it next.
+    const float* pending = nullptr;
+    for (std::size_t li = 0; li < enc.layers.size(); ++li) {
+      const EncoderLayer& L = enc.layers[li];
+      if (li == 0) {
+        project_first_layer(s.first, values.data() + c0 * n, bc, n, d, eps, s.proj.data());
+      } else {
+        K.add_layer_norm(x, pending, s.h.data(), rows, d, eps, L.norm1_weight.data(), L.norm1_bias.data());
+        K.linear(s.h.data(), rows, L.in_proj, s.proj.data(), 3 * d);
+      }
       // Attention within each cell.
       for (std::size_t c = 0; c < bc; ++c) {
         K.attention(s.proj.data() + c * n * 3 * d, n, d, enc.n_heads, s.weights.data(), s.attn.data() + c * n * d);
       }
       K.linear(s.attn.data(), rows, L.out_proj, s.out.data(), d);
-      for (std::size_t r = 0; r < rows * d; ++r) x[r] = x[r] + s.out[r];
-      layer_norm_rows(x, s.h.data(), rows, d, enc.layer_norm_eps, L.norm2_weight, L.norm2_bias);
-      K.linear(s.h.data(), rows, L.linear1, s.ffh.data(), ff);
-      K.gelu(s.ffh.data(), rows * ff);
-      K.linear(s.ffh.data(), rows, L.linear2, s.out.data(), d);
-      for (std::size_t r = 0; r < rows * d; ++r) x[r] = s.out[r] + x[r];
+      K.add_layer_norm(x, s.out.data(), s.h.data(), rows, d, eps, L.norm2_weight.data(), L.norm2_bias.data());
+      K.linear_gelu(s.h.data(), rows, L.linear1, s.ffh.data(), ff);
+      if (li + 1 < enc.layers.size()) {
+        K.linear(s.ffh.data(), rows, L.linear2, s.out.data(), d);
+        pending = s.out.data();
+        continue;
+      }
+      // Only the mean over tokens leaves the last layer, and linear2 is
+      // linear: it runs once per cell on the mean of the hidden values.
+      for (std::size_t c = 0; c < bc; ++c) {
+        float* m = s.pooled.data() + c * ff;
+        const float* fr = s.ffh.data() + c * n * ff;
+        for (std::size_t u = 0; u < ff; ++u) m[u] = fr[u];
+        for (std::size_t i = 1; i < n; ++i) {
+          for (std::size_t u = 0; u < ff; ++u) m[u] += fr[i * ff + u];
+        }
+        for (std::size_t u = 0; u < ff; ++u) m[u] *= inv_n;
+      }
+      K.linear(s.pooled.data(), bc, L.linear2, s.out.data(), d);
+      pending = s.out.data();
     }
-    // Pool.
+    // Pool: the mean of the token states, plus the last layer's pooled
+    // feed-forward output (one row per cell).
     for (std::size_t c = 0; c < bc; ++c) {
       float* e = embeddings.data() + (c0 + c) * d;
       const float* xr = x + c * n * d;
@@ -173,6 +275,10 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
         for (std::size_t k = 0; k < d; ++k) e[k] += xr[i * d + k];
       }
       for (std::size_t k = 0; k < d; ++k) e[k] *= inv_n;
+      if (pending) {
+        const float* o = pending + c * d;
+        for (std::size_t k = 0; k < d; ++k) e[k] = e[k] + o[k];
+      }
     }
   }
 }

@@ -53,10 +53,20 @@ struct EncoderWorkSplit {
 };
 EncoderWorkSplit encoder_work_split(std::size_t cells, std::size_t processors);
 
+// The first layer's normalised projection of one token set, in closed form.
+struct FirstLayerProjection {
+  std::vector<float> a, c;   // 3d each
+  std::vector<float> b;      // per token, 3d
+  std::vector<double> h, j;  // per token
+  double g = 0.0;
+};
+
 // Working memory of one worker, sized on first use and then reused.
 struct EncoderScratch {
+  FirstLayerProjection first;
   std::vector<float> x, h, proj, attn, out, ffh;
   std::vector<float> weights;  // n x n attention weights of one cell and head
+  std::vector<float> pooled;   // per cell: the last layer's mean hidden values
 };
 
 // Cells of one chunk: values hold whole cells of n, embeddings the same cells of d.

@@ -165,6 +165,48 @@ std::vector<float> gate_probabilities(const Px9Bundle& b, std::string_view gate,
 
 float gate_threshold(const Px9Bundle& b, std::string_view gate) { return find_gate(b, gate).threshold; }
 
+std::vector<std::string> cascade_gates(const Px9Bundle& b, std::string_view population) {
+  auto it = b.manifest.cascade.find(std::string(population));
+  if (it != b.manifest.cascade.end()) return it->second.chain;
+  return {lower(population)};
+}
+
+EncodedSample encode_and_score(const Px9Bundle& b, const Px9Encoder& enc, std::span<const std::uint64_t> tokens,
+                               std::span<const float> values, const std::vector<std::string>& gates,
+                               std::size_t stride, std::size_t slab_cells) {
+  const std::size_t n = tokens.size();
+  const std::size_t d = enc.d_model;
+  // encode_cells refuses these before it computes anything, with its own texts.
+  if (n == 0 || values.size() % n != 0) (void)encode_cells(enc, tokens, values);
+  const std::size_t cells = values.size() / n;
+  const std::size_t step = std::max<std::size_t>(stride, 1);
+  const std::size_t slab = std::max<std::size_t>(slab_cells, 1);
+  std::map<std::string, std::string> gate_of_head;  // head key -> first gate that reads it
+  for (const std::string& g : gates) gate_of_head.emplace(head_key(b, g), g);
+  EncodedSample out;
+  for (const auto& [key, g] : gate_of_head) {
+    HeadOutputs& h = out.head_outputs[key];
+    h.k = output_count(find_gate(b, g));
+    h.values.reserve(cells * h.k);
+  }
+  out.sampled.reserve((cells + step - 1) / step * d);
+  if (cells == 0) (void)encode_cells(enc, tokens, values);  // still checks the token ids
+  for (std::size_t c0 = 0; c0 < cells; c0 += slab) {
+    const std::size_t cc = std::min(slab, cells - c0);
+    const std::vector<float> emb = encode_cells(enc, tokens, values.subspan(c0 * n, cc * n));
+    for (const auto& [key, g] : gate_of_head) {
+      const HeadOutputs part = head_logits(b, g, d, emb);
+      HeadOutputs& h = out.head_outputs[key];
+      h.values.insert(h.values.end(), part.values.begin(), part.values.end());
+    }
+    for (std::size_t c = (c0 + step - 1) / step * step; c < c0 + cc; c += step) {
+      const float* e = emb.data() + (c - c0) * d;
+      out.sampled.insert(out.sampled.end(), e, e + d);
+    }
+  }
+  return out;
+}
+
 CascadeEvaluation evaluate_cascade(const Px9Bundle& b, std::string_view population, std::span<const float> embeddings,
                                    std::size_t cells, CascadeCaches& caches) {
   CascadeEvaluation ev;

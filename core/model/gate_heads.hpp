@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/model/bundle.hpp"
+#include "core/model/encoder.hpp"
 
 namespace qv {
 
@@ -55,6 +56,23 @@ HeadOutputs head_logits(const Px9Bundle& b, std::string_view gate, std::size_t d
 std::vector<float> gate_probabilities(const Px9Bundle& b, std::string_view gate, std::span<const float> outputs,
                                       std::size_t k);
 float gate_threshold(const Px9Bundle& b, std::string_view gate);
+// The gates a population's cascade reads, in chain order.
+std::vector<std::string> cascade_gates(const Px9Bundle& b, std::string_view population);
+
+// What a prediction run keeps of the embeddings: the outputs of the heads
+// it needs and the embeddings of cells 0, stride, 2·stride, … for the
+// distance check.
+struct EncodedSample {
+  std::map<std::string, HeadOutputs> head_outputs;  // by head key
+  std::vector<float> sampled;                       // (cells + stride - 1) / stride rows of d
+};
+// Encodes the cells a slab at a time and runs the heads of `gates` on each
+// slab, so the embeddings of the whole sample are never held at once; the
+// result is the same bits as encode_cells followed by head_logits.
+EncodedSample encode_and_score(const Px9Bundle& b, const Px9Encoder& enc, std::span<const std::uint64_t> tokens,
+                               std::span<const float> values, const std::vector<std::string>& gates,
+                               std::size_t stride, std::size_t slab_cells = 65536);
+
 CascadeEvaluation evaluate_cascade(const Px9Bundle& b, std::string_view population, std::span<const float> embeddings,
                                    std::size_t cells, CascadeCaches& caches);
 

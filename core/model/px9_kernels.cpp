@@ -98,9 +98,54 @@ void attention_portable(const float* p, std::size_t n, std::size_t d, std::size_
   }
 }
 
+void add_layer_norm_portable(float* x, const float* add, float* out, std::size_t rows, std::size_t width, float eps,
+                             const float* weight, const float* bias) {
+  const float w = static_cast<float>(width);
+  for (std::size_t r = 0; r < rows; ++r) {
+    float* xr = x + r * width;
+    float* y = out + r * width;
+    if (add) {
+      const float* ar = add + r * width;
+      for (std::size_t k = 0; k < width; ++k) xr[k] = xr[k] + ar[k];
+    }
+    float sum = 0.0f;
+    for (std::size_t k = 0; k < width; ++k) sum += xr[k];
+    const float mean = sum / w;
+    float sq = 0.0f;
+    for (std::size_t k = 0; k < width; ++k) {
+      const float c = xr[k] - mean;
+      sq += c * c;
+    }
+    const float rs = 1.0f / std::sqrt(sq / w + eps);
+    for (std::size_t k = 0; k < width; ++k) y[k] = (xr[k] - mean) * rs * weight[k] + bias[k];
+  }
+}
+
+void linear_gelu_portable(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {
+  linear_portable(in, rows, p, out, ldo);
+  for (std::size_t m = 0; m < rows; ++m) gelu_portable(out + m * ldo, p.outputs);
+}
+
 #if QV_PX9_VECTOR_KERNELS
 // ---- AVX2 + FMA -------------------------------------------------------------
 // Only functions with internal linkage are built for these instructions.
+
+// erf(x) for -2.5 <= x <= 3 from its Maclaurin series in x^2, summed in
+// double (error far under the float rounding of 1 + erf there); other lanes,
+// infinities included, take std::erf.
+constexpr int kErfTerms = 50;
+struct ErfSeries {
+  double c[kErfTerms];
+  ErfSeries() {
+    double factorial = 1.0;
+    for (int k = 0; k < kErfTerms; ++k) {
+      if (k > 0) factorial *= k;
+      c[k] = (k % 2 ? -1.0 : 1.0) * (2.0 / std::sqrt(M_PI)) / (factorial * (2 * k + 1));
+    }
+  }
+};
+// Built before main on every CPU, so outside the target regions below.
+const ErfSeries kErf;
 
 #pragma GCC push_options
 #pragma GCC target("avx2,fma")
@@ -164,25 +209,141 @@ void linear_avx2(const float* in, std::size_t rows, const PackedLinear& p, float
   }
 }
 
-void gelu_avx2(float* x, std::size_t count) {
-  const __m256d inv = _mm256_set1_pd(M_SQRT2);
-  const __m256d one = _mm256_set1_pd(1.0);
-  const __m128 half = _mm_set1_ps(0.5f);
-  std::size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const __m128 z = _mm_loadu_ps(x + i);
-    const __m256d e = Sleef_erfd4_u10avx2(_mm256_div_pd(_mm256_cvtps_pd(z), inv));
-    const __m128 one_plus = _mm256_cvtpd_ps(_mm256_add_pd(one, e));
-    _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(z, half), one_plus));
+// Four vectors at a time, each series split into its even and odd powers of
+// x^2, so eight short chains of multiply-adds overlap instead of one long one.
+constexpr int kLanesAtOnce = 4;
+
+inline __attribute__((always_inline)) void erf_avx2(__m256d x[kLanesAtOnce]) {
+  __m256d y[kLanesAtOnce], y2[kLanesAtOnce], ev[kLanesAtOnce], od[kLanesAtOnce];
+#pragma GCC unroll 4
+  for (int v = 0; v < kLanesAtOnce; ++v) {
+    y[v] = _mm256_mul_pd(x[v], x[v]);
+    y2[v] = _mm256_mul_pd(y[v], y[v]);
+    ev[v] = _mm256_set1_pd(kErf.c[kErfTerms - 2]);
+    od[v] = _mm256_set1_pd(kErf.c[kErfTerms - 1]);
   }
+  static_assert(kErfTerms % 2 == 0);
+#pragma GCC unroll 32
+  for (int k = kErfTerms - 4; k >= 0; k -= 2) {
+    const __m256d ce = _mm256_set1_pd(kErf.c[k]), co = _mm256_set1_pd(kErf.c[k + 1]);
+#pragma GCC unroll 4
+    for (int v = 0; v < kLanesAtOnce; ++v) {
+      ev[v] = _mm256_fmadd_pd(ev[v], y2[v], ce);
+      od[v] = _mm256_fmadd_pd(od[v], y2[v], co);
+    }
+  }
+#pragma GCC unroll 4
+  for (int v = 0; v < kLanesAtOnce; ++v) {
+    __m256d e = _mm256_mul_pd(x[v], _mm256_fmadd_pd(od[v], y[v], ev[v]));
+    // Below -2.5, 1 + erf is small enough that the series' cancellation
+    // would show in its float rounding.
+    const int far = _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(x[v], _mm256_set1_pd(3.0), _CMP_GT_OQ),
+                                                    _mm256_cmp_pd(x[v], _mm256_set1_pd(-2.5), _CMP_LT_OQ)));
+    if (far) {
+      alignas(32) double xs[4], es[4];
+      _mm256_store_pd(xs, x[v]);
+      _mm256_store_pd(es, e);
+      for (int l = 0; l < 4; ++l) {
+        if (far & (1 << l)) es[l] = std::erf(xs[l]);
+      }
+      e = _mm256_load_pd(es);
+    }
+    x[v] = e;
+  }
+}
+
+// Sixteen values in place.
+inline __attribute__((always_inline)) void gelu16_avx2(float* p) {
+  __m128 z[kLanesAtOnce];
+  __m256d x[kLanesAtOnce];
+#pragma GCC unroll 4
+  for (int v = 0; v < kLanesAtOnce; ++v) {
+    z[v] = _mm_loadu_ps(p + 4 * v);
+    x[v] = _mm256_div_pd(_mm256_cvtps_pd(z[v]), _mm256_set1_pd(M_SQRT2));
+  }
+  erf_avx2(x);
+#pragma GCC unroll 4
+  for (int v = 0; v < kLanesAtOnce; ++v) {
+    const __m128 one_plus = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_set1_pd(1.0), x[v]));
+    _mm_storeu_ps(p + 4 * v, _mm_mul_ps(_mm_mul_ps(z[v], _mm_set1_ps(0.5f)), one_plus));
+  }
+}
+
+void gelu_avx2(float* x, std::size_t count) {
+  std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) gelu16_avx2(x + i);
   if (i < count) {
-    alignas(16) float t[4] = {};
-    std::memcpy(t, x + i, (count - i) * sizeof(float));
-    const __m128 z = _mm_load_ps(t);
-    const __m256d e = Sleef_erfd4_u10avx2(_mm256_div_pd(_mm256_cvtps_pd(z), inv));
-    const __m128 one_plus = _mm256_cvtpd_ps(_mm256_add_pd(one, e));
-    _mm_store_ps(t, _mm_mul_ps(_mm_mul_ps(z, half), one_plus));
-    std::memcpy(x + i, t, (count - i) * sizeof(float));
+    alignas(16) float t[16] = {};
+    const std::size_t m = count - i;
+    std::memcpy(t, x + i, m * sizeof(float));
+    gelu16_avx2(t);
+    std::memcpy(x + i, t, m * sizeof(float));
+  }
+}
+
+// The dense layer with GELU applied to each tile while it is still in cache.
+void linear_gelu_avx2(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {
+  constexpr int MR = 6;
+  const std::size_t K = p.inputs, N = p.outputs, NP = p.n_padded;
+  for (std::size_t n0 = 0; n0 < N; n0 += 16) {
+    const float* w = p.w.data() + n0;
+    const std::size_t width = N - n0 < 16 ? N - n0 : 16;
+    std::size_t m = 0;
+    for (; m + MR <= rows; m += MR) {
+      __m256 acc[MR][2];
+      tile_avx2<MR>(in + m * K, K, w, NP, acc);
+      store_avx2<MR>(acc, p.bias + n0, width, out + m * ldo + n0, ldo);
+      for (int r = 0; r < MR; ++r) gelu_avx2(out + (m + static_cast<std::size_t>(r)) * ldo + n0, width);
+    }
+    for (; m < rows; ++m) {
+      __m256 acc[1][2];
+      tile_avx2<1>(in + m * K, K, w, NP, acc);
+      store_avx2<1>(acc, p.bias + n0, width, out + m * ldo + n0, ldo);
+      gelu_avx2(out + m * ldo + n0, width);
+    }
+  }
+}
+
+inline __attribute__((always_inline)) float hsum_avx2(__m256 v) {
+  __m128 s4 = _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+  s4 = _mm_add_ps(s4, _mm_movehl_ps(s4, s4));
+  s4 = _mm_add_ss(s4, _mm_shuffle_ps(s4, s4, 1));
+  return _mm_cvtss_f32(s4);
+}
+
+// Widths that are a multiple of 8 run in vectors; others take the portable path.
+void add_layer_norm_avx2(float* x, const float* add, float* out, std::size_t rows, std::size_t width, float eps,
+                         const float* weight, const float* bias) {
+  if (width % 8 != 0 || width == 0) {
+    add_layer_norm_portable(x, add, out, rows, width, eps, weight, bias);
+    return;
+  }
+  const float w = static_cast<float>(width);
+  for (std::size_t r = 0; r < rows; ++r) {
+    float* xr = x + r * width;
+    float* y = out + r * width;
+    __m256 acc = _mm256_setzero_ps();
+    if (add) {
+      const float* ar = add + r * width;
+      for (std::size_t k = 0; k < width; k += 8) {
+        const __m256 v = _mm256_add_ps(_mm256_loadu_ps(xr + k), _mm256_loadu_ps(ar + k));
+        _mm256_storeu_ps(xr + k, v);
+        acc = _mm256_add_ps(acc, v);
+      }
+    } else {
+      for (std::size_t k = 0; k < width; k += 8) acc = _mm256_add_ps(acc, _mm256_loadu_ps(xr + k));
+    }
+    const __m256 mean = _mm256_set1_ps(hsum_avx2(acc) / w);
+    __m256 sq = _mm256_setzero_ps();
+    for (std::size_t k = 0; k < width; k += 8) {
+      const __m256 c = _mm256_sub_ps(_mm256_loadu_ps(xr + k), mean);
+      sq = _mm256_add_ps(sq, _mm256_mul_ps(c, c));
+    }
+    const __m256 rs = _mm256_set1_ps(1.0f / std::sqrt(hsum_avx2(sq) / w + eps));
+    for (std::size_t k = 0; k < width; k += 8) {
+      const __m256 c = _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(xr + k), mean), rs);
+      _mm256_storeu_ps(y + k, _mm256_add_ps(_mm256_mul_ps(c, _mm256_loadu_ps(weight + k)), _mm256_loadu_ps(bias + k)));
+    }
   }
 }
 
@@ -263,12 +424,19 @@ void gelu_avx512(float* x, std::size_t count) {
 }
 
 #pragma GCC pop_options
+
+void linear_gelu_avx512(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {
+  linear_avx2(in, rows, p, out, ldo);
+  for (std::size_t m = 0; m < rows; ++m) gelu_avx512(out + m * ldo, p.outputs);
+}
 #endif  // QV_PX9_VECTOR_KERNELS
 
-const Px9Kernels kPortable{"portable", linear_portable, gelu_portable, attention_portable};
+const Px9Kernels kPortable{"portable", linear_portable, gelu_portable, attention_portable, add_layer_norm_portable,
+                           linear_gelu_portable};
 #if QV_PX9_VECTOR_KERNELS
-const Px9Kernels kAvx2{"avx2-fma", linear_avx2, gelu_avx2, attention_avx2};
-const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2, gelu_avx512, attention_avx2};
+const Px9Kernels kAvx2{"avx2-fma", linear_avx2, gelu_avx2, attention_avx2, add_layer_norm_avx2, linear_gelu_avx2};
+const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2, gelu_avx512, attention_avx2, add_layer_norm_avx2,
+                            linear_gelu_avx512};
 #endif
 
 }  // namespace

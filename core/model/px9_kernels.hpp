@@ -3,7 +3,8 @@
 // GELU with its error function in double precision.
 //
 // px9_kernels() picks, once per process, an AVX2+FMA version when the CPU has
-// it and the portable one otherwise; the same choice serves every block, so
+// it and the portable one otherwise (the AVX2 error function sums its series
+// in double for -2.5 <= x <= 3 and calls std::erf beyond); the same choice serves every block, so
 // equal inputs give equal bits within a process.
 #pragma once
 
@@ -37,6 +38,12 @@ struct Px9Kernels {
   // Self-attention of one cell: proj holds n rows of 3d (queries, keys,
   // values); out gets n rows of d; w is n x n scratch.
   void (*attention)(const float* proj, std::size_t n, std::size_t d, std::size_t n_heads, float* w, float* out);
+  // x[r] = x[r] + add[r] when add is given, then out[r] = the layer
+  // normalisation of x[r] (biased variance), for rows of `width`.
+  void (*add_layer_norm)(float* x, const float* add, float* out, std::size_t rows, std::size_t width, float eps,
+                         const float* weight, const float* bias);
+  // linear followed by the exact GELU of each output.
+  void (*linear_gelu)(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo);
 };
 
 const Px9Kernels& px9_portable_kernels();

@@ -274,5 +274,60 @@ TEST(Px9Kernels, GeluOfBothPathsMatchesDoubleErf) {
   }
 }
 
+// The vector error function sums a series near zero and hands larger
+// arguments to std::erf; on a dense grid across the switch every output
+// stays within one float step of the scalar GELU.
+TEST(Px9Kernels, GeluWithinOneStepOfScalarOnADenseGrid) {
+  std::vector<float> xs;
+  for (int i = -300000; i <= 300000; ++i) xs.push_back(static_cast<float>(i) * 2e-5f);
+  for (const Px9Kernels* k : px9_available_kernels()) {
+    std::vector<float> y = xs;
+    k->gelu(y.data(), y.size());
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      const float want = gelu_exact(xs[i]);
+      const bool near = y[i] == want || y[i] == std::nextafter(want, 1e30f) || y[i] == std::nextafter(want, -1e30f);
+      if (!near && off++ < 5) ADD_FAILURE() << k->name << " at " << xs[i] << ": " << y[i] << " vs " << want;
+    }
+  }
+}
+
+TEST(Px9Kernels, FusedKernelsMatchTheirSteps) {
+  const std::size_t rows = 7, width = 128;
+  std::vector<float> x(rows * width), add(rows * width), w(width), b(width);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    x[i] = std::sin(static_cast<float>(i) * 0.3f) * 3.0f;
+    add[i] = std::cos(static_cast<float>(i) * 0.7f);
+  }
+  for (std::size_t k = 0; k < width; ++k) {
+    w[k] = 0.5f + static_cast<float>(k) / 128.0f;
+    b[k] = static_cast<float>(k % 5) * 0.1f;
+  }
+  std::vector<float> summed(x.size()), want(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) summed[i] = x[i] + add[i];
+  layer_norm_rows(summed.data(), want.data(), rows, width, 1e-5f, w, b);
+  std::vector<float> weight(40 * width), bias(40);
+  for (std::size_t i = 0; i < weight.size(); ++i) weight[i] = std::sin(static_cast<float>(i) * 0.11f) * 0.2f;
+  for (std::size_t i = 0; i < bias.size(); ++i) bias[i] = static_cast<float>(i) * 0.01f - 0.2f;
+  const PackedLinear p = pack_linear(weight, bias, 40, width);
+  for (const Px9Kernels* k : px9_available_kernels()) {
+    SCOPED_TRACE(k->name);
+    for (const bool with_add : {true, false}) {
+      std::vector<float> xx = x, out(x.size());
+      k->add_layer_norm(xx.data(), with_add ? add.data() : nullptr, out.data(), rows, width, 1e-5f, w.data(), b.data());
+      std::vector<float> plain(x.size());
+      layer_norm_rows(x.data(), plain.data(), rows, width, 1e-5f, w, b);
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        EXPECT_EQ(xx[i], with_add ? summed[i] : x[i]) << i;
+        EXPECT_NEAR(out[i], with_add ? want[i] : plain[i], 2e-6f) << i;
+      }
+    }
+    std::vector<float> lin(rows * 40), fused(rows * 40);
+    k->linear(want.data(), rows, p, lin.data(), 40);
+    k->linear_gelu(want.data(), rows, p, fused.data(), 40);
+    for (std::size_t i = 0; i < lin.size(); ++i) EXPECT_NEAR(fused[i], gelu_exact(lin[i]), 2e-7f * std::max(1.0f, std::fabs(lin[i]))) << i;
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <set>
 #include <functional>
 #include <limits>
 
@@ -170,6 +172,49 @@ TEST(Px9Cascade, OneHeadComputationServesItsGates) {
   EXPECT_EQ(caches.head_outputs.size(), 5u);  // tbranch, intact, flatmc, lymphocytes, live
   EXPECT_EQ(caches.head_outputs.count("head.flatmc"), 1u);
   EXPECT_EQ(caches.head_outputs.at("head.flatmc").values.size(), cells * 8);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The run encodes a slab at a time and keeps only head outputs and every
+// stride-th embedding; both must be the bits of the whole-sample path,
+// whatever the slab size (slabs that cut the stride and the thread chunks).
+TEST(Px9EncodeAndScore, SlabsGiveTheBitsOfTheWholeSample) {
+  const Px9Bundle& b = stored();
+  const Px9Encoder enc = build_px9_encoder(b);
+  const std::vector<std::uint64_t> ids{39, 52, 18, 19, 30, 11, 56};
+  const std::size_t n = ids.size(), cells = 2600, stride = 7;
+  std::vector<float> values(cells * n);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::sin(static_cast<float>(i) * 0.61f) * 3.0f;
+  std::vector<std::string> gates;
+  for (const auto& [pop, spec] : b.manifest.cascade) {
+    for (std::string& g : cascade_gates(b, pop)) gates.push_back(std::move(g));
+  }
+  const std::vector<float> emb = encode_cells(enc, ids, values);
+  for (const std::size_t slab : {std::size_t{100000}, std::size_t{1000}, std::size_t{333}}) {
+    SCOPED_TRACE(slab);
+    const EncodedSample got = encode_and_score(b, enc, ids, values, gates, stride, slab);
+    ASSERT_EQ(got.sampled.size(), (cells + stride - 1) / stride * 128);
+    for (std::size_t i = 0; i * stride < cells; ++i) {
+      ASSERT_EQ(std::memcmp(got.sampled.data() + i * 128, emb.data() + i * stride * 128, 128 * sizeof(float)), 0) << i;
+    }
+    std::set<std::string> keys;
+    for (const std::string& g : gates) keys.insert(head_key(b, g));
+    ASSERT_EQ(got.head_outputs.size(), keys.size());
+    for (const std::string& g : gates) {
+      const HeadOutputs want = head_logits(b, g, 128, emb);
+      const HeadOutputs& h = got.head_outputs.at(head_key(b, g));
+      ASSERT_EQ(h.k, want.k);
+      ASSERT_EQ(h.values.size(), want.values.size());
+      EXPECT_EQ(std::memcmp(h.values.data(), want.values.data(), h.values.size() * sizeof(float)), 0) << g;
+    }
+  }
+  EXPECT_THROW((void)encode_and_score(b, enc, {}, values, gates, stride), CoreError);
+  EXPECT_TRUE(encode_and_score(b, enc, ids, {}, gates, stride).sampled.empty());
 }
 
 }  // namespace
