@@ -20,18 +20,7 @@ namespace qv::ai {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kReadOnlyToolNames{
-    "list_gates",          "evaluate_gate",           "get_statistics",        "list_parameters",
-    "get_sample_metadata", "run_statistical_test",    "analyze_distributions", "get_compensation_matrix",
-    "suggest_gating_strategy", "analyze_bivariate_distribution"};
-
 constexpr std::size_t kDigestChars = 1500;
-
-constexpr std::string_view kDisjointBegin =
-    "The gate was NOT created. Its arguments could not describe a usable gate:";
-constexpr std::string_view kPanelBegin = "The gate was NOT created: its name or channels do not match this panel.";
-constexpr std::string_view kTypedBegin =
-    "The gate was NOT created: its coordinates were not computed by a tool in this conversation.";
 
 std::string awaiting(std::size_t n, bool earlier) {
   if (n == 0) return {};
@@ -139,32 +128,6 @@ std::uint64_t elapsed_ms(std::chrono::steady_clock::time_point start) {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
-// The missing markers a create_gate result reports, or none.
-std::optional<std::vector<std::string>> missing_markers(std::string_view result) {
-  std::size_t pos = 0;
-  while (pos <= result.size()) {
-    std::size_t end = result.find('\n', pos);
-    if (end == std::string_view::npos) end = result.size();
-    std::string_view line = result.substr(pos, end - pos);
-    if (line.starts_with(kMissingChannelPrefix)) {
-      line.remove_prefix(kMissingChannelPrefix.size());
-      while (line.ends_with('.')) line.remove_suffix(1);
-      std::vector<std::string> pieces;
-      std::size_t p = 0;
-      while (true) {
-        std::size_t q = line.find(", ", p);
-        pieces.emplace_back(line.substr(p, q == std::string_view::npos ? std::string_view::npos : q - p));
-        if (q == std::string_view::npos) break;
-        p = q + 2;
-      }
-      return pieces;
-    }
-    if (end == result.size()) break;
-    pos = end + 1;
-  }
-  return std::nullopt;
-}
-
 // The turn's working state, from setup to its one ending.
 struct Turn {
   const ChatWithToolsRequest& request;
@@ -225,7 +188,7 @@ struct Turn {
   void last_call_without_tools() {
     std::string digest;
     for (const ToolExecution& e : reply.tool_executions) {
-      if (e.result.starts_with("Not run:")) continue;
+      if (e.status == ToolStatus::NotRun) continue;
       digest += "\n\n[" + e.tool_name + "]\n" + truncate_chars(e.result, kDigestChars);
     }
     ProviderChatRequest call;
@@ -318,13 +281,6 @@ GatingPlanBuilder set_gating_plan_builder(GatingPlanBuilder builder) {
   return plan_builder().with([&](GatingPlanBuilder& b) { return std::exchange(b, std::move(builder)); });
 }
 
-GateFailureKind classify_gate_failure(std::string_view result) {
-  if (result.starts_with(kDisjointBegin)) return GateFailureKind::DisjointFromData;
-  if (result.starts_with(kPanelBegin)) return GateFailureKind::PanelMismatch;
-  if (result.starts_with(kTypedBegin)) return GateFailureKind::TypedByHand;
-  return GateFailureKind::Mixed;
-}
-
 std::string stop_notice_text(const StopReason& reason, std::size_t actions) {
   return std::visit(NoticeWriter{actions}, reason);
 }
@@ -347,10 +303,6 @@ std::string context_window_notice(std::size_t actions) {
          "\n\nStart a new chat to continue, or ask for fewer populations at a time.";
 }
 
-bool is_read_only_tool_name(std::string_view name) {
-  return std::find(kReadOnlyToolNames.begin(), kReadOnlyToolNames.end(), name) != kReadOnlyToolNames.end();
-}
-
 std::vector<ToolDefinition> filter_read_only_tools(const std::vector<ToolDefinition>& tools,
                                                    const std::vector<std::string_view>& extra) {
   std::vector<ToolDefinition> out;
@@ -367,14 +319,22 @@ std::string_view turn_text_for(IntentKind intent) {
     case IntentKind::Chat:
       return "\n\n## This turn\nThe user's message is conversational. Reply briefly and naturally. No tools are "
              "available this turn; do not propose gates.";
-    case IntentKind::Question:
-      return "\n\n## This turn\nThe user asked a general question. Answer it from your expertise; look at their data "
-             "only if that makes the answer specific (at most 2 read-only calls). Tools that change the workspace "
-             "are not available; do not propose gates.";
-    case IntentKind::DataQuestion:
-      return "\n\n## This turn\nThe user asked about their data. Call only the read-only tools you need (at most 4 "
-             "calls), then answer. Tools that change the workspace are not available this turn; if a change would "
-             "help, offer it in one sentence.";
+    case IntentKind::Question: {
+      static const std::string text =
+          "\n\n## This turn\nThe user asked a general question. Answer it from your expertise; look at their data "
+          "only if that makes the answer specific (at most " +
+          std::to_string(kQuestionCallBudget) +
+          " read-only calls). Tools that change the workspace are not available; do not propose gates.";
+      return text;
+    }
+    case IntentKind::DataQuestion: {
+      static const std::string text =
+          "\n\n## This turn\nThe user asked about their data. Call only the read-only tools you need (at most " +
+          std::to_string(kDataQuestionCallBudget) +
+          " calls), then answer. Tools that change the workspace are not available this turn; if a change would "
+          "help, offer it in one sentence.";
+      return text;
+    }
     case IntentKind::Action: return {};
   }
   return {};
@@ -416,15 +376,15 @@ void CallLedger::record_create_gate(const ToolOutcome& outcome) {
   if (outcome.only_pending) {
     ++pending_repeats_;
   } else if (outcome.is_error) {
-    if (auto markers = missing_markers(outcome.result)) {
-      for (std::string& m : *markers) {
+    if (!outcome.missing_channels.empty()) {
+      for (const std::string& m : outcome.missing_channels) {
         if (std::find(missing_channels_.begin(), missing_channels_.end(), m) == missing_channels_.end()) {
-          missing_channels_.push_back(std::move(m));
+          missing_channels_.push_back(m);
         }
       }
       ++missing_channel_results_;
     } else {
-      gate_failures_.push_back(classify_gate_failure(outcome.result));
+      gate_failures_.push_back(outcome.failure);
     }
   } else {
     gate_failures_.clear();
@@ -452,7 +412,9 @@ CopilotTurnReply run_copilot_turn(const ChatWithToolsRequest& request, const Tur
   setup(t, env);
   const IntentKind intent = t.intent.intent;
   const bool budget_limited = intent != IntentKind::Action;
-  const std::uint64_t budget = intent == IntentKind::Question ? 2 : intent == IntentKind::DataQuestion ? 4 : 0;
+  const std::uint64_t budget = intent == IntentKind::Question       ? kQuestionCallBudget
+                               : intent == IntentKind::DataQuestion ? kDataQuestionCallBudget
+                                                                    : 0;
   detail::CallLedger ledger(t.turn_tools, budget_limited, budget);
 
   ProviderChatRequest call;
@@ -498,6 +460,7 @@ CopilotTurnReply run_copilot_turn(const ChatWithToolsRequest& request, const Tur
       const std::optional<std::string_view> stop = ledger.guard(tc.name);
       if (stop) {
         outcome.result = std::string(*stop);
+        outcome.not_run = true;
         stopped_in_reply = true;
       } else if (is_figure_tool(tc.name)) {
         ToolResult r = run_figure_tool(tc, request.workspace_context, *t.figures);
@@ -514,7 +477,7 @@ CopilotTurnReply run_copilot_turn(const ChatWithToolsRequest& request, const Tur
       x.arguments = tc.arguments;
       x.result = outcome.result;
       x.is_error = outcome.is_error;
-      x.status = tool_status_for(tc.name, outcome.is_error, stop.has_value());
+      x.status = tool_status_for(tc.name, outcome.is_error, outcome.not_run);
       x.duration_ms = duration;
       t.reply.tool_executions.push_back(std::move(x));
       t.add_actions(std::move(outcome.actions));

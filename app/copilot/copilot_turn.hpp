@@ -17,7 +17,7 @@
 #include "app/copilot/records/copilot_turn_records.hpp"
 #include "app/copilot/conversation/gate_tool_service.hpp"
 #include "app/copilot/records/request_analysis.hpp"
-#include "app/copilot/tools/gate_verdict_text.hpp"
+#include "app/copilot/records/tools.hpp"
 #include "core/ai/chat.hpp"
 #include "core/ai/intent_kind.hpp"
 
@@ -72,11 +72,6 @@ struct TurnEnvironment {
 // ProviderError (a model call), with their texts unchanged.
 CopilotTurnReply run_copilot_turn(const ChatWithToolsRequest& request, const TurnEnvironment& env = {});
 
-enum class GateFailureKind : std::uint8_t { DisjointFromData = 0, PanelMismatch = 1, Mixed = 2, TypedByHand = 3 };
-
-// By the result's beginning; anything else is mixed.
-GateFailureKind classify_gate_failure(std::string_view result);
-
 struct RepeatedGateFailures {
   std::size_t attempts = 0;
   GateFailureKind kind = GateFailureKind::Mixed;
@@ -103,11 +98,13 @@ inline constexpr std::string_view kBudgetSpentText =
     "Not run: this question's tool budget is spent. Answer the user now from the results above; do not call more "
     "tools.";
 
-// list_gates, evaluate_gate, get_statistics, list_parameters,
-// get_sample_metadata, run_statistical_test, analyze_distributions,
-// get_compensation_matrix, suggest_gating_strategy, analyze_bivariate_distribution.
-bool is_read_only_tool_name(std::string_view name);
-// The tools whose names are read-only or among `extra`, in their order.
+// The calls a question may make, and a question about the data; the turn's
+// text tells the model the same numbers.
+inline constexpr std::uint64_t kQuestionCallBudget = 2;
+inline constexpr std::uint64_t kDataQuestionCallBudget = 4;
+
+// The tools whose names are read-only (is_read_only_tool_name of tools.hpp)
+// or among `extra`, in their order.
 std::vector<ToolDefinition> filter_read_only_tools(const std::vector<ToolDefinition>& tools,
                                                    const std::vector<std::string_view>& extra);
 
@@ -130,7 +127,8 @@ class CallLedger {
   CallLedger(const std::vector<ToolDefinition>& turn_tools, bool budget_limited, std::uint64_t budget);
   // The "Not run:" text when a guard stops the call; counts the call otherwise.
   std::optional<std::string_view> guard(std::string_view name);
-  // For create_gate outcomes (stopped calls included).
+  // For create_gate outcomes (stopped calls included): reads the outcome's
+  // fields, never its text.
   void record_create_gate(const ToolOutcome& outcome);
   // Missing channels, then repeated failures, then repeated pending proposals.
   std::optional<StopReason> stop_reason() const;

@@ -77,7 +77,8 @@ void refuse_pending_name(const ConversationProposals& proposals, const ToolCall&
 }
 
 GateToolOutcome from_result(ToolResult r) {
-  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions), false};
+  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions),
+                         false,                     r.failure,         std::move(r.missing_channels)};
 }
 
 GateToolOutcome refusal(const ToolCall& call, std::string text) {
@@ -120,7 +121,8 @@ class ConversationGateToolService final : public GateToolService {
 
   ToolOutcome execute(TurnGateContext& context, const ToolCall& call) override {
     GateToolOutcome o = execute_copilot_gate_tool(context.proposals, call, workspace_);
-    return ToolOutcome{std::move(o.text), o.refused, std::move(o.actions), o.only_pending};
+    return ToolOutcome{std::move(o.text), o.refused, std::move(o.actions), o.only_pending, o.failure,
+                       std::move(o.missing_channels)};
   }
 
   std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext& context,

@@ -29,7 +29,8 @@ namespace {
 
 // The executor's outcome of a tool result.
 GateToolOutcome outcome_of(ToolResult r, bool only_pending) {
-  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions), only_pending};
+  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text),    r.is_error, std::move(r.actions),
+                         only_pending,              r.failure,            std::move(r.missing_channels)};
 }
 
 using TokenSet = std::set<std::pair<std::string, MarkerLevel>>;
@@ -416,7 +417,11 @@ GateToolOutcome create_gate_in_conversation(ConversationProposals& proposals, co
   if (proposals.hand_typed_guard && !from_proposal && definition.is_object() && file) {
     const BoundaryCheck check = check_typed_boundaries(proposals.evidence, proposals.pending, definition,
                                                        GuardFile{file->path, file->channels}, workspace);
-    if (!check.clean()) return refusal(call, hand_typed_refusal(check, definition, file->channels));
+    if (!check.clean()) {
+      GateToolOutcome o = refusal(call, hand_typed_refusal(check, definition, file->channels));
+      o.failure = GateFailureKind::TypedByHand;
+      return o;
+    }
     if (check.px9_only)
       for (CopilotAction& a : result.actions)
         if (auto* create = std::get_if<CreateGateAction>(&a)) create->definition["source"] = "px-9";

@@ -31,6 +31,11 @@ struct ToolOutcome {
   std::vector<CopilotAction> actions;
   // The call proposed only gates already awaiting approval.
   bool only_pending = false;
+  // A refused create_gate's kind and the markers it found missing.
+  GateFailureKind failure = GateFailureKind::Mixed;
+  std::vector<std::string> missing_channels;
+  // A guard of the turn stopped the call before it ran.
+  bool not_run = false;
 };
 
 class GateToolService {

@@ -16,6 +16,8 @@ struct GateToolOutcome {
   std::vector<CopilotAction> actions;  // for the page
   // The call proposed only gates already awaiting approval.
   bool only_pending = false;
+  GateFailureKind failure = GateFailureKind::Mixed;
+  std::vector<std::string> missing_channels;
 };
 
 }  // namespace qv::ai

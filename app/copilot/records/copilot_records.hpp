@@ -101,11 +101,18 @@ using CopilotAction = std::variant<CreateGateAction, SetPlotParametersAction, Se
 
 // The outcome of one tool call: what the model reads, whether it is a
 // refusal or failure, and the changes proposed for the analyst.
+// Why create_gate refused a gate, as the turn's stop notice words it.
+enum class GateFailureKind : std::uint8_t { DisjointFromData = 0, PanelMismatch = 1, Mixed = 2, TypedByHand = 3 };
+
 struct ToolResult {
   std::string tool_call_id;  // the call's id where the tool fills it, else empty
   std::string text;
   bool is_error = false;
   std::vector<CopilotAction> actions;
+  // Set where a refusal's text is written; the turn decides on these, never
+  // on the text.
+  GateFailureKind failure = GateFailureKind::Mixed;
+  std::vector<std::string> missing_channels;  // markers this file does not measure, repeats kept
   bool operator==(const ToolResult&) const = default;
 };
 

@@ -505,52 +505,16 @@ Json measuring_parent_properties() {
 
 namespace {
 
-std::vector<ToolDefinition> make_read_only_tools() {
-  std::vector<ToolDefinition> out;
-  out.reserve(10);
-  out.push_back(list_parameters());
-  out.push_back(get_sample_metadata());
-  out.push_back(get_statistics());
-  out.push_back(evaluate_gate());
-  out.push_back(list_gates());
-  out.push_back(suggest_gating_strategy());
-  out.push_back(analyze_distributions());
-  out.push_back(analyze_bivariate_distribution());
-  out.push_back(run_statistical_test());
-  out.push_back(get_compensation_matrix());
-  return out;
+std::vector<ToolDefinition> make_tool_catalogue() {
+#define QV_TOOL_DEFINITION_ROW(name, read_only, refusable) name(),
+  return {QV_COPILOT_TOOL_TABLE(QV_TOOL_DEFINITION_ROW)};
+#undef QV_TOOL_DEFINITION_ROW
 }
 
-std::vector<ToolDefinition> make_tool_catalogue() {
+std::vector<ToolDefinition> make_read_only_tools() {
   std::vector<ToolDefinition> out;
-  out.reserve(27);
-  out.push_back(list_parameters());
-  out.push_back(get_sample_metadata());
-  out.push_back(get_statistics());
-  out.push_back(create_gate());
-  out.push_back(create_quadrant_gates());
-  out.push_back(create_boolean_gate());
-  out.push_back(evaluate_gate());
-  out.push_back(list_gates());
-  out.push_back(set_plot_parameters());
-  out.push_back(set_transform());
-  out.push_back(suggest_gating_strategy());
-  out.push_back(analyze_distributions());
-  out.push_back(analyze_bivariate_distribution());
-  out.push_back(name_populations());
-  out.push_back(toggle_compensation());
-  out.push_back(delete_gate());
-  out.push_back(rename_gate());
-  out.push_back(run_auto_gate());
-  out.push_back(run_statistical_test());
-  out.push_back(get_compensation_matrix());
-  out.push_back(predict_populations());
-  out.push_back(apply_model_gates());
-  out.push_back(propose_singlet_gate());
-  out.push_back(propose_scatter_gate());
-  out.push_back(find_threshold());
-  out.push_back(build_figure());
-  out.push_back(export_figure());
+  for (ToolDefinition& t : make_tool_catalogue())
+    if (is_read_only_tool_name(t.name)) out.push_back(std::move(t));
   return out;
 }
 
@@ -566,6 +530,10 @@ std::vector<ToolDefinition> build_read_only_tools() {
 std::vector<ToolDefinition> build_tool_catalogue() {
   static const std::vector<ToolDefinition> tools = make_tool_catalogue();
   return tools;
+}
+
+bool is_read_only_tool_name(std::string_view name) {
+  return std::find(READ_ONLY_TOOLS.begin(), READ_ONLY_TOOLS.end(), name) != READ_ONLY_TOOLS.end();
 }
 
 const char* classify_tool_status(std::string_view tool_name, bool is_error, bool not_run) {

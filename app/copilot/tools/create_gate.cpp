@@ -22,6 +22,8 @@ ToolResult refusal(const ToolCall& call, const std::vector<std::string>& reasons
   r.tool_call_id = call.id;
   r.text = render_gate_refusal(reasons);
   r.is_error = true;
+  r.failure = gate_refusal_kind(reasons);
+  r.missing_channels = missing_marker_names(reasons);
   return r;
 }
 

@@ -151,7 +151,7 @@ std::string render_gate_refusal(std::span<const std::string> reasons) {
   const std::vector<std::string> missing = missing_marker_names(reasons);
   if (!missing.empty()) {
     out += '\n';
-    out += kMissingChannelPrefix;  // the turn reads the missing markers back from this line
+    out += kMissingChannelPrefix;
     for (std::size_t i = 0; i < missing.size(); ++i) {
       if (i) out += ", ";
       out += missing[i];
@@ -167,6 +167,13 @@ std::string render_gate_refusal(std::span<const std::string> reasons) {
     out += kFixHint;
   }
   return out;
+}
+
+GateFailureKind gate_refusal_kind(std::span<const std::string> reasons) {
+  std::size_t panel = 0;
+  for (std::string_view r : reasons) panel += is_panel_reason(r);
+  if (panel == reasons.size()) return GateFailureKind::PanelMismatch;
+  return panel > 0 ? GateFailureKind::Mixed : GateFailureKind::DisjointFromData;
 }
 
 std::string render_placeholder_note(std::span<const std::string> warnings) {

@@ -10,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/copilot/records/copilot_records.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {
 
-// The line of a refusal that names the markers this file does not measure.
+// The line of a refusal that names the markers this file does not measure
+// (the turn takes them from the result's missing_channels).
 inline constexpr std::string_view kMissingChannelPrefix = "Not measured on its own in this file: ";
 
 // The markers that the reasons say this file does not measure on their own,
@@ -26,6 +28,9 @@ std::string gate_reason_sentence(const std::string& reason);
 
 // Needs at least one reason.
 std::string render_gate_refusal(std::span<const std::string> reasons);
+// The kind of the refusal render_gate_refusal words: every reason about the
+// panel, some of them, or none.
+GateFailureKind gate_refusal_kind(std::span<const std::string> reasons);
 
 // Appended to the pending text when the checks warned; empty without a
 // "coords_look_like_0_100_default" warning among them.

@@ -1,5 +1,6 @@
 #include "app/copilot/tools/tool_executor.hpp"
 
+#include <array>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "app/copilot/tools/name_populations_tool.hpp"
 #include "app/copilot/tools/population_statistics.hpp"
 #include "app/copilot/records/tool_result.hpp"
+#include "app/copilot/records/tool_table.hpp"
 #include "app/dispatch/blocking_call.hpp"
 #include "app/dispatch/dispatcher.hpp"
 
@@ -72,42 +74,98 @@ ToolResult predict_populations_tool(const ToolCall& call, const std::string& pat
   return tool_text_result(std::move(text));
 }
 
-ToolResult dispatch(const ToolCall& call, const WorkspaceContext& context) {
-  const std::string_view name = call.name;
-  if (name.size() < 10 || name.size() > 30) return unknown_tool(call);
-  const Json& args = call.arguments;
+// One body per row of the tool table, each under the tool's name.
+namespace body {
+
+using Call = const ToolCall&;
+using Context = const WorkspaceContext&;
+
+ToolResult no_file() { return tool_error_result(kNoFileLoadedMessage); }
+
+// No file needed.
+ToolResult list_gates(Call, Context context) { return list_gates_tool(context); }
+ToolResult evaluate_gate(Call call, Context context) { return evaluate_gate_tool(call.arguments, context); }
+ToolResult set_plot_parameters(Call call, Context) { return set_plot_parameters_tool(call); }
+ToolResult set_transform(Call call, Context) { return set_transform_tool(call); }
+ToolResult delete_gate(Call call, Context context) { return delete_gate_tool(call, context); }
+ToolResult rename_gate(Call call, Context context) { return rename_gate_tool(call, context); }
+ToolResult name_populations(Call call, Context context) {
+  return name_populations_tool(call.arguments, context, context.active_file_path);
+}
+ToolResult build_figure(Call, Context) { return tool_error_result(kFiguresRefusal); }
+ToolResult export_figure(Call, Context) { return tool_error_result(kFiguresRefusal); }
+ToolResult create_quadrant_gates(Call, Context) { return tool_error_result(kConversationOnlyRefusal); }
+ToolResult create_boolean_gate(Call, Context) { return tool_error_result(kConversationOnlyRefusal); }
+// The proposers run only in a conversation's executor; here they are unknown.
+ToolResult propose_singlet_gate(Call call, Context) { return unknown_tool(call); }
+ToolResult propose_scatter_gate(Call call, Context) { return unknown_tool(call); }
+ToolResult find_threshold(Call call, Context) { return unknown_tool(call); }
+// Their own preparation checks the file.
+ToolResult create_gate(Call call, Context context) {
+  return prepare_create_gate(resolve_parent_gate(call.arguments, context.gates), call, context);
+}
+ToolResult apply_model_gates(Call call, Context context) { return apply_model_gates_tool(call, context); }
+
+// The open-file guard comes before any argument is read.
+ToolResult toggle_compensation(Call call, Context context) {
   const auto& file = context.active_file_path;
-  auto no_file = [] { return tool_error_result(kNoFileLoadedMessage); };
+  return file ? toggle_compensation_tool(call, *file) : tool_error_result("No file loaded");
+}
+ToolResult list_parameters(Call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? list_parameters_tool(*file, context) : no_file();
+}
+ToolResult get_sample_metadata(Call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? get_sample_metadata_tool(*file) : no_file();
+}
+ToolResult suggest_gating_strategy(Call call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? suggest_gating_strategy_tool(*file, call.arguments) : no_file();
+}
+ToolResult predict_populations(Call call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? predict_populations_tool(call, *file) : no_file();
+}
+ToolResult get_compensation_matrix(Call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? get_compensation_matrix_tool(*file) : no_file();
+}
+ToolResult get_statistics(Call call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? get_statistics_tool(call.arguments, context, *file) : no_file();
+}
+ToolResult analyze_distributions(Call call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? analyze_distributions_tool(call.arguments, context, *file) : no_file();
+}
+ToolResult analyze_bivariate_distribution(Call call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? analyze_bivariate_distribution_tool(call.arguments, context, *file) : no_file();
+}
+ToolResult run_statistical_test(Call call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? run_statistical_test_tool(call.arguments, context, *file) : no_file();
+}
+ToolResult run_auto_gate(Call call, Context context) {
+  const auto& file = context.active_file_path;
+  return file ? run_auto_gate_tool(call.arguments, context, *file) : no_file();
+}
 
-  // No file needed.
-  if (name == "list_gates") return list_gates_tool(context);
-  if (name == "evaluate_gate") return evaluate_gate_tool(args, context);
-  if (name == "set_plot_parameters") return set_plot_parameters_tool(call);
-  if (name == "set_transform") return set_transform_tool(call);
-  if (name == "delete_gate") return delete_gate_tool(call, context);
-  if (name == "rename_gate") return rename_gate_tool(call, context);
-  if (name == "name_populations") return name_populations_tool(args, context, file);
-  if (name == "build_figure" || name == "export_figure") return tool_error_result(kFiguresRefusal);
-  if (name == "create_quadrant_gates" || name == "create_boolean_gate")
-    return tool_error_result(kConversationOnlyRefusal);
-  // Their own preparation checks the file.
-  if (name == "create_gate") return prepare_create_gate(resolve_parent_gate(args, context.gates), call, context);
-  if (name == "apply_model_gates") return apply_model_gates_tool(call, context);
+}  // namespace body
 
-  // The open-file guard comes before any argument is read.
-  if (name == "toggle_compensation")
-    return file ? toggle_compensation_tool(call, *file) : tool_error_result("No file loaded");
-  if (name == "list_parameters") return file ? list_parameters_tool(*file, context) : no_file();
-  if (name == "get_sample_metadata") return file ? get_sample_metadata_tool(*file) : no_file();
-  if (name == "suggest_gating_strategy") return file ? suggest_gating_strategy_tool(*file, args) : no_file();
-  if (name == "predict_populations") return file ? predict_populations_tool(call, *file) : no_file();
-  if (name == "get_compensation_matrix") return file ? get_compensation_matrix_tool(*file) : no_file();
-  if (name == "get_statistics") return file ? get_statistics_tool(args, context, *file) : no_file();
-  if (name == "analyze_distributions") return file ? analyze_distributions_tool(args, context, *file) : no_file();
-  if (name == "analyze_bivariate_distribution")
-    return file ? analyze_bivariate_distribution_tool(args, context, *file) : no_file();
-  if (name == "run_statistical_test") return file ? run_statistical_test_tool(args, context, *file) : no_file();
-  if (name == "run_auto_gate") return file ? run_auto_gate_tool(args, context, *file) : no_file();
+struct ToolRoute {
+  std::string_view name;
+  ToolResult (*run)(const ToolCall&, const WorkspaceContext&);
+};
+
+#define QV_TOOL_BODY_ROW(name, read_only, refusable) ToolRoute{#name, &body::name},
+constexpr std::array kToolRoutes{QV_COPILOT_TOOL_TABLE(QV_TOOL_BODY_ROW)};
+#undef QV_TOOL_BODY_ROW
+
+ToolResult dispatch(const ToolCall& call, const WorkspaceContext& context) {
+  for (const ToolRoute& r : kToolRoutes)
+    if (r.name == call.name) return r.run(call, context);
   return unknown_tool(call);
 }
 

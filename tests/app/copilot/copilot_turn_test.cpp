@@ -74,6 +74,12 @@ ToolOutcome ok(std::string text, std::vector<CopilotAction> actions = {}) {
   return ToolOutcome{std::move(text), false, std::move(actions), false};
 }
 ToolOutcome failed(std::string text) { return ToolOutcome{std::move(text), true, {}, false}; }
+ToolOutcome refused(std::string text, GateFailureKind kind, std::vector<std::string> missing = {}) {
+  ToolOutcome o = failed(std::move(text));
+  o.failure = kind;
+  o.missing_channels = std::move(missing);
+  return o;
+}
 ToolOutcome pending() { return ToolOutcome{"Those gates are already awaiting approval.", false, {}, true}; }
 
 FakeStep calls(std::vector<FakeToolCall> c, std::string text = "") {
@@ -358,26 +364,54 @@ TEST_F(CopilotTurn, AnAnswerEndsTheTurnWhateverCallsCameWithIt) {
   EXPECT_TRUE(script_->calls.empty());
 }
 
+// The budgets the loop counts are the numbers the model is told.
+TEST(CopilotTurnText, BudgetsStandInTheTurnText) {
+  EXPECT_EQ(turn_text_for(IntentKind::Question),
+            "\n\n## This turn\nThe user asked a general question. Answer it from your expertise; look at their data "
+            "only if that makes the answer specific (at most 2 read-only calls). Tools that change the workspace "
+            "are not available; do not propose gates.");
+  EXPECT_EQ(turn_text_for(IntentKind::DataQuestion),
+            "\n\n## This turn\nThe user asked about their data. Call only the read-only tools you need (at most 4 "
+            "calls), then answer. Tools that change the workspace are not available this turn; if a change would "
+            "help, offer it in one sentence.");
+  EXPECT_EQ(kQuestionCallBudget, 2u);
+  EXPECT_EQ(kDataQuestionCallBudget, 4u);
+  EXPECT_EQ(turn_text_for(IntentKind::Action), "");
+}
+
+// The stop checks read the outcome's kind and missing markers, never its
+// text: the texts here are placeholders.
 TEST_F(CopilotTurn, RepeatedGateTroubleStopsTheTurnWithItsNotice) {
-  const std::string disjoint = "The gate was NOT created. Its arguments could not describe a usable gate: empty.";
-  const std::string panel = "The gate was NOT created: its name or channels do not match this panel. CD99";
+  const ToolOutcome disjoint = refused("Refused.", GateFailureKind::DisjointFromData);
+  const ToolOutcome panel = refused("Refused.", GateFailureKind::PanelMismatch);
+  const ToolOutcome typed = refused("Refused.", GateFailureKind::TypedByHand);
   struct Case {
     const char* name;
     std::vector<ToolOutcome> outcomes;
     std::string notice;  // empty: the model's answer
   };
   const std::vector<Case> cases{
-      {"three of one kind", {failed(disjoint), failed(disjoint), failed(disjoint)},
+      {"three of one kind", {disjoint, disjoint, disjoint},
        stop_notice_text(RepeatedGateFailures{3, GateFailureKind::DisjointFromData}, 0)},
-      {"a success between", {failed(disjoint), failed(disjoint), ok("Proposed."), failed(disjoint)}, ""},
-      {"mixed kinds", {failed(disjoint), failed(panel), failed(disjoint)},
+      {"three typed by hand", {typed, typed, typed},
+       stop_notice_text(RepeatedGateFailures{3, GateFailureKind::TypedByHand}, 0)},
+      {"a success between", {disjoint, disjoint, ok("Proposed."), disjoint}, ""},
+      {"mixed kinds", {disjoint, panel, disjoint}, stop_notice_text(RepeatedGateFailures{3, GateFailureKind::Mixed}, 0)},
+      {"failures of no kind", {failed("Oops."), failed("Oops."), failed("Oops.")},
        stop_notice_text(RepeatedGateFailures{3, GateFailureKind::Mixed}, 0)},
-      {"unknown beginnings", {failed("Oops."), failed("Oops."), failed("Oops.")},
+      {"a text that only looks like a kind",
+       {failed("The gate was NOT created: its name or channels do not match this panel."),
+        failed("The gate was NOT created: its name or channels do not match this panel."),
+        failed("The gate was NOT created: its name or channels do not match this panel.")},
        stop_notice_text(RepeatedGateFailures{3, GateFailureKind::Mixed}, 0)},
       {"two missing-channel reports",
-       {failed("Refused.\nNot measured on its own in this file: CD19, CD20."),
-        failed("Not measured on its own in this file: CD20, CD56...")},
+       {refused("Refused.", GateFailureKind::PanelMismatch, {"CD19", "CD20"}),
+        refused("Refused.", GateFailureKind::PanelMismatch, {"CD20", "CD56"})},
        stop_notice_text(MissingChannels{{"CD19", "CD20", "CD56"}}, 0)},
+      {"a missing-marker line in the text alone",
+       {failed("Not measured on its own in this file: CD19."), failed("Not measured on its own in this file: CD19."),
+        failed("Not measured on its own in this file: CD19.")},
+       stop_notice_text(RepeatedGateFailures{3, GateFailureKind::Mixed}, 0)},
       {"three re-proposals", {pending(), pending(), pending()}, stop_notice_text(RepeatedPending{3}, 0)},
   };
   for (const Case& c : cases) {

@@ -176,6 +176,28 @@ TEST(ReadOnlyTools, TheTenReadersAsTheCatalogueHasThem) {
                                              "run_statistical_test", "get_compensation_matrix"}));
 }
 
+// The catalogue, the read-only set and the refusals are columns of one
+// table; the executor's bodies are its last (ToolExecutor's tests).
+TEST(ToolTable, CatalogueReadOnlySetAndRefusalsComeFromOneTable) {
+  const auto all = build_tool_catalogue();
+  ASSERT_EQ(all.size(), TOOL_TRAITS.size());
+  std::vector<std::string> read_only;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const ToolTraits& row = TOOL_TRAITS[i];
+    SCOPED_TRACE(std::string(row.name));
+    EXPECT_EQ(all[i].name, row.name);
+    EXPECT_EQ(is_read_only_tool_name(row.name), row.read_only);
+    if (row.read_only) read_only.push_back(std::string(row.name));
+    EXPECT_STREQ(classify_tool_status(row.name, true, false), row.refusable ? "refused" : "failed");
+  }
+  std::vector<std::string> offered;
+  for (const auto& t : build_read_only_tools()) offered.push_back(t.name);
+  EXPECT_EQ(offered, read_only);
+  EXPECT_EQ(std::vector<std::string>(READ_ONLY_TOOLS.begin(), READ_ONLY_TOOLS.end()), read_only);
+  EXPECT_FALSE(is_read_only_tool_name("List_gates"));
+  EXPECT_FALSE(is_read_only_tool_name(""));
+}
+
 TEST(ClassifyToolStatus, RefusalOnlyForTheRefusableNamesExactly) {
   struct Case {
     const char* name;

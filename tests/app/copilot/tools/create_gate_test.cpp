@@ -76,6 +76,10 @@ TEST(CreateGate, UnresolvedParentIsRefusedWithoutAFile) {
   EXPECT_TRUE(r.is_error);
   EXPECT_TRUE(r.actions.empty());
   EXPECT_EQ(r.tool_call_id, "call-9");
+  EXPECT_EQ(r.failure, GateFailureKind::PanelMismatch);
+  EXPECT_TRUE(r.missing_channels.empty());
+  // Arguments that cannot describe a gate are of the other kind.
+  EXPECT_EQ(prepare(R"({"name": "Lymphocytes"})", with_file(std::nullopt)).failure, GateFailureKind::DisjointFromData);
 }
 
 // Without a file, or with one that cannot be read, the checks that need no
@@ -160,6 +164,9 @@ TEST(CreateGate, ParentsSelectMarkersForTheirChildren) {
       with_file(path));
   expect_refused(r, {"marker_only_in_combined_channel:CD19:[4] FL4-A (CD3/CD14/CD19)"});
   EXPECT_NE(r.text.find("\nNot measured on its own in this file: CD19.\nDo not propose this gate again"), std::string::npos);
+  // The turn reads the markers and the kind from the fields, not the text.
+  EXPECT_EQ(r.missing_channels, std::vector<std::string>{"CD19"});
+  EXPECT_EQ(r.failure, GateFailureKind::PanelMismatch);
   evict_fcs_file(path);
 }
 

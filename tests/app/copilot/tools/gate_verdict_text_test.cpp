@@ -108,6 +108,28 @@ TEST(GateVerdictText, RefusalsByReasonList) {
   }
 }
 
+// The turn stops on the kind, so it must agree with the header the model reads.
+TEST(GateVerdictText, RefusalKindAgreesWithItsHeader) {
+  const std::vector<std::vector<std::string>> lists = {
+      {"parent_unresolved:Lymphs"},
+      {"missing_coordinate:x_max", "marker_not_in_panel:CD56"},
+      {"something_else:detail"},
+      {"coords_disjoint_from_data:x:gate[10,20]_vs_data[100,262143]"},
+      {"marker_not_in_panel:CD56", "marker_only_in_combined_channel:CD19:[4] x"},
+      {"Inverted_interval:x", "marker_"},
+  };
+  for (const auto& reasons : lists) {
+    SCOPED_TRACE(reasons.front());
+    const std::string text = render_gate_refusal(reasons);
+    const GateFailureKind want = text.starts_with(kPanelHeader + "\n")   ? GateFailureKind::PanelMismatch
+                                 : text.starts_with(kMixedHeader + "\n") ? GateFailureKind::Mixed
+                                                                         : GateFailureKind::DisjointFromData;
+    EXPECT_TRUE(text.starts_with(kPanelHeader) || text.starts_with(kMixedHeader) ||
+                text.starts_with(kArgumentsHeader));
+    EXPECT_EQ(gate_refusal_kind(reasons), want);
+  }
+}
+
 TEST(GateVerdictText, MissingMarkerNamesKeepOrderAndRepeats) {
   const std::vector<std::string> reasons = {"marker_not_in_panel:CD56", "marker_only_in_combined_channel:CD19:[4] x",
                                             "marker_not_in_panel:", "marker_not_in_panel:CD56",
