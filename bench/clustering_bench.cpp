@@ -10,6 +10,7 @@
 #include "app/analysis/auto_gate.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/clustering/cluster_scans.hpp"
+#include "core/clustering/gmm.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
 
@@ -47,7 +48,7 @@ void BM_AutoGateKMeans8(benchmark::State& state) {
     benchmark::DoNotOptimize(r);
   }
 }
-BENCHMARK(BM_AutoGateKMeans8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutoGateKMeans8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_AutoGateGmm8(benchmark::State& state) {
   qv::get_or_load_fcs_file(bench_file());
@@ -82,8 +83,31 @@ void scan(benchmark::State& state, const char* cmd) {
 }
 void BM_BicScan10(benchmark::State& state) { scan(state, "auto_gate_gmm_bic"); }
 void BM_ElbowScan10(benchmark::State& state) { scan(state, "auto_gate_elbow"); }
-BENCHMARK(BM_BicScan10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BicScan10)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_ElbowScan10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A mixture of 8 components fitted to 200,000 events × 8 parameters, 100
+// iterations (tolerance 0), process CPU time beside wall time: the peer is
+// scikit-learn's GaussianMixture on the same shape and iterations
+// (bench/peers/gmm_peer.py).
+void BM_Gmm200kx8(benchmark::State& state) {
+  static const std::vector<double> x = [] {
+    constexpr std::size_t n = 200000, d = 8;
+    std::vector<double> v(n * d);
+    std::mt19937_64 rng(7);
+    std::normal_distribution<double> g(0, 1);
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t m = 0; m < d; ++m) v[i * d + m] = g(rng) + (i % 8 == m ? 6.0 : 0.0) + 0.5 * (i % 3);
+    return v;
+  }();
+  const qv::MatrixView view = qv::MatrixView::row_major(x.data(), x.size() / 8, 8);
+  qv::GmmConfig cfg;
+  cfg.n_components = 8;
+  cfg.max_iterations = 100;
+  cfg.tolerance = 0.0;
+  for (auto _ : state) benchmark::DoNotOptimize(qv::fit_gaussian_mixture(cfg, view));
+}
+BENCHMARK(BM_Gmm200kx8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 
 // The dense scatter of a real file: most events in a small part of the plane.
 void BM_AutoGateDbscanSaeys(benchmark::State& state) {

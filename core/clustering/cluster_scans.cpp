@@ -6,6 +6,7 @@
 
 #include "core/clustering/kmeans.hpp"
 #include "core/clustering/seeding.hpp"
+#include "core/parallel.hpp"
 
 namespace qv {
 
@@ -35,15 +36,25 @@ GmmBicScan gmm_bic_scan(const TwoParameterSample& sample, std::size_t max_k) {
   const std::size_t K = std::clamp<std::size_t>(max_k, 1, 10);
   const std::vector<double> xy = finite_scaled_rows(sample);
   const MatrixView view = MatrixView::row_major(xy.data(), xy.size() / 2, 2);
+  // The fits are independent of each other: side by side, largest first so
+  // the longest does not start last; each fit's own sums keep their fixed
+  // chunks, so the figures are those of fitting one after another.
+  std::vector<double> bics(K);
+  parallel_for(K, 1, [&](std::size_t b, std::size_t e) {
+    for (std::size_t i = b; i < e; ++i) {
+      const std::size_t k = K - i;
+      GmmConfig cfg;
+      cfg.n_components = k;
+      cfg.max_iterations = 100;
+      cfg.tolerance = 0.0001;
+      cfg.seed = 42;
+      bics[k - 1] = gmm_bic(fit_gaussian_mixture(cfg, view));
+    }
+  });
   GmmBicScan scan;
   double best = std::numeric_limits<double>::infinity();
   for (std::size_t k = 1; k <= K; ++k) {
-    GmmConfig cfg;
-    cfg.n_components = k;
-    cfg.max_iterations = 100;
-    cfg.tolerance = 0.0001;
-    cfg.seed = 42;
-    const double bic = gmm_bic(fit_gaussian_mixture(cfg, view));
+    const double bic = bics[k - 1];
     scan.points.push_back({k, bic});
     if (bic < best) {
       best = bic;
