@@ -1,5 +1,9 @@
 #include "core/clustering/gmm.hpp"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <cmath>
 #include <limits>
 
@@ -7,9 +11,56 @@
 #include "core/clustering/seeding.hpp"
 #include "core/random.hpp"
 
+#if defined(__x86_64__)
+// Declared here: sleef.h declares its 256-bit entry points only when the
+// whole file is built for AVX.
+extern "C" __m256d Sleef_expd4_u10avx2(__m256d);
+extern "C" __m128d Sleef_expd2_u10sse2(__m128d);
+#endif
+
 namespace qv {
 
 namespace {
+
+// exp of n values in place, by SLEEF's vector exponential (1-ulp), four
+// lanes where the processor has AVX2 and FMA, else two. Each value is its
+// own lane, so the results do not depend on n or on the neighbours.
+using ExpInPlace = void (*)(double*, std::size_t);
+
+#if defined(__x86_64__)
+__attribute__((target("avx2,fma"))) void exp_avx2(double* v, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) _mm256_storeu_pd(v + i, Sleef_expd4_u10avx2(_mm256_loadu_pd(v + i)));
+  if (i < n) {
+    alignas(32) double t[4] = {0.0, 0.0, 0.0, 0.0};
+    for (std::size_t j = i; j < n; ++j) t[j - i] = v[j];
+    _mm256_store_pd(t, Sleef_expd4_u10avx2(_mm256_load_pd(t)));
+    for (std::size_t j = i; j < n; ++j) v[j] = t[j - i];
+  }
+}
+
+void exp_sse2(double* v, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 2 <= n; i += 2) _mm_storeu_pd(v + i, Sleef_expd2_u10sse2(_mm_loadu_pd(v + i)));
+  if (i < n) {
+    alignas(16) double t[2] = {v[i], 0.0};
+    _mm_store_pd(t, Sleef_expd2_u10sse2(_mm_load_pd(t)));
+    v[i] = t[0];
+  }
+}
+
+ExpInPlace pick_exp() {
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return exp_avx2;
+  return exp_sse2;
+}
+#else
+void exp_scalar(double* v, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) v[i] = std::exp(v[i]);
+}
+ExpInPlace pick_exp() { return exp_scalar; }
+#endif
+
+const ExpInPlace exp_in_place = pick_exp();
 
 constexpr double kLn2Pi = 1.8378770664093453;
 constexpr double kDetFloor = 1e-300;
@@ -84,11 +135,14 @@ class Scorer {
       resp[j] = lp;
       if (lp > m) m = lp;
     }
+    // Responsibilities exp(lp - lse) as exp(lp - m) / s: one exponential
+    // per component instead of two.
+    for (std::size_t j = 0; j < k; ++j) resp[j] -= m;
+    exp_in_place(resp, k);
     double s = 0.0;
-    for (std::size_t j = 0; j < k; ++j) s += std::exp(resp[j] - m);
-    const double lse = m + std::log(s);
-    for (std::size_t j = 0; j < k; ++j) resp[j] = std::exp(resp[j] - lse);
-    return lse;
+    for (std::size_t j = 0; j < k; ++j) s += resp[j];
+    for (std::size_t j = 0; j < k; ++j) resp[j] /= s;
+    return m + std::log(s);
   }
 
  private:
