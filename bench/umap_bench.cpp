@@ -83,9 +83,12 @@ void BM_PipelineSaeys20k(benchmark::State& state) {
 }
 BENCHMARK(BM_PipelineSaeys20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void BM_Pipeline100k(benchmark::State& state) {
+// The whole pipeline on n synthetic events × 10 parameters (five shifted
+// groups), every event embedded; peer: bench/peers/umap_peer.py.
+void BM_Pipeline(benchmark::State& state) {
   qv::FcsFile f;
-  const std::size_t n = 100000, d = 10;
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const std::size_t d = 10;
   std::mt19937_64 rng(1);
   std::normal_distribution<double> g(0, 1);
   std::vector<std::vector<double>> cols(d, std::vector<double>(n));
@@ -106,7 +109,8 @@ void BM_Pipeline100k(benchmark::State& state) {
     benchmark::DoNotOptimize(qv::run_umap_pipeline(copy, s, {}));
   }
 }
-BENCHMARK(BM_Pipeline100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Pipeline)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->MeasureProcessCPUTime()->Iterations(1);
 
 }  // namespace
 
