@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "core/memory.hpp"
+
 namespace qv {
 
 namespace {
@@ -56,7 +58,15 @@ class Pool {
       jobs_.pop_front();
       l.unlock();
       run_contained(job);
+      job = nullptr;  // its captures freed before the trim below
       l.lock();
+      // Long work has ended and nothing else runs here: what the allocator
+      // kept of its memory goes back to the system.
+      if (grow_ && jobs_.empty() && idle_ + 1 == threads_) {
+        l.unlock();
+        release_free_memory();
+        l.lock();
+      }
     }
   }
   std::size_t fixed_, max_;

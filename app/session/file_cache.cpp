@@ -10,6 +10,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "core/error.hpp"
 #include "core/fcs/reader.hpp"
+#include "core/memory.hpp"
 #include "core/sync.hpp"
 
 namespace qv {
@@ -190,14 +191,24 @@ std::shared_ptr<const FcsFile> get_or_load_fcs_file(const std::string& path) {
 }
 
 void evict_fcs_file(const std::string& path) {
-  auto l = lock_cache();
-  if (auto it = find(*l, path); it != l->entries.end()) l->entries.erase(it);
-  if (auto it = l->loading.find(path); it != l->loading.end()) {
-    std::lock_guard<std::mutex> g(it->second->m);
-    it->second->dropped = true;
+  std::shared_ptr<const FcsFile> gone;  // freed after the lock is let go
+  {
+    auto l = lock_cache();
+    if (auto it = find(*l, path); it != l->entries.end()) {
+      gone = std::move(it->second);
+      l->entries.erase(it);
+    }
+    if (auto it = l->loading.find(path); it != l->loading.end()) {
+      std::lock_guard<std::mutex> g(it->second->m);
+      it->second->dropped = true;
+    }
+    // Compensated data of the path goes too, also when the file was not cached.
+    notify_dropped(path);
   }
-  // Compensated data of the path goes too, also when the file was not cached.
-  notify_dropped(path);
+  gone.reset();
+  // What the allocator kept of the file's and its derived data's memory goes
+  // back to the system.
+  release_free_memory();
 }
 
 std::shared_ptr<const FcsFile> replace_cached_fcs_file(const std::string& path, const FileChange& change) {

@@ -8,6 +8,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/analysis/thinning.hpp"
+#include "core/huge_pages.hpp"
 #include "core/parallel.hpp"
 
 namespace qv {
@@ -282,11 +283,16 @@ PopulationColumns load_columns(const std::string& path, const std::vector<std::u
         kept.resize(picked.size());
         for (std::size_t r = 0; r < picked.size(); ++r) kept[r] = col[picked[r]];
       } else if (!gate) {
+        // In huge pages: a fresh copy of a large column is then faulted in a
+        // few steps, not one per 4 KiB.
+        kept.reserve(col.size());
+        advise_huge_pages(kept.data(), col.size() * sizeof(double));
         kept.assign(col.begin(), col.end());
       } else if (shared_positions) {
         kept = gather_by_indices(positions, col);
       } else {
         kept.reserve(members);
+        advise_huge_pages(kept.data(), members * sizeof(double));
         for (std::size_t r = 0; r < col.size(); ++r)
           if (mask[r]) kept.push_back(col[r]);
       }
