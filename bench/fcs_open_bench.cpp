@@ -71,7 +71,7 @@ void BM_OpenFloat32(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.data_bytes));
 }
-BENCHMARK(BM_OpenFloat32)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_OpenFloat32)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(1.0);
 
 // Range 1024 (values masked to 10 bits) or 65536 (no mask).
 struct IntFile {

@@ -20,6 +20,8 @@ namespace {
 
 // Events per parallel chunk: large enough that scheduling costs nothing.
 constexpr std::size_t kChunk = 8192;
+// Rows per block of the float and double transposition.
+constexpr std::size_t kTransposeRows = 128;
 
 std::uint64_t checked_mul(std::uint64_t a, std::uint64_t b, bool* overflow) {
   std::uint64_t r;
@@ -69,10 +71,22 @@ void decode_fixed(const DataFetch& fetch, std::size_t rows, std::size_t cols, bo
     const std::size_t n = std::min(step, rows - first);
     const std::uint8_t* base = fetch(first * stride, n * stride);
     parallel_for(n, kChunk, [&](std::size_t b, std::size_t e) {
-      for (std::size_t r = b; r < e; ++r) {
-        const std::uint8_t* p = base + r * stride;
-        for (std::size_t j = 0; j < cols; ++j, p += sizeof(U))
-          dst[j][first + r] = static_cast<double>(std::bit_cast<F>(load<U>(p, swap)));
+      // A block of rows at a time, column by column: the block's bytes stay
+      // in the first-level cache while each column is written in one run,
+      // instead of every row touching every column's page.
+      for (std::size_t r0 = b; r0 < e; r0 += kTransposeRows) {
+        const std::size_t r1 = std::min(e, r0 + kTransposeRows);
+        for (std::size_t j = 0; j < cols; ++j) {
+          const std::uint8_t* p = base + r0 * stride + j * sizeof(U);
+          double* out_j = dst[j] + first;
+          if (swap) {
+            for (std::size_t r = r0; r < r1; ++r, p += stride)
+              out_j[r] = static_cast<double>(std::bit_cast<F>(load<U>(p, true)));
+          } else {
+            for (std::size_t r = r0; r < r1; ++r, p += stride)
+              out_j[r] = static_cast<double>(std::bit_cast<F>(load<U>(p, false)));
+          }
+        }
       }
     });
   }
