@@ -259,6 +259,7 @@ try {
     const s = window.__QUARIVENT_PAGE_STORES__.gates;
     window.__SEEN__ = Object.fromEntries(ps.map((p) => [p, { ...(s.results[p] ?? {}) }]));
   }, paths);
+  let edits = 0; // every edit a new value, or nothing would change
   const editCell = async (label, goal, paths) => {
     const ms = [];
     for (let r = 0; r < RUNS; r++) {
@@ -266,7 +267,7 @@ try {
       await snapshotResults(paths);
       await page.click('[data-testid="comp-cell"][data-row="0"][data-col="1"]');
       await page.waitForSelector('[data-testid="comp-cell-input"]');
-      await page.fill('[data-testid="comp-cell-input"]', (0.1 + 0.01 * (r + 1)).toFixed(3));
+      await page.fill('[data-testid="comp-cell-input"]', (0.1 + 0.001 * ++edits).toFixed(3));
       await mark();
       await page.press('[data-testid="comp-cell-input"]', 'Enter');
       ms.push(
