@@ -414,7 +414,7 @@ function record(book, index, outcome) {
 }
 
 /** Whether a pending PX-9 step may run now: true / false (held) / {error}. */
-async function px9Hold(env) {
+async function holdPx9Steps(env) {
   try {
     return (await env.px9Check()) === true;
   } catch (e) {
@@ -426,7 +426,7 @@ async function px9Hold(env) {
 export async function applyOne(steps, index, book, env) {
   if (book.stateOf(index)) return;
   if (isPx9Step(steps[index])) {
-    const ok = await px9Hold(env);
+    const ok = await holdPx9Steps(env);
     if (ok === false) return;
     if (ok !== true) {
       book.set(index, 'error', { error: ok.error });
@@ -447,7 +447,7 @@ export async function applyAll(steps, book, env) {
   let selected = steps.map((_, i) => i).filter((i) => takenByApplyAll(steps, i, { stateOf: book.stateOf, superseded }));
   if (selected.length === 0) return;
   if (selected.some((i) => isPx9Step(steps[i]))) {
-    const ok = await px9Hold(env);
+    const ok = await holdPx9Steps(env);
     if (ok === false) selected = selected.filter((i) => !isPx9Step(steps[i]));
     else if (ok !== true) {
       book.set(selected[0], 'error', { error: ok.error });

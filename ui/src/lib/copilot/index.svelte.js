@@ -11,7 +11,7 @@ import { localizeAiError, localizeAiText } from '$lib/ai/index.svelte.js';
 import { loadGatingModelGuidance } from '$lib/ai/gatingModelGuidance.js';
 import { runTimeEstimator } from '$lib/px9/runTimeEstimate.js';
 import { chainEditor, checkActiveCompensation } from '$lib/px9/index.svelte.js';
-import { originText } from '$lib/gates/origin.js';
+import { gateOriginText } from '$lib/gates/origin.js';
 import { figureBridge } from '$lib/graph/figureBridge.js';
 import { CopilotPanelState } from './panelState.svelte.js';
 import { applyAll, applyOne, stepBookOf } from './approval.js';
@@ -84,7 +84,7 @@ export function stepEnvironment() {
       if (!path) return false;
       return checkActiveCompensation(path);
     },
-    originText,
+    gateOriginText,
     format: (n) => formatNumber(n, { maximumFractionDigits: 1 })
   };
 }

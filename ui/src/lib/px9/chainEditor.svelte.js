@@ -323,7 +323,7 @@ export class ChainEditor {
   // ---- preview
 
   /** The ancestor parts the selected step's preview is drawn inside. */
-  previewAncestorParts(path) {
+  previewGrounding(path) {
     const step = this.selectedStepId ? this.stepById(this.selectedStepId) : null;
     const parts = [];
     const applied = [];
@@ -350,7 +350,7 @@ export class ChainEditor {
   }
 
   previewAncestorGate(path) {
-    const { parts } = this.previewAncestorParts(path);
+    const { parts } = this.previewGrounding(path);
     if (parts.length === 0) return null;
     if (parts.length === 1) return parts[0];
     return { type: 'boolean', operation: 'and', gate_ids: [], operands: parts };
@@ -358,7 +358,7 @@ export class ChainEditor {
 
   previewKey(path) {
     if (!this.selectedStepId || !this.describes(path)) return '';
-    const { parts } = this.previewAncestorParts(path);
+    const { parts } = this.previewGrounding(path);
     return `${this.selectedStepId}|${parts.length}|${JSON.stringify(parts)}`;
   }
 

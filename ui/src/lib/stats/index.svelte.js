@@ -59,7 +59,7 @@ export const batchAnalysis = new BatchAnalysis({
   resolveChannel,
   displayName,
   saveDialog: saveFileDialog,
-  exportToFile: (what, path, content) => exportWriter.exportToFile(what, path, content)
+  exportTextFile: (what, path, content) => exportWriter.exportTextFile(what, path, content)
 });
 
 addMenuItem('view', {
