@@ -24,7 +24,7 @@ ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
   -E "^(UmapReference\\.|Px9Encoder\\.EqualCellsGiveEqualBits|Px9Refit\\.|Px9ModelToolRun\\.|Px9SimulatedFile\\.|Px9Run\\.(MacsQuant|MassCytometry|SimulatedFile|AllEight|RequestedLists|WrittenFiles)|PredictPopulationsCommand\\.(MacsQuant|EmptyList))"
 bash tests/fuzz/run.sh build-asan
 if [ -f ui/package.json ]; then
-  (cd ui && npm test --silent)
+  (cd ui && npm run check --silent && npm test --silent)
 fi
 if [ -f tests/e2e/run.sh ]; then
   bash tests/e2e/run.sh

@@ -49,7 +49,11 @@ function paramLabel(index, parameters, { display }) {
   return display && shown && shown !== short ? `${shown} (${short})` : short;
 }
 
-/** The step's one-line description in the page's language. */
+/**
+ * The step's one-line description in the page's language.
+ * @param {any} step
+ * @param {{tr?: (key: string, params?: object) => string, parameters?: any, gates?: any}} [options]
+ */
 export function describeStep(step, { tr, parameters = null, gates = null } = {}) {
   switch (step?.type) {
     case 'create_gate': {
@@ -394,7 +398,7 @@ export function stepBookOf(store, messageId) {
   return {
     stateOf: (i) => store.states[stepKey(messageId, i)],
     createdOf: (i) => store.created[stepKey(messageId, i)],
-    set(i, state, { error, created } = {}) {
+    set(i, state, { error, created } = /** @type {{error?: string, created?: string[]}} */ ({})) {
       const k = stepKey(messageId, i);
       store.states[k] = state;
       if (error !== undefined) store.errors[k] = error;

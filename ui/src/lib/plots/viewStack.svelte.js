@@ -298,6 +298,7 @@ function writeSettings(s, params) {
 
 function writeStack(stack, params) {
   const axis = (v, a) => {
+    /** @type {{transform: any, paramIndex: any, transformParams?: object, scaleChosen?: boolean}} */
     const o = { ...paramRef(v[`${a}ParamIndex`], params), transform: v[`${a}Transform`] };
     const tp = v[`${a}TransformParams`];
     if (tp && Object.keys(tp).length) o.transformParams = { ...tp };
