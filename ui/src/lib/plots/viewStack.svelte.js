@@ -175,7 +175,7 @@ export class ViewStackStore {
     this.setStack(setAxes(this.viewStack, x, y), edit);
   }
 
-  updateTransform(axis, scale, { chosen } = {}) {
+  updateTransform(axis, scale, { chosen } = /** @type {{chosen?: boolean}} */ ({})) {
     this.setStack(setScale(this.viewStack, axis, scale, chosen), chosen === true);
   }
 

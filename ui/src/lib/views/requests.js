@@ -94,7 +94,7 @@ export function parameterColors(values, min, max) {
 /**
  * Colour by gate: grey, then each visible child gate of the displayed
  * population on these axes, then label gates by code; later masks win.
- * @param {{xs: ArrayLike<number>, ys: ArrayLike<number>, labelCodes?: any, gates: any[], populationId?: string | null,
+ * @param {{xs: ArrayLike<number>, ys: ArrayLike<number>, labelCodes?: any, labelSetId?: string | null, gates: any[], populationId?: string | null,
  *   xIndex: number, yIndex: number, isVisible?: (id: string) => boolean}} inputs
  * @returns {number[] | null} colours, or null when no gate applies
  */
