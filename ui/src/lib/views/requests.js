@@ -2,7 +2,6 @@
 // Pure functions over the view's inputs and the stores' answers.
 import { containsPoints, gateOnAxes } from '$lib/plots/gateGeometry.js';
 
-export const PLOT_TYPES = ['scatter', 'density', 'zebra', 'contour', 'histogram', 'overlay'];
 export const TWO_PARAMETER_TYPES = ['scatter', 'density', 'zebra', 'contour'];
 
 /** Spillover arguments only when compensation yields values. */
