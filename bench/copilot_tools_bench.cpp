@@ -153,7 +153,7 @@ void BM_PopulationSingletTrend(benchmark::State& state) {
   MillionEvents& m = million();
   for (auto _ : state) {
     qv::ai::SingletTrendContext context;
-    auto r = qv::ai::population_singlet_trend(*m.context.active_file_path, 0, 1, m.population, context);
+    auto r = qv::ai::build_singlet_corridor_gate(*m.context.active_file_path, 0, 1, m.population, context);
     if (!std::holds_alternative<qv::ai::SingletTrend>(r)) {
       state.SkipWithError(std::get<std::string>(r).c_str());
       return;
@@ -175,7 +175,7 @@ void BM_FindSingletCorridor50k(benchmark::State& state) {
   const double inf = std::numeric_limits<double>::infinity();
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        qv::proposer::find_singlet_corridor(pairs, qv::proposer::PulsePairOrientation::XAreaYHeight, -inf, inf));
+        qv::proposer::find_corridor_valley(pairs, qv::proposer::PulsePairOrientation::XAreaYHeight, -inf, inf));
 }
 BENCHMARK(BM_FindSingletCorridor50k)->Unit(benchmark::kMillisecond);
 

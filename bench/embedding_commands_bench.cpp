@@ -81,7 +81,7 @@ void BM_SinkLocksPerRun(benchmark::State& state) {
     qv::EmbeddingProgressRecorder rec("locks");
     qv::UmapSettings s;
     s.parameters = {0, 1, 2, 3, 4, 5, 6, 7};
-    qv::run_umap_pipeline(copy, s, [&](const qv::UmapProgress& p) { rec.report(p); });
+    qv::umap_embed_file(copy, s, [&](const qv::UmapProgress& p) { rec.report(p); });
     locks = rec.recorded();
   }
   qv::remove_embedding_progress("locks");

@@ -67,12 +67,12 @@ void run_guard(benchmark::State& state, bool compensated) {
                        {"x_parameter_index", 3},
                        {"y_parameter_index", 4},
                        {"coordinates", {{"x_min", 21000}, {"x_max", 60000}, {"y_min", -1e6}, {"y_max", 19000}}}};
-  BoundaryCheck first = check_typed_boundaries(evidence, {}, rectangle, file, context);  // loads the file
+  BoundaryCheck first = hand_typed_boundary_check(evidence, {}, rectangle, file, context);  // loads the file
   if (!first.clean()) {
     state.SkipWithError(first.complaints.front().c_str());
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(check_typed_boundaries(evidence, {}, rectangle, file, context));
+  for (auto _ : state) benchmark::DoNotOptimize(hand_typed_boundary_check(evidence, {}, rectangle, file, context));
 }
 
 void BM_TypedRectangleRawRanges1M(benchmark::State& state) { run_guard(state, false); }

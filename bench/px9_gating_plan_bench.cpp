@@ -82,7 +82,7 @@ void BM_GatingPlan(benchmark::State& state) {
   r.singlets = true;
   r.live = true;
   r.scatter = ScatterChoice::lymphocytes;
-  r.subsets = {SubsetRequest{std::nullopt, "CD4-T", SubsetKind::memory}};
+  r.subsets = {SubsetSplit{std::nullopt, "CD4-T", SplitKind::memory}};
   copilot.request_override = r;
 
   WorkspaceContext context;

@@ -78,7 +78,7 @@ void BM_PipelineSaeys20k(benchmark::State& state) {
   for (std::size_t c = 0; c < std::min<std::size_t>(20, f->parameters.size()); ++c) s.parameters.push_back(c);
   for (auto _ : state) {
     qv::FcsFile copy = *f;
-    benchmark::DoNotOptimize(qv::run_umap_pipeline(copy, s, {}));
+    benchmark::DoNotOptimize(qv::umap_embed_file(copy, s, {}));
   }
 }
 BENCHMARK(BM_PipelineSaeys20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -106,7 +106,7 @@ void BM_Pipeline(benchmark::State& state) {
   s.max_points = n;
   for (auto _ : state) {
     qv::FcsFile copy = f;
-    benchmark::DoNotOptimize(qv::run_umap_pipeline(copy, s, {}));
+    benchmark::DoNotOptimize(qv::umap_embed_file(copy, s, {}));
   }
 }
 BENCHMARK(BM_Pipeline)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()

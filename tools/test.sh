@@ -43,7 +43,7 @@ checked() {
 }
 page() {
   if [ -f ui/package.json ]; then
-    (cd ui && npm test --silent)
+    (cd ui && npm run check --silent && npm test --silent)
   fi
   if [ -f tests/e2e/run.sh ]; then
     bash tests/e2e/run.sh

@@ -13,7 +13,7 @@ namespace qv::ai {
 namespace fs = std::filesystem;
 
 bool capture_enabled(const ConsentState& s) {
-  return s.kind == ConsentState::Kind::Granted && s.terms_version == kConsentTermsVersion;
+  return s.kind == ConsentState::Kind::Granted && s.terms_version == CONSENT_TERMS_VERSION;
 }
 
 Json blocked_reason(const ConsentState& s) {
@@ -21,7 +21,7 @@ Json blocked_reason(const ConsentState& s) {
     case ConsentState::Kind::NotAsked: return "Contributing corrections has not been enabled.";
     case ConsentState::Kind::Declined: return "Contributing corrections is turned off.";
     case ConsentState::Kind::Granted:
-      if (s.terms_version == kConsentTermsVersion) return nullptr;
+      if (s.terms_version == CONSENT_TERMS_VERSION) return nullptr;
       return "What gets shared has changed since you agreed; please review it again.";
   }
   return nullptr;
@@ -162,9 +162,9 @@ Json flywheel_status(const fs::path& dir) {
   out["blocked_reason"] = blocked_reason(s);
   out["capture_enabled"] = capture_enabled(s);
   out["consent"] = consent_json(s);
-  out["max_cells_per_correction"] = kMaxCellsPerCorrection;
+  out["max_cells_per_correction"] = MAX_CELLS_PER_CORRECTION;
   out["pending_corrections"] = count_pending_corrections(dir);
-  out["terms_version"] = kConsentTermsVersion;
+  out["terms_version"] = CONSENT_TERMS_VERSION;
   out["transmits"] = false;
   return out;
 }
@@ -173,7 +173,7 @@ Json set_flywheel_consent(const fs::path& dir, bool granted, std::chrono::system
   ConsentState s;
   s.kind = granted ? ConsentState::Kind::Granted : ConsentState::Kind::Declined;
   s.at = consent_time_text(now);
-  if (granted) s.terms_version = kConsentTermsVersion;
+  if (granted) s.terms_version = CONSENT_TERMS_VERSION;
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) throw CommandError(os_error_text(ec));

@@ -14,8 +14,8 @@
 
 namespace qv::ai {
 
-inline constexpr std::uint32_t kConsentTermsVersion = 1;
-inline constexpr std::uint32_t kMaxCellsPerCorrection = 20000;
+inline constexpr std::uint32_t CONSENT_TERMS_VERSION = 1;
+inline constexpr std::uint32_t MAX_CELLS_PER_CORRECTION = 20000;
 inline constexpr const char* kConsentFileName = "consent.json";
 inline constexpr const char* kPendingCorrectionsFileName = "pending_corrections.jsonl";
 

@@ -147,7 +147,7 @@ ResolvedParent resolve_parent(const RawGateSuggestion& s, const Ledger& ledger, 
     codes.push_back("parent_unresolved:" + name);
   } else {
     SelectedMarkers selected;
-    for (const AncestorEntry& entry : r.ancestry) ancestor_selected_markers(selected, entry, file.labels, index);
+    for (const AncestorEntry& entry : r.ancestry) gate_axes_label(selected, entry, file.labels, index);
     out.markers = std::move(selected);
   }
   std::size_t count = 0;
@@ -245,7 +245,7 @@ class FileCheckServices final : public SuggestionCheckServices {
 
   SingletTrendOutcome singlet_trend(const std::string& path, std::uint64_t x, std::uint64_t y,
                                     const std::optional<GateSpec>& population) override {
-    return population_singlet_trend(path, x, y, population, trends_);
+    return build_singlet_corridor_gate(path, x, y, population, trends_);
   }
 
  private:
@@ -405,7 +405,7 @@ GateSuggestionOutcome check_gate_suggestions(std::string_view reply, const std::
     EarlierSuggestion accepted;
     accepted.markers = parent.markers ? std::move(*parent.markers) : SelectedMarkers{};
     AncestorEntry own{s.name, read_axis_indices(args, file->parameter_count), std::nullopt};
-    ancestor_selected_markers(accepted.markers, own, file->labels, index);
+    gate_axes_label(accepted.markers, own, file->labels, index);
     accepted.population = own_population(s, args, parent.population);
     ledger.add(s.name, std::move(accepted));
     s.coordinates = std::move(args["coordinates"]);

@@ -140,7 +140,7 @@ void ParsedSvgDeleter::operator()(ParsedSvg* p) const {
 }
 
 std::optional<std::string> pick_sans_family(const FaceFamilies& faces) {
-  for (std::string_view want : kSansFallbackFamilies) {
+  for (std::string_view want : SANS_FALLBACK_FAMILIES) {
     for (const auto& face : faces) {
       if (std::find(face.begin(), face.end(), want) != face.end()) return std::string(want);
     }

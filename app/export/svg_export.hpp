@@ -13,7 +13,7 @@
 namespace qv {
 
 // Families tried, in this order, for the default sans-serif face.
-inline constexpr std::string_view kSansFallbackFamilies[] = {
+inline constexpr std::string_view SANS_FALLBACK_FAMILIES[] = {
     "Arial", "Helvetica", "Liberation Sans", "DejaVu Sans", "Noto Sans", "FreeSans"};
 
 // More pixels than this in one PNG export is refused.
@@ -22,7 +22,7 @@ inline constexpr std::uint64_t kMaxExportPixels = 400'000'000;
 // Every face as the list of its family names (all languages the font gives).
 using FaceFamilies = std::vector<std::vector<std::string>>;
 
-// The first name of kSansFallbackFamilies that some face lists exactly
+// The first name of SANS_FALLBACK_FAMILIES that some face lists exactly
 // (case-sensitive); the list order decides, not the face order.
 std::optional<std::string> pick_sans_family(const FaceFamilies& faces);
 

@@ -37,11 +37,11 @@ bool is_lineage_gate(PlanRun& run, const GateContextEntry& g) {
   });
 }
 
-std::string_view coverage_word(SubsetKind k) {
+std::string_view coverage_word(SplitKind k) {
   switch (k) {
-    case SubsetKind::memory: return "memory";
-    case SubsetKind::treg: return "treg";
-    case SubsetKind::quadrants: return "quadrants";
+    case SplitKind::memory: return "memory";
+    case SplitKind::treg: return "treg";
+    case SplitKind::quadrants: return "quadrants";
   }
   return "quadrants";
 }
@@ -155,7 +155,7 @@ bool everything_covered(const PlanRun& run) {
   if (run.request.live) requested.push_back("live");
   if (run.lineage_free)
     for (const std::string& p : run.request.populations) requested.push_back(p);
-  for (const SubsetRequest& s : run.request.subsets) requested.emplace_back(coverage_word(s.kind));
+  for (const SubsetSplit& s : run.request.subsets) requested.emplace_back(coverage_word(s.kind));
   for (const std::string& w : requested) {
     if (run.covered(w)) continue;
     if (w == "CD3" && (run.covered("CD4-T") || run.covered("CD8-T") || run.covered("CD3"))) continue;

@@ -21,20 +21,20 @@ struct QuadrantDefinition {
   std::string name;
 };
 
-std::string_view display_name(SubsetKind k) {
+std::string_view display_name(SplitKind k) {
   switch (k) {
-    case SubsetKind::memory: return "memory subsets";
-    case SubsetKind::treg: return "Tregs";
-    case SubsetKind::quadrants: return "quadrants";
+    case SplitKind::memory: return "memory subsets";
+    case SplitKind::treg: return "Tregs";
+    case SplitKind::quadrants: return "quadrants";
   }
   return "quadrants";
 }
 
-std::string_view coverage_word(SubsetKind k) {
+std::string_view coverage_word(SplitKind k) {
   switch (k) {
-    case SubsetKind::memory: return "memory";
-    case SubsetKind::treg: return "treg";
-    case SubsetKind::quadrants: return "quadrants";
+    case SplitKind::memory: return "memory";
+    case SplitKind::treg: return "treg";
+    case SplitKind::quadrants: return "quadrants";
   }
   return "quadrants";
 }
@@ -92,7 +92,7 @@ std::string capitalised(std::string_view s) {
   return out;
 }
 
-void one_split(PlanRun& run, const SubsetRequest& split, const std::optional<std::string>& default_parent) {
+void one_split(PlanRun& run, const SubsetSplit& split, const std::optional<std::string>& default_parent) {
   const std::string display(display_name(split.kind));
   // 1. Parent gate.
   std::optional<std::string> parent = split.parent ? population_parent(run, *split.parent) : default_parent;
@@ -106,10 +106,10 @@ void one_split(PlanRun& run, const SubsetRequest& split, const std::optional<std
   if (split.marker_pair) {
     x = split.marker_pair->first;
     y = split.marker_pair->second;
-  } else if (split.kind == SubsetKind::quadrants) {
+  } else if (split.kind == SplitKind::quadrants) {
     run.bullet_lines.push_back("No " + display + ": name the two markers to split on.");
     return;
-  } else if (split.kind == SubsetKind::treg) {
+  } else if (split.kind == SplitKind::treg) {
     x = "CD25";
     y = "CD127";
   } else {
@@ -150,7 +150,7 @@ void one_split(PlanRun& run, const SubsetRequest& split, const std::optional<std
   std::vector<QuadrantDefinition> definitions;
   std::string convention;
   std::string substitute;
-  if (split.kind == SubsetKind::memory) {
+  if (split.kind == SplitKind::memory) {
     const bool ok = (is_memory_class(x) && is_cd45_isoform(y)) || (is_cd45_isoform(x) && is_memory_class(y));
     if (!ok) {
       run.bullet_lines.push_back("No " + display +
@@ -167,7 +167,7 @@ void one_split(PlanRun& run, const SubsetRequest& split, const std::optional<std
       substitute = " CD62L stands in for CCR7 here: it is shed on activation and during sample handling, so it can "
                    "under-call central memory and naive cells.";
     }
-  } else if (split.kind == SubsetKind::treg) {
+  } else if (split.kind == SplitKind::treg) {
     const auto treg_marker = [](std::string_view m) { return one_of(m, {"CD25", "CD127", "FOXP3"}); };
     if (!treg_marker(x) || !treg_marker(y)) {
       run.bullet_lines.push_back("No " + display + ": Tregs are split on two of CD25, CD127 and FOXP3, not " + x +
@@ -192,9 +192,9 @@ void one_split(PlanRun& run, const SubsetRequest& split, const std::optional<std
     const std::string label =
         labels[0] + (d.x_positive ? "+" : "-") + labels[1] + (d.y_positive ? "+" : "-");
     std::string name;
-    if (split.kind == SubsetKind::quadrants) {
+    if (split.kind == SplitKind::quadrants) {
       name = label;
-    } else if (split.kind == SubsetKind::treg) {
+    } else if (split.kind == SplitKind::treg) {
       name = d.name;
     } else if (d.name == "TEMRA") {
       name = prefix + "TEMRA (" + label + ")";
@@ -206,7 +206,7 @@ void one_split(PlanRun& run, const SubsetRequest& split, const std::optional<std
     gates.push_back({label, name});
   }
   // 6. Convention note.
-  if (split.kind != SubsetKind::quadrants) {
+  if (split.kind != SplitKind::quadrants) {
     convention = " Convention, by marker (whichever axis it is on): ";
     for (std::size_t i = 0; i < definitions.size(); ++i) {
       if (i) convention += ", ";
@@ -247,7 +247,7 @@ void run_subset_splits(PlanRun& run) {
   } else {
     default_parent = run.deepest_qc;
   }
-  for (const SubsetRequest& split : run.request.subsets) one_split(run, split, default_parent);
+  for (const SubsetSplit& split : run.request.subsets) one_split(run, split, default_parent);
 }
 
 }  // namespace qv::ai

@@ -133,7 +133,7 @@ const std::vector<EngineAsset>& engine_assets() {
 
 std::optional<std::string> cuda_runtime_url(std::string_view variant) {
   if (variant != "win-cuda") return std::nullopt;
-  return std::string(engine_release_base_url()) + kEngineReleaseTag + "/cudart-llama-bin-win-cuda-12.4-x64.zip";
+  return std::string(engine_release_base_url()) + ENGINE_RELEASE_TAG + "/cudart-llama-bin-win-cuda-12.4-x64.zip";
 }
 
 bool is_engine_payload_file(std::string_view member_path) {
@@ -168,7 +168,7 @@ Json to_json(const EngineVariant& v) {
 std::vector<EngineVariant> engine_variants() {
   auto url = [](std::string_view variant) {
     for (const auto& a : engine_assets()) {
-      if (a.variant == variant) return std::string(engine_release_base_url()) + kEngineReleaseTag + "/" + std::string(a.name);
+      if (a.variant == variant) return std::string(engine_release_base_url()) + ENGINE_RELEASE_TAG + "/" + std::string(a.name);
     }
     return std::string();
   };

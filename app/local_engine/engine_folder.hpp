@@ -58,7 +58,7 @@ Json to_json(const EngineVariant& v);
 
 // The release every engine download comes from, and its assets. The digests
 // stay on this side; installation checks each download against its asset's.
-inline constexpr const char* kEngineReleaseTag = "b8233";
+inline constexpr const char* ENGINE_RELEASE_TAG = "b8233";
 struct EngineAsset {
   std::string_view variant;  // "" for an asset that is not a variant's own
   std::string_view name;

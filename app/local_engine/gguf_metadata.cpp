@@ -37,7 +37,7 @@ class GgufReader {
  public:
   explicit GgufReader(int fd) : fd_(fd), buf_(kBufferBytes) {}
 
-  void read_exact(void* dst, std::size_t n) {
+  void read_exact_bytes(void* dst, std::size_t n) {
     auto* out = static_cast<char*>(dst);
     while (n > 0) {
       if (pos_ == len_) fill("unexpected end of GGUF metadata: ");
@@ -51,31 +51,31 @@ class GgufReader {
 
   std::uint32_t u32() {
     unsigned char b[4];
-    read_exact(b, 4);
+    read_exact_bytes(b, 4);
     return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
            std::uint32_t(b[3]) << 24;
   }
 
   std::uint64_t u64() {
     unsigned char b[8];
-    read_exact(b, 8);
+    read_exact_bytes(b, 8);
     std::uint64_t v = 0;
     for (int i = 7; i >= 0; --i) v = v << 8 | b[i];
     return v;
   }
 
-  std::string string() {
+  std::string read_gguf_string() {
     std::uint64_t len = u64();
     if (len > kGgufMaxStringBytes) {
       throw StepError{"implausible string length in GGUF metadata: " + std::to_string(len)};
     }
     std::string raw(static_cast<std::size_t>(len), '\0');
-    read_exact(raw.data(), raw.size());
+    read_exact_bytes(raw.data(), raw.size());
     if (fcs_text::valid_utf8(raw)) return raw;
     return fcs_text::lossy_utf8(raw);
   }
 
-  void skip(std::uint64_t n) {
+  void skip_gguf_bytes(std::uint64_t n) {
     if (n <= kSkipByReadMax) {
       // Read and discard: whatever is buffered first, then whole refills.
       while (n > 0) {
@@ -135,14 +135,14 @@ void unknown_type(std::uint32_t type) {
   throw StepError{"unknown GGUF value type " + std::to_string(type)};
 }
 
-void skip_value(GgufReader& r, std::uint32_t type, int depth) {
+void skip_gguf_value(GgufReader& r, std::uint32_t type, int depth) {
   if (type > kF64) unknown_type(type);
   if (fixed_size(type)) {
-    r.skip(kFixedSize[type]);
+    r.skip_gguf_bytes(kFixedSize[type]);
     return;
   }
   if (type == kString) {
-    r.skip(r.u64());
+    r.skip_gguf_bytes(r.u64());
     return;
   }
   // ARRAY
@@ -159,18 +159,18 @@ void skip_value(GgufReader& r, std::uint32_t type, int depth) {
     std::uint64_t total = count > std::numeric_limits<std::uint64_t>::max() / size
                               ? std::numeric_limits<std::uint64_t>::max()
                               : count * size;
-    r.skip(total);
+    r.skip_gguf_bytes(total);
     return;
   }
-  for (std::uint64_t i = 0; i < count; ++i) skip_value(r, elem, depth + 1);
+  for (std::uint64_t i = 0; i < count; ++i) skip_gguf_value(r, elem, depth + 1);
 }
 
-std::optional<std::uint32_t> read_uint(GgufReader& r, std::uint32_t type) {
+std::optional<std::uint32_t> read_gguf_uint(GgufReader& r, std::uint32_t type) {
   switch (type) {
     case kU16:
     case kI16: {
       unsigned char b[2];
-      r.read_exact(b, 2);
+      r.read_exact_bytes(b, 2);
       return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8;
     }
     case kU32:
@@ -180,7 +180,7 @@ std::optional<std::uint32_t> read_uint(GgufReader& r, std::uint32_t type) {
     case kI64:
       return static_cast<std::uint32_t>(r.u64());
     default:
-      skip_value(r, type, 0);
+      skip_gguf_value(r, type, 0);
       return std::nullopt;
   }
 }
@@ -195,7 +195,7 @@ std::vector<std::uint64_t> expert_bytes_by_layer(GgufReader& r, std::uint64_t te
   };
   std::vector<Tensor> tensors;
   for (std::uint64_t i = 0; i < tensor_count; ++i) {
-    std::string name = r.string();
+    std::string name = r.read_gguf_string();
     std::uint32_t dims = r.u32();
     for (std::uint32_t d = 0; d < dims; ++d) r.u64();
     r.u32();
@@ -222,7 +222,7 @@ std::vector<std::uint64_t> expert_bytes_by_layer(GgufReader& r, std::uint64_t te
 
 GgufMetadata read_metadata(GgufReader& r) {
   char magic[4];
-  r.read_exact(magic, 4);
+  r.read_exact_bytes(magic, 4);
   if (std::memcmp(magic, "GGUF", 4) != 0) throw StepError{"not a GGUF file"};
   r.u32();  // version
   std::uint64_t tensor_count = r.u64();
@@ -230,37 +230,37 @@ GgufMetadata read_metadata(GgufReader& r) {
   GgufMetadata m;
   std::uint64_t alignment = 32;
   for (std::uint64_t i = 0; i < entries; ++i) {
-    std::string key = r.string();
+    std::string key = r.read_gguf_string();
     std::uint32_t type = r.u32();
     if (key == "general.architecture" && type == kString) {
-      m.architecture = r.string();
+      m.architecture = r.read_gguf_string();
     } else if (key == "tokenizer.chat_template" && type == kString) {
-      m.chat_template = r.string();
+      m.chat_template = r.read_gguf_string();
     } else if (key == "general.file_type") {
-      m.file_type = read_uint(r, type);
+      m.file_type = read_gguf_uint(r, type);
     } else if (ends_with(key, ".context_length")) {
-      m.context_length = read_uint(r, type);
+      m.context_length = read_gguf_uint(r, type);
     } else if (ends_with(key, ".block_count")) {
-      m.block_count = read_uint(r, type);
+      m.block_count = read_gguf_uint(r, type);
     } else if (ends_with(key, ".attention.head_count_kv")) {
-      m.head_count_kv = read_uint(r, type);
+      m.head_count_kv = read_gguf_uint(r, type);
     } else if (ends_with(key, ".attention.head_count")) {
-      m.head_count = read_uint(r, type);
+      m.head_count = read_gguf_uint(r, type);
     } else if (ends_with(key, ".embedding_length")) {
-      m.embedding_length = read_uint(r, type);
+      m.embedding_length = read_gguf_uint(r, type);
     } else if (ends_with(key, ".attention.key_length")) {
-      m.key_length = read_uint(r, type);
+      m.key_length = read_gguf_uint(r, type);
     } else if (ends_with(key, ".attention.value_length")) {
-      m.value_length = read_uint(r, type);
+      m.value_length = read_gguf_uint(r, type);
     } else if (ends_with(key, ".attention.sliding_window")) {
-      m.sliding_window = read_uint(r, type);
+      m.sliding_window = read_gguf_uint(r, type);
     } else if (ends_with(key, ".expert_count")) {
-      m.expert_count = read_uint(r, type);
+      m.expert_count = read_gguf_uint(r, type);
     } else if (key == "general.alignment") {
-      auto v = read_uint(r, type);
+      auto v = read_gguf_uint(r, type);
       alignment = v ? (*v == 0 ? 1 : *v) : 32;
     } else {
-      skip_value(r, type, 0);
+      skip_gguf_value(r, type, 0);
     }
   }
   if (m.expert_count && *m.expert_count != 0) {

@@ -239,9 +239,9 @@ Px9Report run_px9_prediction(const std::string& path, const std::optional<std::v
       }
       report.chain_proposals = std::move(r.proposals);
     }
-    std::shared_ptr<const ChainRefitContext> context;
+    std::shared_ptr<const RefitContext> context;
     if (chain_gates_enabled()) {
-      auto ctx = std::make_shared<ChainRefitContext>();
+      auto ctx = std::make_shared<RefitContext>();
       ctx->path = path;
       ctx->sample = std::move(sample);
       ctx->populations = std::move(chain_pops);
@@ -254,7 +254,7 @@ Px9Report run_px9_prediction(const std::string& path, const std::optional<std::v
       } catch (const PoisonError&) {
       }
     }
-    std::optional<FileStamp> stamp = file_stamp(path);
+    std::optional<FileIdentity> stamp = read_file_identity(path);
     try {
       auto c = px9_prediction_cache().lock();
       c->path = path;

@@ -22,11 +22,11 @@ bool covers(const Px9Report& report, const std::vector<std::string>& names) {
 
 struct Hit {
   Px9Report report;
-  FileStamp stamp;
-  std::shared_ptr<const ChainRefitContext> context;
+  FileIdentity stamp;
+  std::shared_ptr<const RefitContext> context;
 };
 
-std::optional<Hit> search_history(const FileStamp& stamp, const std::vector<std::string>& key, bool chain_on) {
+std::optional<Hit> search_history(const FileIdentity& stamp, const std::vector<std::string>& key, bool chain_on) {
   try {
     auto h = px9_prediction_history().lock();
     auto eligible = [&](const Px9HistoryEntry& e) {
@@ -51,7 +51,7 @@ std::optional<Px9Report> find_reusable_px9_prediction(const std::string& path,
   const Px9BundleLoad& bl = px9_bundle();
   if (!bl.ok()) return std::nullopt;
   const std::vector<std::string> key = population_cache_key(*bl.bundle, requested);
-  const std::optional<FileStamp> stamp = file_stamp(path);
+  const std::optional<FileIdentity> stamp = read_file_identity(path);
   if (!stamp) return std::nullopt;
   const bool chain_on = chain_gates_enabled();
 
@@ -76,7 +76,7 @@ std::optional<Px9Report> find_reusable_px9_prediction(const std::string& path,
 }
 
 std::optional<Px9Report> lookup_px9_prediction_cache(const std::string& path) {
-  const std::optional<FileStamp> now = file_stamp(path);
+  const std::optional<FileIdentity> now = read_file_identity(path);
   try {
     auto c = px9_prediction_cache().lock();
     if (!c->path || *c->path != path) return std::nullopt;

@@ -7,9 +7,9 @@
 
 namespace qv::ai {
 
-std::shared_ptr<const ChainRefitContext> build_chain_refit_context(std::string path, const PreprocessedSample& sample,
+std::shared_ptr<const RefitContext> make_refit_context(std::string path, const PreprocessedSample& sample,
                                                                    const std::vector<ChainPopulation>& populations) {
-  auto ctx = std::make_shared<ChainRefitContext>();
+  auto ctx = std::make_shared<RefitContext>();
   ctx->path = std::move(path);
   ctx->sample = sample;
   ctx->populations = populations;
@@ -21,8 +21,8 @@ Guarded<RefitSlot>& chain_refit_slot() {
   return *slot;
 }
 
-Guarded<Px9CacheEntry>& px9_prediction_cache() {
-  static auto* cache = new Guarded<Px9CacheEntry>();
+Guarded<Px9PredictionCache>& px9_prediction_cache() {
+  static auto* cache = new Guarded<Px9PredictionCache>();
   return *cache;
 }
 
@@ -31,10 +31,10 @@ Guarded<std::vector<Px9HistoryEntry>>& px9_prediction_history() {
   return *history;
 }
 
-std::optional<FileStamp> file_stamp(const std::string& path) {
+std::optional<FileIdentity> read_file_identity(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  FileStamp s;
+  FileIdentity s;
   s.path = path;
   s.size = static_cast<std::uint64_t>(st.st_size);
   const auto ns = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
@@ -43,8 +43,8 @@ std::optional<FileStamp> file_stamp(const std::string& path) {
 }
 
 void record_px9_prediction(const std::string& path, std::vector<std::string> population_key, Px9Report report,
-                           std::shared_ptr<const ChainRefitContext> context) {
-  std::optional<FileStamp> stamp = file_stamp(path);
+                           std::shared_ptr<const RefitContext> context) {
+  std::optional<FileIdentity> stamp = read_file_identity(path);
   if (!stamp) return;
   try {
     auto h = px9_prediction_history().lock();

@@ -19,41 +19,41 @@
 namespace qv::ai {
 
 // The read-only record of one run that the chain refit works from.
-struct ChainRefitContext {
+struct RefitContext {
   std::string path;
   PreprocessedSample sample;
   std::vector<ChainPopulation> populations;
 };
 
-std::shared_ptr<const ChainRefitContext> build_chain_refit_context(std::string path, const PreprocessedSample& sample,
+std::shared_ptr<const RefitContext> make_refit_context(std::string path, const PreprocessedSample& sample,
                                                                    const std::vector<ChainPopulation>& populations);
 
-using RefitSlot = std::shared_ptr<const ChainRefitContext>;
+using RefitSlot = std::shared_ptr<const RefitContext>;
 Guarded<RefitSlot>& chain_refit_slot();
 
-struct FileStamp {
+struct FileIdentity {
   std::string path;
   std::uint64_t size = 0;
   std::optional<std::pair<std::int64_t, std::int64_t>> modified;  // seconds, nanoseconds
-  bool operator==(const FileStamp&) const = default;
+  bool operator==(const FileIdentity&) const = default;
 };
 
 // The latest report by path. The file's stamp is kept with it so that a file
 // replaced on disk under the same name is not answered from the old report.
-struct Px9CacheEntry {
+struct Px9PredictionCache {
   std::optional<std::string> path;
-  std::optional<FileStamp> stamp;
+  std::optional<FileIdentity> stamp;
   Px9Report report;
 };
-Guarded<Px9CacheEntry>& px9_prediction_cache();
+Guarded<Px9PredictionCache>& px9_prediction_cache();
 // Metadata through symbolic links; none when it cannot be read.
-std::optional<FileStamp> file_stamp(const std::string& path);
+std::optional<FileIdentity> read_file_identity(const std::string& path);
 
 struct Px9HistoryEntry {
-  FileStamp stamp;
+  FileIdentity stamp;
   std::vector<std::string> populations;
   Px9Report report;
-  std::shared_ptr<const ChainRefitContext> refit_context;
+  std::shared_ptr<const RefitContext> refit_context;
 };
 
 inline constexpr std::size_t kPx9HistoryEntries = 16;
@@ -66,6 +66,6 @@ Guarded<std::vector<Px9HistoryEntry>>& px9_prediction_history();
 // poisoned; else replaces the equal entry (and every entry of the path whose
 // stamp changed), appends, keeps the 16 newest and the contexts of the 3 newest.
 void record_px9_prediction(const std::string& path, std::vector<std::string> population_key, Px9Report report,
-                           std::shared_ptr<const ChainRefitContext> context);
+                           std::shared_ptr<const RefitContext> context);
 
 }  // namespace qv::ai

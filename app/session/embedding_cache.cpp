@@ -18,8 +18,10 @@ struct Entry {
   std::weak_ptr<const FcsFile> file;
 };
 
-Guarded<std::unordered_map<std::string, Entry>>& cache() {
-  static Guarded<std::unordered_map<std::string, Entry>> c;
+using EmbeddingCache = Guarded<std::unordered_map<std::string, Entry>>;
+
+EmbeddingCache& cache() {
+  static EmbeddingCache c;
   return c;
 }
 
@@ -41,7 +43,7 @@ Json embedding_result_json(const EmbeddingResult& r, bool cached) {
 }
 
 std::optional<EmbeddingResult> cached_embedding(const EmbeddingKey& key) {
-  Guarded<std::unordered_map<std::string, Entry>>::Lock l = [] {
+  EmbeddingCache::Lock l = [] {
     try {
       return cache().lock();
     } catch (const PoisonError& e) {

@@ -13,20 +13,20 @@ namespace qv {
 
 namespace {
 
-using Store = Guarded<std::unordered_map<std::string, LabelSetEntry>>;
+using LabelSetStore = Guarded<std::unordered_map<std::string, LabelSetEntry>>;
 
 // The current store. Swapped only by the test hooks; a replaced store lives
 // on while a call still holds it and goes with the last one. The slot itself
 // is never destroyed: detached workers may still call in during exit.
 struct StoreSlot {
   std::mutex m;
-  std::shared_ptr<Store> current = std::make_shared<Store>();
+  std::shared_ptr<LabelSetStore> current = std::make_shared<LabelSetStore>();
 };
 StoreSlot& slot() {
   static StoreSlot* s = new StoreSlot();
   return *s;
 }
-std::shared_ptr<Store> store() {
+std::shared_ptr<LabelSetStore> store() {
   StoreSlot& s = slot();
   std::lock_guard<std::mutex> g(s.m);
   return s.current;
@@ -102,7 +102,7 @@ Json label_set_info(const std::string& id, const LabelSet& labels) {
 namespace testing {
 void poison_label_store() { store()->lock().poison(); }
 void reset_label_store() {
-  auto fresh = std::make_shared<Store>();
+  auto fresh = std::make_shared<LabelSetStore>();
   StoreSlot& s = slot();
   std::lock_guard<std::mutex> g(s.m);
   s.current.swap(fresh);

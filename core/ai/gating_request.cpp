@@ -276,9 +276,9 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
       parents = {"CD3"};
     }
     for (const auto& p : parents) add_unique(pops, p);
-    const SubsetKind kind = wants_treg ? SubsetKind::treg : wants_memory ? SubsetKind::memory : SubsetKind::quadrants;
-    for (const auto& p : parents) r.subsets.push_back(SubsetRequest{pair, p, kind});
-    if (parents.empty()) r.subsets.push_back(SubsetRequest{pair, std::nullopt, kind});
+    const SplitKind kind = wants_treg ? SplitKind::treg : wants_memory ? SplitKind::memory : SplitKind::quadrants;
+    for (const auto& p : parents) r.subsets.push_back(SubsetSplit{pair, p, kind});
+    if (parents.empty()) r.subsets.push_back(SubsetSplit{pair, std::nullopt, kind});
   }
 
   // 12. What no step covers.
@@ -301,7 +301,7 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
     auto covered = [&](const std::string& e) {
       const std::string stripped = strip_level_suffix(e);
       if (in_list(SUBSET_MARKERS, stripped) || in_list(SUBSET_WORDS, e)) return true;
-      return std::any_of(r.subsets.begin(), r.subsets.end(), [&](const SubsetRequest& s) {
+      return std::any_of(r.subsets.begin(), r.subsets.end(), [&](const SubsetSplit& s) {
         return s.marker_pair && (s.marker_pair->first == stripped || s.marker_pair->second == stripped);
       });
     };

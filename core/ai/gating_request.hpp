@@ -16,13 +16,13 @@ namespace qv::ai {
 
 enum class ScatterChoice : std::uint8_t { cells = 0, lymphocytes = 1, leukocytes = 2 };
 
-enum class SubsetKind : std::uint8_t { memory = 0, treg = 1, quadrants = 2 };
+enum class SplitKind : std::uint8_t { memory = 0, treg = 1, quadrants = 2 };
 
-struct SubsetRequest {
+struct SubsetSplit {
   std::optional<std::pair<std::string, std::string>> marker_pair;  // (x, y), upper case
   std::optional<std::string> parent;
-  SubsetKind kind = SubsetKind::quadrants;
-  bool operator==(const SubsetRequest&) const = default;
+  SplitKind kind = SplitKind::quadrants;
+  bool operator==(const SubsetSplit&) const = default;
 };
 
 struct GatingRequest {
@@ -31,7 +31,7 @@ struct GatingRequest {
   // Markers with level suffix ("CD25+", "CD127lo", "CD4-") and population
   // words that no step covers ("dendritic").
   std::vector<std::string> not_covered;
-  std::vector<SubsetRequest> subsets;
+  std::vector<SubsetSplit> subsets;
   bool singlets = false;
   bool live = false;
   std::optional<ScatterChoice> scatter;

@@ -32,7 +32,7 @@ double gmm_bic(const GmmFit& fit) {
   return p * std::log(n) - 2.0 * fit.log_likelihood;
 }
 
-GmmBicScan gmm_bic_scan(const TwoParameterSample& sample, std::size_t max_k) {
+GmmBicResult gmm_bic_scan(const TwoParameterSample& sample, std::size_t max_k) {
   const std::size_t K = std::clamp<std::size_t>(max_k, 1, 10);
   const std::vector<double> xy = finite_scaled_rows(sample);
   const MatrixView view = MatrixView::row_major(xy.data(), xy.size() / 2, 2);
@@ -51,7 +51,7 @@ GmmBicScan gmm_bic_scan(const TwoParameterSample& sample, std::size_t max_k) {
       bics[k - 1] = gmm_bic(fit_gaussian_mixture(cfg, view));
     }
   });
-  GmmBicScan scan;
+  GmmBicResult scan;
   double best = std::numeric_limits<double>::infinity();
   for (std::size_t k = 1; k <= K; ++k) {
     const double bic = bics[k - 1];

@@ -19,12 +19,12 @@ struct BicPoint {
   std::size_t k = 0;
   double bic = 0.0;
 };
-struct GmmBicScan {
+struct GmmBicResult {
   std::vector<BicPoint> points;
   std::size_t suggested_k = 1;  // lowest BIC, the smallest k on ties
 };
 // K = max_k clamped to 1..10.
-GmmBicScan gmm_bic_scan(const TwoParameterSample& sample, std::size_t max_k);
+GmmBicResult gmm_bic_scan(const TwoParameterSample& sample, std::size_t max_k);
 
 struct ElbowPoint {
   std::size_t k = 0;

@@ -87,12 +87,12 @@ EdgeList fuzzy_edges(const NeighbourTable& knn, const SmoothingValues& s) {
           if (!(w > 0.0)) continue;
           const std::uint32_t lo = std::min<std::uint32_t>(static_cast<std::uint32_t>(i), j);
           const std::uint32_t hi = std::max<std::uint32_t>(static_cast<std::uint32_t>(i), j);
-          out.heads.push_back(lo);
-          out.tails.push_back(hi);
-          out.weights.push_back(w);
-          out.heads.push_back(hi);
-          out.tails.push_back(lo);
-          out.weights.push_back(w);
+          out.edge_heads.push_back(lo);
+          out.edge_tails.push_back(hi);
+          out.edge_weights.push_back(w);
+          out.edge_heads.push_back(hi);
+          out.edge_tails.push_back(lo);
+          out.edge_weights.push_back(w);
         }
       }
     }
@@ -100,13 +100,13 @@ EdgeList fuzzy_edges(const NeighbourTable& knn, const SmoothingValues& s) {
   EdgeList all;
   std::size_t total = 0;
   for (const auto& p : part) total += p.size();
-  all.heads.reserve(total);
-  all.tails.reserve(total);
-  all.weights.reserve(total);
+  all.edge_heads.reserve(total);
+  all.edge_tails.reserve(total);
+  all.edge_weights.reserve(total);
   for (const auto& p : part) {
-    all.heads.insert(all.heads.end(), p.heads.begin(), p.heads.end());
-    all.tails.insert(all.tails.end(), p.tails.begin(), p.tails.end());
-    all.weights.insert(all.weights.end(), p.weights.begin(), p.weights.end());
+    all.edge_heads.insert(all.edge_heads.end(), p.edge_heads.begin(), p.edge_heads.end());
+    all.edge_tails.insert(all.edge_tails.end(), p.edge_tails.begin(), p.edge_tails.end());
+    all.edge_weights.insert(all.edge_weights.end(), p.edge_weights.begin(), p.edge_weights.end());
   }
   return all;
 }

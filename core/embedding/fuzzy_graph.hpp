@@ -21,9 +21,9 @@ struct SmoothingValues {
 SmoothingValues smooth_knn_distances(const NeighbourTable& knn);
 
 struct EdgeList {
-  std::vector<std::uint32_t> heads, tails;
-  std::vector<double> weights;
-  std::size_t size() const { return heads.size(); }
+  std::vector<std::uint32_t> edge_heads, edge_tails;
+  std::vector<double> edge_weights;
+  std::size_t size() const { return edge_heads.size(); }
 };
 
 // For each unordered pair in the order first met (row by row, neighbours in

@@ -192,11 +192,11 @@ void optimize_layout(std::vector<double>& pos, const EdgeList& edges, double a, 
                      const LayoutSettings& settings, const UmapProgressSink& sink) {
   const std::size_t n = pos.size() / 2, E = edges.size();
   double w_max = 0.0;
-  for (double w : edges.weights)
+  for (double w : edges.edge_weights)
     if (w > w_max) w_max = w;
   std::vector<double> per_sample(E), next(E);
   for (std::size_t e = 0; e < E; ++e) {
-    const double w = edges.weights[e];
+    const double w = edges.edge_weights[e];
     per_sample[e] = w > 0.0 ? w_max / w : std::numeric_limits<double>::infinity();
     next[e] = per_sample[e];
   }
@@ -209,7 +209,7 @@ void optimize_layout(std::vector<double>& pos, const EdgeList& edges, double a, 
     for (std::size_t e = 0; e < E; ++e) {
       if (!(next[e] <= ep)) continue;
       next[e] += per_sample[e];
-      const std::size_t j = edges.heads[e], m = edges.tails[e];
+      const std::size_t j = edges.edge_heads[e], m = edges.edge_tails[e];
       double* c = &pos[2 * j];
       const double* o = &pos[2 * m];
       const double dx = c[0] - o[0], dy = c[1] - o[1];

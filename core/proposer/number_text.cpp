@@ -34,7 +34,7 @@ std::string half_away_text(double v, int decimals) {
 
 }  // namespace
 
-std::string adaptive_number_text(double v) {
+std::string format_adaptive_number(double v) {
   const double a = std::abs(v);
   if (a >= 1000) return half_away_text(v, 0);
   if (a >= 10) return half_away_text(v, 1);

@@ -8,7 +8,7 @@ namespace qv::proposer {
 
 // |v| ≥ 1000: no decimals; ≥ 10: one; ≥ 1: two; otherwise (also 0 and NaN):
 // four. Exact halves round away from zero.
-std::string adaptive_number_text(double v);
+std::string format_adaptive_number(double v);
 
 // Fixed-point with `decimals` decimals, rounded to nearest.
 std::string fixed_text(double v, int decimals);

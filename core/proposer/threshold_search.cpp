@@ -43,8 +43,8 @@ double normal_pdf(double x, double w, double mu, double sigma) {
 }  // namespace
 
 std::string percentile_text(std::span<const double> sorted_units, double q, double c, double top) {
-  if (sorted_units.empty()) return adaptive_number_text(std::numeric_limits<double>::quiet_NaN());
-  return adaptive_number_text(from_unit_asinh(interpolated_percentile(sorted_units, std::min(q, 1.0)), c, top));
+  if (sorted_units.empty()) return format_adaptive_number(std::numeric_limits<double>::quiet_NaN());
+  return format_adaptive_number(from_unit_asinh(interpolated_percentile(sorted_units, std::min(q, 1.0)), c, top));
 }
 
 std::variant<ThresholdFinding, std::string> threshold_search(std::span<const double> values, double c,
@@ -284,14 +284,14 @@ std::variant<ThresholdFinding, std::string> threshold_search(std::span<const dou
     return finding;
   }
   return "no reliable threshold: this population shows one mode near " +
-         adaptive_number_text(from_unit_asinh(mode_u, c, top)) +
+         format_adaptive_number(from_unit_asinh(mode_u, c, top)) +
          " and no valley or separable second population, and the only cut it supports would leave " +
          fixed_text(100 * frac, 2) + "% of the events above it and " + fixed_text(100 * (1 - frac), 2) +
          "% below, which is not a positive/negative split. Distribution: 1st percentile " +
          percentile_text(analysed, 0.01, c, top) + ", 25th " + percentile_text(analysed, 0.25, c, top) +
          ", median " + percentile_text(analysed, 0.5, c, top) + ", 75th " +
          percentile_text(analysed, 0.75, c, top) + ", 99th " + percentile_text(analysed, 0.99, c, top) +
-         " (asinh cofactor " + adaptive_number_text(c) + "). Check the marker on a plot of this population or "
+         " (asinh cofactor " + format_adaptive_number(c) + "). Check the marker on a plot of this population or "
          "against an FMO control";
 }
 

@@ -33,7 +33,7 @@ std::size_t clamp_count(std::uint64_t k) { return static_cast<std::size_t>(std::
 Json auto_gate_gmm_bic(Args& a) {
   const ScanArgs s = read_scan_args(a);
   const auto sample = two_parameter_sample(s.path, s.x, s.y, s.max_events, kScanDefaultEvents, s.spillover);
-  const GmmBicScan scan = gmm_bic_scan(sample, clamp_count(s.max_k));
+  const GmmBicResult scan = gmm_bic_scan(sample, clamp_count(s.max_k));
   Json points = Json::array();
   for (const auto& p : scan.points)
     points.push_back(Json{{"k", p.k}, {"bic", std::isfinite(p.bic) ? Json(p.bic) : Json(nullptr)}});

@@ -125,9 +125,9 @@ EmbeddingRun run_embedding(const EmbedRequest& req) {
     s.negative_sample_rate = 5;
     s.seed = req.seed;
     EmbeddingProgressRecorder recorder(req.token);
-    EmbeddingOutcome out;
+    UmapOutcome out;
     try {
-      out = run_umap_pipeline(file, s, [&](const UmapProgress& p) { recorder.report(p); });
+      out = umap_embed_file(file, s, [&](const UmapProgress& p) { recorder.report(p); });
     } catch (const CoreError& e) {
       replace_cached_file(req.path, std::move(file));
       throw CommandError("Embedding failed: " + e.display());

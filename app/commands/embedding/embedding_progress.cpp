@@ -11,10 +11,10 @@ namespace qv {
 
 namespace {
 
-using ProgressTable = std::unordered_map<std::string, EmbeddingProgress>;
+using EmbeddingProgressTable = std::unordered_map<std::string, EmbeddingProgress>;
 
-Guarded<ProgressTable>& table() {
-  static Guarded<ProgressTable> t;
+Guarded<EmbeddingProgressTable>& table() {
+  static Guarded<EmbeddingProgressTable> t;
   return t;
 }
 

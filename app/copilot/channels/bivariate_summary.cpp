@@ -8,7 +8,7 @@ namespace qv::ai {
 
 namespace {
 
-using proposer::adaptive_number_text;
+using proposer::format_adaptive_number;
 using proposer::fixed_text;
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -20,12 +20,12 @@ std::string render_percentile_line(std::string_view label, const PercentileSumma
   const std::pair<const char*, double> fields[] = {{": min ", s.min}, {" P1 ", s.p1},   {" P5 ", s.p5},
                                                    {" P25 ", s.p25},  {" P50 ", s.p50}, {" P75 ", s.p75},
                                                    {" P95 ", s.p95},  {" P99 ", s.p99}, {" max ", s.max}};
-  for (const auto& [word, value] : fields) out += word + adaptive_number_text(value);
+  for (const auto& [word, value] : fields) out += word + format_adaptive_number(value);
   return out;
 }
 
 std::string render_bivariate_summary(const BivariateSummary& s) {
-  const auto num = adaptive_number_text;
+  const auto num = format_adaptive_number;
   std::string out = "Analyzed: " + std::to_string(s.analyzed) + " paired events";
   if (s.sampled) out += " (evenly sampled from " + std::to_string(s.finite) + " with finite X and Y)";
   if (s.non_finite != 0) out += "; " + std::to_string(s.non_finite) + " non-finite pairs excluded";

@@ -36,7 +36,7 @@ struct SingletTrendContext {
 };
 
 // The stored answer for the key, else loaded, fitted and stored.
-SingletTrendOutcome population_singlet_trend(const std::string& path, std::uint64_t x, std::uint64_t y,
+SingletTrendOutcome build_singlet_corridor_gate(const std::string& path, std::uint64_t x, std::uint64_t y,
                                              const std::optional<GateSpec>& parent, SingletTrendContext& context);
 
 // The population's values on x and y (a missing column is empty), or the

@@ -159,7 +159,7 @@ std::optional<DuplicateHit> find_duplicate(const ConversationProposals& proposal
                                            const std::optional<ActiveFileChannels>& file) {
   const std::string name = requested_gate_name(definition);
   const std::string key = full_lower(name);
-  const std::string signature = gate_signature(definition);
+  const std::string signature = gate_signature_text(definition);
   const ParentResolution ancestry =
       resolve_parent_chain(proposals.pending, definition, workspace.gates);
   const std::optional<std::string> parent =
@@ -415,7 +415,7 @@ GateToolOutcome create_gate_in_conversation(ConversationProposals& proposals, co
   if (result.is_error || !has_action) return outcome_of(std::move(result), false);
 
   if (proposals.hand_typed_guard && !from_proposal && definition.is_object() && file) {
-    const BoundaryCheck check = check_typed_boundaries(proposals.evidence, proposals.pending, definition,
+    const BoundaryCheck check = hand_typed_boundary_check(proposals.evidence, proposals.pending, definition,
                                                        GuardFile{file->path, file->channels}, workspace);
     if (!check.clean()) {
       GateToolOutcome o = refusal(call, hand_typed_refusal(check, definition, file->channels));

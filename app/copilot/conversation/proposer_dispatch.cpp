@@ -31,9 +31,9 @@ GateToolOutcome refusal(const ToolCall& call, std::string text) {
 
 ProposerOutcome run_named_proposer(const std::string& tool, const Json& arguments, const MeasureContext& context,
                                    std::uint64_t& counter) {
-  if (tool == "propose_singlet_gate") return run_propose_singlet_gate(arguments, context, counter);
+  if (tool == "propose_singlet_gate") return run_singlet_proposer(arguments, context, counter);
   if (tool == "propose_scatter_gate") return run_propose_scatter_gate(arguments, context, counter);
-  return run_find_threshold(arguments, context, counter);
+  return run_threshold_proposer(arguments, context, counter);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ std::optional<DefaultPopulation> default_threshold_population(const Conversation
   return std::nullopt;
 }
 
-GateToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolCall& incoming,
+GateToolOutcome run_proposer_tool(ConversationProposals& state, const ToolCall& incoming,
                                        const WorkspaceContext& workspace) {
   try {
     ToolCall call{incoming.id, incoming.name, canonicalise_parent_aliases(incoming.arguments, state.alias_pairs, state.pending)};

@@ -23,7 +23,7 @@
 
 namespace qv::ai {
 
-using proposer::adaptive_number_text;
+using proposer::format_adaptive_number;
 
 namespace {
 
@@ -215,9 +215,9 @@ GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& pro
     const auto& r = axis_range[i];
     if (r && !(centres[i].value > r->min && centres[i].value < r->max))
       return refusal(call, std::string("Nothing was proposed: ") + centres[i].key + " " +
-                               adaptive_number_text(centres[i].value) + " is outside the data on [" +
+                               format_adaptive_number(centres[i].value) + " is outside the data on [" +
                                std::to_string(centres[i].channel) + "] " + channel_name(file->channels, centres[i].channel) +
-                               " (" + adaptive_number_text(r->min) + " to " + adaptive_number_text(r->max) +
+                               " (" + format_adaptive_number(r->min) + " to " + format_adaptive_number(r->max) +
                                "), so the quadrants would not split it. Measure the cut (find_threshold) and use it.");
   }
 
@@ -233,7 +233,7 @@ GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& pro
                            {"x_max", axis_range[0] ? axis_range[0]->max : kLargest},
                            {"y_min", *cy},
                            {"y_max", axis_range[1] ? axis_range[1]->max : kLargest}}}};
-    const BoundaryCheck check = check_typed_boundaries(proposals.evidence, proposals.pending, rectangle,
+    const BoundaryCheck check = hand_typed_boundary_check(proposals.evidence, proposals.pending, rectangle,
                                                        GuardFile{file->path, file->channels}, workspace);
     if (!check.clean()) {
       std::string text = "The gate was NOT created: its coordinates were not computed by a tool in this conversation.";
@@ -260,7 +260,7 @@ GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& pro
   if (auto claim = quadrant_name_claim(names, file->channels, x, y, parent.ancestry))
     return refusal(call, std::move(*claim));
 
-  const std::string signature = gate_signature(quadrant_gate_arguments(x, y, *cx, *cy, args, 0, ""));
+  const std::string signature = gate_signature_text(quadrant_definition(x, y, *cx, *cy, args, 0, ""));
   for (const PendingGate& g : proposals.pending)
     if (g.signature == signature)
       return outcome_of(
@@ -297,7 +297,7 @@ GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& pro
 
   std::vector<PendingGate> pending = proposals.pending;
   for (std::size_t q = 0; q < 4; ++q) {
-    Json quadrant = quadrant_gate_arguments(x, y, *cx, *cy, args, q, finals[q]);
+    Json quadrant = quadrant_definition(x, y, *cx, *cy, args, q, finals[q]);
     quadrant["gate_id"] = ids[q];
     if (finals[q] != asked_list[q]) quadrant["requested_name"] = asked_list[q];
     register_pending_gate(pending, quadrant, workspace.gates, &file->channels);
@@ -306,7 +306,7 @@ GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& pro
   const std::optional<std::string> under = text_argument(args, "parent_gate_name");
   std::string text = "Quadrant set proposed on [" + std::to_string(x) + "] " + channel_name(file->channels, x) +
                      " vs [" + std::to_string(y) + "] " + channel_name(file->channels, y) + ", crosshair at (" +
-                     adaptive_number_text(*cx) + ", " + adaptive_number_text(*cy) + ")" +
+                     format_adaptive_number(*cx) + ", " + format_adaptive_number(*cy) + ")" +
                      (under ? ", under '" + *under + "'" : std::string()) + ": " +
                      joined(quadrant_assignment_lines(finals, id_list), ", ") +
                      ". It is PENDING the analyst's approval as one step (four linked gates), so list_gates will not "

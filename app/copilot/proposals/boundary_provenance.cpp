@@ -203,7 +203,7 @@ BoundaryCheck check_boundary_provenance(std::span<const std::uint64_t> channels,
     std::string shown;
     for (std::size_t i = 0; i < values.size() && i < 4; ++i) {
       if (i) shown += ", ";
-      shown += proposer::adaptive_number_text(values[i]);
+      shown += proposer::format_adaptive_number(values[i]);
     }
     std::string_view long_name = trim_unicode(file_channels[c].label);
     out.complaints.push_back(channel_head(c, file_channels) +

@@ -90,7 +90,7 @@ std::string canonical_json_text(const Json& v) {
   return out;
 }
 
-std::string gate_signature(const Json& arguments) {
+std::string gate_signature_text(const Json& arguments) {
   Json copy = arguments;
   if (copy.is_object())
     for (const char* key : {"name", "computed_by", "source", "gate_id", "requested_name", "parent_gate_id"})

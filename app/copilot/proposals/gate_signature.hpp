@@ -14,6 +14,6 @@ std::string canonical_json_text(const Json& v);
 
 // canonical_json_text of the arguments without "name", "computed_by",
 // "source", "gate_id", "requested_name" and "parent_gate_id".
-std::string gate_signature(const Json& arguments);
+std::string gate_signature_text(const Json& arguments);
 
 }  // namespace qv::ai

@@ -126,7 +126,7 @@ void register_pending_gate(std::vector<PendingGate>& pending, const Json& defini
   } else {
     g.gate_id = new_pending_gate_id();
   }
-  g.signature = gate_signature(definition);
+  g.signature = gate_signature_text(definition);
   g.ancestry = resolve_parent_chain(pending, definition, hierarchy).ancestry;
   g.parent_gate_id = text_value(definition, "parent_gate_id");
   if (auto x = index_argument(definition, "x_parameter_index")) g.axes.push_back(*x);

@@ -55,7 +55,7 @@ std::array<std::string, 4> new_quadrant_gate_ids() {
 
 std::string new_quadrant_group_id() { return uuid_text(new_uuid_v4()); }
 
-Json quadrant_gate_arguments(std::uint64_t x, std::uint64_t y, double center_x, double center_y,
+Json quadrant_definition(std::uint64_t x, std::uint64_t y, double center_x, double center_y,
                              const Json& call_arguments, std::uint64_t quadrant_index, const std::string& name) {
   Json a = Json::object();
   a["name"] = name;

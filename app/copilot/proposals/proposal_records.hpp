@@ -46,7 +46,7 @@ struct PendingGate {
   std::string name;           // final, unique; "Unnamed Gate" for a blank one
   std::string name_key;       // `name` fully lower-cased
   std::string requested_key;  // the requested name trimmed and lower-cased, else name_key
-  std::string signature;      // gate_signature of the definition
+  std::string signature;      // gate_signature_text of the definition
   std::string summary;        // the one line list_gates shows
   std::vector<std::uint64_t> axes;  // "x_parameter_index", then "y_parameter_index"
   Ancestry ancestry;          // the parent first; empty at the top level
@@ -80,7 +80,7 @@ std::string new_quadrant_group_id();
 
 // The argument object of one quadrant of a set; a centre that is not finite
 // is null; the call's parent keys are copied whatever their JSON type.
-Json quadrant_gate_arguments(std::uint64_t x, std::uint64_t y, double center_x, double center_y,
+Json quadrant_definition(std::uint64_t x, std::uint64_t y, double center_x, double center_y,
                              const Json& call_arguments, std::uint64_t quadrant_index, const std::string& name);
 
 // On an object: "parent_gate_id" then "parent_gate_name", replacing earlier

@@ -29,7 +29,7 @@ struct GuardFile {
 // Blocking: it computes the axis ranges and, for an area/height singlet
 // gate, the singlet trend of the parent population on the blocking pool.
 // Never throws.
-BoundaryCheck check_typed_boundaries(const ConversationEvidence& evidence, std::span<const PendingGate> pending,
+BoundaryCheck hand_typed_boundary_check(const ConversationEvidence& evidence, std::span<const PendingGate> pending,
                                      const Json& arguments, const GuardFile& file, const WorkspaceContext& context);
 
 }  // namespace qv::ai

@@ -15,7 +15,7 @@
 
 namespace qv::ai {
 
-using proposer::adaptive_number_text;
+using proposer::format_adaptive_number;
 using proposer::fixed_text;
 using proposer::ThresholdFinding;
 
@@ -66,15 +66,15 @@ ProposerOutcome one_dimension(const ProposerPopulation& pop, std::size_t x, std:
   lower["coordinates"] = Json{{"min", json_rounded_number(widened_min(sc.min))}, {"max", json_rounded_number(f.cut)}};
 
   const double a = percent(f.above, f.analyzed);
-  const std::string cut = adaptive_number_text(f.cut);
+  const std::string cut = format_adaptive_number(f.cut);
   ProposerOutcome out;
   out.text = fill_template(
       "Threshold for {} in {}: {} ({}), {}. Confidence: {}. Fitted in asinh with cofactor {} (the plot's own "
       "transform may differ; the cut value is in data units either way).\nAbove the cut: {}% of {} analyzed events; "
       "below: {}%.{}\nProposals: {} = '{}+' range [{}, {}]; {} = '{}-' range [{}, {}].\n{} {}", {channel_label_text(pop.channels, x), pop.name, cut, compensation_phrase(pop), method_phrase(f), f.confidence,
-      adaptive_number_text(sc.cofactor), fixed_text(a, 1), std::to_string(f.analyzed), fixed_text(100 - a, 1),
-      px9_threshold_note(pop, x), upper_id, m, cut, adaptive_number_text(sc.max), lower_id, m,
-      adaptive_number_text(sc.min), cut, create_gate_hint(upper_id, m + "+", pop), kProvisionalCutSentence});
+      format_adaptive_number(sc.cofactor), fixed_text(a, 1), std::to_string(f.analyzed), fixed_text(100 - a, 1),
+      px9_threshold_note(pop, x), upper_id, m, cut, format_adaptive_number(sc.max), lower_id, m,
+      format_adaptive_number(sc.min), cut, create_gate_hint(upper_id, m + "+", pop), kProvisionalCutSentence});
   out.proposals.push_back(threshold_record(upper_id, cuts, std::move(upper)));
   out.proposals.push_back(threshold_record(lower_id, cuts, std::move(lower)));
   return out;
@@ -117,9 +117,9 @@ ProposerOutcome side_scatter_cut(const ProposerPopulation& pop, std::size_t x, s
   Json lower = rectangle_proposal(m + "-", x, y, pop, {widened_min(sx.min), f.cut, y_lo, *edge}, f.confidence);
   lower["provenance"] = provenance;
 
-  const std::string cut = adaptive_number_text(f.cut);
-  const std::string e = adaptive_number_text(*edge);
-  const std::string ylo = adaptive_number_text(y_lo);
+  const std::string cut = format_adaptive_number(f.cut);
+  const std::string e = format_adaptive_number(*edge);
+  const std::string ylo = format_adaptive_number(y_lo);
   const std::string y_name = y < pop.channels.size() ? pop.channels[y].name : std::string();
   ProposerOutcome out;
   out.text = fill_template(
@@ -129,7 +129,7 @@ ProposerOutcome side_scatter_cut(const ProposerPopulation& pop, std::size_t x, s
       "x SSC [{}, {}]; {} = '{}-' rectangle {} [{}, {}] x SSC [{}, {}].\n{} {}", {m, channel_label_text(pop.channels, x), channel_label_text(pop.channels, y), pop.name, cut,
       compensation_phrase(pop), method_phrase(f), f.confidence, std::to_string(low_count), y_name, e,
       fixed_text(percent(low_count, cols.x.size()), 1), std::to_string(cols.x.size()), fixed_text(percent(f.above, f.analyzed), 1),
-      upper_id, m, m, cut, adaptive_number_text(sx.max), ylo, e, lower_id, m, m, adaptive_number_text(sx.min), cut,
+      upper_id, m, m, cut, format_adaptive_number(sx.max), ylo, e, lower_id, m, m, format_adaptive_number(sx.min), cut,
       ylo, e, create_gate_hint(upper_id, m + "+", pop), kProvisionalCutSentence});
   out.proposals.push_back(threshold_record(upper_id, cuts, std::move(upper)));
   out.proposals.push_back(threshold_record(lower_id, cuts, std::move(lower)));
@@ -158,7 +158,7 @@ std::string px9_threshold_note(const ProposerPopulation& pop, std::size_t x) {
         const bool same_marker = channel_marker && *step.marker == *channel_marker;
         if (!same_channel && !same_marker) continue;
         std::string line = fill_template(
-            "{} ({}, {} step of PX-9's {} chain, fitted at the {}th percentile of the cells PX-9 selected)", {adaptive_number_text(*step.threshold), step.direction.value_or("high"), *step.marker, chain.label,
+            "{} ({}, {} step of PX-9's {} chain, fitted at the {}th percentile of the cells PX-9 selected)", {format_adaptive_number(*step.threshold), step.direction.value_or("high"), *step.marker, chain.label,
             fixed_text(chain.percentile, 0)});
         if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
       }
@@ -176,7 +176,7 @@ std::string px9_threshold_note(const ProposerPopulation& pop, std::size_t x) {
   return {};
 }
 
-ProposerOutcome run_find_threshold(const Json& arguments, const ProposerPopulation& pop, std::uint64_t& counter) {
+ProposerOutcome run_threshold_proposer(const Json& arguments, const ProposerPopulation& pop, std::uint64_t& counter) {
   auto resolved = resolve_marker_channel(arguments, pop.channels);
   if (auto* r = std::get_if<std::string>(&resolved)) return proposer_refusal(*r);
   const std::size_t x = std::get<std::size_t>(resolved);

@@ -7,7 +7,7 @@
 
 namespace qv::ai {
 
-using proposer::adaptive_number_text;
+using proposer::format_adaptive_number;
 using proposer::fixed_text;
 
 Json json_rounded_number(double v) {
@@ -65,7 +65,7 @@ Json threshold_provenance(const proposer::ThresholdFinding& f, const std::option
               {"confidence", f.confidence},
               {"measuredIn", measured_in ? Json(*measured_in) : Json(nullptr)},
               {"cuts", std::move(cut_list)},
-              {"transform", "asinh, cofactor " + adaptive_number_text(cofactor)},
+              {"transform", "asinh, cofactor " + format_adaptive_number(cofactor)},
               {"analyzed", f.analyzed},
               {"above", f.above},
               {"modes", std::move(modes)},
@@ -79,8 +79,8 @@ std::optional<std::string> measured_in_name(const ProposerPopulation& population
 
 std::string method_phrase(const proposer::ThresholdFinding& f) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::string m1 = adaptive_number_text(!f.modes.empty() ? f.modes[0] : nan);
-  const std::string m2 = adaptive_number_text(f.modes.size() > 1 ? f.modes[1] : nan);
+  const std::string m1 = format_adaptive_number(!f.modes.empty() ? f.modes[0] : nan);
+  const std::string m2 = format_adaptive_number(f.modes.size() > 1 ? f.modes[1] : nan);
   if (f.method == "valley") {
     std::string s = "at the density valley between modes near " + m1 + " and " + m2 + " (valley/peak density " +
                     fixed_text(f.valley_ratio.value_or(nan), 2);

@@ -10,7 +10,7 @@
 
 namespace qv::ai {
 
-using proposer::adaptive_number_text;
+using proposer::format_adaptive_number;
 using proposer::fixed_text;
 using proposer::ThresholdFinding;
 
@@ -75,9 +75,9 @@ ProposerOutcome propose_quadrants(const ProposerPopulation& pop, std::uint64_t& 
   provenance["confidence"] = confidence;
   provenance["axes"] = Json::array(
       {Json{{"parameter", x}, {"method", fx.method}, {"confidence", fx.confidence},
-            {"transform", "asinh, cofactor " + adaptive_number_text(sx.cofactor)}},
+            {"transform", "asinh, cofactor " + format_adaptive_number(sx.cofactor)}},
        Json{{"parameter", y}, {"method", fy.method}, {"confidence", fy.confidence},
-            {"transform", "asinh, cofactor " + adaptive_number_text(sy.cofactor)}}});
+            {"transform", "asinh, cofactor " + format_adaptive_number(sy.cofactor)}}});
 
   ProposerOutcome out;
   std::string lines;
@@ -94,8 +94,8 @@ ProposerOutcome propose_quadrants(const ProposerPopulation& pop, std::uint64_t& 
   out.text = fill_template(
       "Quadrants of {} x {} in {} ({} events, {}):\n- {} cut {}, {}. Confidence: {}.\n- {} cut {}, {}. Confidence: "
       "{}.\nProposals: {}.\n{} {}", {channel_label_text(pop.channels, x), channel_label_text(pop.channels, y), pop.name, std::to_string(cols.x.size()),
-      compensation_phrase(pop), nx, adaptive_number_text(cx), method_phrase(fx), fx.confidence, ny,
-      adaptive_number_text(cy), method_phrase(fy), fy.confidence, lines,
+      compensation_phrase(pop), nx, format_adaptive_number(cx), method_phrase(fx), fx.confidence, ny,
+      format_adaptive_number(cy), method_phrase(fy), fy.confidence, lines,
       create_gate_hint(out.proposals.front().id, quads.front().name, pop), kProvisionalCutSentence});
   return out;
 }

@@ -13,7 +13,7 @@
 
 namespace qv::ai {
 
-using proposer::adaptive_number_text;
+using proposer::format_adaptive_number;
 using proposer::fixed_text;
 using proposer::ScatterFit;
 
@@ -70,9 +70,9 @@ ProposerOutcome scatter_proposal_outcome(const ScatterFit& fit, ScatterTargetKin
       fit.debris_valley
           ? fill_template("debris cut at {} = {} (the density valley above a low forward-scatter debris mode; {}% of "
                           "events below it)",
-                          {fsc_name, adaptive_number_text(fit.fsc_cut), fixed_text(share(fit.below_cut, fit.analyzed), 1)})
+                          {fsc_name, format_adaptive_number(fit.fsc_cut), fixed_text(share(fit.below_cut, fit.analyzed), 1)})
           : fill_template("no separate debris population; the lower {} edge is the 0.5th percentile ({})",
-                          {fsc_name, adaptive_number_text(fit.fsc_cut)});
+                          {fsc_name, format_adaptive_number(fit.fsc_cut)});
   ProposerOutcome out;
   out.text = fill_template(
       "Proposal {}: '{}', polygon on {} vs {}, measured in {}.\n{}. Saturated events left out: {}%.\nInside: {}% of "

@@ -15,7 +15,7 @@
 
 namespace qv::ai {
 
-using proposer::adaptive_number_text;
+using proposer::format_adaptive_number;
 using proposer::fixed_text;
 using proposer::PulsePairOrientation;
 
@@ -133,7 +133,7 @@ std::variant<SingletPair, std::string> choose_singlet_pair(const Json& arguments
       "can be fitted. Tell the user doublet discrimination is not possible from the recorded channels.");
 }
 
-ProposerOutcome run_propose_singlet_gate(const Json& arguments, const ProposerPopulation& pop,
+ProposerOutcome run_singlet_proposer(const Json& arguments, const ProposerPopulation& pop,
                                          std::uint64_t& counter) {
   auto chosen = choose_singlet_pair(arguments, pop.channels);
   if (auto* r = std::get_if<std::string>(&chosen)) return proposer_refusal(*r);
@@ -172,7 +172,7 @@ ProposerOutcome run_propose_singlet_gate(const Json& arguments, const ProposerPo
         "below to {}% above the ridge; the doublet-side edge is {}.\nInside the band: {}% of the {} analyzed "
         "events. Doublet side (excluded): {}%.\nThe band follows the singlet diagonal and passes the singlet "
         "corridor check by construction.\n{}", {id, xl, yl, pop.name, fixed_text(band->slope, 5), band->intercept < 0 ? "-" : "+",
-        adaptive_number_text(std::abs(band->intercept)), fixed_text((1 - std::exp(band->lower)) * 100, 0),
+        format_adaptive_number(std::abs(band->intercept)), fixed_text((1 - std::exp(band->lower)) * 100, 0),
         fixed_text((std::exp(band->upper) - 1) * 100, 0),
         band->valley ? "at the density valley between singlets and doublets"
                      : "3 robust SDs below the ridge (no separate doublet cloud was found)",
@@ -184,7 +184,7 @@ ProposerOutcome run_propose_singlet_gate(const Json& arguments, const ProposerPo
     cuts.push_back({pair.y, width.cut});
     out.text = fill_template(
         "Proposal {}: 'Singlets', on {} vs {} (width), measured in {}.\nWidth cut at {} ({}). Inside: {}% of the "
-        "{} analyzed events; wider (doublets, excluded): {}%.\n{}", {id, xl, yl, pop.name, adaptive_number_text(width.cut),
+        "{} analyzed events; wider (doublets, excluded): {}%.\n{}", {id, xl, yl, pop.name, format_adaptive_number(width.cut),
         width.valley ? "the density valley above the singlet width mode"
                      : "3 robust SDs above the singlet width mode; no separate doublet population was found",
         fixed_text(share(width.inside, width.analyzed), 1), std::to_string(width.analyzed),

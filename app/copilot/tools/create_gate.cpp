@@ -67,7 +67,7 @@ ToolResult prepare_create_gate(const ParentResolution& parent, const ToolCall& c
   const std::vector<ChannelLabel> labels = channel_alias_table(info->parameters, context);
   const PanelMarkerIndex markers = build_panel_marker_index(labels);
   SelectedMarkers selected;
-  for (const AncestorEntry& entry : parent.ancestry) ancestor_selected_markers(selected, entry, labels, markers);
+  for (const AncestorEntry& entry : parent.ancestry) gate_axes_label(selected, entry, labels, markers);
   const GateFileView file{path, info->parameter_count, labels, markers, cache};
   return from_outcome(call, validate_proposed_gate(args, file, &selected));
 }

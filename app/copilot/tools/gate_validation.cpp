@@ -284,12 +284,12 @@ ValidationOutcome validate_gate_shape(const Json& arguments) {
   return split_codes(std::move(codes));
 }
 
-void ancestor_selected_markers(SelectedMarkers& selected, const AncestorEntry& entry,
+void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry,
                                std::span<const ChannelLabel> labels) {
-  ancestor_selected_markers(selected, entry, labels, build_panel_marker_index(labels));
+  gate_axes_label(selected, entry, labels, build_panel_marker_index(labels));
 }
 
-void ancestor_selected_markers(SelectedMarkers& selected, const AncestorEntry& entry,
+void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry,
                                std::span<const ChannelLabel> labels, const PanelMarkerIndex& index) {
   const std::vector<MarkerMention> mentions = name_marker_mentions(index, entry.name);
   if (mentions.empty()) return;

@@ -47,7 +47,7 @@ struct InstallLock {
 
 std::string path_text(const fs::path& p) { return fcs_text::lossy_utf8(p.native()); }
 
-void report(const std::shared_ptr<Channel>& ch, const char* stage, std::uint8_t percent, const std::string& message) {
+void report_install_progress(const std::shared_ptr<Channel>& ch, const char* stage, std::uint8_t percent, const std::string& message) {
   if (!ch) return;
   try {
     ch->send(to_json(EngineInstallProgress{stage, percent, message}));
@@ -158,7 +158,7 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
     if (total > 0) {
       double p = std::clamp(static_cast<double>(received) * 100.0 / static_cast<double>(total), 0.0, 255.0);
       auto percent = std::min<std::uint8_t>(static_cast<std::uint8_t>(p), 99);
-      report(ch, texts.stage, percent,
+      report_install_progress(ch, texts.stage, percent,
              texts.progress_prefix + " " + std::to_string(received / 1'048'576) + " / " +
                  std::to_string(total / 1'048'576) + " MB");
     }
@@ -348,7 +348,7 @@ std::string runtime_zip_error(const std::string& e) {
 std::optional<std::string> fetch_runtime(const std::string& url, const fs::path& staging,
                                          const std::shared_ptr<Channel>& ch) {
   fs::path zip = staging / "llama-cuda-runtime.zip";
-  report(ch, "downloading-runtime", 0, "Downloading NVIDIA CUDA runtime...");
+  report_install_progress(ch, "downloading-runtime", 0, "Downloading NVIDIA CUDA runtime...");
   AssetDigest d = asset_digest("", kRuntimeAsset);
   FetchTexts texts = runtime_texts(staging);
   if (d.sha256.empty()) {
@@ -356,7 +356,7 @@ std::optional<std::string> fetch_runtime(const std::string& url, const fs::path&
                        "so it could not be verified and was not installed.");
   }
   if (auto e = fetch_to_file(url, zip, d.sha256, ch, texts)) return e;
-  report(ch, "extracting-runtime", 0, "Installing NVIDIA CUDA runtime...");
+  report_install_progress(ch, "extracting-runtime", 0, "Installing NVIDIA CUDA runtime...");
   archive* a = archive_read_new();
   archive_read_support_format_zip(a);
   std::optional<std::string> err;
@@ -405,7 +405,7 @@ std::optional<std::string> fetch_and_unpack_engine(const std::string& url, const
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   bool tar_gz = lower.ends_with(".tar.gz");
   fs::path archive_path = staging / (tar_gz ? "llama-server.tar.gz" : "llama-server.zip");
-  report(ch, "downloading", 0, "Starting download...");
+  report_install_progress(ch, "downloading", 0, "Starting download...");
   FetchTexts texts{[](const std::string& e) { return "Download failed: " + e; },
                    [](long s) { return "Download failed: HTTP " + http_status_text(s); },
                    [](const std::string& e) { return "Failed to create temp file: " + e; },
@@ -414,7 +414,7 @@ std::optional<std::string> fetch_and_unpack_engine(const std::string& url, const
                    "downloading",
                    "Downloading..."};
   if (auto e = fetch_to_file(url, archive_path, d.sha256, ch, texts)) return e;
-  report(ch, "extracting", 0, "Extracting llama-server...");
+  report_install_progress(ch, "extracting", 0, "Extracting llama-server...");
   if (auto e = extract_engine(archive_path, tar_gz, staging)) return e;
   ::unlink(archive_path.c_str());
   if (auto runtime = cuda_runtime_url(variant)) {
@@ -571,7 +571,7 @@ void install_engine(const std::string& url, const std::string& variant_id, const
   }
   if (entry_exists(staging)) fs::remove_all(staging, ec);
   if (failure) throw CommandError(*failure);
-  report(ch, "done", 100, "llama-server installed successfully");
+  report_install_progress(ch, "done", 100, "llama-server installed successfully");
 }
 
 void repair_engine_runtime(const std::shared_ptr<Channel>& ch) {
@@ -588,12 +588,12 @@ void repair_engine_runtime(const std::shared_ptr<Channel>& ch) {
   if (!cuda_runtime_missing(engine)) {
     std::error_code ec;
     if (!fs::is_regular_file(engine / "llama-server", ec)) throw CommandError(nothing);
-    report(ch, "done", 100, "NVIDIA CUDA runtime repaired");
+    report_install_progress(ch, "done", 100, "NVIDIA CUDA runtime repaired");
     return;
   }
   fs::path staging = engine_side_dirs(engine).first;
   if (auto e = prepare_staging(staging)) throw CommandError(*e);
-  report(ch, "downloading-runtime", 0, "Starting download...");
+  report_install_progress(ch, "downloading-runtime", 0, "Starting download...");
   std::optional<std::string> failure = fetch_runtime(*cuda_runtime_url("win-cuda"), staging, ch);
   if (!failure) {
     try {
@@ -604,7 +604,7 @@ void repair_engine_runtime(const std::shared_ptr<Channel>& ch) {
   }
   if (entry_exists(staging)) remove_all_busy(staging);
   if (failure) throw CommandError(*failure);
-  report(ch, "done", 100, "NVIDIA CUDA runtime repaired");
+  report_install_progress(ch, "done", 100, "NVIDIA CUDA runtime repaired");
 }
 
 void remove_engine() {

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::mutex g_models_lock;
-std::vector<std::string> g_in_progress;
+std::vector<std::string> downloads_in_progress;
 std::atomic<std::uint64_t> g_cancel_generation{0};
 
 std::string path_text(const fs::path& p) { return fcs_text::lossy_utf8(p.native()); }
@@ -138,11 +138,11 @@ struct InProgressEntry {
   std::string id;
   ~InProgressEntry() {
     std::lock_guard<std::mutex> g(g_models_lock);
-    std::erase(g_in_progress, id);
+    std::erase(downloads_in_progress, id);
   }
 };
 
-void send_event(const std::shared_ptr<Channel>& ch, const Json& event) {
+void send_download_event(const std::shared_ptr<Channel>& ch, const Json& event) {
   if (ch) ch->send(event);
 }
 
@@ -194,7 +194,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
     Json started = event("started");
     started["total_bytes"] = total;
     try {
-      send_event(ch, started);
+      send_download_event(ch, started);
     } catch (const std::exception& e) {
       failure = Progress{e.what()};
       return;
@@ -218,7 +218,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
       p["downloaded_bytes"] = received;
       p["total_bytes"] = total;
       try {
-        send_event(ch, p);
+        send_download_event(ch, p);
       } catch (const std::exception& e) {
         failure = Progress{e.what()};
         return false;
@@ -273,7 +273,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
   if (announced && received != *announced) return Truncated{received, *announced};
   if (!entry.sha256.empty()) {
     try {
-      send_event(ch, event("verifying"));
+      send_download_event(ch, event("verifying"));
     } catch (const std::exception&) {
     }
     auto got = digest.finish(received);
@@ -288,7 +288,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
   Json done = event("completed");
   done["path"] = path_text(final_path);
   try {
-    send_event(ch, done);
+    send_download_event(ch, done);
   } catch (const std::exception& e) {
     return Progress{e.what()};
   }
@@ -455,7 +455,7 @@ void download_model(const std::string& model_id, const std::shared_ptr<Channel>&
     Json done = event("completed");
     done["path"] = path_text(final_path);
     try {
-      send_event(ch, done);
+      send_download_event(ch, done);
     } catch (const std::exception& e) {
       throw CommandError(e.what());
     }
@@ -463,10 +463,10 @@ void download_model(const std::string& model_id, const std::shared_ptr<Channel>&
   }
   {
     std::lock_guard<std::mutex> g(g_models_lock);
-    if (std::find(g_in_progress.begin(), g_in_progress.end(), model_id) != g_in_progress.end()) {
+    if (std::find(downloads_in_progress.begin(), downloads_in_progress.end(), model_id) != downloads_in_progress.end()) {
       throw CommandError(entry.name + " is already downloading.");
     }
-    g_in_progress.push_back(model_id);
+    downloads_in_progress.push_back(model_id);
   }
   InProgressEntry running{model_id};
   std::uint64_t generation = g_cancel_generation.load();
@@ -474,7 +474,7 @@ void download_model(const std::string& model_id, const std::shared_ptr<Channel>&
   if (!error) return;
   if (std::holds_alternative<download_error::Cancelled>(*error)) {
     try {
-      send_event(ch, event("cancelled"));
+      send_download_event(ch, event("cancelled"));
     } catch (const std::exception&) {
     }
     throw CommandError("Download cancelled");
@@ -483,7 +483,7 @@ void download_model(const std::string& model_id, const std::shared_ptr<Channel>&
   Json e = event("error");
   e["message"] = message;
   try {
-    send_event(ch, e);
+    send_download_event(ch, e);
   } catch (const std::exception&) {
   }
   throw CommandError(message);

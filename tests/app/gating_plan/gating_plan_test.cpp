@@ -89,7 +89,7 @@ Px9SuggestedGate suggested(std::string population, std::string label, bool usabl
 }
 
 GatingRequest asks(std::vector<std::string> populations, bool singlets = false, bool live = false,
-                   std::vector<SubsetRequest> subsets = {}) {
+                   std::vector<SubsetSplit> subsets = {}) {
   GatingRequest r;
   r.populations = std::move(populations);
   r.singlets = singlets;
@@ -295,7 +295,7 @@ std::vector<Scenario> scenarios() {
       "'CD4+CD8+', P8 = 'CD4-CD8-'";
   {
     Scenario c = scenario("data-driven T cells and memory subsets of CD4 T cells", "Gate memory subsets of CD4 T cells");
-    c.request = asks({"CD4-T"}, false, false, {SubsetRequest{std::nullopt, "CD4-T", SubsetKind::memory}});
+    c.request = asks({"CD4-T"}, false, false, {SubsetSplit{std::nullopt, "CD4-T", SplitKind::memory}});
     c.channels = kMemory;
     c.cached = report({suggested("CD4-T", "CD4 T", false)});
     c.script = {ok("PX-9 prediction ..."),
@@ -349,7 +349,7 @@ std::vector<Scenario> scenarios() {
   }
   {
     Scenario c = scenario("CD27 stands in for CCR7 against CD45RO", "Gate memory subsets");
-    c.request = asks({}, false, false, {SubsetRequest{std::nullopt, std::nullopt, SubsetKind::memory}});
+    c.request = asks({}, false, false, {SubsetSplit{std::nullopt, std::nullopt, SplitKind::memory}});
     c.channels = kMemoryCd27;
     c.pending = {"Lymphocytes", "CD4+ T cells"};
     c.script = {ok("Cut.\nProposals: P1 = 'CD27+CD45RO-', P2 = 'CD27+CD45RO+', P3 = 'CD27-CD45RO+', P4 = 'CD27-CD45RO-'"),
@@ -366,7 +366,7 @@ std::vector<Scenario> scenarios() {
   }
   {
     Scenario c = scenario("no CCR7-class marker", "Gate memory subsets");
-    c.request = asks({}, false, false, {SubsetRequest{std::nullopt, std::nullopt, SubsetKind::memory}});
+    c.request = asks({}, false, false, {SubsetSplit{std::nullopt, std::nullopt, SplitKind::memory}});
     c.channels = kNoViability;
     c.pending = {"Lymphocytes"};
     c.block = cat({kHeader, kNoGates,
@@ -378,7 +378,7 @@ std::vector<Scenario> scenarios() {
   {
     Scenario c = scenario("Tregs with CD127 on x and CD25 on y", "Gate Tregs");
     c.request = asks({}, false, false,
-                     {SubsetRequest{std::pair<std::string, std::string>{"CD127", "CD25"}, std::nullopt, SubsetKind::treg}});
+                     {SubsetSplit{std::pair<std::string, std::string>{"CD127", "CD25"}, std::nullopt, SplitKind::treg}});
     c.channels = kTreg;
     c.pending = {"Lymphocytes"};
     c.script = {ok("Cut on CD127 and CD25.\nProposals: P1 = 'CD127-CD25+', P2 = 'CD127+CD25-'"), created("Tregs")};
@@ -395,7 +395,7 @@ std::vector<Scenario> scenarios() {
   }
   {
     Scenario c = scenario("quadrants without markers", "Gate quadrants");
-    c.request = asks({}, false, false, {SubsetRequest{std::nullopt, std::nullopt, SubsetKind::quadrants}});
+    c.request = asks({}, false, false, {SubsetSplit{std::nullopt, std::nullopt, SplitKind::quadrants}});
     c.gates = {context_gate("g1", "Lymphocytes", std::nullopt, {0, 2})};
     c.qc_kinds = {{"Lymphocytes", QcKind::scatter}};
     c.block = cat({kHeader, kNoGates, "- No quadrants: name the two markers to split on.\n", kShortReply});
@@ -410,7 +410,7 @@ std::vector<Scenario> scenarios() {
   }
   {
     Scenario c = scenario("two context gates named alike are never a parent", "Gate Tregs of CD4 T cells");
-    c.request = asks({}, false, false, {SubsetRequest{std::nullopt, "CD4-T", SubsetKind::treg}});
+    c.request = asks({}, false, false, {SubsetSplit{std::nullopt, "CD4-T", SplitKind::treg}});
     c.channels = kTreg;
     c.gates = {context_gate("g1", "CD4+ T cells", std::nullopt, {2}), context_gate("g2", "CD4+ T cells", std::nullopt, {2})};
     c.text_has = {"- No Tregs: there is no CD4-T gate to split (it could not be gated on this file).\n"};

@@ -35,12 +35,12 @@ void set_mtime(const std::string& path, int seconds_later) {
 
 void clear_stores() {
   px9_prediction_history().lock()->clear();
-  *px9_prediction_cache().lock() = Px9CacheEntry{};
+  *px9_prediction_cache().lock() = Px9PredictionCache{};
   *chain_refit_slot().lock() = nullptr;
 }
 
-std::shared_ptr<const ChainRefitContext> context_for(const std::string& path) {
-  return build_chain_refit_context(path, PreprocessedSample{}, {});
+std::shared_ptr<const RefitContext> context_for(const std::string& path) {
+  return make_refit_context(path, PreprocessedSample{}, {});
 }
 
 Px9Report report(std::string id, std::string verdict, Strings populations, Strings not_trained = {}) {

@@ -33,7 +33,7 @@ TEST(Px9History, KeepsSixteenAndTheNewestThreeContexts) {
   std::vector<std::string> paths;
   for (int i = 0; i < 17; ++i) paths.push_back(touch(dir / ("f" + std::to_string(i) + ".fcs"), "x"));
   for (int i = 0; i < 17; ++i) {
-    auto ctx = build_chain_refit_context(paths[i], PreprocessedSample{}, {});
+    auto ctx = make_refit_context(paths[i], PreprocessedSample{}, {});
     record_px9_prediction(paths[i], {"Live"}, report_named(std::to_string(i)), ctx);
   }
   auto h = px9_prediction_history().lock();
@@ -71,7 +71,7 @@ TEST(Px9History, EqualKeysReplaceAndAChangedFileDropsItsEntries) {
   // A path whose metadata cannot be read records nothing.
   record_px9_prediction((dir / "missing.fcs").string(), {"Live"}, report_named("m"), nullptr);
   EXPECT_EQ(px9_prediction_history().lock()->size(), 2u);
-  EXPECT_FALSE(file_stamp((dir / "missing.fcs").string()));
+  EXPECT_FALSE(read_file_identity((dir / "missing.fcs").string()));
   px9_prediction_history().lock()->clear();
 }
 

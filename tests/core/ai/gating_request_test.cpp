@@ -31,7 +31,7 @@ std::string render(const std::optional<GatingRequest>& r) {
     std::string t = "sub=";
     t += s.marker_pair ? s.marker_pair->first + "/" + s.marker_pair->second : "-";
     t += "@" + s.parent.value_or("-") + ":";
-    t += s.kind == SubsetKind::memory ? "memory" : s.kind == SubsetKind::treg ? "treg" : "quadrants";
+    t += s.kind == SplitKind::memory ? "memory" : s.kind == SplitKind::treg ? "treg" : "quadrants";
     parts.push_back(t);
   }
   std::string out;

@@ -51,7 +51,7 @@ UmapSettings settings_for(std::vector<std::size_t> params, std::size_t k = 15) {
 
 std::string error_of(FcsFile& f, const UmapSettings& s) {
   try {
-    run_umap_pipeline(f, s, {});
+    umap_embed_file(f, s, {});
   } catch (const CoreError& e) {
     EXPECT_EQ(e.kind(), CoreError::Kind::Clustering);
     return e.display();
@@ -219,17 +219,17 @@ TEST(UmapGraph, SmoothingAndEdges) {
     const auto e = fuzzy_edges(t, s);
     ASSERT_EQ(e.size() % 2, 0u);
     for (std::size_t q = 0; q < e.size(); q += 2) {
-      EXPECT_LT(e.heads[q], e.tails[q]);
-      EXPECT_EQ(e.heads[q], e.tails[q + 1]);
-      EXPECT_EQ(e.tails[q], e.heads[q + 1]);
-      EXPECT_EQ(e.weights[q], e.weights[q + 1]);
-      EXPECT_GT(e.weights[q], 0.0);
-      EXPECT_LE(e.weights[q], 1.0);
+      EXPECT_LT(e.edge_heads[q], e.edge_tails[q]);
+      EXPECT_EQ(e.edge_heads[q], e.edge_tails[q + 1]);
+      EXPECT_EQ(e.edge_tails[q], e.edge_heads[q + 1]);
+      EXPECT_EQ(e.edge_weights[q], e.edge_weights[q + 1]);
+      EXPECT_GT(e.edge_weights[q], 0.0);
+      EXPECT_LE(e.edge_weights[q], 1.0);
     }
     // Every row has an edge of weight 1 (its nearest neighbour).
     std::vector<char> full(300, 0);
     for (std::size_t q = 0; q < e.size(); ++q)
-      if (e.weights[q] > 1.0 - 1e-12) full[e.heads[q]] = 1;
+      if (e.edge_weights[q] > 1.0 - 1e-12) full[e.edge_heads[q]] = 1;
     for (char c : full) EXPECT_TRUE(c);
   }
 }
@@ -270,9 +270,9 @@ TEST(UmapLayout, StartPositions) {
 TEST(UmapLayout, EpochZeroMovesNothingAndSchedules) {
   // Edge 0 has the largest weight, edge 2 half of it.
   EdgeList e;
-  e.heads = {0, 1, 2, 3};
-  e.tails = {1, 0, 3, 2};
-  e.weights = {1.0, 1.0, 0.5, 0.5};
+  e.edge_heads = {0, 1, 2, 3};
+  e.edge_tails = {1, 0, 3, 2};
+  e.edge_weights = {1.0, 1.0, 0.5, 0.5};
   std::vector<double> pos{0, 0, 1, 0, 5, 5, 6, 5};
   LayoutSettings ls;
   ls.n_epochs = 1;
@@ -295,7 +295,7 @@ TEST(UmapPipeline, ColumnsProgressAndDeterminism) {
   s.n_epochs = 50;
   std::vector<UmapProgress> seen;
   FcsFile g = f;
-  const auto out = run_umap_pipeline(f, s, [&](const UmapProgress& p) { seen.push_back(p); });
+  const auto out = umap_embed_file(f, s, [&](const UmapProgress& p) { seen.push_back(p); });
   EXPECT_EQ(out.x_index, 4u);
   EXPECT_EQ(out.y_index, 5u);
   EXPECT_EQ(out.embedded, 400u);
@@ -326,14 +326,14 @@ TEST(UmapPipeline, ColumnsProgressAndDeterminism) {
   EXPECT_EQ(seen.back().overall, 1.0f);
   for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i].overall, seen[i - 1].overall);
   // Same inputs, same bits; another seed, another sample and layout.
-  run_umap_pipeline(g, s, {});
+  umap_embed_file(g, s, {});
   for (std::size_t i = 0; i < 600; ++i) {
     const double a = f.events.at(i, 4), b = g.events.at(i, 4);
     EXPECT_TRUE((std::isnan(a) && std::isnan(b)) || a == b);
   }
   FcsFile h = blobs(600, 4);
   s.seed = 7;
-  run_umap_pipeline(h, s, {});
+  umap_embed_file(h, s, {});
   std::size_t differ = 0;
   for (std::size_t i = 0; i < 600; ++i) differ += std::isnan(h.events.at(i, 4)) != std::isnan(f.events.at(i, 4));
   EXPECT_GT(differ, 0u);
@@ -342,15 +342,15 @@ TEST(UmapPipeline, ColumnsProgressAndDeterminism) {
 TEST(UmapPipeline, EdgeCasesOfTheSample) {
   // k = n − 1: every row has all others as neighbours.
   FcsFile f = blobs(16, 2);
-  const auto out = run_umap_pipeline(f, settings_for({0, 1}, 15), {});
+  const auto out = umap_embed_file(f, settings_for({0, 1}, 15), {});
   EXPECT_EQ(out.embedded, 16u);
   // All rows identical: still edges, finite coordinates.
   FcsFile same = file_of({std::vector<double>(40, 3.0), std::vector<double>(40, 3.0)});
-  run_umap_pipeline(same, settings_for({0, 1}, 5), {});
+  umap_embed_file(same, settings_for({0, 1}, 5), {});
   for (std::size_t i = 0; i < 40; ++i) EXPECT_TRUE(std::isfinite(same.events.at(i, 2)));
   // k = 1.
   FcsFile one = blobs(50, 3);
-  run_umap_pipeline(one, settings_for({0, 1, 2}, 1), {});
+  umap_embed_file(one, settings_for({0, 1, 2}, 1), {});
   for (std::size_t i = 0; i < 50; ++i) EXPECT_TRUE(std::isfinite(one.events.at(i, 4)));
 }
 
@@ -359,7 +359,7 @@ TEST(UmapPipeline, NonFiniteEventsAreNotEmbedded) {
   f.events.column_mut(1)[5] = kNaN;
   f.events.column_mut(2)[9] = std::numeric_limits<double>::infinity();
   f.events.column_mut(0)[11] = kNaN;  // not a chosen parameter: still embedded
-  const auto out = run_umap_pipeline(f, settings_for({1, 2}), {});
+  const auto out = umap_embed_file(f, settings_for({1, 2}), {});
   EXPECT_EQ(out.embedded, 98u);
   EXPECT_EQ(out.not_embedded, 2u);
   EXPECT_TRUE(std::isnan(f.events.at(5, 3)));

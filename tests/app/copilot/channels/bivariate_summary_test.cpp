@@ -35,7 +35,7 @@ TEST(BivariateSummaryText, NumbersByMagnitude) {
   };
   for (const Case& k : {Case{1234.56, "1235"}, Case{12.34, "12.3"}, Case{1.234, "1.23"}, Case{0.01234, "0.0123"},
                         Case{-2.5, "-2.50"}, Case{999.96, "1000.0"}, Case{std::nan(""), "nan"}})
-    EXPECT_EQ(proposer::adaptive_number_text(k.v), k.text) << k.v;
+    EXPECT_EQ(proposer::format_adaptive_number(k.v), k.text) << k.v;
 }
 
 TEST(BivariateSummaryText, RefusalsOfTheSummary) {

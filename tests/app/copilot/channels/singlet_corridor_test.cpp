@@ -41,36 +41,36 @@ struct PulseFile {
 TEST(PopulationSingletTrend, CachedPerAxesAndParentFailuresToo) {
   const PulseFile f(120000);
   SingletTrendContext context;
-  const auto first = population_singlet_trend(f.path, 0, 1, std::nullopt, context);
+  const auto first = build_singlet_corridor_gate(f.path, 0, 1, std::nullopt, context);
   ASSERT_TRUE(std::holds_alternative<SingletTrend>(first)) << std::get<std::string>(first);
   const SingletTrend& t = std::get<SingletTrend>(first);
   EXPECT_EQ(t.points.size(), 50000u);
   EXPECT_LT(t.x_lo, t.x_hi);
   EXPECT_EQ(context.loads, 1u);
 
-  const auto again = population_singlet_trend(f.path, 0, 1, std::nullopt, context);
+  const auto again = build_singlet_corridor_gate(f.path, 0, 1, std::nullopt, context);
   EXPECT_EQ(context.loads, 1u);
   const SingletTrend& u = std::get<SingletTrend>(again);
   EXPECT_EQ(u.points, t.points);
   EXPECT_EQ(u.slope, t.slope);
   EXPECT_EQ(u.intercept, t.intercept);
 
-  const auto swapped = population_singlet_trend(f.path, 1, 0, std::nullopt, context);
+  const auto swapped = build_singlet_corridor_gate(f.path, 1, 0, std::nullopt, context);
   EXPECT_EQ(context.loads, 2u);
   EXPECT_NE(std::get<SingletTrend>(swapped).slope, t.slope);
 
   const GateSpec parent(GateSpec::Range{0, 0, 1e9});
-  population_singlet_trend(f.path, 0, 1, parent, context);
-  population_singlet_trend(f.path, 0, 1, parent, context);
+  build_singlet_corridor_gate(f.path, 0, 1, parent, context);
+  build_singlet_corridor_gate(f.path, 0, 1, parent, context);
   EXPECT_EQ(context.loads, 3u);
   EXPECT_EQ(context.cache.size(), 3u);
 
-  const auto flat = population_singlet_trend(f.path, 2, 1, std::nullopt, context);
+  const auto flat = build_singlet_corridor_gate(f.path, 2, 1, std::nullopt, context);
   EXPECT_EQ(std::get<std::string>(flat), "no trend (too few events, or X has no spread, in the central sample)");
-  population_singlet_trend(f.path, 2, 1, std::nullopt, context);
+  build_singlet_corridor_gate(f.path, 2, 1, std::nullopt, context);
   EXPECT_EQ(context.loads, 4u);
 
-  const auto missing = population_singlet_trend(f.path, 9, 1, std::nullopt, context);
+  const auto missing = build_singlet_corridor_gate(f.path, 9, 1, std::nullopt, context);
   EXPECT_EQ(std::get<std::string>(missing).rfind("Parameter index 9 out of range", 0), 0u)
       << std::get<std::string>(missing);
 }
@@ -79,7 +79,7 @@ TEST(PopulationSingletTrend, CompensationErrorIsAnsweredWithoutLoading) {
   SingletTrendContext context;
   context.compensation.error = "the compensation report is incomplete";
   for (int i = 0; i < 2; ++i) {
-    const auto r = population_singlet_trend("/nonexistent.fcs", 0, 1, std::nullopt, context);
+    const auto r = build_singlet_corridor_gate("/nonexistent.fcs", 0, 1, std::nullopt, context);
     EXPECT_EQ(std::get<std::string>(r), "the compensation report is incomplete");
   }
   EXPECT_EQ(context.loads, 0u);
@@ -91,10 +91,10 @@ TEST(PopulationSingletTrend, CompensationErrorIsAnsweredWithoutLoading) {
 TEST(PopulationSingletTrend, EllipseChecksOnTheFoundTrend) {
   const PulseFile f(30000);
   SingletTrendContext context;
-  const auto r = population_singlet_trend(f.path, 0, 1, std::nullopt, context);
+  const auto r = build_singlet_corridor_gate(f.path, 0, 1, std::nullopt, context);
   const SingletTrend& t = std::get<SingletTrend>(r);
   const double inf = std::numeric_limits<double>::infinity();
-  const auto c = proposer::find_singlet_corridor(t.points, PulsePairOrientation::XAreaYHeight, -inf, inf);
+  const auto c = proposer::find_corridor_valley(t.points, PulsePairOrientation::XAreaYHeight, -inf, inf);
   ASSERT_TRUE(c);
   EXPECT_NEAR(c->slope, 0.87, 0.02 * 0.87);
   const double along = std::atan(c->slope);
@@ -125,11 +125,11 @@ TEST(PopulationSingletTrend, CorridorOnRealForwardScatterPairs) {
     const PulsePairOrientation mode = pulse_pair_axis(args, channels);
     EXPECT_EQ(mode, PulsePairOrientation::XAreaYHeight);
     SingletTrendContext context;
-    const auto r = population_singlet_trend(path, a->index, h->index, std::nullopt, context);
+    const auto r = build_singlet_corridor_gate(path, a->index, h->index, std::nullopt, context);
     ASSERT_TRUE(std::holds_alternative<SingletTrend>(r)) << std::get<std::string>(r);
     const SingletTrend& t = std::get<SingletTrend>(r);
     const double inf = std::numeric_limits<double>::infinity();
-    const auto c = proposer::find_singlet_corridor(t.points, mode, -inf, inf);
+    const auto c = proposer::find_corridor_valley(t.points, mode, -inf, inf);
     ASSERT_TRUE(c);
     EXPECT_GT(c->slope, 0);
     EXPECT_LT(c->x_lo, c->x_hi);

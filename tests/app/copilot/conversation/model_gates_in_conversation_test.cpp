@@ -20,10 +20,10 @@ const Json& definition_of(const CopilotAction& a) { return std::get<CreateGateAc
 class ModelGatesInConversation : public ::testing::Test {
  protected:
   void SetUp() override {
-    *px9_prediction_cache().lock() = Px9CacheEntry{};
+    *px9_prediction_cache().lock() = Px9PredictionCache{};
     workspace.active_file_path = test::fixture("px9/sim_golden.fcs").string();
   }
-  void TearDown() override { *px9_prediction_cache().lock() = Px9CacheEntry{}; }
+  void TearDown() override { *px9_prediction_cache().lock() = Px9PredictionCache{}; }
   WorkspaceContext workspace;
 };
 

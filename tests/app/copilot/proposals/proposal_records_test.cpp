@@ -38,19 +38,19 @@ TEST(GateSignature, IgnoresNamesAndIdentifiersOnly) {
   const Json base = parse_json(
       R"({"name":"CD4+","gate_type":"range","x_parameter_index":3,"coordinates":{"min":150,"max":1002.0},)"
       R"("parent_gate_name":"Lymphocytes"})");
-  const std::string sig = gate_signature(base);
+  const std::string sig = gate_signature_text(base);
   for (const char* key : {"name", "requested_name", "gate_id", "computed_by", "source", "parent_gate_id"}) {
     Json changed = base;
     changed[key] = "something else";
-    EXPECT_EQ(gate_signature(changed), sig) << key;
+    EXPECT_EQ(gate_signature_text(changed), sig) << key;
   }
   Json other_parent = base;
   other_parent["parent_gate_name"] = "Cells";
-  EXPECT_NE(gate_signature(other_parent), sig);
+  EXPECT_NE(gate_signature_text(other_parent), sig);
   Json floats = base;
   floats["coordinates"]["min"] = 150.0;
   floats["x_parameter_index"] = 3.0;
-  EXPECT_EQ(gate_signature(floats), sig);
+  EXPECT_EQ(gate_signature_text(floats), sig);
 }
 
 TEST(ProposalIds, CountOnFromTheCounter) {
@@ -79,7 +79,7 @@ TEST(PendingGateIds, HaveTheirShapes) {
 
 TEST(QuadrantGateArguments, CopiesParentKeysAndNullsNonFiniteCentres) {
   const Json call = parse_json(R"({"parent_gate_id": 7, "parent_gate_name": "CD3+", "other": 1})");
-  const Json a = quadrant_gate_arguments(2, 5, 120.5, NAN, call, 3, "CD4+CD8+");
+  const Json a = quadrant_definition(2, 5, 120.5, NAN, call, 3, "CD4+CD8+");
   EXPECT_EQ(a["name"], "CD4+CD8+");
   EXPECT_EQ(a["gate_type"], "quadrant");
   EXPECT_EQ(a["x_parameter_index"], 2u);
@@ -90,8 +90,8 @@ TEST(QuadrantGateArguments, CopiesParentKeysAndNullsNonFiniteCentres) {
   EXPECT_EQ(a["parent_gate_id"], 7);
   EXPECT_EQ(a["parent_gate_name"], "CD3+");
   EXPECT_FALSE(a.contains("other"));
-  EXPECT_NE(gate_signature(a).find("\"center_y\":null"), std::string::npos);
-  EXPECT_FALSE(quadrant_gate_arguments(2, 5, 1, 1, Json::array(), 0, "").contains("parent_gate_id"));
+  EXPECT_NE(gate_signature_text(a).find("\"center_y\":null"), std::string::npos);
+  EXPECT_FALSE(quadrant_definition(2, 5, 1, 1, Json::array(), 0, "").contains("parent_gate_id"));
 }
 
 TEST(SetParentReference, ReplacesOnObjectsOnly) {
@@ -116,7 +116,7 @@ TEST(ProposalRecords, RoundTripThroughJson) {
   g.arguments = parse_json(R"j({"name":"CD4+ (2)","gate_type":"range","x_parameter_index":3})j");
   g.definition = read_gate_spec(parse_json(R"({"type":"range","param_index":3,"min":1,"max":2})"));
   g.category = GateCategory::marker;
-  g.signature = gate_signature(g.arguments);
+  g.signature = gate_signature_text(g.arguments);
   g.axes = {3};
   g.ancestry = {{"Singlets", {0, 1}, std::nullopt}, {"Cells", {0, 2}, std::string("FSC-A vs SSC-A")}};
   const PendingGate back = read_pending_gate(parse_json(dump_json(pending_gate_json(g))));

@@ -65,7 +65,7 @@ TEST(TypedBoundaries, SingletGatesOnAreaAndHeight) {
   const std::string label = "[0] FSC-A vs [6] FSC-H";
 
   SingletTrendContext trend_context{check_compensation_context(file.context), {}, 0};
-  const SingletTrendOutcome trend = population_singlet_trend(file.path, 0, 6, std::nullopt, trend_context);
+  const SingletTrendOutcome trend = build_singlet_corridor_gate(file.path, 0, 6, std::nullopt, trend_context);
   ASSERT_TRUE(std::holds_alternative<proposer::SingletTrend>(trend));
   const auto& t = std::get<proposer::SingletTrend>(trend);
   const double height = t.slope * t.x_hi + t.intercept;
@@ -108,12 +108,12 @@ TEST(TypedBoundaries, SingletGatesOnAreaAndHeight) {
       {"scatter gate", none, scatter, {}},
   };
   for (const Case& c : cases) {
-    const BoundaryCheck r = check_typed_boundaries(c.evidence, {}, c.arguments, file.guard(), file.context);
+    const BoundaryCheck r = hand_typed_boundary_check(c.evidence, {}, c.arguments, file.guard(), file.context);
     EXPECT_EQ(r.complaints, c.complaints) << c.what;
     EXPECT_FALSE(r.px9_only) << c.what;
   }
 
-  const BoundaryCheck wrong = check_typed_boundaries(analysed, {}, off, file.guard(), file.context);
+  const BoundaryCheck wrong = hand_typed_boundary_check(analysed, {}, off, file.guard(), file.context);
   ASSERT_EQ(wrong.complaints.size(), 1u);
   EXPECT_TRUE(wrong.complaints[0].starts_with("it does not follow this file's singlet diagonal on " + label +
                                               " (singlet_off_corridor:"))
@@ -129,7 +129,7 @@ TEST(TypedBoundaries, WidthSingletGateByProvenance) {
   const Json gate = polygon(2, 18, {{1e6, 20}, {4e6, 20}, {4e6, 60}, {1e6, 60}});
 
   ConversationEvidence none;
-  const BoundaryCheck refused = check_typed_boundaries(none, {}, gate, file.guard(), file.context);
+  const BoundaryCheck refused = hand_typed_boundary_check(none, {}, gate, file.guard(), file.context);
   ASSERT_EQ(refused.complaints.size(), 2u);
   EXPECT_TRUE(refused.complaints[0].starts_with("channel [2] FSC-A (FSC-A): its boundaries (1000000, 4000000, 4000000, 1000000)"))
       << refused.complaints[0];
@@ -140,7 +140,7 @@ TEST(TypedBoundaries, WidthSingletGateByProvenance) {
   ConversationEvidence model;
   for (double v : {1e6, 4e6}) model.file(2, v, CutSource::px9);
   for (double v : {20.0, 60.0}) model.file(18, v, CutSource::px9);
-  const BoundaryCheck passed = check_typed_boundaries(model, {}, gate, file.guard(), file.context);
+  const BoundaryCheck passed = hand_typed_boundary_check(model, {}, gate, file.guard(), file.context);
   EXPECT_TRUE(passed.clean());
   EXPECT_FALSE(passed.px9_only);
   evict_fcs_file(file.path);
@@ -173,27 +173,27 @@ TEST(TypedBoundaries, MarkerGateOnCompensatedRanges) {
     return e;
   };
   ConversationEvidence none;
-  EXPECT_EQ(check_typed_boundaries(none, {}, gate, file.guard(), file.context).complaints, S{complaint});
-  const BoundaryCheck cut = check_typed_boundaries(told("cut CD4 at 1,200"), {}, gate, file.guard(), file.context);
+  EXPECT_EQ(hand_typed_boundary_check(none, {}, gate, file.guard(), file.context).complaints, S{complaint});
+  const BoundaryCheck cut = hand_typed_boundary_check(told("cut CD4 at 1,200"), {}, gate, file.guard(), file.context);
   EXPECT_TRUE(cut.clean()) << (cut.complaints.empty() ? "" : cut.complaints[0]);
   EXPECT_FALSE(cut.px9_only);
   // A number of another marker does not explain a CD4 boundary.
-  EXPECT_EQ(check_typed_boundaries(told("cut CD3 at 1,200"), {}, gate, file.guard(), file.context).complaints,
+  EXPECT_EQ(hand_typed_boundary_check(told("cut CD3 at 1,200"), {}, gate, file.guard(), file.context).complaints,
             S{complaint});
   // A number past the double range explains nothing, even with no marker named.
   Json inner = gate;
   inner["coordinates"]["max"] = 3000;
-  EXPECT_FALSE(check_typed_boundaries(told("use 1e999 and 9^999"), {}, inner, file.guard(), file.context).clean());
-  EXPECT_TRUE(check_typed_boundaries(told("use 1200 and 3000"), {}, inner, file.guard(), file.context).clean());
+  EXPECT_FALSE(hand_typed_boundary_check(told("use 1e999 and 9^999"), {}, inner, file.guard(), file.context).clean());
+  EXPECT_TRUE(hand_typed_boundary_check(told("use 1200 and 3000"), {}, inner, file.guard(), file.context).clean());
 
   // Without the matrix the raw range stands, whose end 5920 is not.
   const OpenFile raw = open_file(dir / "test_comp_example.fcs");
-  EXPECT_EQ(check_typed_boundaries(told("cut CD4 at 1,200"), {}, gate, raw.guard(), raw.context).complaints,
+  EXPECT_EQ(hand_typed_boundary_check(told("cut CD4 at 1,200"), {}, gate, raw.guard(), raw.context).complaints,
             S{complaint});
   // An inconsistent compensation report leaves no ranges at all: 5920 is no axis end.
   WorkspaceContext broken = file.context;
   broken.spillover_values->pop_back();
-  EXPECT_EQ(check_typed_boundaries(told("cut CD4 at 1,200"), {}, gate, file.guard(), broken).complaints, S{complaint});
+  EXPECT_EQ(hand_typed_boundary_check(told("cut CD4 at 1,200"), {}, gate, file.guard(), broken).complaints, S{complaint});
   evict_fcs_file(file.path);
 }
 

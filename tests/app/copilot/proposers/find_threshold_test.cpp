@@ -52,7 +52,7 @@ struct Fixture {
 };
 
 ProposerOutcome call(const Fixture& f, const std::string& args, std::uint64_t& counter) {
-  return run_find_threshold(parse_json(args), f.pop, counter);
+  return run_threshold_proposer(parse_json(args), f.pop, counter);
 }
 
 TEST(FindThreshold, RefusalsInOrderUseNoNumber) {
@@ -120,7 +120,7 @@ TEST(FindThreshold, OneDimensionGivesUpperAndLowerRanges) {
             std::string::npos);
   EXPECT_NE(o.text.find("{\"from_proposal\": \"P4\", \"name\": \"CD4+\"}"), std::string::npos);
   EXPECT_TRUE(o.text.ends_with(kProvisionalCutSentence));
-  EXPECT_NE(gate_signature(up.arguments), gate_signature(down.arguments));
+  EXPECT_NE(gate_signature_text(up.arguments), gate_signature_text(down.arguments));
 }
 
 // Puts a prediction of the fixture's file into the PX-9 cache for one test.
@@ -128,10 +128,10 @@ struct CachedPrediction {
   explicit CachedPrediction(const ProposerPopulation& pop, Px9Report report) {
     auto c = px9_prediction_cache().lock();
     c->path = pop.path;
-    c->stamp = file_stamp(pop.path);
+    c->stamp = read_file_identity(pop.path);
     c->report = std::move(report);
   }
-  ~CachedPrediction() { *px9_prediction_cache().lock() = Px9CacheEntry{}; }
+  ~CachedPrediction() { *px9_prediction_cache().lock() = Px9PredictionCache{}; }
 };
 
 ChainStep step(std::optional<std::string> marker, std::optional<double> threshold, std::optional<std::uint64_t> x,
@@ -162,7 +162,7 @@ TEST(FindThreshold, Px9NoteFromTheCachedPrediction) {
               "at the 95th percentile of the cells PX-9 selected) (PX-9 fitted it in the file's acquisition "
               "compensation).");
     std::uint64_t counter = 0;
-    EXPECT_NE(run_find_threshold(parse_json(R"({"marker": "CD4"})"), f.pop, counter).text.find("PX-9's own cut"),
+    EXPECT_NE(run_threshold_proposer(parse_json(R"({"marker": "CD4"})"), f.pop, counter).text.find("PX-9's own cut"),
               std::string::npos);
   }
   report.verdict = "abstain";

@@ -12,7 +12,7 @@
 namespace qv::ai {
 namespace {
 
-using proposer::adaptive_number_text;
+using proposer::format_adaptive_number;
 using proposer::ThresholdFinding;
 
 TEST(AdaptiveNumberText, DecimalsShrinkWithMagnitudeAndHalvesGoAwayFromZero) {
@@ -20,7 +20,7 @@ TEST(AdaptiveNumberText, DecimalsShrinkWithMagnitudeAndHalvesGoAwayFromZero) {
       {999.96, "1000.0"}, {1000, "1000"},  {9.999, "10.00"},   {0.5, "0.5000"},   {0, "0.0000"},
       {1000.5, "1001"},   {-1000.5, "-1001"}, {2.125, "2.13"}, {-2.125, "-2.13"}, {10.25, "10.3"},
       {0.3, "0.3000"},    {2.675, "2.67"}, {std::nan(""), "nan"}};
-  for (const auto& [v, text] : cases) EXPECT_EQ(adaptive_number_text(v), text) << v;
+  for (const auto& [v, text] : cases) EXPECT_EQ(format_adaptive_number(v), text) << v;
 }
 
 TEST(JsonRoundedNumber, RoundsByMagnitude) {

@@ -195,21 +195,21 @@ TEST(GateValidation, ParentsSelectMarkersWithTheirLevel) {
   const char* child = R"({"name": "CD4+ T cells", "gate_type": "rectangle", "x_parameter_index": 0,
                           "y_parameter_index": 1, "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})";
   SelectedMarkers selected;
-  ancestor_selected_markers(selected, AncestorEntry{"CD4+ lymphocytes", {2}, std::nullopt}, kPanel);
+  gate_axes_label(selected, AncestorEntry{"CD4+ lymphocytes", {2}, std::nullopt}, kPanel);
   EXPECT_EQ(selected, (SelectedMarkers{{"CD4", MarkerLevel::positive}}));
   EXPECT_TRUE(validate(child, kPanel, &selected).reasons.empty());
   // A parent that cut CD4- does not let its child claim CD4+.
   SelectedMarkers negative;
-  ancestor_selected_markers(negative, AncestorEntry{"CD4- cells", {2}, std::nullopt}, kPanel);
+  gate_axes_label(negative, AncestorEntry{"CD4- cells", {2}, std::nullopt}, kPanel);
   EXPECT_EQ(negative, (SelectedMarkers{{"CD4", MarkerLevel::negative}}));
   EXPECT_EQ(validate(child, kPanel, &negative).reasons,
             Codes{"marker_not_on_gate_axes:CD4:[0] FSC-A () vs [1] SSC-A ()"});
   // Axes given only as text; a parent whose axes do not carry the marker selects nothing.
   SelectedMarkers by_text;
-  ancestor_selected_markers(by_text, AncestorEntry{"CD3+ CD8+", {}, "FL1-A vs FL3-A"}, kPanel);
+  gate_axes_label(by_text, AncestorEntry{"CD3+ CD8+", {}, "FL1-A vs FL3-A"}, kPanel);
   EXPECT_EQ(by_text, (SelectedMarkers{{"CD3", MarkerLevel::positive}, {"CD8", MarkerLevel::positive}}));
   SelectedMarkers off_axes;
-  ancestor_selected_markers(off_axes, AncestorEntry{"CD3+", {0, 1}, "FL1-A"}, kPanel);
+  gate_axes_label(off_axes, AncestorEntry{"CD3+", {0, 1}, "FL1-A"}, kPanel);
   EXPECT_TRUE(off_axes.empty());
 }
 

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 ToolCall call(const std::string& args = "{}") { return ToolCall{"call_7", "apply_model_gates", Json::parse(args)}; }
 
 void seed(const std::string& path, Px9Report r) {
-  *px9_prediction_cache().lock() = Px9CacheEntry{path, file_stamp(path), std::move(r)};
+  *px9_prediction_cache().lock() = Px9PredictionCache{path, read_file_identity(path), std::move(r)};
 }
 
 Px9SuggestedGate box(std::string key, std::string label, std::optional<std::string> parent, std::uint64_t x,
@@ -64,7 +64,7 @@ class Px9ModelTool : public ::testing::Test {
     path = (dir / "seeded.fcs").string();
     std::ofstream(path) << "not read: the seeded report answers";
   }
-  void TearDown() override { *px9_prediction_cache().lock() = Px9CacheEntry{}; }
+  void TearDown() override { *px9_prediction_cache().lock() = Px9PredictionCache{}; }
   test::TempDir dir;
   std::string path;
 };
@@ -183,7 +183,7 @@ TEST(Px9ModelToolCounts, UnderAParentGateWithTheFilesOwnCompensation) {
   r.suggested_gates = {box("Lymphocytes", "Lymphocytes", std::nullopt, 1, 4, scatter.x0, scatter.x1, scatter.y0, scatter.y1),
                        box("CD4-T", "CD4+ T cell", "Lymphocytes", 7, 8, stain.x0, stain.x1, stain.y0, stain.y1)};
   r.populations = {population("Lymphocytes", "Lymphocytes", 50.0, 5000), population("CD4-T", "CD4+ T cell", 20.0, 2000)};
-  *px9_prediction_cache().lock() = Px9CacheEntry{path, file_stamp(path), r};
+  *px9_prediction_cache().lock() = Px9PredictionCache{path, read_file_identity(path), r};
 
   // Independent counts: the compensated columns, the rectangles tested here.
   const std::optional<SpilloverArgs> none;
@@ -235,7 +235,7 @@ TEST(Px9ModelToolCounts, UnderAParentGateWithTheFilesOwnCompensation) {
                         "% of 'Cells', " + pct(n, 10000) + "% of all events)."),
             std::string::npos)
       << o.text;
-  *px9_prediction_cache().lock() = Px9CacheEntry{};
+  *px9_prediction_cache().lock() = Px9PredictionCache{};
 }
 
 TEST(Px9ModelToolCounts, CountPopulationEventsFailsQuietly) {
@@ -250,7 +250,7 @@ TEST(Px9ModelToolCounts, CountPopulationEventsFailsQuietly) {
 // The model itself on the training pipeline's simulated file: asked for
 // CD4-T under a caller's gate, it places CD3 first and nests CD4-T under it.
 TEST(Px9ModelToolRun, SimulatedFileNestsTheChildUnderItsParent) {
-  *px9_prediction_cache().lock() = Px9CacheEntry{};
+  *px9_prediction_cache().lock() = Px9PredictionCache{};
   const std::string path = test::fixture("px9/sim_golden.fcs").string();
   const GateSpec everything = GateSpec::Range{0, -1e30, 1e30};
   const Px9ToolOutcome o = run_px9_model_tool("All events", everything, call(R"({"populations": ["CD4-T"]})"), path);
@@ -273,7 +273,7 @@ TEST(Px9ModelToolRun, SimulatedFileNestsTheChildUnderItsParent) {
 // contamination. (Calls that fit no gate are refused: Px9ModelTool.Refusals.)
 TEST(Px9ModelToolRun, MassFileDrawsCd4TNestedUnderCd3) {
   QV_REQUIRE_SHARED_DATA(data);
-  *px9_prediction_cache().lock() = Px9CacheEntry{};
+  *px9_prediction_cache().lock() = Px9PredictionCache{};
   const std::string path = (data / "fcs/mass/130515_C2_stim_CD19-.fcs").string();
   const GateSpec everything = GateSpec::Range{0, -1e30, 1e30};
   const Px9ToolOutcome o = run_px9_model_tool("All events", everything, call(R"({"populations": ["CD4-T"]})"), path);
@@ -288,7 +288,7 @@ TEST(Px9ModelToolRun, MassFileDrawsCd4TNestedUnderCd3) {
   EXPECT_LT(cd3, cd4) << o.text;
   EXPECT_NE(o.text.find("% contamination."), std::string::npos) << o.text;
   EXPECT_NE(o.text.find(", under " + parent_label + ":"), std::string::npos) << o.text;
-  *px9_prediction_cache().lock() = Px9CacheEntry{};
+  *px9_prediction_cache().lock() = Px9PredictionCache{};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ export class AiPanelState {
   selectedTab = $state('claude');
   confirmingClear = $state(false);
   /** type → identifiers of the account's live list */
+  /** @type {Record<string, any>} */
   liveLists = $state({});
   loadingType = $state(null);
   /** "{type}.{field}" → typed text not yet committed */
@@ -122,7 +123,7 @@ export class AiPanelState {
       await this.#store.setActiveProvider(null);
     }
     if (!stored && field === 'api_key' && !entry?.has_api_key) {
-      const { [type]: _gone, ...rest } = this.liveLists;
+      const { [/** @type {string} */ (type)]: _gone, ...rest } = this.liveLists;
       this.liveLists = rest;
     }
   }

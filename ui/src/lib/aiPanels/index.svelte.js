@@ -3,6 +3,7 @@
 import { aiSettingsStore, localizeAiError } from '$lib/ai/index.svelte.js';
 import { loadGatingModelGuidance } from '$lib/ai/gatingModelGuidance.js';
 import { buildWorkspaceContext } from '$lib/copilot/index.svelte.js';
+import { copilotCalls } from '$lib/copilot/copilotCalls.js';
 import { languageInstruction } from '$lib/i18n/languageInstruction.js';
 import { language, t, formatNumber } from '$lib/i18n/index.svelte.js';
 import { AnalysisRun } from './analysisRun.svelte.js';
@@ -11,7 +12,7 @@ export { aiPanelsView } from './view.svelte.js';
 
 export function newAnalysisRun() {
   return new AnalysisRun({
-    chat: (request) => aiSettingsStore.chatWithTools(request),
+    chat: (request) => copilotCalls.chatWithTools(request),
     guidance: loadGatingModelGuidance,
     context: (options) => buildWorkspaceContext(options),
     instruction: () => languageInstruction(language.locale),

@@ -230,7 +230,10 @@ export function reportFileName(fileName) {
   return `${stem}_report.md`;
 }
 
-/** "on", "mismatch" or "off" for the batch list, from a file's compensation state. */
+/**
+ * "on", "mismatch" or "off" for the batch list, from a file's compensation state.
+ * @returns {'on' | 'mismatch' | 'off'}
+ */
 export function batchCompensationState(state, matrixFits) {
   if (!state?.isApplied || !state.matrix) return 'off';
   return matrixFits ? 'on' : 'mismatch';

@@ -49,7 +49,11 @@ function paramLabel(index, parameters, { display }) {
   return display && shown && shown !== short ? `${shown} (${short})` : short;
 }
 
-/** The step's one-line description in the page's language. */
+/**
+ * The step's one-line description in the page's language.
+ * @param {any} step
+ * @param {{tr?: (key: string, params?: object) => string, parameters?: any, gates?: any}} [options]
+ */
 export function describeStep(step, { tr, parameters = null, gates = null } = {}) {
   switch (step?.type) {
     case 'create_gate': {
@@ -394,7 +398,7 @@ export function stepBookOf(store, messageId) {
   return {
     stateOf: (i) => store.states[stepKey(messageId, i)],
     createdOf: (i) => store.created[stepKey(messageId, i)],
-    set(i, state, { error, created } = {}) {
+    set(i, state, { error, created } = /** @type {{error?: string, created?: string[]}} */ ({})) {
       const k = stepKey(messageId, i);
       store.states[k] = state;
       if (error !== undefined) store.errors[k] = error;
@@ -414,7 +418,7 @@ function record(book, index, outcome) {
 }
 
 /** Whether a pending PX-9 step may run now: true / false (held) / {error}. */
-async function px9Hold(env) {
+async function holdPx9Steps(env) {
   try {
     return (await env.px9Check()) === true;
   } catch (e) {
@@ -426,7 +430,7 @@ async function px9Hold(env) {
 export async function applyOne(steps, index, book, env) {
   if (book.stateOf(index)) return;
   if (isPx9Step(steps[index])) {
-    const ok = await px9Hold(env);
+    const ok = await holdPx9Steps(env);
     if (ok === false) return;
     if (ok !== true) {
       book.set(index, 'error', { error: ok.error });
@@ -447,7 +451,7 @@ export async function applyAll(steps, book, env) {
   let selected = steps.map((_, i) => i).filter((i) => takenByApplyAll(steps, i, { stateOf: book.stateOf, superseded }));
   if (selected.length === 0) return;
   if (selected.some((i) => isPx9Step(steps[i]))) {
-    const ok = await px9Hold(env);
+    const ok = await holdPx9Steps(env);
     if (ok === false) selected = selected.filter((i) => !isPx9Step(steps[i]));
     else if (ok !== true) {
       book.set(selected[0], 'error', { error: ok.error });

@@ -51,7 +51,7 @@ const getIn = (m, key) => (m instanceof Map ? m.get(key) : m?.[key]);
  * @property {{provider_type?: string|null, provider?: string|null, model?: string|null}} [assistant]
  * @property {string} conversationId
  * @property {string|null} [appVersion]
- * @property {string} uiLanguage
+ * @property {string} [uiLanguage]
  * @property {string[]} [knownPaths] every open file's path and name
  * @property {boolean} redact
  * @property {Date} [exportedAt]

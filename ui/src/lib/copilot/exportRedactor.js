@@ -8,6 +8,7 @@
 export const REDACTED_KEY = '<redacted-key>';
 export const FOLDER = '<folder>';
 
+/** @type {Array<[RegExp, (match: string, ...groups: any[]) => string]>} */
 const CREDENTIAL_RULES = [
   // Anthropic before OpenAI: both start with "sk-".
   [/sk-ant-[A-Za-z0-9_-]{10,}/g, () => REDACTED_KEY],

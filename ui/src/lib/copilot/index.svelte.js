@@ -11,9 +11,10 @@ import { localizeAiError, localizeAiText } from '$lib/ai/index.svelte.js';
 import { loadGatingModelGuidance } from '$lib/ai/gatingModelGuidance.js';
 import { runTimeEstimator } from '$lib/px9/runTimeEstimate.js';
 import { chainEditor, checkActiveCompensation } from '$lib/px9/index.svelte.js';
-import { originText } from '$lib/gates/origin.js';
+import { gateOriginText } from '$lib/gates/origin.js';
 import { figureBridge } from '$lib/graph/figureBridge.js';
 import { CopilotPanelState } from './panelState.svelte.js';
+import { copilotCalls } from './copilotCalls.js';
 import { applyAll, applyOne, stepBookOf } from './approval.js';
 
 /** Whether the Copilot panel is mounted, and the mode it opens in. */
@@ -84,7 +85,7 @@ export function stepEnvironment() {
       if (!path) return false;
       return checkActiveCompensation(path);
     },
-    originText,
+    gateOriginText,
     format: (n) => formatNumber(n, { maximumFractionDigits: 1 })
   };
 }
@@ -97,7 +98,7 @@ export function createCopilotPanelState(initialMode) {
   return (mountedPanel = new CopilotPanelState(
     {
       invoke,
-      chat: (request) => ai.chatWithTools(request),
+      chat: (request) => copilotCalls.chatWithTools(request),
       ai: {
         get isReady() {
           return ai.isReady;
@@ -146,6 +147,6 @@ if (typeof window !== 'undefined' && /** @type {any} */ (window).__QUARIVENT_TES
     },
     panelStates,
     approval: { applyAll, applyOne, stepBookOf, stepEnvironment },
-    namePopulations: (filePath, gateIds, context) => aiSettingsStore.namePopulations(filePath, gateIds, context)
+    namePopulations: (filePath, gateIds, context) => copilotCalls.namePopulations(filePath, gateIds, context)
   };
 }

@@ -9,6 +9,7 @@ const OLLAMA_MISSING = 'Ollama is not installed. ';
 const RUNTIME_INCOMPLETE = 'The NVIDIA CUDA engine is missing its NVIDIA runtime files, so it cannot use the GPU.';
 
 export class CopilotPanelState {
+  /** @type {'copilot' | 'tutor'} */
   mode = $state('copilot');
   conversationId = $state(newUuid());
   messages = $state([]);

@@ -16,6 +16,9 @@ export function newUuid() {
  * The `ChatWithToolsRequest` of a turn, with every key present. Replies go
  * back as the back end wrote them (`modelContent`), not as shown. The Tutor
  * quiz and the analysis dialogs give their own limits and no request id.
+ * @param {{messages: Array<{role: string, content: string, modelContent?: string}>, systemPrompt: string,
+ *   guidance?: string | null, workspaceContext: any, mode?: string, intentHint?: string | null,
+ *   requestId?: string | null, maxTokens?: number | null, maxIterations?: number, readOnly?: boolean}} turn
  */
 export function buildTurnRequest({ messages, systemPrompt, guidance, workspaceContext, mode, intentHint = null, requestId = null, maxTokens = null, maxIterations, readOnly }) {
   return {

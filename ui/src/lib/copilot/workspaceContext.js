@@ -45,6 +45,8 @@ const num = (v) => (typeof v === 'number' && Number.isFinite(v) ? v : null);
  * The context from the given stores: `files` (file list), `gates` (gate
  * store), `compensation`, `names` (channel aliases) and `plot` (the main
  * plot's current view: xParamIndex, yParamIndex, xTransform, yTransform).
+ * @param {{files: any, gates: any, compensation: any, names: any, plot: any}} stores
+ * @param {{includePlot?: boolean, conversationId?: string}} [options]
  */
 export function workspaceContextOf({ files, gates, compensation, names, plot }, { includePlot, conversationId } = {}) {
   const active = files?.activeFile ?? null;

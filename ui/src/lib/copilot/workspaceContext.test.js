@@ -4,7 +4,7 @@ import { ParameterNameStore } from '$lib/files/parameterNames.svelte.js';
 import { GateStore } from '$lib/gates/gateStore.svelte.js';
 import { CompensationStore } from '$lib/compensation/compensationStore.svelte.js';
 import { makeOrigin } from '$lib/gates/origin.js';
-import { AiSettingsStore } from '$lib/ai/aiSettingsStore.svelte.js';
+import { CopilotCalls } from './copilotCalls.js';
 import { workspaceContextOf } from './workspaceContext.js';
 
 const paramsA = [
@@ -142,11 +142,11 @@ describe('buildWorkspaceContext', () => {
 describe('namePopulations', () => {
   it('sends the one request argument and hands back the reply or the failure', async () => {
     const invoke = vi.fn(async () => [{ gate_id: 'g1', suggested_name: 'T cells', rationale: 'CD3+' }]);
-    const store = new AiSettingsStore({ invoke });
+    const store = new CopilotCalls(invoke);
     const ctx = { gates: [] };
     await expect(store.namePopulations('/d/a.fcs', ['g1'], ctx)).resolves.toEqual([{ gate_id: 'g1', suggested_name: 'T cells', rationale: 'CD3+' }]);
     expect(invoke).toHaveBeenCalledWith('ai_name_populations', { request: { file_path: '/d/a.fcs', gate_ids: ['g1'], workspace_context: ctx } });
-    const failing = new AiSettingsStore({ invoke: async () => { throw new Error('No AI provider configured.'); } });
+    const failing = new CopilotCalls(async () => { throw new Error('No AI provider configured.'); });
     await expect(failing.namePopulations('/d/a.fcs', [], ctx)).rejects.toThrow('No AI provider configured.');
   });
 });

@@ -83,6 +83,11 @@ export function joinFolder(folder, name) {
 /**
  * Export many plots into `folder`, each write waiting for the previous one.
  * @param {Array<{index: number, scene: object | null, title: string}>} items
+ * @param {any} format
+ * @param {any} settings
+ * @param {string} folder
+ * @param {{isCancelled?: () => boolean, onProgress?: Function}} options
+ * @param {any} deps
  * @returns {Promise<{written: string[], skipped: number[]}>}
  */
 export async function exportPlots(items, format, settings, folder, { isCancelled, onProgress } = {}, deps) {

@@ -4,6 +4,9 @@ import { MAX_EXPORT_PIXELS } from './figureLayout.js';
 
 export const NO_CANVAS = 'Could not create a 2D canvas for the export image';
 
+/** @typedef {CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D} Context2D */
+
+/** @returns {HTMLCanvasElement | OffscreenCanvas} */
 function makeCanvas(w, h) {
   if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(w, h);
   const c = document.createElement('canvas');
@@ -35,7 +38,7 @@ export async function drawPointsPicture(events, tr, look, { widthPx, heightPx, s
     throw new Error(`Export too large: ${widthPx} x ${heightPx} px. Lower the size or the DPI.`);
   }
   const canvas = create(widthPx, heightPx);
-  const ctx = canvas?.getContext?.('2d');
+  const ctx = /** @type {Context2D | null | undefined} */ (canvas?.getContext?.('2d'));
   if (!ctx) throw new Error(NO_CANVAS);
   ctx.setTransform(scale, 0, 0, scale, -tr.viewport.left * scale, -tr.viewport.top * scale);
   const ordered = [...events].sort((a, b) => (a.role === 'backgate' ? -1 : 0) - (b.role === 'backgate' ? -1 : 0));
@@ -64,7 +67,7 @@ export async function drawBinsPicture(image, create = makeCanvas) {
   const w = Math.max(1, (image?.width ?? 1) * 4);
   const h = Math.max(1, (image?.height ?? 1) * 4);
   const canvas = create(w, h);
-  const ctx = canvas?.getContext?.('2d');
+  const ctx = /** @type {Context2D | null | undefined} */ (canvas?.getContext?.('2d'));
   if (!ctx) throw new Error(NO_CANVAS);
   ctx.imageSmoothingEnabled = true;
   ctx.imageSmoothingQuality = 'high';
@@ -74,9 +77,10 @@ export async function drawBinsPicture(image, create = makeCanvas) {
 
 /** Text width in the figure's font through a canvas, or undefined. */
 export function canvasMeasurer(family) {
+  /** @type {Context2D | null} */
   let ctx = null;
   try {
-    ctx = makeCanvas(1, 1).getContext('2d');
+    ctx = /** @type {Context2D | null} */ (makeCanvas(1, 1).getContext('2d'));
   } catch {
     ctx = null;
   }

@@ -52,6 +52,9 @@ export class FileStore {
    * all are in (not each in turn: every activation redraws the plots).
    * `activate: false` leaves the active file as it was. `progress(i)` runs
    * before entry i is made. Gives each path's failure, or null.
+   * @param {string[]} paths
+   * @param {(i: number) => void} [progress]
+   * @param {{activate?: boolean}} [options]
    */
   async openFiles(paths, progress = () => {}, { activate = true } = {}) {
     const reads = paths.map((p) =>

@@ -12,7 +12,10 @@ export const AUTO_GATE_MAX_EVENTS = 20000;
 export const SCAN_MAX_K = 8;
 export const SCAN_MAX_EVENTS = 10000;
 
-/** The command and its arguments for one run. */
+/**
+ * The command and its arguments for one run.
+ * @returns {[string, object]}
+ */
 export function autoGateCall(algorithm, controls, path, xIndex, yIndex, spillover = {}) {
   const base = { path, xParamIndex: xIndex, yParamIndex: yIndex, maxEvents: AUTO_GATE_MAX_EVENTS, ...spillover };
   if (algorithm === 'dbscan') return ['auto_gate_dbscan', { ...base, eps: Number(controls.eps), minSamples: Number(controls.minSamples) }];

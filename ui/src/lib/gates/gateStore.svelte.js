@@ -289,7 +289,7 @@ export class GateStore {
     return node.id;
   }
 
-  addBooleanGate(operation, ids, name, { withId, origin } = {}) {
+  addBooleanGate(operation, ids, name, { withId, origin } = /** @type {{withId?: string, origin?: object}} */ ({})) {
     const names = ids.map((x) => this.find(x)?.name ?? 'Gate');
     const defaultName = operation === 'not' ? `NOT ${names[0] ?? 'Gate'}` : names.join(operation === 'and' ? ' AND ' : ' OR ');
     const parents = ids.map((x) => this.find(x)?.parentId ?? null);
@@ -307,7 +307,7 @@ export class GateStore {
     return node.id;
   }
 
-  addQuadrantGates(xIndex, yIndex, centerX, centerY, parentId, axisNames, { groupId, names, ids, origin } = {}) {
+  addQuadrantGates(xIndex, yIndex, centerX, centerY, parentId, axisNames, { groupId, names, ids, origin } = /** @type {{groupId?: string, names?: string[], ids?: string[], origin?: object}} */ ({})) {
     const params = this.parametersOf(this.#deps.activePath());
     const xb = bindingFor(params, xIndex);
     const yb = bindingFor(params, yIndex);

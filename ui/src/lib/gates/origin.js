@@ -21,7 +21,7 @@ export function originOf(node) {
   return null;
 }
 
-export function originText(node) {
+export function gateOriginText(node) {
   const o = originOf(node);
   if (!o) return t('gating.origin.unknown');
   switch (o.kind) {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { makeOrigin, originForAssistant, originText } from './origin.js';
+import { makeOrigin, originForAssistant, gateOriginText } from './origin.js';
 
 describe('gate origins', () => {
   it.each([
@@ -13,7 +13,7 @@ describe('gate origins', () => {
     [{ dataProvenance: { source: 'data-driven', tool: 'cut_valley' } }, 'Made by the Copilot', 'the Copilot in an earlier conversation'],
     [{}, 'Origin not recorded (saved by an earlier version)', 'not recorded (saved before gates recorded who made them)']
   ])('%j', (node, shown, plain) => {
-    expect(originText(node)).toBe(shown);
+    expect(gateOriginText(node)).toBe(shown);
     expect(originForAssistant(node)).toBe(plain);
   });
 

@@ -22,6 +22,7 @@ export function headerToFollow(preview, hasHeader, touched) {
 /** The warning lines under the preview, or none when rows and events match. */
 export function mismatchKeys(preview) {
   if (!preview || preview.matchesFile) return [];
+  /** @type {Array<{key: string, params: object}>} */
   const keys = [{ key: 'gating.labels.mismatch', params: { rows: preview.rowCount, events: preview.fileEvents } }];
   if (Math.abs(preview.rowCount - preview.fileEvents) === 1) keys.push({ key: 'gating.labels.oneOff', params: {} });
   return keys;

@@ -28,6 +28,9 @@ export const labelSetFiles = new LabelSetFiles();
 /**
  * The label set a plot of `path` colours by: that of the first visible label
  * gate whose set was made for this file, or null (no label colouring here).
+ * @param {any[]} gates
+ * @param {string | null} path
+ * @param {{isVisible?: (id: string) => boolean, fileOf?: (id: string) => string | null}} [options]
  */
 export function labelSetForFile(gates, path, { isVisible = () => true, fileOf = (id) => labelSetFiles.fileOf(id) } = {}) {
   for (const n of gates ?? []) {

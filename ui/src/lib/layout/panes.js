@@ -41,7 +41,7 @@ export function keepHeight(key, v) {
 
 /** How far the plot area stands above its floor now (0 when not measured). */
 export function plotSlack() {
-  const area = document.querySelector('[data-testid="plot-area"]');
+  const area = /** @type {HTMLElement | null} */ (document.querySelector('[data-testid="plot-area"]'));
   if (!area) return 0;
   const floor = Number(area.dataset.floor) || 0;
   return Math.max(0, area.clientHeight - floor);

@@ -335,7 +335,7 @@ export function gateLabel(name, result) {
 /**
  * Gate entries of a two-parameter plot on (x, y) showing population `parentId`.
  * @param nodes the store's display gates for the plot's file
- * @param opts {resultOf(id), selectedId, labels}
+ * @param {{resultOf?: (id: string) => any, selectedId?: string | null, labels?: boolean}} [opts]
  */
 export function plotGatesFor(nodes, x, y, parentId, opts = {}) {
   const out = [];

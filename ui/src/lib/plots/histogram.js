@@ -266,7 +266,8 @@ export class HistogramRenderer {
   }
   /**
    * @param {{counts: number[], axis: object, title: string, countTitle: string,
-   *   gates: Array<{id, gate, color, name, label, selected}>, preview: {x0, x1} | null}} scene
+   *   gates: Array<{id, gate, color, name, label, selected}>, preview: {x0, x1} | null,
+   *   overlays?: Array<{counts: number[], color?: any}> | null}} scene
    */
   draw(width, height, scene) {
     this.#pool.begin();

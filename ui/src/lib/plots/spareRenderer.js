@@ -12,7 +12,10 @@ import { PlotTransform } from './transform.js';
 const WIDTH = 320;
 const HEIGHT = 240;
 
-/** The options of every plot's application; `resizeTo` null for one made ahead. */
+/**
+ * The options of every plot's application; `resizeTo` null for one made ahead.
+ * @returns {Partial<import('pixi.js').ApplicationOptions>}
+ */
 export function plotApplicationOptions(theme, resizeTo) {
   const size = resizeTo ? { resizeTo } : { width: WIDTH, height: HEIGHT, autoStart: false };
   return {

@@ -175,7 +175,7 @@ export class ViewStackStore {
     this.setStack(setAxes(this.viewStack, x, y), edit);
   }
 
-  updateTransform(axis, scale, { chosen } = {}) {
+  updateTransform(axis, scale, { chosen } = /** @type {{chosen?: boolean}} */ ({})) {
     this.setStack(setScale(this.viewStack, axis, scale, chosen), chosen === true);
   }
 
@@ -298,6 +298,7 @@ function writeSettings(s, params) {
 
 function writeStack(stack, params) {
   const axis = (v, a) => {
+    /** @type {{transform: any, paramIndex: any, transformParams?: object, scaleChosen?: boolean}} */
     const o = { ...paramRef(v[`${a}ParamIndex`], params), transform: v[`${a}Transform`] };
     const tp = v[`${a}TransformParams`];
     if (tp && Object.keys(tp).length) o.transformParams = { ...tp };

@@ -49,6 +49,13 @@ export function thresholdText(value, locale = 'en') {
 const hasThreshold = (s) => typeof s?.threshold === 'number' && Number.isFinite(s.threshold);
 const hasAxes = (s) => s?.xParamIndex != null && s?.yParamIndex != null;
 
+/**
+ * @typedef {{invoke: (command: string, args?: object) => Promise<any>, gates?: any,
+ *   checkCompensation: (path: string) => Promise<boolean>, localize: (e: any) => string,
+ *   tr: (key: string, params?: object) => string, requestAxes: (x: number, y: number) => void,
+ *   setDrawingMode: (mode: string | null) => void, now: () => Date}} ChainEditorDeps
+ */
+
 export class ChainEditor {
   proposals = $state([]);
   filePath = $state(null);
@@ -60,12 +67,14 @@ export class ChainEditor {
   awaitingDraw = $state(null);
   selectedStepId = $state(null);
 
+  /** @type {ChainEditorDeps} */
   #deps;
 
   /**
    * deps: invoke(command, args); gates (addGate, evaluateAllGates, renameGate?, moveGate?, gates);
    * checkCompensation(path) → true to go on; localize(error) → text; tr(key, params) → text;
    * requestAxes(x, y); setDrawingMode(mode); now() → Date.
+   * @param {Partial<ChainEditorDeps>} [deps]
    */
   constructor(deps = {}) {
     this.#deps = {
@@ -323,7 +332,7 @@ export class ChainEditor {
   // ---- preview
 
   /** The ancestor parts the selected step's preview is drawn inside. */
-  previewAncestorParts(path) {
+  previewGrounding(path) {
     const step = this.selectedStepId ? this.stepById(this.selectedStepId) : null;
     const parts = [];
     const applied = [];
@@ -350,7 +359,7 @@ export class ChainEditor {
   }
 
   previewAncestorGate(path) {
-    const { parts } = this.previewAncestorParts(path);
+    const { parts } = this.previewGrounding(path);
     if (parts.length === 0) return null;
     if (parts.length === 1) return parts[0];
     return { type: 'boolean', operation: 'and', gate_ids: [], operands: parts };
@@ -358,7 +367,7 @@ export class ChainEditor {
 
   previewKey(path) {
     if (!this.selectedStepId || !this.describes(path)) return '';
-    const { parts } = this.previewAncestorParts(path);
+    const { parts } = this.previewGrounding(path);
     return `${this.selectedStepId}|${parts.length}|${JSON.stringify(parts)}`;
   }
 

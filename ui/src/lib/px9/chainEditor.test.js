@@ -164,7 +164,7 @@ describe('chain editor', () => {
     const { e } = editor();
     e.selectedStepId = 'CD4:high';
     // nothing applied: CD3's proposed rectangle is a part; the scatter steps have no threshold
-    expect(e.previewAncestorParts('/f.fcs')).toMatchObject({ applied: ['CD3+'], missing: ['Singlets', 'Scatter'] });
+    expect(e.previewGrounding('/f.fcs')).toMatchObject({ applied: ['CD3+'], missing: ['Singlets', 'Scatter'] });
     const before = e.previewKey('/f.fcs');
     expect(before.startsWith('CD4:high|1|')).toBe(true);
     e.accepted = { 'scatter:Singlets': 'gB' };

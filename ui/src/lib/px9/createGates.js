@@ -10,6 +10,8 @@ export const PX9_CREATE_TOOL = 'Create these gates';
  * Creates the gates; returns the ids by population.
  * `gates`: the usable suggested gates in report order; `store`: addGate,
  * importedNames, evaluateAllGates; `onProgress(label, done, total)`.
+ * @param {{gates: any[], modelProvenance?: string, filePath: string, store: any, now?: () => Date,
+ *   onProgress?: (label: string, done: number, total: number) => void}} request
  */
 export async function createPx9Gates({ gates, modelProvenance, filePath, store, now = () => new Date(), onProgress = () => {} }) {
   const list = (gates ?? []).filter((g) => g?.usable !== false);

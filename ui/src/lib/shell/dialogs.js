@@ -342,7 +342,7 @@ function pageDialog(spec) {
     box.append(row);
     overlay.append(box);
     document.body.append(overlay);
-    (input ?? row.lastElementChild)?.focus?.();
+    (input ?? /** @type {HTMLElement | null} */ (row.lastElementChild))?.focus?.();
   });
 }
 

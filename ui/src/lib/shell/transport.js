@@ -108,9 +108,10 @@ function openStream() {
   return streamReady;
 }
 
-if (kind === 'window') {
+// detect() above may have changed it
+if (/** @type {ShellKind} */ (kind) === 'window') {
   /** @type {any} */ (window).__QUARIVENT_DELIVER__ = deliver;
-} else if (kind === 'bridge') {
+} else if (/** @type {ShellKind} */ (kind) === 'bridge') {
   openStream();
 }
 

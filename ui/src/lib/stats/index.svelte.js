@@ -25,7 +25,7 @@ export const activeFile = () => pageStores.files?.activeFile ?? null;
 
 // The gate store's channel resolution where the page has it, so a parameter
 // column means the same channel in every file that a gate on it would.
-const gateBindings = Object.values(import.meta.glob('../gates/bindings.js', { eager: true }))[0];
+const gateBindings = /** @type {any} */ (Object.values(import.meta.glob('../gates/bindings.js', { eager: true }))[0]);
 
 /** The channel resolution of gates, so a parameter means the same channel in every file. */
 let channelResolver = gateBindings?.resolveBinding ?? resolveChannelPlain;
@@ -56,10 +56,9 @@ export const batchAnalysis = new BatchAnalysis({
   activeFile,
   spilloverArgs,
   compLabel,
-  resolveChannel,
   displayName,
   saveDialog: saveFileDialog,
-  exportToFile: (what, path, content) => exportWriter.exportToFile(what, path, content)
+  exportTextFile: (what, path, content) => exportWriter.exportTextFile(what, path, content)
 });
 
 addMenuItem('view', {

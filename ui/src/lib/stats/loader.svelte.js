@@ -82,7 +82,7 @@ export class StatsLoader {
         })
       );
       if (generation !== this.#generation) return;
-      const next = new Map(replies.filter((r) => r !== null));
+      const next = new Map(/** @type {Array<[string, any]>} */ (replies.filter((r) => r !== null)));
       this.results = next;
       if (next.size === 0) this.message = t('stats.errors.noStatistics');
     } catch (e) {

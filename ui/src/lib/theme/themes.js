@@ -1,6 +1,12 @@
 // Colour records of the two themes. Plot colours are 24-bit numbers (the
 // renderer's form); chart colours are CSS texts.
 
+/**
+ * @typedef {{backgroundColor: number, plotBackgroundColor: number, axisColor: number, gridColor: number,
+ *   textColor: number, pointColor: number, pointAlpha: number}} PlotTheme
+ */
+
+/** @type {Readonly<PlotTheme>} */
 export const DARK_PLOT_THEME = Object.freeze({
   backgroundColor: 0x1a1a2e,
   plotBackgroundColor: 0x16213e,
@@ -11,6 +17,7 @@ export const DARK_PLOT_THEME = Object.freeze({
   pointAlpha: 0.5
 });
 
+/** @type {Readonly<PlotTheme>} */
 export const LIGHT_PLOT_THEME = Object.freeze({
   backgroundColor: 0xffffff,
   plotBackgroundColor: 0xf5f5f5,

@@ -5,6 +5,7 @@ import { addMenuItem } from '$lib/layout/menus.svelte.js';
 import { aiSettingsStore, localizeAiError } from '$lib/ai/index.svelte.js';
 import { loadGatingModelGuidance } from '$lib/ai/gatingModelGuidance.js';
 import { buildWorkspaceContext, copilotView } from '$lib/copilot/index.svelte.js';
+import { copilotCalls } from '$lib/copilot/copilotCalls.js';
 import { fileStore } from '$lib/files/index.svelte.js';
 import { languageInstruction } from '$lib/i18n/languageInstruction.js';
 import { QuizState } from './quizState.svelte.js';
@@ -24,7 +25,7 @@ export function askAiFromBrowser() {
 
 export function newQuizState() {
   return new QuizState({
-    chat: (request) => aiSettingsStore.chatWithTools(request),
+    chat: (request) => copilotCalls.chatWithTools(request),
     guidance: loadGatingModelGuidance,
     context: () => buildWorkspaceContext(),
     instruction: () => languageInstruction(language.locale),

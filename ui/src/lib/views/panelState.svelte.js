@@ -159,11 +159,11 @@ export class PanelView {
   }
 
   get filePath() {
-    return this.#index === null ? null : this.settings.filePath;
+    return this.#index === null ? null : /** @type {GridPanel} */ (this.settings).filePath;
   }
   /** A panel adopting a file is not an edit; the analyst's choice goes through `setPanelFile`. */
   set filePath(path) {
-    if (this.#index !== null) this.settings.filePath = path;
+    if (this.#index !== null) /** @type {GridPanel} */ (this.settings).filePath = path;
   }
 
   /** The flat fields and the stack, for test hooks and logs. */
@@ -185,19 +185,27 @@ for (const key of SETTING_FIELDS) {
   });
 }
 
+/**
+ * A panel with the settings fields the loop above gives it.
+ * @typedef {PanelView & Pick<PanelSettings, 'plotType' | 'colorMode' | 'colorParamIndex' | 'compareFiles' |
+ *   'showBackgate' | 'densityPalette' | 'contourPalette' | 'zebraPalette'>} ShownPanel
+ */
+
 export class PanelStates {
   views;
   plots = new PlotPanelStore();
   gates;
+  /** @type {ShownPanel} */
   main;
+  /** @type {ShownPanel[]} */
   grid;
 
   /** @param {() => any} gates the gate store */
   constructor(gates = () => null) {
     this.gates = gates;
     this.views = new ViewStackStore(gates);
-    this.main = new PanelView(this, null);
-    this.grid = [0, 1, 2, 3].map((i) => new PanelView(this, i));
+    this.main = /** @type {ShownPanel} */ (new PanelView(this, null));
+    this.grid = [0, 1, 2, 3].map((i) => /** @type {ShownPanel} */ (new PanelView(this, i)));
   }
 
   get layout() {

@@ -2,7 +2,6 @@
 // Pure functions over the view's inputs and the stores' answers.
 import { containsPoints, gateOnAxes } from '$lib/plots/gateGeometry.js';
 
-export const PLOT_TYPES = ['scatter', 'density', 'zebra', 'contour', 'histogram', 'overlay'];
 export const TWO_PARAMETER_TYPES = ['scatter', 'density', 'zebra', 'contour'];
 
 /** Spillover arguments only when compensation yields values. */
@@ -24,9 +23,14 @@ export function scatterMemory({ path, xIndex, yIndex, populationId, gate, spill,
   ]);
 }
 
-/** Dot plot request; `colorIndex` only when colouring by a parameter. */
+/**
+ * Dot plot request; `colorIndex` only when colouring by a parameter.
+ * @param {{path: string, xIndex: number, yIndex: number, gate?: any, spill?: any, maxEvents?: number,
+ *   labelSetId?: string | null, colorIndex?: number | null}} inputs
+ */
 export function scatterRequest({ path, xIndex, yIndex, gate, spill, maxEvents, labelSetId, colorIndex }) {
   const sp = spilloverPart(spill);
+  /** @type {Record<string, any>} */
   const args = { path, xIndex, yIndex, ...(sp ?? {}), gate: gate ?? null, maxEvents, labelSetId: labelSetId ?? null };
   if (colorIndex !== undefined && colorIndex !== null) args.colorIndex = colorIndex;
   return { command: sp ? 'get_compensated_scatter_data' : 'get_gated_scatter_data', args };
@@ -51,7 +55,12 @@ export function histogramMemory({ path, paramIndex, spill, scale, bins, gate }) 
   return JSON.stringify([path, paramIndex, spilloverPart(spill)?.spilloverValues ?? null, scale, bins, gate ?? null]);
 }
 
+/**
+ * @param {{path: string, paramIndex: number, gate?: any, spill?: any, scale: string, bins: number,
+ *   axis?: {min: number, max: number} | null}} inputs
+ */
 export function histogramRequest({ path, paramIndex, gate, spill, scale, bins, axis }) {
+  /** @type {Record<string, any>} */
   const args = { path, parameterIndex: paramIndex, gate: gate ?? null, ...(spilloverPart(spill) ?? {}), scale, bins };
   if (axis) {
     args.axisMin = axis.min;
@@ -84,6 +93,8 @@ export function parameterColors(values, min, max) {
 /**
  * Colour by gate: grey, then each visible child gate of the displayed
  * population on these axes, then label gates by code; later masks win.
+ * @param {{xs: ArrayLike<number>, ys: ArrayLike<number>, labelCodes?: any, labelSetId?: string | null, gates: any[], populationId?: string | null,
+ *   xIndex: number, yIndex: number, isVisible?: (id: string) => boolean}} inputs
  * @returns {number[] | null} colours, or null when no gate applies
  */
 export function gateColors({ xs, ys, labelCodes, labelSetId = null, gates, populationId, xIndex, yIndex, isVisible = () => true }) {

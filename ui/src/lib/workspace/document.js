@@ -302,7 +302,7 @@ export function buildWorkspaceDocument(page, meta) {
     const open = new Set(paths);
     doc.groups = page.groups.map((g) => ({ id: g.id, name: g.name, filePaths: g.filePaths.filter((p) => open.has(p)) }));
   }
-  doc.gates = page.gates.map(writeGateNode);
+  doc.gates = page.gates.map((n) => writeGateNode(n));
   doc.compensation = writeCompensationSection(page.compensation, page.activePath, paths);
   doc.parameterAliases = { fileAliases: page.aliases.fileAliases, templates: page.aliases.templates };
   doc.plotView = page.plotView;

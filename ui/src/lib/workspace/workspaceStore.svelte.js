@@ -34,10 +34,10 @@ const errorText = (e) => String(e?.message ?? e);
  * @property {(cmd: string, args?: object) => Promise<any>} invoke
  * @property {null | {snapshot: () => Promise<any[]>, restore: (fcsPath: string, snapshots: any[]) => Promise<any[]>}} [labelSets]
  *   the back end's label sets; without it a workspace keeps none
- * @property {{collect: () => any, target: import('./apply.js').ApplyTarget, openFileCount: () => number,
+ * @property {{collect: (loaded: any) => any, target: import('./apply.js').ApplyTarget, openFileCount: () => number,
  *   closeAllFiles: () => void, relocate: (from: string, to: string, state: any, doc: any) => Promise<void>,
  *   hasGates: () => boolean, evaluateAllGates: (path: string) => Promise<void>}} page
- * @property {(text: string, opts: {title?: string, kind?: string, buttons: string[]}) => Promise<string | null>} choose
+ * @property {(text: string, opts: {title?: string, kind?: 'error' | 'info' | 'warning', buttons?: string[]}) => Promise<string | null>} choose
  * @property {(opts: any) => Promise<string | null>} saveDialog
  * @property {(opts: any) => Promise<string | string[] | null>} openDialog
  * @property {() => Promise<string>} dataDir
