@@ -183,6 +183,12 @@ BENCHMARK(BM_OpenCached);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The float32 file itself, for timing one open in a fresh process:
+  //   fcs_open_bench --write-file F; /usr/bin/time fcs_open_bench --peak-child F
+  if (argc == 3 && std::string(argv[1]) == "--write-file") {
+    std::filesystem::copy_file(big().path, argv[2], std::filesystem::copy_options::overwrite_existing);
+    return 0;
+  }
   if (argc == 3 && std::string(argv[1]) == "--peak-child") {
     std::printf("%ld\n", peak_child(argv[2]));
     return 0;

@@ -1,8 +1,6 @@
 #include "core/embedding/umap_layout.hpp"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -20,50 +18,6 @@ void report(const UmapProgressSink& sink, std::uint8_t stage, float fraction, fl
 double clip(double v) { return v < -4.0 ? -4.0 : (v > 4.0 ? 4.0 : v); }
 
 }  // namespace
-
-// x^y for x > 0 by series in plain IEEE operations: the same bits on every
-// machine and build (the C library's pow picks its own code by processor),
-// a relative error near 1e-14, several times cheaper than pow. Subnormal or
-// non-finite x, and results outside the normal range, go to std::pow.
-double layout_pow(double x, double y) {
-  constexpr double kLn2Hi = 0x1.62e42fee00000p-1, kLn2Lo = 0x1.a39ef35793c76p-33;
-  constexpr double kLn2 = 0x1.62e42fefa39efp-1, kInvLn2 = 0x1.71547652b82fep0;
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-  if (biased == 0 || biased == 0x7ff || (bits >> 63)) return std::pow(x, y);
-  // x = m · 2^e with m in [√½, √2).
-  int e = biased - 1023;
-  std::uint64_t mbits = (bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL;
-  double m;
-  std::memcpy(&m, &mbits, sizeof m);
-  if (m > std::numbers::sqrt2) {
-    m *= 0.5;
-    ++e;
-  }
-  // ln m = 2 artanh t, t = (m - 1) / (m + 1), |t| < 0.172.
-  const double t = (m - 1.0) / (m + 1.0), t2 = t * t;
-  double series = 1.0 / 19;
-  for (double f : {1.0 / 17, 1.0 / 15, 1.0 / 13, 1.0 / 11, 1.0 / 9, 1.0 / 7, 1.0 / 5, 1.0 / 3, 1.0})
-    series = series * t2 + f;
-  const double ln_x = static_cast<double>(e) * kLn2 + 2.0 * t * series;
-  const double z = y * ln_x;
-  // e^z = 2^n · e^r, |r| <= ln2 / 2.
-  // Rounded to the nearest whole number by the 1.5 · 2^52 shift, without a
-  // library call.
-  constexpr double kShift = 0x1.8p52;
-  const double n = (z * kInvLn2 + kShift) - kShift;
-  if (!(n > -1020.0 && n < 1020.0)) return std::pow(x, y);
-  const double r = (z - n * kLn2Hi) - n * kLn2Lo;
-  double p = 1.0 / 479001600.0;  // 1/12!
-  for (double f : {1.0 / 39916800, 1.0 / 3628800, 1.0 / 362880, 1.0 / 40320, 1.0 / 5040, 1.0 / 720, 1.0 / 120,
-                   1.0 / 24, 1.0 / 6, 0.5, 1.0, 1.0})
-    p = p * r + f;
-  const std::uint64_t scale_bits = static_cast<std::uint64_t>(static_cast<int>(n) + 1023) << 52;
-  double scale;
-  std::memcpy(&scale, &scale_bits, sizeof scale);
-  return p * scale;
-}
 
 std::vector<double> leading_eigenvector(const std::vector<double>& c, std::size_t d, const std::vector<double>* u) {
   std::vector<double> q(d), y(d);
@@ -217,7 +171,7 @@ void optimize_layout(std::vector<double>& pos, const EdgeList& edges, double a, 
       // D^(b-1) as D^b / D: one power per edge.
       double g = 0.0;
       if (D > 0.0) {
-        const double pb = layout_pow(D, b);
+        const double pb = std::pow(D, b);
         g = -2.0 * a * b * (pb / D) / (a * pb + 1.0);
       }
       const double sx = clip(g * dx), sy = clip(g * dy);
@@ -231,7 +185,7 @@ void optimize_layout(std::vector<double>& pos, const EdgeList& edges, double a, 
         const double Dr = rx * rx + ry * ry;
         double tx, ty;
         if (Dr > 0.0) {
-          const double gr = 2.0 * b / ((0.001 + Dr) * (a * layout_pow(Dr, b) + 1.0));
+          const double gr = 2.0 * b / ((0.001 + Dr) * (a * std::pow(Dr, b) + 1.0));
           tx = clip(gr * rx);
           ty = clip(gr * ry);
         } else {

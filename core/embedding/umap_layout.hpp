@@ -38,10 +38,6 @@ struct LayoutSettings {
   std::uint64_t seed = 42;
 };
 
-// x^y for x > 0 as the layout's gradients take it: plain IEEE operations,
-// so the same bits on every machine; within 1e-13 of std::pow.
-double layout_pow(double x, double y);
-
 // Moves the heads of the edges in `embedding` (n rows of (x, y)) in place.
 // Reports stage 2 after every epoch.
 void optimize_layout(std::vector<double>& embedding, const EdgeList& edges, double a, double b,

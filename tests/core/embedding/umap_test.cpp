@@ -175,27 +175,6 @@ TEST(UmapKnn, SameTableAsMeasuringEveryPair) {
   }
 }
 
-TEST(UmapLayout, PowerAgreesWithTheLibrary) {
-  // The layout's own power against std::pow over the distances and curve
-  // exponents a layout meets, and the inputs it hands to std::pow.
-  std::mt19937_64 rng(5);
-  std::uniform_real_distribution<double> lg(-12.0, 12.0);
-  double worst = 0.0;
-  for (double y : {0.895, -0.105, 0.5, 1.0, 1.9, 0.79}) {
-    for (int i = 0; i < 20000; ++i) {
-      const double x = std::pow(10.0, lg(rng));
-      const double want = std::pow(x, y);
-      worst = std::max(worst, std::fabs(layout_pow(x, y) - want) / want);
-    }
-  }
-  EXPECT_LT(worst, 1e-13);
-  EXPECT_EQ(layout_pow(1.0, 0.895), 1.0);
-  EXPECT_EQ(layout_pow(4.0, 0.5), 2.0);
-  const double tiny = 1e-310;  // subnormal: the library's answer
-  EXPECT_EQ(layout_pow(tiny, 0.895), std::pow(tiny, 0.895));
-  EXPECT_EQ(layout_pow(1e300, 4.0), std::pow(1e300, 4.0));  // beyond the normal range
-}
-
 TEST(UmapGraph, SmoothingAndEdges) {
   FcsFile f = blobs(300, 4);
   std::vector<double> x(300 * 4);
