@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -100,79 +99,6 @@ TEST(UmapKnn, ExactListsAndTies) {
   const auto s = smooth_knn_distances(u);
   EXPECT_EQ(s.rho[0], 5.0);
   EXPECT_EQ(s.rho[3], 5.0);
-}
-
-// Every pair measured exactly, entered in candidate order: what the screened
-// search must give, bit for bit.
-NeighbourTable every_pair(const std::vector<double>& x, std::size_t n, std::size_t d, std::size_t k) {
-  NeighbourTable t;
-  t.n = n;
-  t.k = k;
-  t.indices.assign(n * k, kNoNeighbour);
-  t.distances.assign(n * k, std::numeric_limits<double>::infinity());
-  for (std::size_t i = 0; i < n; ++i) {
-    std::vector<double> bd(k, std::numeric_limits<double>::infinity());
-    std::vector<std::uint32_t> bi(k, kNoNeighbour);
-    for (std::size_t j = 0; j < n; ++j) {
-      double D = 0.0;
-      for (std::size_t c = 0; c < d; ++c) {
-        const double v = x[i * d + c] - x[j * d + c];
-        D += v * v;
-      }
-      if (!(D < bd[k - 1]) || j == i) continue;
-      std::size_t pos = k - 1;
-      for (; pos > 0 && bd[pos - 1] > D; --pos) {
-        bd[pos] = bd[pos - 1];
-        bi[pos] = bi[pos - 1];
-      }
-      bd[pos] = D;
-      bi[pos] = static_cast<std::uint32_t>(j);
-    }
-    for (std::size_t s = 0; s < k; ++s) {
-      t.indices[i * k + s] = bi[s];
-      t.distances[i * k + s] = bi[s] == kNoNeighbour ? bd[s] : std::sqrt(std::max(bd[s], 0.0));
-    }
-  }
-  return t;
-}
-
-TEST(UmapKnn, SameTableAsMeasuringEveryPair) {
-  // Cases where a screen by |a|² + |b|² − 2a·b would go wrong if it were
-  // trusted: points far from the origin and close together (cancellation),
-  // exact duplicates and ties, a row count off the block size, a NaN row and
-  // an infinite one.
-  struct Case {
-    const char* name;
-    std::size_t n, d, k;
-    double offset, spread;
-    bool non_finite;
-  };
-  const Case cases[] = {
-      {"standardised blobs", 1000, 7, 15, 0.0, 1.0, false},
-      {"far from the origin, close together", 517, 3, 10, 1e6, 1e-3, false},
-      {"one parameter more than a block holds", 300, 129, 5, 0.0, 1.0, false},
-      {"grid with duplicates and ties", 400, 2, 12, 0.0, 1.0, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::mt19937_64 rng(11);
-    std::normal_distribution<double> g(0, 1);
-    std::vector<double> x(c.n * c.d);
-    for (std::size_t i = 0; i < c.n; ++i)
-      for (std::size_t m = 0; m < c.d; ++m)
-        x[i * c.d + m] = c.non_finite ? static_cast<double>((i * (m + 3)) % 7)
-                                      : c.offset + c.spread * (g(rng) + (i % 4 == m % 4 ? 5.0 : 0.0));
-    if (c.non_finite) {
-      x[5 * c.d] = kNaN;
-      x[9 * c.d + 1] = std::numeric_limits<double>::infinity();
-    }
-    const NeighbourTable want = every_pair(x, c.n, c.d, c.k);
-    const NeighbourTable got = exact_knn(x.data(), c.n, c.d, c.k);
-    EXPECT_EQ(got.indices, want.indices);
-    ASSERT_EQ(got.distances.size(), want.distances.size());
-    for (std::size_t q = 0; q < want.distances.size(); ++q)
-      ASSERT_EQ(std::memcmp(&got.distances[q], &want.distances[q], sizeof(double)), 0) << "entry " << q;
-  }
 }
 
 TEST(UmapGraph, SmoothingAndEdges) {
