@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -302,19 +303,23 @@ BENCHMARK(BM_ChainRefit)->Unit(benchmark::kMillisecond)->UseRealTime();
 // and peak resident memory are the run's own, not the bench's setup.
 constexpr const char* kPredictOnce = "--px9-predict-once";
 
+// The argument is how many of the file's first parameters are written: 20
+// (19 tokens: four scatter channels and 15 markers) or 10 (ten tokens).
 void BM_PredictionRun(benchmark::State& state) {
   const SimFile& f = sim_file();
+  const std::size_t columns = std::min<std::size_t>(static_cast<std::size_t>(state.range(0)), f.params.size());
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "quarivent-px9-bench.fcs";
   {
     qv::test::FcsSpec spec;
-    for (const qv::FcsParameter& p : f.params) {
+    for (std::size_t j = 0; j < columns; ++j) {
+      const qv::FcsParameter& p = f.params[j];
       qv::test::FcsWriterParam w(p.short_name);
       if (p.long_name) w.long_name = *p.long_name;
       spec.params.push_back(w);
     }
-    spec.events.assign(kFileCells, std::vector<double>(f.params.size()));
+    spec.events.assign(kFileCells, std::vector<double>(columns));
     for (std::size_t c = 0; c < kFileCells; ++c)
-      for (std::size_t j = 0; j < f.params.size(); ++j) spec.events[c][j] = f.events.column(j)[c];
+      for (std::size_t j = 0; j < columns; ++j) spec.events[c][j] = f.events.column(j)[c];
     qv::test::write_fcs(path, spec);
   }
   double cpu = 0.0, rss_mb = 0.0;
@@ -338,7 +343,7 @@ void BM_PredictionRun(benchmark::State& state) {
   state.counters["peak_rss_MB"] = rss_mb;
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_PredictionRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PredictionRun)->Arg(20)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 // Declared here rather than through sleef.h, which only declares its 256-bit
 // entry points when the whole file is built for AVX.
@@ -13,6 +14,7 @@
 #if defined(__GNUC__) && !defined(__clang__)
 #define QV_PX9_VECTOR_KERNELS 1
 extern "C" __m256d Sleef_erfd4_u10avx2(__m256d);
+extern "C" __m256 Sleef_expf8_u10avx2(__m256);
 extern "C" __m512d Sleef_erfd8_u10avx512f(__m512d);
 #else
 #define QV_PX9_VECTOR_KERNELS 0
@@ -347,7 +349,9 @@ void add_layer_norm_avx2(float* x, const float* add, float* out, std::size_t row
   }
 }
 
-// Head widths that are a multiple of 8 run in vectors; others take the portable path.
+// Head widths that are a multiple of 8 run in vectors; others take the
+// portable path. A head's keys are transposed once, so each query's scores
+// against all tokens come out of one run of multiply-adds, eight at a time.
 void attention_avx2(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a) {
   const std::size_t hd = d / n_heads;
   if (hd % 8 != 0) {
@@ -355,30 +359,46 @@ void attention_avx2(const float* p, std::size_t n, std::size_t d, std::size_t n_
     return;
   }
   const float scale = 1.0f / std::sqrt(static_cast<float>(hd));
+  const __m256 vscale = _mm256_set1_ps(scale);
   const std::size_t row = 3 * d;
+  const std::size_t np = (n + 7) / 8 * 8;
+  thread_local std::vector<float> kt, sc;
+  if (kt.size() < hd * np) kt.resize(hd * np);
+  if (sc.size() < np) sc.resize(np);
   for (std::size_t t = 0; t < n_heads; ++t) {
     const std::size_t qo = t * hd, ko = d + t * hd, vo = 2 * d + t * hd;
+    for (std::size_t u = 0; u < hd; ++u) {
+      float* kr = kt.data() + u * np;
+      for (std::size_t j = 0; j < n; ++j) kr[j] = p[j * row + ko + u];
+      for (std::size_t j = n; j < np; ++j) kr[j] = 0.0f;
+    }
     for (std::size_t i = 0; i < n; ++i) {
       const float* q = p + i * row + qo;
       float* w = wbuf + i * n;
+      for (std::size_t j0 = 0; j0 < np; j0 += 8) {
+        // Four short chains (hd is a multiple of 8) instead of one long one.
+        __m256 acc[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
+        const float* kc = kt.data() + j0;
+        for (std::size_t u = 0; u < hd; u += 4) {
+#pragma GCC unroll 4
+          for (std::size_t r = 0; r < 4; ++r) {
+            acc[r] = _mm256_fmadd_ps(_mm256_set1_ps(q[u + r]), _mm256_loadu_ps(kc + (u + r) * np), acc[r]);
+          }
+        }
+        const __m256 dot = _mm256_add_ps(_mm256_add_ps(acc[0], acc[1]), _mm256_add_ps(acc[2], acc[3]));
+        _mm256_storeu_ps(sc.data() + j0, _mm256_mul_ps(dot, vscale));
+      }
       float mx = -std::numeric_limits<float>::infinity();
-      for (std::size_t j = 0; j < n; ++j) {
-        const float* kk = p + j * row + ko;
-        __m256 acc = _mm256_mul_ps(_mm256_loadu_ps(q), _mm256_loadu_ps(kk));
-        for (std::size_t u = 8; u < hd; u += 8) acc = _mm256_fmadd_ps(_mm256_loadu_ps(q + u), _mm256_loadu_ps(kk + u), acc);
-        __m128 s4 = _mm_add_ps(_mm256_castps256_ps128(acc), _mm256_extractf128_ps(acc, 1));
-        s4 = _mm_add_ps(s4, _mm_movehl_ps(s4, s4));
-        s4 = _mm_add_ss(s4, _mm_shuffle_ps(s4, s4, 1));
-        w[j] = _mm_cvtss_f32(s4) * scale;
-        mx = std::max(mx, w[j]);
+      for (std::size_t j = 0; j < n; ++j) mx = std::max(mx, sc[j]);
+      for (std::size_t j = n; j < np; ++j) sc[j] = -std::numeric_limits<float>::infinity();
+      const __m256 vmx = _mm256_set1_ps(mx);
+      for (std::size_t j0 = 0; j0 < np; j0 += 8) {
+        _mm256_storeu_ps(sc.data() + j0, Sleef_expf8_u10avx2(_mm256_sub_ps(_mm256_loadu_ps(sc.data() + j0), vmx)));
       }
       float sum = 0.0f;
-      for (std::size_t j = 0; j < n; ++j) {
-        w[j] = std::exp(w[j] - mx);
-        sum += w[j];
-      }
+      for (std::size_t j = 0; j < n; ++j) sum += sc[j];
       const float inv = 1.0f / sum;
-      for (std::size_t j = 0; j < n; ++j) w[j] *= inv;
+      for (std::size_t j = 0; j < n; ++j) w[j] = sc[j] * inv;
       float* ar = a + i * d + qo;
       for (std::size_t u = 0; u < hd; u += 8) {
         __m256 acc = _mm256_setzero_ps();
