@@ -32,7 +32,9 @@ class Pool {
   void post(std::function<void()> task) {
     std::unique_lock<std::mutex> l(m_);
     jobs_.push_back(std::move(task));
-    if (grow_ && idle_ == 0 && threads_ < max_) start_thread(true);
+    // Every idle thread takes one job; a job beyond them gets a new thread
+    // (two jobs posted before one idle thread wakes would otherwise share it).
+    if (grow_ && jobs_.size() > idle_ && threads_ < max_) start_thread(true);
     l.unlock();
     cv_.notify_one();
   }
