@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -28,10 +30,16 @@ unsigned usable_processors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+thread_local bool t_background = false;
+
 class HelperPool {
  public:
   static HelperPool& instance() {
-    static HelperPool* p = new HelperPool();  // lives for the process; never joined at exit
+    static HelperPool* p = new HelperPool(false);  // lives for the process; never joined at exit
+    return *p;
+  }
+  static HelperPool& background() {
+    static HelperPool* p = new HelperPool(true);
     return *p;
   }
   std::size_t size() const { return threads_; }
@@ -44,10 +52,15 @@ class HelperPool {
   }
 
  private:
-  HelperPool() {
+  explicit HelperPool(bool background) {
     threads_ = usable_processors();
     for (std::size_t i = 1; i < threads_; ++i) {
-      std::thread([this] { loop(); }).detach();
+      std::thread([this, background] {
+        // Linux gives each thread its own nice value; a refusal leaves the
+        // thread at the ordinary priority, still in a pool of its own.
+        if (background) lower_thread_priority();
+        loop();
+      }).detach();
     }
   }
   void loop() {
@@ -100,11 +113,23 @@ struct Loop {
 
 std::size_t parallel_threads() { return HelperPool::instance().size(); }
 
+bool in_background_work() { return t_background; }
+
+void lower_thread_priority() {
+  // Below every interactive call. Linux gives each thread its own nice
+  // value; a refusal leaves the thread at the ordinary priority.
+  constexpr int kBackgroundNice = 19;
+  (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNice);
+}
+
+BackgroundWorkScope::BackgroundWorkScope() : previous_(t_background) { t_background = true; }
+BackgroundWorkScope::~BackgroundWorkScope() { t_background = previous_; }
+
 void parallel_for(std::size_t n, std::size_t min_chunk,
                   const std::function<void(std::size_t, std::size_t)>& body) {
   if (n == 0) return;
   min_chunk = std::max<std::size_t>(1, min_chunk);
-  auto& pool = HelperPool::instance();
+  auto& pool = t_background ? HelperPool::background() : HelperPool::instance();
   std::size_t threads = pool.size();
   if (threads <= 1 || n <= min_chunk) {
     body(0, n);

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <optional>
+#include <thread>
+#include <type_traits>
 
 namespace qv {
 
@@ -16,5 +20,54 @@ void parallel_for(std::size_t n, std::size_t min_chunk,
 
 // Number of threads parallel_for may use.
 std::size_t parallel_threads();
+
+// Heavy model and embedding work (predictions, UMAP). While one lives on a
+// thread, parallel_for there hands its chunks to helper threads of their own,
+// which run at a lower priority, so the loops of file, plot and statistics
+// calls never queue behind it nor lose their processors to it. Scopes nest.
+class BackgroundWorkScope {
+ public:
+  BackgroundWorkScope();
+  ~BackgroundWorkScope();
+  BackgroundWorkScope(const BackgroundWorkScope&) = delete;
+  BackgroundWorkScope& operator=(const BackgroundWorkScope&) = delete;
+
+ private:
+  bool previous_;
+};
+// True on a thread inside a BackgroundWorkScope.
+bool in_background_work();
+// Lowers the calling thread to the background priority: for threads made
+// for background work alone (their niceness ends with them).
+void lower_thread_priority();
+
+// Runs `body` on a thread of its own at the background priority, inside a
+// BackgroundWorkScope, and gives its result (or rethrows its failure). The
+// calling thread only waits, so none of the work keeps the caller's priority.
+template <class F>
+auto run_in_background(F&& body) -> decltype(body()) {
+  using R = decltype(body());
+  std::exception_ptr failure;
+  std::optional<std::conditional_t<std::is_void_v<R>, bool, R>> result;
+  std::thread worker([&] {
+    lower_thread_priority();
+    BackgroundWorkScope scope;
+    try {
+      if constexpr (std::is_void_v<R>) {
+        body();
+        result.emplace(true);
+      } else {
+        result.emplace(body());
+      }
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+  if constexpr (!std::is_void_v<R>) return std::move(*result);
+}
+
+
 
 }  // namespace qv

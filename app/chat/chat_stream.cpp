@@ -1,5 +1,6 @@
 #include "app/chat/chat_stream.hpp"
 
+#include <chrono>
 #include <exception>
 #include <memory>
 
@@ -18,6 +19,12 @@ namespace qv::ai {
 
 namespace {
 
+// A streamed reply stopped by its limits: the whole text, whatever the
+// provider.
+struct StreamLimitError : ProviderError {
+  using ProviderError::ProviderError;
+};
+
 // One streamed request: a 2xx body goes through the reply reader, any other
 // status has its body kept whole for the error text.
 class StreamRun {
@@ -29,6 +36,16 @@ class StreamRun {
     bool head = false;
     bool streaming = false;
     net::HttpResponse held;
+    // A peer that never ends its stream (pings, or text without end) is
+    // stopped by the whole-call and length limits.
+    const net::StreamLimits limits = net::stream_limits();
+    const auto deadline = std::chrono::steady_clock::now() + limits.whole;
+    std::uint64_t received = 0;
+    bool overtime = false;
+    net::TransferAbortScope stop_when_overtime([&] {
+      overtime = limits.whole.count() > 0 && std::chrono::steady_clock::now() > deadline;
+      return overtime;
+    });
     auto on_head = [&](const net::HttpResponse& r) {
       head = true;
       held.status = r.status;
@@ -36,9 +53,21 @@ class StreamRun {
       streaming = is_success(r.status);
     };
     auto on_piece = [&](std::string_view bytes) {
+      received += bytes.size();
       if (!streaming) {
+        // An error body is read whole, so it has the whole-reply bound.
+        if (held.body.size() + bytes.size() > req.max_reply_bytes) {
+          limit_failure_ = "The error reply is larger than the limit of " + std::to_string(req.max_reply_bytes) +
+                           " bytes, set by QUARIVENT_HTTP_MAX_REPLY_BYTES.";
+          return false;
+        }
         held.body.append(bytes);
         return true;
+      }
+      if (received > limits.max_bytes) {
+        limit_failure_ = "The reply stream was stopped at the limit of " + std::to_string(limits.max_bytes) +
+                         " bytes, set by QUARIVENT_STREAM_MAX_REPLY_BYTES.";
+        return false;
       }
       try {
         return stream_.feed(bytes, emit_);
@@ -50,6 +79,11 @@ class StreamRun {
       return false;
     };
     auto r = net::send_streamed(req, on_head, on_piece);
+    if (overtime && !limit_failure_) {
+      limit_failure_ = "The reply stream was stopped at the limit of " + std::to_string(limits.whole.count()) +
+                       " ms, set by QUARIVENT_STREAM_TIMEOUT_MS.";
+    }
+    if (limit_failure_) throw StreamLimitError(*limit_failure_);
     if (auto* f = std::get_if<net::HttpFailure>(&r)) {
       if (!head) throw ProviderError(std::string(failure_prefix) + f->text);
       if (streaming && !failure_ && !read_failure_) read_failure_ = f->text;
@@ -72,6 +106,7 @@ class StreamRun {
   const ChunkSink& emit_;
   std::exception_ptr failure_;
   std::optional<std::string> read_failure_;
+  std::optional<std::string> limit_failure_;
 };
 
 void stream_claude(const ProviderConfig& config, const ProviderChatRequest& request, const ChunkSink& emit) {
@@ -131,6 +166,8 @@ void stream_ollama(const ProviderConfig& config, const ProviderChatRequest& requ
   net::HttpResponse res;
   try {
     res = run.post(req, "");
+  } catch (const StreamLimitError&) {
+    throw;
   } catch (const ProviderError& e) {
     throw ProviderError(ollama_unreachable_message(e.what()));
   }

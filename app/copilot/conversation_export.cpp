@@ -9,6 +9,7 @@
 
 #include "app/providers/settings.hpp"
 #include "app/dispatch/dispatcher.hpp"
+#include "app/dispatch/secret_redaction.hpp"
 #include "app/export/export_files.hpp"
 #include "core/parallel.hpp"
 #include "core/sync.hpp"
@@ -51,25 +52,6 @@ bool valid_entry_name(std::string_view name) {
     start = end + 1;
   }
   return true;
-}
-
-void replace_all(std::string& text, std::string_view from, std::size_t& count) {
-  if (from.empty() || text.size() < from.size()) return;
-  auto at = text.find(from);
-  if (at == std::string::npos) return;
-  std::string out;
-  out.reserve(text.size());
-  std::size_t done = 0;
-  while (at != std::string::npos) {
-    out.append(text, done, at - done);
-    out.append(kRedactedKey);
-    ++count;
-    done = at + from.size();
-    at = text.find(from, done);
-  }
-  out.append(text, done, std::string::npos);
-  cleanse_string(text);
-  text = std::move(out);
 }
 
 // The archive is assembled in this buffer through minizip's file functions.
@@ -228,27 +210,11 @@ std::optional<std::string> conversation_export_problem(const std::string& path,
 }
 
 std::size_t replace_secrets(std::vector<ZipEntry>& entries, const std::vector<SecretText>& secrets) {
-  // Each secret as written and, where it differs, as a JSON string holds it.
-  std::vector<std::string> forms;
-  for (const auto& s : secrets) {
-    if (s.reveal().size() < kMinReplacedSecretBytes) continue;
-    forms.emplace_back(s.reveal());
-    try {
-      std::string quoted = Json(std::string(s.reveal())).dump();
-      std::string escaped = quoted.substr(1, quoted.size() - 2);
-      cleanse_string(quoted);
-      if (escaped != forms.back()) forms.push_back(std::move(escaped));
-      else cleanse_string(escaped);
-    } catch (const Json::exception&) {
-      // Not UTF-8: no JSON text can hold it, the raw form is all there is.
-    }
-  }
-  std::stable_sort(forms.begin(), forms.end(),
-                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  // Each secret in every form a text may hold it (JSON and percent escapes).
+  std::vector<std::string_view> views;
+  for (const auto& s : secrets) views.push_back(s.reveal());
   std::size_t count = 0;
-  for (auto& e : entries)
-    for (const auto& f : forms) replace_all(e.contents, f, count);
-  for (auto& f : forms) cleanse_string(f);
+  for (auto& e : entries) count += redact_secret_forms(e.contents, views);
   return count;
 }
 
@@ -315,6 +281,8 @@ std::string build_conversation_zip(const std::vector<ZipEntry>& entries) {
 void write_conversation_zip(const std::string& path, std::vector<ZipEntry> entries) {
   if (auto problem = conversation_export_problem(path, entries)) throw CommandError(*problem);
   replace_secrets(entries, held_secrets());
+  // And every key held earlier in the session.
+  for (auto& e : entries) redact_remembered_secrets(e.contents);
   std::string archive = build_conversation_zip(entries);
   // A temporary file beside the target, renamed over it: a failed write keeps
   // the analyst's earlier archive of that name.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/dispatch/runtime.hpp"
+#include "app/dispatch/secret_redaction.hpp"
 #include "core/error.hpp"
 
 namespace qv {
@@ -87,12 +88,27 @@ void Args::throw_invalid(std::string_view key, const std::string& inner) const {
   throw CommandError("invalid args `" + std::string(key) + "` for command `" + inv_.command + "`: " + inner);
 }
 
+// Items leave without any secret the process holds.
+class RedactingChannel : public Channel {
+ public:
+  explicit RedactingChannel(std::shared_ptr<Channel> inner) : inner_(std::move(inner)) {}
+  void send(const Json& item) override {
+    if (!any_secret_remembered()) return inner_->send(item);
+    Json copy = item;
+    redact_remembered_secrets(copy);
+    inner_->send(copy);
+  }
+
+ private:
+  std::shared_ptr<Channel> inner_;
+};
+
 std::shared_ptr<Channel> Args::channel(std::string_view key) const {
   const Json* ref = lookup(key, true);
   std::shared_ptr<Channel> ch;
   if (inv_.open_channel) ch = inv_.open_channel(*ref);
   if (!ch) throw_invalid(key, "invalid type: " + json::describe(*ref) + ", expected a channel");
-  return ch;
+  return std::make_shared<RedactingChannel>(std::move(ch));
 }
 
 void run_command(const CommandDef& def, const Invocation& inv) {
@@ -107,6 +123,11 @@ void run_command(const CommandDef& def, const Invocation& inv) {
   } catch (...) {
     r.ok = false;
     r.error = "Command " + def.name + " failed";
+  }
+  // No answer carries a secret the process holds, whatever a peer echoed.
+  if (any_secret_remembered()) {
+    redact_remembered_secrets(r.error);
+    if (r.ok) redact_remembered_secrets(r.value);
   }
   if (inv.resolve) inv.resolve(std::move(r));
 }

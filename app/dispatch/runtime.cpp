@@ -1,11 +1,14 @@
 #include "app/dispatch/runtime.hpp"
 
+#include "app/dispatch/secret_redaction.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "core/memory.hpp"
@@ -18,7 +21,9 @@ void run_contained(const std::function<void()>& task) {
   try {
     task();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "[quarivent] task failed: %s\n", e.what());
+    std::string text = e.what();
+    redact_remembered_secrets(text);
+    std::fprintf(stderr, "[quarivent] task failed: %s\n", text.c_str());
   } catch (...) {
     std::fprintf(stderr, "[quarivent] task failed\n");
   }
@@ -32,7 +37,9 @@ class Pool {
   void post(std::function<void()> task) {
     std::unique_lock<std::mutex> l(m_);
     jobs_.push_back(std::move(task));
-    if (grow_ && idle_ == 0 && threads_ < max_) start_thread(true);
+    // Every idle thread takes one job; a job beyond them gets a new thread
+    // (two jobs posted before one idle thread wakes would otherwise share it).
+    if (grow_ && jobs_.size() > idle_ && threads_ < max_) start_thread(true);
     l.unlock();
     cv_.notify_one();
   }

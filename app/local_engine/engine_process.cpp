@@ -15,6 +15,7 @@
 #include <future>
 #include <thread>
 
+#include "app/dispatch/secret_redaction.hpp"
 #include "app/local_engine/chat_templates.hpp"
 #include "app/local_engine/engine_folder.hpp"
 #include "app/local_engine/gguf_metadata.hpp"
@@ -431,6 +432,7 @@ std::optional<std::string> start_locked(LocalEngineProcess& e) {
   args.push_back("--api-key-file");
   args.push_back(key_file.string());
   try {
+    remember_secret(*key);
     *e.api_key.lock() = *key;
   } catch (const PoisonError&) {
   }

@@ -11,6 +11,7 @@
 #include "app/model/px9_stores.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
+#include "core/parallel.hpp"
 #include "core/compensation/matrix.hpp"
 #include "core/error.hpp"
 #include "core/markers/vocabulary.hpp"
@@ -143,7 +144,18 @@ std::string px9_model_provenance(const Manifest& manifest) {
          manifest.calibration.thresholds_fit_on;
 }
 
+namespace {
+Px9Report predict_here(const std::string& path, const std::optional<std::vector<std::string>>& requested);
+}  // namespace
+
 Px9Report run_px9_prediction(const std::string& path, const std::optional<std::vector<std::string>>& requested) {
+  // Seconds of model work never slow the analyst's file, plot and statistics calls.
+  return run_in_background([&] { return predict_here(path, requested); });
+}
+
+namespace {
+
+Px9Report predict_here(const std::string& path, const std::optional<std::vector<std::string>>& requested) {
   const Px9BundleLoad& bl = px9_bundle();
   if (!bl.ok()) fail(bl.error);
   const Px9Bundle& b = *bl.bundle;
@@ -268,5 +280,7 @@ Px9Report run_px9_prediction(const std::string& path, const std::optional<std::v
     fail(e.display());
   }
 }
+
+}  // namespace
 
 }  // namespace qv::ai

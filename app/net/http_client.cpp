@@ -56,7 +56,15 @@ struct Transfer {
   std::chrono::milliseconds stall{0};
   std::chrono::steady_clock::time_point last_byte = std::chrono::steady_clock::now();
   bool stalled = false;
+  std::uint64_t max_body = 0;
+  bool too_large = false;
 };
+
+std::string byte_limit_text(std::uint64_t n) {
+  std::string bytes = std::to_string(n) + " bytes";
+  if (n < (1u << 20) || n % (1u << 20) != 0) return bytes;
+  return std::to_string(n >> 20) + " MiB (" + bytes + ")";
+}
 
 int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* t = static_cast<Transfer*>(user);
@@ -95,6 +103,12 @@ std::size_t on_body(char* data, std::size_t size, std::size_t n, void* user) {
   t->last_byte = std::chrono::steady_clock::now();
   std::size_t len = size * n;
   if (!t->on_piece) {
+    // Counted after decoding, so a small compressed body cannot grow
+    // without bound in memory.
+    if (len > t->max_body - std::min<std::uint64_t>(t->max_body, t->response.body.size())) {
+      t->too_large = true;
+      return 0;
+    }
     t->response.body.append(data, len);
     return len;
   }
@@ -161,6 +175,7 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+  t.max_body = req.max_reply_bytes;
   t.should_abort = t_should_abort;
   t.stall = req.timeouts.stall;
   t.last_byte = std::chrono::steady_clock::now();
@@ -176,6 +191,13 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
   curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connect_us);
   curl_slist_free_all(headers);
   curl_easy_cleanup(h);
+  if (rc == CURLE_WRITE_ERROR && t.too_large) {
+    HttpFailure f{"the reply is larger than the limit of " + byte_limit_text(t.max_body) +
+                      ", set by QUARIVENT_HTTP_MAX_REPLY_BYTES",
+                  false};
+    f.connected = true;
+    return f;
+  }
   if (rc == CURLE_WRITE_ERROR && t.on_piece) {
     // The receiver stopped the transfer on purpose.
     return std::move(t.response);
@@ -199,12 +221,33 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
 
 }  // namespace
 
-TransferAbortScope::TransferAbortScope(std::function<bool()> should_abort)
-    : check_(std::move(should_abort)), previous_(t_should_abort) {
+TransferAbortScope::TransferAbortScope(std::function<bool()> should_abort) : previous_(t_should_abort) {
+  // An inner scope never hides an outer one's reason to stop.
+  check_ = [own = std::move(should_abort), outer = previous_] { return own() || (outer && (*outer)()); };
   t_should_abort = &check_;
 }
 
 TransferAbortScope::~TransferAbortScope() { t_should_abort = previous_; }
+
+std::uint64_t default_max_reply_bytes() {
+  if (const char* v = std::getenv("QUARIVENT_HTTP_MAX_REPLY_BYTES"); v && *v) {
+    char* end = nullptr;
+    unsigned long long n = std::strtoull(v, &end, 10);
+    if (*end == '\0' && n > 0) return n;
+  }
+  return 64ull << 20;
+}
+
+StreamLimits stream_limits() {
+  StreamLimits l;
+  if (auto v = env_ms("QUARIVENT_STREAM_TIMEOUT_MS")) l.whole = std::chrono::milliseconds(*v);
+  if (const char* v = std::getenv("QUARIVENT_STREAM_MAX_REPLY_BYTES"); v && *v) {
+    char* end = nullptr;
+    unsigned long long n = std::strtoull(v, &end, 10);
+    if (*end == '\0' && n > 0) l.max_bytes = n;
+  }
+  return l;
+}
 
 HttpTimeouts default_timeouts(bool streamed) {
   HttpTimeouts t;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,20 @@ struct HttpTimeouts {
 // streaming).
 HttpTimeouts default_timeouts(bool streamed);
 
+// The most a non-streamed reply may decode to (compressed replies counted
+// after decoding): QUARIVENT_HTTP_MAX_REPLY_BYTES, 64 MiB by default, far
+// above any real reply.
+std::uint64_t default_max_reply_bytes();
+
+// Bounds of a streamed reply as a whole (its events are bounded by the
+// stream readers): QUARIVENT_STREAM_TIMEOUT_MS (10 min, 0 = none) and
+// QUARIVENT_STREAM_MAX_REPLY_BYTES (64 MiB), as for a reply read whole.
+struct StreamLimits {
+  std::chrono::milliseconds whole{600'000};
+  std::uint64_t max_bytes = 64ull << 20;
+};
+StreamLimits stream_limits();
+
 struct HttpRequest {
   std::string method = "POST";
   std::string url;
@@ -46,6 +61,9 @@ struct HttpRequest {
   // False keeps the body exactly as sent (no Accept-Encoding): a file
   // download's length and digest are those of the stored bytes.
   bool decode_content = true;
+  // Bodies read whole stop with a failure naming the limit past this many
+  // bytes; streamed bodies are bounded by their readers.
+  std::uint64_t max_reply_bytes = default_max_reply_bytes();
   // libcurl's receive buffer (0: its default, 16 KiB); large downloads ask
   // for more so a gigabyte is not written 16 KiB at a time.
   long receive_buffer = 0;
@@ -70,7 +88,8 @@ struct HttpFailure {
 // from libcurl's progress callback (many times a second while bytes flow, at
 // least once a second while waiting) and stops when it answers true; the
 // transfer then fails with `aborted` set. A caller that gives up on a call
-// running on another thread stops its transfer this way. Scopes nest.
+// running on another thread stops its transfer this way. Scopes nest: an
+// inner scope asks the outer ones too.
 class TransferAbortScope {
  public:
   explicit TransferAbortScope(std::function<bool()> should_abort);

@@ -2,6 +2,8 @@
 
 #include <openssl/crypto.h>
 
+#include "app/dispatch/secret_redaction.hpp"
+
 namespace qv::ai {
 
 void cleanse_string(std::string& s) noexcept {
@@ -9,6 +11,8 @@ void cleanse_string(std::string& s) noexcept {
   if (s.capacity() > 0) OPENSSL_cleanse(s.data(), s.capacity());
   s.clear();
 }
+
+SecretText::SecretText(std::string_view text) : text_(text) { remember_secret(text_); }
 
 bool SecretText::blank() const noexcept {
   for (char c : text_) {

@@ -15,7 +15,9 @@ void cleanse_string(std::string& s) noexcept;
 class SecretText {
  public:
   SecretText() = default;
-  explicit SecretText(std::string_view text) : text_(text) {}
+  // Remembered process-wide, so no text that leaves the process carries it
+  // (app/dispatch/secret_redaction.hpp).
+  explicit SecretText(std::string_view text);
   SecretText(const SecretText& o) : text_(o.text_) {}
   SecretText(SecretText&& o) noexcept : text_(o.text_) { cleanse_string(o.text_); }
   SecretText& operator=(const SecretText& o) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/error.hpp"
+#include "core/parallel.hpp"
 
 namespace qv {
 
@@ -328,8 +329,9 @@ std::vector<float> encode_cells(const Px9Encoder& enc, std::span<const std::uint
     for (std::size_t c0 = 0; c0 < cells; c0 += split.chunk) {
       const std::size_t cc = std::min(split.chunk, cells - c0);
       std::string* failure = &failures[threads.size()];
-      threads.emplace_back([&enc, tokens, n, failure, vals = values.subspan(c0 * n, cc * n),
-                            out = std::span<float>(emb).subspan(c0 * d, cc * d)] {
+      threads.emplace_back([&enc, tokens, n, failure, background = in_background_work(),
+                            vals = values.subspan(c0 * n, cc * n), out = std::span<float>(emb).subspan(c0 * d, cc * d)] {
+        if (background) lower_thread_priority();
         try {
           EncoderScratch s;
           encode_chunk(enc, tokens, vals, out, n, s);

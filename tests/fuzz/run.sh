@@ -50,6 +50,7 @@ committed() {  # the hand-made seeds and earlier findings of a harness
 declare -A max_len=(
   [fcs_reader]=65536 [gating_ml_reader]=65536 [json_boundary]=16384
   [matrix_file_reader]=16384 [label_file_reader]=8192 [command_arguments]=4096
+  [provider_reply]=16384 [provider_stream]=16384 [gguf_metadata]=8192 [px9_manifest]=196608
 )
 
 mapfile -d '' fcs < <(find "$shared/fcs/face" "$shared/fcs/not-fcs" -type f -size -64k ! -name '*.txt' -print0)
@@ -60,6 +61,10 @@ seed matrix_file_reader "$shared/fcs/compensation/comp_complete_example.csv"
 mapfile -d '' labels < <(find "$shared/gatingml/expected/set_1" -type f -name 'Results_*' -print0 | head -z -n 4)
 seed label_file_reader "${labels[@]}"
 seed command_arguments
+seed provider_reply
+seed provider_stream
+seed gguf_metadata
+seed px9_manifest "$here/core/model/data/px9/manifest.json"
 for t in "${!max_len[@]}"; do committed "$t"; done
 
 # Leaks count; only the system libraries' one-time allocations are let go.

@@ -12,13 +12,20 @@
 #include <vector>
 
 #include "app/copilot/records/workspace_context.hpp"
+#include "app/local_engine/gguf_metadata.hpp"
 #include "app/dispatch/dispatcher.hpp"
+#include "core/ai/anthropic_wire.hpp"
+#include "core/ai/bedrock_wire.hpp"
+#include "core/ai/openai_wire.hpp"
+#include "core/ai/stream_readers.hpp"
 #include "core/compensation/matrix_file.hpp"
 #include "core/error.hpp"
 #include "core/fcs/reader.hpp"
 #include "core/gating/label_import.hpp"
 #include "core/gatingml/reader.hpp"
 #include "core/json.hpp"
+#include "core/json_fast_parse.hpp"
+#include "core/model/bundle.hpp"
 #include "tests/support/fcs_writer.hpp"
 
 namespace qv::fuzz {
@@ -39,16 +46,27 @@ std::string_view text_of(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-void fcs_reader(const std::uint8_t* data, std::size_t size) {
-  // Through a file as the application reads one, but in memory.
-  int fd = ::memfd_create("fcs", MFD_CLOEXEC);
-  if (fd < 0) return;
+namespace {
+
+// The bytes as a file in memory, for readers that take a path; -1 on failure.
+int memory_file(const char* name, const std::uint8_t* data, std::size_t size) {
+  int fd = ::memfd_create(name, MFD_CLOEXEC);
+  if (fd < 0) return -1;
   std::size_t done = 0;
   while (done < size) {
     ssize_t w = ::write(fd, data + done, size - done);
     if (w <= 0) break;
     done += static_cast<std::size_t>(w);
   }
+  return fd;
+}
+
+}  // namespace
+
+void fcs_reader(const std::uint8_t* data, std::size_t size) {
+  // Through a file as the application reads one, but in memory.
+  int fd = memory_file("fcs", data, size);
+  if (fd < 0) return;
   try {
     (void)read_fcs_file("/proc/self/fd/" + std::to_string(fd));
   } catch (const CoreError&) {
@@ -250,6 +268,69 @@ void command_arguments(const std::uint8_t* data, std::size_t size) {
   invoke(inv);
   CallResult r = result.get();
   if (!r.ok && r.error.empty()) broken("a refused call without a message");
+}
+
+void provider_reply(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return;
+  const std::string_view body = text_of(data + 1, size - 1);
+  // The clients parse as they do (parse_json_fast), then read; a refusal is
+  // a JsonError.
+  try {
+    switch (data[0] % 4) {
+      case 0: {
+        const Json parsed = parse_json_fast(body);
+        (void)ai::claude_content_block_types(parsed);
+        (void)ai::read_claude_reply(parsed);
+        break;
+      }
+      case 1: (void)ai::read_chat_completions_reply(body); break;
+      case 2: (void)ai::read_responses_reply(parse_json_fast(body)); break;
+      default: (void)ai::read_converse_reply(body); break;
+    }
+  } catch (const JsonError&) {
+  }
+}
+
+void provider_stream(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return;
+  std::unique_ptr<ai::StreamReader> reader;
+  switch (data[0] % 5) {
+    case 0: reader = std::make_unique<ai::ClaudeStreamReader>(); break;
+    case 1: reader = std::make_unique<ai::ResponsesStreamReader>(); break;
+    case 2: reader = std::make_unique<ai::ChatCompletionsStreamReader>(); break;
+    case 3: reader = std::make_unique<ai::EngineStreamReader>(); break;
+    default: reader = std::make_unique<ai::OllamaStreamReader>(); break;
+  }
+  // Network pieces of 1 to 32 bytes, so events and characters are cut anywhere;
+  // a small event limit reaches the too-long path too.
+  const std::size_t piece = 1 + (data[0] / 5) % 32;
+  ai::ReplyStream stream(std::move(reader), 4096);
+  std::size_t chunks = 0;
+  const ai::ReplyStream::Emit emit = [&](const ai::StreamChunk&) { ++chunks; };
+  const std::string_view body = text_of(data + 1, size - 1);
+  try {
+    bool more = true;
+    for (std::size_t at = 0; more && at < body.size(); at += piece) more = stream.feed(body.substr(at, piece), emit);
+    if (more && !stream.failure()) stream.finish(emit);
+  } catch (const ai::EventTooLong&) {
+  }
+}
+
+void gguf_metadata(const std::uint8_t* data, std::size_t size) {
+  int fd = memory_file("gguf", data, size);
+  if (fd < 0) return;
+  try {
+    (void)read_gguf_metadata("/proc/self/fd/" + std::to_string(fd));
+  } catch (const GgufError&) {
+  }
+  ::close(fd);
+}
+
+void px9_manifest(const std::uint8_t* data, std::size_t size) {
+  try {
+    (void)parse_px9_manifest(text_of(data, size));
+  } catch (const JsonError&) {
+  }
 }
 
 }  // namespace qv::fuzz

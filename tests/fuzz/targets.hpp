@@ -21,6 +21,16 @@ void label_file_reader(const std::uint8_t* data, std::size_t size);
 // file.
 void command_arguments(const std::uint8_t* data, std::size_t size);
 
+// First byte: the reader (Claude, OpenAI Chat Completions, OpenAI Responses,
+// Bedrock Converse); the rest: the reply body.
+void provider_reply(const std::uint8_t* data, std::size_t size);
+// First byte: the stream reader (Claude, OpenAI Responses, OpenAI Chat
+// Completions, local engine, Ollama) and how the bytes are cut into network
+// pieces; the rest: the stream.
+void provider_stream(const std::uint8_t* data, std::size_t size);
+void gguf_metadata(const std::uint8_t* data, std::size_t size);
+void px9_manifest(const std::uint8_t* data, std::size_t size);
+
 struct Target {
   std::string_view name;  // also the folder of its inputs in tests/data/fuzz/
   void (*run)(const std::uint8_t*, std::size_t);
@@ -32,6 +42,10 @@ inline constexpr Target kTargets[] = {
     {"matrix_file_reader", matrix_file_reader},
     {"label_file_reader", label_file_reader},
     {"command_arguments", command_arguments},
+    {"provider_reply", provider_reply},
+    {"provider_stream", provider_stream},
+    {"gguf_metadata", gguf_metadata},
+    {"px9_manifest", px9_manifest},
 };
 
 }  // namespace qv::fuzz

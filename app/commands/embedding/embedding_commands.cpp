@@ -5,6 +5,7 @@
 #include "app/commands/embedding/embedding_progress.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
+#include "core/parallel.hpp"
 #include "core/embedding/umap_pipeline.hpp"
 #include "core/error.hpp"
 #include "core/fcs/text_util.hpp"
@@ -59,7 +60,8 @@ Json compute_embedding(Args& a) {
   if (auto hit = cached_embedding(key)) return embedding_result_json(*hit, true);
   EmbeddingRun run;
   try {
-    run = run_embedding(req);
+    // The layout's loops never slow the analyst's other calls.
+    run = run_in_background([&] { return run_embedding(req); });
   } catch (...) {
     remove_embedding_progress(req.token);
     throw;

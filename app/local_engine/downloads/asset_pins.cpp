@@ -57,6 +57,9 @@ ModelPin pinned_model(std::string_view model_id) {
   if (entry == m->end()) return pin;
   pin.download_url = text_at(*entry, "download_url");
   pin.sha256 = text_at(*entry, "sha256");
+  if (auto size = entry->find("size_bytes"); size != entry->end() && size->is_number_unsigned()) {
+    pin.size_bytes = size->get<std::uint64_t>();
+  }
   return pin;
 }
 

@@ -3,11 +3,13 @@
 // model_catalogue) with an optional local pin file over them. A pin file,
 // named by QUARIVENT_ASSET_PINS, is JSON:
 //   {"engine": {"<asset file name>": "<sha256>"},
-//    "models": {"<catalogue id>": {"download_url": "...", "sha256": "..."}}}
+//    "models": {"<catalogue id>": {"download_url": "...", "sha256": "...",
+//                                  "size_bytes": N}}}
 // It is how a release is pinned before its digests are committed, and how
 // tests aim downloads at their own servers.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,8 @@ namespace qv {
 struct ModelPin {
   std::optional<std::string> download_url;
   std::optional<std::string> sha256;
+  // The pinned file's size, checked like the catalogue's.
+  std::optional<std::uint64_t> size_bytes;
 };
 
 // The pin file's digest of an engine asset; none without a file or entry.

@@ -11,7 +11,8 @@ namespace {
 
 // Where each catalogue model comes from. The revision in each link and the
 // digest are pinned together when a release is cut; an entry without a
-// digest is listed but never downloaded (nothing would vouch for the file).
+// digest is downloaded unverified (model files are data, never run), and
+// lands only at the catalogue's size and reading as GGUF.
 struct ModelSource {
   const char* id;
   const char* download_url;
@@ -58,6 +59,7 @@ ModelCatalogEntry entry(const char* id, const char* name, const char* descriptio
   ModelPin pin = pinned_model(id);
   if (pin.download_url) e.download_url = *pin.download_url;
   if (pin.sha256) e.sha256 = *pin.sha256;
+  if (pin.size_bytes) e.size_bytes = *pin.size_bytes;
   e.supports_tool_use = true;
   e.evidence = std::move(evidence);
   e.license = "Apache-2.0";

@@ -40,7 +40,7 @@ struct ModelCatalogEntry {
   std::string quantization;
   std::string download_url;
   // Lower-case hex; empty when this version has no pinned digest, and then
-  // the model is never downloaded.
+  // the download is checked by size and as GGUF only.
   std::string sha256;
   bool supports_tool_use = false;
   std::optional<ModelEvidence> evidence;

@@ -40,9 +40,11 @@ std::string path_text(const fs::path& p) { return fcs_text::lossy_utf8(p.native(
 class TrailingDigest {
  public:
   ~TrailingDigest() { stop(); }
-  // `path` exists; its bytes up to `written_up_to` are hashed as they come.
-  void start(const fs::path& path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // `fd` is the partial file, open for reading too (never reopened by name,
+  // so what is hashed is the file this download created); its bytes up to
+  // `written_up_to` are hashed as they come.
+  void start(int fd) {
+    fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0) {
       failed_ = true;
       return;
@@ -125,6 +127,32 @@ class TrailingDigest {
   std::string hex_;
 };
 
+// The partial file, created by this download alone: whatever stands at its
+// name (a leftover, or a link planted there) is removed, never followed, and
+// the new file is made exclusively, so no byte lands in a file this download
+// did not create. Open for reading too, for the digest. -1 with errno set.
+int create_partial_file(const fs::path& path) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      return -1;
+    }
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+  }
+  return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+// Whether the finished file reads as a GGUF model (its header and metadata).
+bool reads_as_gguf(const fs::path& path) {
+  try {
+    read_gguf_metadata(path);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 struct PartialFileGuard {
   fs::path path;
   bool armed = false;
@@ -200,17 +228,23 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
       return;
     }
     guard.armed = true;
-    sink.fd = ::open(partial_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    sink.fd = create_partial_file(partial_path);
     if (sink.fd < 0) {
       failure = Disk{std::strerror(errno)};
       return;
     }
-    if (!entry.sha256.empty()) digest.start(partial_path);
+    if (!entry.sha256.empty()) digest.start(sink.fd);
   };
   auto on_piece = [&](std::string_view piece) {
     if (failure || status < 200 || status > 299 || sink.fd < 0) return false;
     // Every earlier piece has been written by now.
     digest.written_up_to(received);
+    // Nothing beyond the model's size or the announced length is written.
+    const std::uint64_t limit = announced ? std::min(*announced, entry.size_bytes) : entry.size_bytes;
+    if (piece.size() > limit - std::min(limit, received)) {
+      failure = Integrity{};
+      return false;
+    }
     received += piece.size();
     if (received - last_reported > 1'000'000) {
       last_reported = received;
@@ -271,7 +305,11 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
   }
   if (!close_sink()) return failure;
   if (announced && received != *announced) return Truncated{received, *announced};
-  if (!entry.sha256.empty()) {
+  if (entry.sha256.empty()) {
+    // No digest to vouch for the file: it lands only whole and a model.
+    if (received != entry.size_bytes) return Truncated{received, entry.size_bytes};
+    if (!reads_as_gguf(partial_path)) return Integrity{};
+  } else {
     try {
       send_download_event(ch, event("verifying"));
     } catch (const std::exception&) {
@@ -440,13 +478,6 @@ void download_model(const std::string& model_id, const std::shared_ptr<Channel>&
   auto it = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& e) { return e.id == model_id; });
   if (it == catalogue.end()) throw CommandError("Unknown model: " + model_id);
   const ModelCatalogEntry& entry = *it;
-  // Nothing would vouch for an unpinned file: it never becomes the engine's model.
-  if (entry.sha256.empty()) {
-    throw CommandError(entry.name +
-                       " cannot be downloaded: this version of the application has no pinned SHA-256 digest for "
-                       "it, so the file could not be verified. Use a version that pins it, or add the model file "
-                       "to the models folder yourself.");
-  }
   fs::path folder = models_dir();
   std::string file = stored_file_name(entry);
   fs::path final_path = folder / file;

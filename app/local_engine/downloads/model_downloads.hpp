@@ -1,6 +1,7 @@
 // The built-in engine's model files: the models folder, downloads of
 // catalogue models (partial ".downloading" file, progress events, stall
-// limit, one cancel for all, SHA-256 check before the final name), the
+// limit, one cancel for all, SHA-256 check before the final name, or without
+// a digest the size and GGUF checks), the
 // listing of installed models and their deletion.
 #pragma once
 

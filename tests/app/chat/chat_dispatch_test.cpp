@@ -1,5 +1,7 @@
 #include "app/chat/chat_dispatch.hpp"
 
+#include "app/chat/chat_stream.hpp"
+
 #include <gtest/gtest.h>
 
 #include "app/providers/claude_client.hpp"
@@ -131,6 +133,66 @@ TEST(ChatDispatch, TimeOutsEndCallsWithEachClientsFailureText) {
     std::string e = error_of(r.type, cfg);
     EXPECT_EQ(e.rfind(r.failure_prefix, 0), 0u) << e;
     EXPECT_NE(e.find("timed out"), std::string::npos) << e;
+  }
+}
+
+// A reply read whole is bounded whatever the provider; the text names the limit.
+TEST(ChatDispatch, RepliesBeyondTheLimitFailNamingIt) {
+  LoopbackServer server;
+  ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
+  ScopedEnv limit("QUARIVENT_HTTP_MAX_REPLY_BYTES", "1000");
+  PrivacyMode_ standard(PrivacyMode::Standard);
+  for (const Remote& r : kRemotes) {
+    for (int status : {200, 500}) {
+      server.queue({status, {}, {"{\"content\":\"" + std::string(5000, 'x') + "\"}"}});
+      ProviderConfig cfg = config_of(r.type, "s3cret");
+      cfg.endpoint.reset();
+      EXPECT_EQ(error_of(r.type, cfg), std::string(r.failure_prefix) +
+                                           "the reply is larger than the limit of 1000 bytes, set by "
+                                           "QUARIVENT_HTTP_MAX_REPLY_BYTES");
+    }
+  }
+}
+
+// A stream that never ends (keep-alive pings, or text without end) is
+// stopped by the whole-call limit or the length limit.
+TEST(ChatDispatch, StreamedRepliesEndAtTheirLimits) {
+  LoopbackServer server;
+  ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
+  PrivacyMode_ standard(PrivacyMode::Standard);
+  const std::string ping = ": ping\n\n";
+  struct Case {
+    const char* name;
+    const char* env;
+    const char* value;
+    std::chrono::milliseconds pause;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"endless pings", "QUARIVENT_STREAM_TIMEOUT_MS", "1500", std::chrono::milliseconds(50),
+       "The reply stream was stopped at the limit of 1500 ms, set by QUARIVENT_STREAM_TIMEOUT_MS."},
+      {"endless text", "QUARIVENT_STREAM_MAX_REPLY_BYTES", "100000", std::chrono::milliseconds(0),
+       "The reply stream was stopped at the limit of 100000 bytes, set by QUARIVENT_STREAM_MAX_REPLY_BYTES."},
+  };
+  for (const Case& c : cases) {
+    for (ProviderType type : {ProviderType::Claude, ProviderType::OpenAi}) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(type)));
+      ScopedEnv env(c.env, c.value);
+      test::ScriptedReply reply{200, {{"content-type", "text/event-stream"}}, {ping}};
+      reply.pause_between = c.pause;
+      reply.repeat = 1'000'000;
+      server.queue(reply);
+      ProviderConfig cfg = config_of(type, "s3cret");
+      cfg.endpoint.reset();
+      ProviderChatRequest request;
+      std::string error;
+      try {
+        stream_chat(type, cfg, request, [](const StreamChunk&) {});
+      } catch (const ProviderError& e) {
+        error = e.what();
+      }
+      EXPECT_EQ(error, c.message);
+    }
   }
 }
 

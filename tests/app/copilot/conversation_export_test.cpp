@@ -209,6 +209,29 @@ TEST(ConversationExport, SecretsTheSettingsHoldAreReplacedRawAndJsonEscaped) {
   EXPECT_EQ(got[1].contents, "pasted <redacted-key>; short7 stays; <redacted-key><redacted-key>\n");
 }
 
+// Every form a key may take in an export, and a key replaced earlier in the
+// session, are replaced too.
+TEST(ConversationExport, EveryFormOfEveryKeyHeldThisSessionIsReplaced) {
+  {
+    test::SettingsScope earlier(
+        test::with_providers({test::provider_config(ProviderType::OpenAi, std::string("sk-proj-replaced/Key+9"))}));
+  }
+  test::SettingsScope scope(
+      test::with_providers({test::provider_config(ProviderType::Claude, std::string("sk-ant-api03/current+Key"))}));
+  TempDir dir;
+  auto path = (dir / "f.zip").string();
+  std::vector<ZipEntry> entries{
+      {"conversation.json",
+       R"({"a":"sk-ant-api03\/current+Key","b":"sk-ant-api03/current+Key","c":"sk-ant-api03%2Fcurrent%2BKey","d":"sk-proj-replaced/Key+9"})"
+       "\n"}};
+  ASSERT_EQ(test::call_error("write_conversation_zip", Json{{"path", path}, {"entries", entries_json(entries)}}), "");
+  auto got = read_archive(test::read_file(path));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].contents,
+            R"({"a":"<redacted-key>","b":"<redacted-key>","c":"<redacted-key>","d":"<redacted-key>"})"
+            "\n");
+}
+
 TEST(ConversationExport, FailedWriteKeepsTheEarlierArchiveAndLeavesNoTemporaryFile) {
   TempDir dir;
   auto path = (dir / "keep.zip").string();

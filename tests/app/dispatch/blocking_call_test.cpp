@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include "app/dispatch/dispatcher.hpp"
+#include "app/dispatch/runtime.hpp"
 
 namespace qv {
 namespace {
@@ -36,6 +39,33 @@ TEST(BlockingCall, ValueOwnFailureAndEscapedFailure) {
             "the test task failed to complete: vector::at");
   EXPECT_EQ(failure([]() -> Json { throw 7; }), "the test task failed to complete: the task ended with an unknown failure");
   EXPECT_EQ(failure([]() -> Json { throw CommandError(""); }), "");
+}
+
+// Long operations never wait behind each other: tasks posted together, with
+// idle threads left over from earlier work, each get a thread of their own.
+TEST(BlockingPool, TasksPostedTogetherRunAtTheSameTime) {
+  for (int round = 0; round < 20; ++round) {
+    // Leaves one idle thread of the pool behind.
+    run_on_blocking_pool("p", [] { return Json(nullptr); });
+    constexpr int kTasks = 4;
+    std::mutex m;
+    std::condition_variable cv;
+    int started = 0, met = 0, finished = 0;
+    for (int i = 0; i < kTasks; ++i) {
+      Runtime::instance().spawn_blocking([&] {
+        std::unique_lock<std::mutex> l(m);
+        ++started;
+        cv.notify_all();
+        // Each waits for all the others to be running.
+        if (cv.wait_for(l, std::chrono::seconds(5), [&] { return started == kTasks; })) ++met;
+        ++finished;
+        cv.notify_all();
+      });
+    }
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return finished == kTasks; });
+    ASSERT_EQ(met, kTasks) << "round " << round;
+  }
 }
 
 }  // namespace

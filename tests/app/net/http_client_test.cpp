@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <thread>
 
 #include "tests/support/loopback_server.hpp"
+#include "tests/support/provider_fixture.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::net {
@@ -188,6 +190,69 @@ TEST(HttpClient, ReasonPhrasesHeaderSafetyAndOriginOverride) {
   EXPECT_EQ(provider_url("https://bedrock-runtime.us-east-1.amazonaws.com/model/x/converse"),
             "http://127.0.0.1:5/model/x/converse");
   ::unsetenv("QUARIVENT_AI_ORIGIN_OVERRIDE");
+}
+
+// `n` zero bytes, gzip-compressed: a small body that decodes to a lot.
+std::string gzip_of_zeros(std::size_t n) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string zeros(1 << 20, '\0'), out;
+  std::vector<unsigned char> buf(1 << 16);
+  for (std::size_t left = n; left > 0;) {
+    std::size_t take = std::min(left, zeros.size());
+    left -= take;
+    z.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    z.avail_in = static_cast<uInt>(take);
+    do {
+      z.next_out = buf.data();
+      z.avail_out = static_cast<uInt>(buf.size());
+      deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+      out.append(reinterpret_cast<char*>(buf.data()), buf.size() - z.avail_out);
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  return out;
+}
+
+// Bodies read whole are bounded after decoding; the failure names the limit.
+TEST(HttpClient, RepliesReadWholeStopAtTheLimitEvenWhenCompressed) {
+  EXPECT_EQ(default_max_reply_bytes(), 64u << 20);
+  {
+    test::ScopedEnv env("QUARIVENT_HTTP_MAX_REPLY_BYTES", "1000");
+    EXPECT_EQ(default_max_reply_bytes(), 1000u);
+  }
+  const std::string bomb = gzip_of_zeros(std::size_t{200} << 20);
+  ASSERT_LT(bomb.size(), 1u << 20);
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+    std::uint64_t limit;
+    std::string failure;  // "" when the body comes back whole
+  };
+  std::vector<Case> cases{
+      {"at the limit", {200, {}, {std::string(1000, 'a')}}, 1000, ""},
+      {"one byte more", {200, {}, {std::string(1001, 'a')}}, 1000,
+       "the reply is larger than the limit of 1000 bytes, set by QUARIVENT_HTTP_MAX_REPLY_BYTES"},
+      {"gzip bomb", {200, {{"Content-Encoding", "gzip"}}, {bomb}}, default_max_reply_bytes(),
+       "the reply is larger than the limit of 64 MiB (67108864 bytes), set by QUARIVENT_HTTP_MAX_REPLY_BYTES"},
+      {"error status", {500, {}, {std::string(5000, 'e')}}, 1000,
+       "the reply is larger than the limit of 1000 bytes, set by QUARIVENT_HTTP_MAX_REPLY_BYTES"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackServer server;
+    server.queue(c.reply);
+    HttpRequest req;
+    req.url = server.origin() + "/v1/messages";
+    req.max_reply_bytes = c.limit;
+    HttpResult r = send(req);
+    if (c.failure.empty()) {
+      EXPECT_EQ(expect_response(r).body.size(), c.limit);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<HttpFailure>(r));
+      EXPECT_EQ(std::get<HttpFailure>(r).text, c.failure);
+    }
+  }
 }
 
 }  // namespace

@@ -376,5 +376,36 @@ TEST(AiChat, QuariventInvokeRunsATurnAsTheAnalystWould) {
   EXPECT_EQ(server.requests().at(0).header("x-api-key"), "sk-ant-invoke");
 }
 
+// A server that echoes the request's headers in its error body: neither the
+// key in use nor one replaced earlier in the session reaches the answer, in
+// any form the body holds it.
+TEST(AiChat, NoHeldKeyInAnAnswerWhateverTheServerEchoes) {
+  LoopbackServer server;
+  ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
+  const std::string earlier = "sk-ant-api03-earlier/key+1";
+  const std::string current = "sk-ant-api03-current/key+2";
+  { SettingsScope replaced(active(ProviderType::Claude, {test::provider_config(ProviderType::Claude, earlier)})); }
+  SettingsScope scope(active(ProviderType::Claude, {test::provider_config(ProviderType::Claude, current)}));
+  const std::string echoed = "{\"error\":{\"message\":\"headers: x-api-key: " + current +
+                             "; old sk-ant-api03-earlier\\/key+1; q=sk-ant-api03-current%2Fkey%2B2; "
+                             "\\u0073k-ant-api03-earlier/key+1\"}}";
+  for (const char* command : {"ai_chat", "ai_chat_streaming"}) {
+    SCOPED_TRACE(command);
+    test::ScriptedReply reply{401, {}, {echoed}};
+    server.queue(reply);
+    std::string error;
+    if (std::string(command) == "ai_chat") {
+      error = test::call_error("ai_chat", Json{{"request", chat_request()}});
+    } else {
+      auto ch = std::make_shared<test::RecordingChannel>();
+      error = test::call_with_channel("ai_chat_streaming", Json{{"request", chat_request()}}, "onChunk", ch).error;
+    }
+    EXPECT_NE(error.find("<redacted-key>"), std::string::npos) << error;
+    EXPECT_EQ(error.find("key+"), std::string::npos) << error;
+    EXPECT_EQ(error.find("earlier"), std::string::npos) << error;
+    EXPECT_EQ(error.find("current"), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace qv::ai

@@ -60,10 +60,14 @@ class ModelDownloads : public ::testing::Test {
   }
   struct Pin {
     std::string id, file, sha;
+    std::optional<std::uint64_t> size{};
   };
   void pin(const std::vector<Pin>& pins) {
     Json models = Json::object();
-    for (const auto& p : pins) models[p.id] = Json{{"download_url", server_.origin() + "/files/" + p.file}, {"sha256", p.sha}};
+    for (const auto& p : pins) {
+      models[p.id] = Json{{"download_url", server_.origin() + "/files/" + p.file}, {"sha256", p.sha}};
+      if (p.size) models[p.id]["size_bytes"] = *p.size;
+    }
     std::ofstream(root_.path() / "pins.json") << Json{{"models", models}}.dump();
   }
   fs::path folder() const { return root_.path() / "data" / "models"; }
@@ -200,10 +204,7 @@ TEST_F(ModelDownloads, RefusalsBeforeTheDownloadSendNothing) {
   struct Case {
     std::string id, message;
   };
-  for (const auto& c : std::vector<Case>{
-           {"nope", "Unknown model: nope"},
-           // Nothing would vouch for an unpinned file.
-           {"qwen2.5-7b-q4", "Qwen 2.5 7B cannot be downloaded: this version of the application has no pinned"}}) {
+  for (const auto& c : std::vector<Case>{{"nope", "Unknown model: nope"}}) {
     auto ch = std::make_shared<test::RecordingChannel>();
     CallResult r = download(c.id, ch);
     EXPECT_EQ(r.error.rfind(c.message, 0), 0u) << r.error;
@@ -211,6 +212,88 @@ TEST_F(ModelDownloads, RefusalsBeforeTheDownloadSendNothing) {
   }
   EXPECT_TRUE(server_.requests().empty());
   EXPECT_EQ(files(), std::vector<std::string>{});
+}
+
+// A model without a digest lands only whole and reading as GGUF; no
+// download writes past the model's size or the announced length.
+TEST_F(ModelDownloads, SizeAndFormatGuardTheFileWhateverTheDigest) {
+  std::string gguf = test::GgufWriter().str("general.architecture", "llama").header();
+  gguf += body_.substr(0, 600'000 - gguf.size());
+  const std::string integrity =
+      "The downloaded file failed its integrity check (SHA-256) and was discarded. Try again; if it keeps failing, "
+      "the download is being altered in transit, e.g. by a proxy.";
+  auto reply = [](const std::string& bytes, std::optional<std::uint64_t> length, std::uint64_t repeat = 1) {
+    ScriptedReply r;
+    r.pieces = split(bytes, 100'000);
+    r.content_length = length;
+    r.repeat = repeat;
+    return r;
+  };
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+    std::string sha;
+    std::uint64_t size;
+    std::string message;  // "" when the model lands
+  };
+  std::vector<Case> cases{
+      {"unverified GGUF of the right size", reply(gguf, std::nullopt), "", gguf.size(), ""},
+      {"unverified and cut short", reply(gguf.substr(0, 400'000), std::nullopt), "", gguf.size(),
+       "The download ended early (400000 of 600000 bytes). Try again."},
+      {"unverified and not GGUF", reply(body_.substr(0, 600'000), std::nullopt), "", 600'000, integrity},
+      // A body without a length that never ends: stopped at the model's size.
+      {"endless body, unverified", reply(gguf, std::nullopt, 20), "", gguf.size(), integrity},
+      {"endless body, pinned", reply(body_, std::nullopt, 20), digest_, body_.size(), integrity},
+      {"announced beyond the model's size", reply(body_, body_.size()), digest_, body_.size() - 1, integrity},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder());
+    pin({{"qwen2.5-7b-q4", kQwen7, c.sha, c.size}});
+    server_.queue(c.reply);
+    auto ch = std::make_shared<test::RecordingChannel>();
+    CallResult r = download("qwen2.5-7b-q4", ch);
+    EXPECT_EQ(r.error, c.message);
+    if (c.message.empty()) {
+      EXPECT_EQ(types(ch->items()).back(), "completed");
+      EXPECT_EQ(test::read_file(folder() / kQwen7), gguf);
+    } else {
+      EXPECT_EQ(ch->items().back(), (Json{{"type", "error"}, {"message", c.message}}));
+      // Stopped while it arrived, not found out after a digest of it all.
+      auto seen = types(ch->items());
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), "verifying"), 0);
+      EXPECT_EQ(files(), std::vector<std::string>{});
+    }
+  }
+}
+
+// Whatever stands at the partial file's name is replaced, never written
+// through: a planted link's target keeps its bytes and the model lands as a
+// file of its own.
+TEST_F(ModelDownloads, ThePartialFileIsAlwaysOneThisDownloadCreated) {
+  fs::create_directories(folder());
+  const fs::path victim = root_.path() / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  const fs::path partial = folder() / (std::string(kQwen7) + ".downloading");
+  for (const char* kind : {"link", "leftover"}) {
+    SCOPED_TRACE(kind);
+    fs::remove(folder() / kQwen7);
+    if (std::string(kind) == "link") {
+      fs::create_symlink(victim, partial);
+    } else {
+      std::ofstream(partial) << "an older attempt";
+      fs::create_hard_link(partial, root_.path() / "other-name");
+    }
+    server_.queue(body_reply(body_.size()));
+    CallResult r = download("qwen2.5-7b-q4", std::make_shared<test::RecordingChannel>());
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(test::read_file(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(folder() / kQwen7));
+    EXPECT_EQ(test::read_file(folder() / kQwen7), body_);
+    EXPECT_EQ(files(), std::vector<std::string>{kQwen7});
+  }
+  // A file sharing the leftover's inode was not written into either.
+  EXPECT_EQ(test::read_file(root_.path() / "other-name"), "an older attempt");
 }
 
 TEST_F(ModelDownloads, OneCancelEndsEveryRunningDownloadAndNoLaterOne) {
