@@ -14,7 +14,9 @@
 #if defined(__x86_64__)
 // Declared here: sleef.h declares its 256-bit entry points only when the
 // whole file is built for AVX.
-extern "C" __m256d Sleef_expd4_u10avx2(__m256d);
+// The target attribute keeps the vector passed in registers for the callers
+// below, which are built for AVX2 (clang refuses the call otherwise).
+extern "C" __attribute__((target("avx2,fma"))) __m256d Sleef_expd4_u10avx2(__m256d);
 extern "C" __m128d Sleef_expd2_u10sse2(__m128d);
 #endif
 
