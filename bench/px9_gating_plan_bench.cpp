@@ -79,8 +79,8 @@ void BM_GatingPlan(benchmark::State& state) {
   copilot.channels = thirty_channels();
   GatingRequest r;
   r.populations = {"CD4-T", "CD8-T"};
-  r.singlets = true;
-  r.live = true;
+  r.wants_singlets = true;
+  r.wants_live = true;
   r.scatter = ScatterChoice::lymphocytes;
   r.subsets = {SubsetSplit{std::nullopt, "CD4-T", SplitKind::memory}};
   copilot.request_override = r;

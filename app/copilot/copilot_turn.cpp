@@ -129,11 +129,11 @@ std::uint64_t elapsed_ms(std::chrono::steady_clock::time_point start) {
 }
 
 // The turn's working state, from setup to its one ending.
-struct Turn {
+struct CopilotTurnState {
   const ChatWithToolsRequest& request;
   ProviderType provider_type = ProviderType::Claude;
   ProviderConfig provider;
-  IntentDecision intent;
+  IntentRecord intent;
   std::vector<ToolDefinition> turn_tools;
   std::string turn_prompt;
   TurnGateContext gate_context;
@@ -144,7 +144,7 @@ struct Turn {
   std::uint64_t calls_made = 0;
   std::size_t replies_with_stops = 0;
 
-  explicit Turn(const ChatWithToolsRequest& r) : request(r) {}
+  explicit CopilotTurnState(const ChatWithToolsRequest& r) : request(r) {}
 
   void add_usage(const std::optional<TokenUsage>& u) {
     if (!u) return;
@@ -216,7 +216,7 @@ struct Turn {
   }
 };
 
-void setup(Turn& t, const TurnEnvironment& env) {
+void setup(CopilotTurnState& t, const TurnEnvironment& env) {
   AiSettings settings = ai_settings_state().with([](AiSettings& s) { return clone_ai_settings(s); });
   if (!settings.active_provider) {
     throw CommandError("No AI provider configured. Open AI Settings to set up a provider.");
@@ -408,7 +408,7 @@ std::optional<StopReason> CallLedger::stop_reason() const {
 }  // namespace detail
 
 CopilotTurnReply run_copilot_turn(const ChatWithToolsRequest& request, const TurnEnvironment& env) {
-  Turn t(request);
+  CopilotTurnState t(request);
   setup(t, env);
   const IntentKind intent = t.intent.intent;
   const bool budget_limited = intent != IntentKind::Action;

@@ -25,7 +25,7 @@ const std::string* last_user_text(const std::vector<ChatMessage>& messages) {
 }
 
 bool asks_anything(const GatingRequest& r) {
-  return !r.populations.empty() || !r.subsets.empty() || r.singlets || r.live || r.scatter.has_value();
+  return !r.populations.empty() || !r.subsets.empty() || r.wants_singlets || r.wants_live || r.scatter.has_value();
 }
 
 bool is_lineage_gate(PlanRun& run, const GateContextEntry& g) {
@@ -62,7 +62,7 @@ void predict(PlanRun& run, const std::vector<std::string>& names, const Px9Progr
     run.drawable = usable_population_names(run.px9_populations, report->suggested_gates);
     run.px9_cd3_gate = cd3_gate_label(report->suggested_gates);
     auto it = report->suggested_gates.cbegin();
-    run.confident_live = run.request.live && report->verdict == "answer" &&
+    run.confident_live = run.request.wants_live && report->verdict == "answer" &&
                          next_confident_live_gate(it, report->suggested_gates.cend()) != nullptr;
     const std::vector<std::string> missing = names_not_in(run.px9_populations, run.drawable);
     if (!missing.empty()) {
@@ -131,7 +131,7 @@ void viability_and_missing_markers(PlanRun& run) {
       }
     }
   }
-  if (run.request.live && !run.confident_live) {
+  if (run.request.wants_live && !run.confident_live) {
     run.live_data_driven = !run.own_method && run.viability_channel.has_value();
     if (!run.own_method && !run.viability_channel) {
       run.bullet_lines.push_back("No viability dye channel was found in this file, so no live/dead gate was proposed.");
@@ -150,9 +150,9 @@ void viability_and_missing_markers(PlanRun& run) {
 bool everything_covered(const PlanRun& run) {
   if (run.own_method || !run.markers_without_channel.empty() || !run.request.not_covered.empty()) return false;
   std::vector<std::string> requested;
-  if (run.request.singlets) requested.push_back("singlets");
+  if (run.request.wants_singlets) requested.push_back("singlets");
   if (run.request.scatter) requested.push_back("scatter");
-  if (run.request.live) requested.push_back("live");
+  if (run.request.wants_live) requested.push_back("live");
   if (run.lineage_free)
     for (const std::string& p : run.request.populations) requested.push_back(p);
   for (const SubsetSplit& s : run.request.subsets) requested.emplace_back(coverage_word(s.kind));
@@ -277,7 +277,7 @@ std::optional<GatingPlan> build_px9_gating_plan(const PlanRequest& request, Plan
   if (!run.request.subsets.empty()) {
     std::erase_if(run.cues, [](const std::string& c) { return c == "its own axes" || c == "quadrants"; });
   }
-  if (!run.cues.empty() && !run.request.singlets && !run.request.scatter) return std::nullopt;
+  if (!run.cues.empty() && !run.request.wants_singlets && !run.request.scatter) return std::nullopt;
   run.own_method = !run.cues.empty();
 
   // Stage 2: what is there and what is asked.
@@ -291,7 +291,7 @@ std::optional<GatingPlan> build_px9_gating_plan(const PlanRequest& request, Plan
   std::vector<std::string> names;
   if (!run.own_method) {
     names = run.px9_populations;
-    if (run.request.live) names.push_back("Live");
+    if (run.request.wants_live) names.push_back("Live");
   }
 
   // Stages 3 to 5.
@@ -302,7 +302,7 @@ std::optional<GatingPlan> build_px9_gating_plan(const PlanRequest& request, Plan
   // Stage 6: which gate steps run.
   run.lineage_follows = !run.drawable.empty() || run.t_data_driven;
   const bool splits_to_do = !run.own_method && !run.request.subsets.empty();
-  run.explicit_qc = run.request.singlets || run.request.scatter.has_value();
+  run.explicit_qc = run.request.wants_singlets || run.request.scatter.has_value();
   if (run.lineage_follows || run.confident_live || run.live_data_driven || run.explicit_qc) {
     run.current_parent = run.deepest_qc;
     run_gate_steps(run);

@@ -57,7 +57,7 @@ void scatter_step(PlanRun& run) {
 
 void singlet_step(PlanRun& run) {
   if (run.existing_singlet) return;
-  const bool wanted = run.request.singlets ||
+  const bool wanted = run.request.wants_singlets ||
                       (!run.own_method && (run.lineage_follows || run.confident_live || run.live_data_driven));
   if (!wanted) return;
   ProposerResult r = run_proposer_step(run.steps, "propose_singlet_gate", Json::object(), "Singlets", run.current_parent);

@@ -25,7 +25,7 @@ namespace qv::ai {
 struct PlanState {
   explicit PlanState(PlanCopilot& c) : copilot(c) {}
   PlanCopilot& copilot;
-  std::uint64_t step_counter = 0;
+  std::uint64_t plan_step_counter = 0;
   std::vector<GatingPlanExecution> executions;
   std::vector<CopilotAction> actions;
 };

@@ -186,7 +186,7 @@ Px9Report predict_here(const std::string& path, const std::optional<std::vector<
     const std::vector<std::string> key = population_cache_key(b, requested);
     std::vector<std::string> wanted;
     if (requested) {
-      wanted = resolve_requested_populations(b, *requested);
+      wanted = resolve_population_names(b, *requested);
     } else {
       for (const auto& [name, spec] : b.manifest.cascade) wanted.push_back(name);
     }

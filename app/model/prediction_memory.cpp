@@ -87,10 +87,10 @@ std::optional<Px9Report> lookup_px9_prediction_cache(const std::string& path) {
   }
 }
 
-std::vector<std::string> resolve_requested_population_names(const std::vector<std::string>& names) {
+std::vector<std::string> resolve_requested_populations(const std::vector<std::string>& names) {
   const Px9BundleLoad& bl = px9_bundle();
   if (!bl.ok()) return names;
-  return resolve_requested_populations(*bl.bundle, names);
+  return resolve_population_names(*bl.bundle, names);
 }
 
 Px9TaskResult run_px9_prediction_task(const std::string& path, const std::optional<std::vector<std::string>>& requested) {

@@ -27,7 +27,7 @@ std::optional<Px9Report> lookup_px9_prediction_cache(const std::string& path);
 
 // Resolved through the bundle's names and aliases when it loaded; unchanged
 // otherwise.
-std::vector<std::string> resolve_requested_population_names(const std::vector<std::string>& names);
+std::vector<std::string> resolve_requested_populations(const std::vector<std::string>& names);
 
 struct Px9TaskResult {
   Px9Report report;

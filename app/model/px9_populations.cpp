@@ -27,7 +27,7 @@ std::string resolve_one(const Px9Bundle& bundle, const std::string& raw) {
 
 }  // namespace
 
-std::vector<std::string> resolve_requested_populations(const Px9Bundle& bundle, const std::vector<std::string>& names) {
+std::vector<std::string> resolve_population_names(const Px9Bundle& bundle, const std::vector<std::string>& names) {
   std::vector<std::string> out;
   for (const std::string& n : names) {
     std::string r = resolve_one(bundle, n);
@@ -40,7 +40,7 @@ std::vector<std::string> population_cache_key(const Px9Bundle& bundle,
                                               const std::optional<std::vector<std::string>>& requested) {
   std::vector<std::string> out;
   if (requested) {
-    out = resolve_requested_populations(bundle, *requested);
+    out = resolve_population_names(bundle, *requested);
   } else {
     for (const auto& [name, spec] : bundle.manifest.cascade) out.push_back(name);
   }

@@ -20,7 +20,7 @@ namespace qv::ai {
 // aliases (b, bcell -> B-cell; t -> CD3; lymph... -> Lymphocytes; live...,
 // viab... of four or more characters -> Live); else the one population the
 // request analysis names; repeats dropped, first kept.
-std::vector<std::string> resolve_requested_populations(const Px9Bundle& bundle, const std::vector<std::string>& names);
+std::vector<std::string> resolve_population_names(const Px9Bundle& bundle, const std::vector<std::string>& names);
 
 // The resolved names (every cascade key when none were requested), byte-wise
 // ascending without repeats.

@@ -144,13 +144,13 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
   }
 
   // 3. Singlets.
-  r.singlets = mentions_concept_free(words, ws_free, SINGLET_CONCEPT) || mentions_concept_free(words, ws_free, DOUBLET_CONCEPT);
+  r.wants_singlets = mentions_concept_free(words, ws_free, SINGLET_CONCEPT) || mentions_concept_free(words, ws_free, DOUBLET_CONCEPT);
 
   // 4. Live.
-  for (std::size_t i = 0; i < words.size() && !r.live; ++i) {
-    r.live = in_list(LIVE_WORDS, words[i]) && !is_negated(words, i);
+  for (std::size_t i = 0; i < words.size() && !r.wants_live; ++i) {
+    r.wants_live = in_list(LIVE_WORDS, words[i]) && !is_negated(words, i);
   }
-  if (!r.live) r.live = dead_exclusion || contains_any(no_blanks, LIVE_PHRASES);
+  if (!r.wants_live) r.wants_live = dead_exclusion || contains_any(no_blanks, LIVE_PHRASES);
 
   // 5. Scatter.
   for (std::size_t i : prefix_word_indices(words, LYMPHOCYTE_PREFIXES)) {
@@ -309,7 +309,7 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
   }
 
   // 13. A text that asks for no gate gives none.
-  if (!r.singlets && !r.scatter && !r.live && pops.empty() && r.subsets.empty()) return std::nullopt;
+  if (!r.wants_singlets && !r.scatter && !r.wants_live && pops.empty() && r.subsets.empty()) return std::nullopt;
   return r;
 }
 

@@ -32,8 +32,8 @@ struct GatingRequest {
   // words that no step covers ("dendritic").
   std::vector<std::string> not_covered;
   std::vector<SubsetSplit> subsets;
-  bool singlets = false;
-  bool live = false;
+  bool wants_singlets = false;
+  bool wants_live = false;
   std::optional<ScatterChoice> scatter;
   bool operator==(const GatingRequest&) const = default;
 };

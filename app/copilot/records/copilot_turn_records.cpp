@@ -44,7 +44,7 @@ void write_tool_executions(Json& out, const std::vector<ToolExecution>& executio
 
 void write_token_usage(Json& out, const std::optional<TokenUsage>& usage) { out["usage"] = token_usage_json(usage); }
 
-void write_intent_record(Json& out, const std::optional<IntentDecision>& intent) {
+void write_intent_record(Json& out, const std::optional<IntentRecord>& intent) {
   out["intent"] = intent ? intent_record_json(*intent) : Json(nullptr);
 }
 

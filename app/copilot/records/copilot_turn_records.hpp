@@ -61,7 +61,7 @@ struct CopilotTurnReply {
   TokenUsage usage;
   std::vector<MovedGate> moved_gates;
   std::vector<std::string> unmatched_numbers;
-  IntentDecision intent;
+  IntentRecord intent;
 };
 
 Json tool_execution_json(const ToolExecution& e);
@@ -69,7 +69,7 @@ Json tool_execution_json(const ToolExecution& e);
 // Each writer sets its one key on `out` (an object), after the keys already there.
 void write_tool_executions(Json& out, const std::vector<ToolExecution>& executions);
 void write_token_usage(Json& out, const std::optional<TokenUsage>& usage);
-void write_intent_record(Json& out, const std::optional<IntentDecision>& intent);
+void write_intent_record(Json& out, const std::optional<IntentRecord>& intent);
 
 // content, tool_executions, actions, usage, moved_gates, unmatched_numbers, intent.
 Json copilot_turn_reply_json(const CopilotTurnReply& r);

@@ -96,11 +96,11 @@ ClassifierPolicy classifier_policy_for(ProviderType provider_type, bool read_onl
   return p;
 }
 
-IntentDecision decide_intent(const std::vector<ChatMessage>& messages, const std::optional<std::string>& intent_hint,
+IntentRecord decide_intent(const std::vector<ChatMessage>& messages, const std::optional<std::string>& intent_hint,
                              const ClassifierPolicy& policy, const ClassifierProvider& provider,
                              const IntentClock& clock) {
   auto decided = [](IntentKind k, IntentSource s) {
-    IntentDecision d;
+    IntentRecord d;
     d.intent = k;
     d.source = s;
     return d;
@@ -125,7 +125,7 @@ IntentDecision decide_intent(const std::vector<ChatMessage>& messages, const std
   const MonotonicTime start = clock.now();
   ChatReply reply;
   CallEnd end = call_classifier(provider, std::move(*request), policy.timeout, reply);
-  IntentDecision d = decided(IntentKind::Action, IntentSource::Fallback);
+  IntentRecord d = decided(IntentKind::Action, IntentSource::Fallback);
   d.latency_ms = elapsed_ms(start, clock.now());
   if (end == CallEnd::TimedOut) {
     d.source = IntentSource::TimedOut;
@@ -144,7 +144,7 @@ IntentDecision decide_intent(const std::vector<ChatMessage>& messages, const std
   return d;
 }
 
-Json intent_record_json(const IntentDecision& d) {
+Json intent_record_json(const IntentRecord& d) {
   return Json{{"intent", intent_kind_name(d.intent)}, {"source", intent_source_name(d.source)},
               {"latency_ms", d.latency_ms}};
 }

@@ -34,7 +34,7 @@ struct ClassifierPolicy {
 // back-off deadline is still ahead of `now`.
 ClassifierPolicy classifier_policy_for(ProviderType provider_type, bool read_only, MonotonicTime now = monotonic_now());
 
-struct IntentDecision {
+struct IntentRecord {
   IntentKind intent = IntentKind::Action;
   IntentSource source = IntentSource::Skipped;
   // Only for model, fallback and timed_out.
@@ -57,12 +57,12 @@ struct IntentClock {
 // replies give action from fallback, a time-out action from timed_out (and
 // arms the back-off for the local engine). At the time-out the call's HTTP
 // transfer is stopped and its reply, if one still comes, is dropped.
-IntentDecision decide_intent(const std::vector<ChatMessage>& messages, const std::optional<std::string>& intent_hint,
+IntentRecord decide_intent(const std::vector<ChatMessage>& messages, const std::optional<std::string>& intent_hint,
                              const ClassifierPolicy& policy, const ClassifierProvider& provider,
                              const IntentClock& clock = {});
 
 // {"intent", "source", "latency_ms"} as the turn's reply carries it.
-Json intent_record_json(const IntentDecision& d);
+Json intent_record_json(const IntentRecord& d);
 
 namespace detail {
 // Classifier calls whose thread has not finished yet (a timed-out call ends

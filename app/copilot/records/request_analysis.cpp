@@ -23,7 +23,7 @@ std::string mention_text(const MarkerMention& m) {
 bool carries_cues(std::string_view text) {
   std::optional<GatingRequest> g = analyze_gating_request(text);
   if (!g) return false;
-  return !g->populations.empty() || !g->subsets.empty() || g->singlets || g->live || g->scatter.has_value();
+  return !g->populations.empty() || !g->subsets.empty() || g->wants_singlets || g->wants_live || g->scatter.has_value();
 }
 
 bool word_char(char32_t c) {

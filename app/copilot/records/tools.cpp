@@ -533,7 +533,7 @@ std::vector<ToolDefinition> build_tool_catalogue() {
 }
 
 bool is_read_only_tool_name(std::string_view name) {
-  return std::find(READ_ONLY_TOOLS.begin(), READ_ONLY_TOOLS.end(), name) != READ_ONLY_TOOLS.end();
+  return std::find(READ_ONLY_TOOL_NAMES.begin(), READ_ONLY_TOOL_NAMES.end(), name) != READ_ONLY_TOOL_NAMES.end();
 }
 
 const char* classify_tool_status(std::string_view tool_name, bool is_error, bool not_run) {

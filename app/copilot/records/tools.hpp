@@ -55,8 +55,8 @@ std::vector<ToolDefinition> build_read_only_tools();
 // Tools whose failed call counts as a refusal (names compared byte for byte).
 inline constexpr auto REFUSABLE_TOOLS = detail::tool_names_where<&ToolTraits::refusable>();
 // The read-only tools, in catalogue order.
-inline constexpr auto READ_ONLY_TOOLS = detail::tool_names_where<&ToolTraits::read_only>();
-static_assert(REFUSABLE_TOOLS.size() == 10 && READ_ONLY_TOOLS.size() == 10);
+inline constexpr auto READ_ONLY_TOOL_NAMES = detail::tool_names_where<&ToolTraits::read_only>();
+static_assert(REFUSABLE_TOOLS.size() == 10 && READ_ONLY_TOOL_NAMES.size() == 10);
 
 bool is_read_only_tool_name(std::string_view name);
 

@@ -258,7 +258,7 @@ Px9ToolOutcome run_px9_model_tool(const std::optional<std::string>& parent_gate_
     if (!active_file_path) return refuse(kNoFileLoadedMessage);
     const std::string& path = *active_file_path;
     std::optional<std::vector<std::string>> request = requested_names(call.arguments);
-    if (request) request = resolve_requested_population_names(*request);
+    if (request) request = resolve_requested_populations(*request);
 
     std::optional<Px9Report> report = lookup_px9_prediction_cache(path);
     if (report && !cached_report_serves(*report, request)) report.reset();

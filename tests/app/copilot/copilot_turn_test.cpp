@@ -823,7 +823,7 @@ TEST_F(CopilotTurn, TheGatingPlanRunsThroughTheTurnsGateTools) {
     auto c = std::make_unique<TurnBoundPlanCopilot>(in.gate_tools, in.gate_context);
     c->channels = {{"FSC-A", ""}, {"SSC-A", ""}, {"FL1-A", "CD3 FITC"}};
     GatingRequest live;
-    live.live = true;
+    live.wants_live = true;
     c->request_override = live;
     return c;
   });

@@ -92,8 +92,8 @@ GatingRequest asks(std::vector<std::string> populations, bool singlets = false, 
                    std::vector<SubsetSplit> subsets = {}) {
   GatingRequest r;
   r.populations = std::move(populations);
-  r.singlets = singlets;
-  r.live = live;
+  r.wants_singlets = singlets;
+  r.wants_live = live;
   r.subsets = std::move(subsets);
   return r;
 }

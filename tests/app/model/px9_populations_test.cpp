@@ -39,9 +39,9 @@ TEST(Px9Populations, RequestedNamesResolve) {
       {{"dendritic cells"}, {"dendritic cells"}},
       {{}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(resolve_requested_populations(bundle(), c.in), c.out) << c.in.size();
+  for (const Case& c : cases) EXPECT_EQ(resolve_population_names(bundle(), c.in), c.out) << c.in.size();
   // The request analysis names one population for a phrase of its own.
-  EXPECT_EQ(resolve_requested_populations(bundle(), {"CD4 T cells"}), (Strings{"CD4-T"}));
+  EXPECT_EQ(resolve_population_names(bundle(), {"CD4 T cells"}), (Strings{"CD4-T"}));
 }
 
 TEST(Px9Populations, CacheKeyAndDepthOrder) {

@@ -13,8 +13,8 @@ namespace {
 std::string render(const std::optional<GatingRequest>& r) {
   if (!r) return "none";
   std::vector<std::string> parts;
-  if (r->singlets) parts.push_back("singlets");
-  if (r->live) parts.push_back("live");
+  if (r->wants_singlets) parts.push_back("singlets");
+  if (r->wants_live) parts.push_back("live");
   if (r->scatter) {
     parts.push_back(*r->scatter == ScatterChoice::cells ? "cells"
                     : *r->scatter == ScatterChoice::lymphocytes ? "lymphocytes"

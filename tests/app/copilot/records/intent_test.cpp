@@ -79,7 +79,7 @@ class IntentCascade : public ::testing::Test {
   ClassifierProvider provider(ProviderType t = ProviderType::Claude) {
     return {t, test::provider_config(t, "sk-classifier", "classifier-model")};
   }
-  IntentDecision decide(const std::vector<ChatMessage>& m, std::optional<std::string> hint = std::nullopt,
+  IntentRecord decide(const std::vector<ChatMessage>& m, std::optional<std::string> hint = std::nullopt,
                         ProviderType t = ProviderType::Claude, bool read_only = false) {
     return decide_intent(m, hint, classifier_policy_for(t, read_only), provider(t));
   }
@@ -88,7 +88,7 @@ class IntentCascade : public ::testing::Test {
   ScopedEnv origin{"QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin()};
 };
 
-void expect_decision(const IntentDecision& d, IntentKind k, IntentSource s, const std::string& what) {
+void expect_decision(const IntentRecord& d, IntentKind k, IntentSource s, const std::string& what) {
   EXPECT_STREQ(intent_kind_name(d.intent), intent_kind_name(k)) << what;
   EXPECT_STREQ(intent_source_name(d.source), intent_source_name(s)) << what;
 }
@@ -123,7 +123,7 @@ TEST_F(IntentCascade, HintRulesAndReadOnlyTurnsCallNoModel) {
       {after(nullptr, "What is FSC?"), "question", ProviderType::Claude, true, K::Action, S::Skipped},
   };
   for (const auto& c : cases) {
-    IntentDecision d = decide(c.messages, c.hint, c.provider, c.read_only);
+    IntentRecord d = decide(c.messages, c.hint, c.provider, c.read_only);
     std::string what = c.messages.back().content + " / " + c.hint.value_or("(no hint)");
     expect_decision(d, c.intent, c.source, what);
     EXPECT_EQ(d.latency_ms, 0u) << what;
@@ -158,7 +158,7 @@ TEST_F(IntentCascade, ClassifierRepliesThroughTheClaudeClient) {
   };
   for (const auto& c : cases) server.queue(c.reply);
   for (const auto& c : cases) {
-    IntentDecision d = decide(after("Here are your gates.", c.user));
+    IntentRecord d = decide(after("Here are your gates.", c.user));
     expect_decision(d, c.intent, c.source, c.user);
     EXPECT_EQ(d.classifier_usage.has_value(), c.usage) << c.user;
     if (c.usage) {
@@ -181,7 +181,7 @@ TEST_F(IntentCascade, ClassifierRepliesThroughTheClaudeClient) {
 
   // The counted verdict was cached: the same message after the same assistant
   // message is answered without a call; after another one it is asked again.
-  IntentDecision again = decide(after("Here are your gates.", cases[1].user));
+  IntentRecord again = decide(after("Here are your gates.", cases[1].user));
   expect_decision(again, K::Question, S::Cached, "cached");
   EXPECT_EQ(again.latency_ms, 0u);
   EXPECT_FALSE(again.classifier_usage);
@@ -195,7 +195,7 @@ TEST_F(IntentCascade, ClassifierRepliesThroughTheClaudeClient) {
 
 TEST_F(IntentCascade, PrivacyRefusalFallsBackWithoutACall) {
   PrivacyModeScope strict(PrivacyMode::Strict);
-  IntentDecision d = decide(after(nullptr, "Gate the monocytes please, quickly"));
+  IntentRecord d = decide(after(nullptr, "Gate the monocytes please, quickly"));
   expect_decision(d, IntentKind::Action, IntentSource::Fallback, "refused");
   EXPECT_FALSE(d.classifier_usage);
   EXPECT_TRUE(server.requests().empty());
@@ -208,11 +208,11 @@ TEST_F(IntentCascade, LatencyCountsOnlyTheClassifierCall) {
   server.queue(text_reply("{\"intent\": \"question\", \"confidence\": 0.7}"));
   server.queue({503, {}, {"busy"}});
   auto policy = classifier_policy_for(ProviderType::Claude, false);
-  IntentDecision model = decide_intent(after(nullptr, "What does a CD45 gate show? (lat)"), std::nullopt, policy,
+  IntentRecord model = decide_intent(after(nullptr, "What does a CD45 gate show? (lat)"), std::nullopt, policy,
                                        provider(), clock);
   expect_decision(model, IntentKind::Question, IntentSource::Model, "model");
   EXPECT_EQ(model.latency_ms, 1234u);
-  IntentDecision failed =
+  IntentRecord failed =
       decide_intent(after(nullptr, "Why are there two peaks? (lat)"), std::nullopt, policy, provider(), clock);
   expect_decision(failed, IntentKind::Action, IntentSource::Fallback, "fallback");
   EXPECT_EQ(failed.latency_ms, 1234u);
@@ -225,7 +225,7 @@ TEST_F(IntentCascade, CloudTimeOutStopsTheTransferAndArmsNoBackoff) {
   EXPECT_EQ(policy.timeout, 3s);
   policy.timeout = 150ms;
   auto start = std::chrono::steady_clock::now();
-  IntentDecision d = decide_intent(after(nullptr, "Tighten the singlet gate a bit"), std::nullopt, policy, provider());
+  IntentRecord d = decide_intent(after(nullptr, "Tighten the singlet gate a bit"), std::nullopt, policy, provider());
   expect_decision(d, IntentKind::Action, IntentSource::TimedOut, "timed out");
   EXPECT_FALSE(d.classifier_usage);
   EXPECT_GE(d.latency_ms, 150u);
@@ -261,7 +261,7 @@ TEST_F(IntentCascade, LocalTimeOutBacksOffLocalTurnsOnly) {
   server.queue({200, {}, {claude_body("{\"intent\": \"chat\", \"confidence\": 1}")}, 2000ms});
   local.timeout = 100ms;
   const MonotonicTime armed_at = monotonic_now();
-  IntentDecision d = decide_intent(after(nullptr, "Redo the lymphocyte gate (local)"), std::nullopt, local,
+  IntentRecord d = decide_intent(after(nullptr, "Redo the lymphocyte gate (local)"), std::nullopt, local,
                                    provider(ProviderType::Local));
   expect_decision(d, IntentKind::Action, IntentSource::TimedOut, "local time-out");
 
@@ -270,7 +270,7 @@ TEST_F(IntentCascade, LocalTimeOutBacksOffLocalTurnsOnly) {
   EXPECT_FALSE(classifier_policy_for(ProviderType::Local, false, armed_at + 599s).allowed);
   EXPECT_TRUE(classifier_policy_for(ProviderType::Local, false, monotonic_now() + 601s).allowed);
   std::size_t sent = server.requests().size();
-  IntentDecision skipped = decide(after(nullptr, "Redo the CD4 gate (local)"), std::nullopt, ProviderType::Local);
+  IntentRecord skipped = decide(after(nullptr, "Redo the CD4 gate (local)"), std::nullopt, ProviderType::Local);
   expect_decision(skipped, IntentKind::Action, IntentSource::Skipped, "backed off");
   // The rules and hints still decide local turns.
   expect_decision(decide(after(nullptr, "thanks!"), std::nullopt, ProviderType::Local), IntentKind::Chat,
@@ -336,7 +336,7 @@ TEST(IntentCache, KeepsTheNewest256AndTakesTheOldestMatch) {
 }
 
 TEST(IntentRecord, NamesAndLatency) {
-  IntentDecision d;
+  IntentRecord d;
   d.intent = IntentKind::DataQuestion;
   d.source = IntentSource::TimedOut;
   d.latency_ms = 3001;

@@ -193,7 +193,7 @@ TEST(ToolTable, CatalogueReadOnlySetAndRefusalsComeFromOneTable) {
   std::vector<std::string> offered;
   for (const auto& t : build_read_only_tools()) offered.push_back(t.name);
   EXPECT_EQ(offered, read_only);
-  EXPECT_EQ(std::vector<std::string>(READ_ONLY_TOOLS.begin(), READ_ONLY_TOOLS.end()), read_only);
+  EXPECT_EQ(std::vector<std::string>(READ_ONLY_TOOL_NAMES.begin(), READ_ONLY_TOOL_NAMES.end()), read_only);
   EXPECT_FALSE(is_read_only_tool_name("List_gates"));
   EXPECT_FALSE(is_read_only_tool_name(""));
 }
