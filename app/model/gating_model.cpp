@@ -106,7 +106,7 @@ std::vector<Px9SuggestedGate> suggest_gates(const Px9Bundle& b, const Preprocess
       const std::string name = fcs_upper(chain[k]);
       const std::vector<std::string> markers = gate_required_markers(b, chain[k]);
       const std::vector<std::string> gates(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(k + 1));
-      const std::vector<std::uint8_t> positives = chain_prefix_mask(cells, caches, b, gates);
+      const std::vector<std::uint8_t> positives = cascade_mask(cells, caches, b, gates);
       std::optional<std::span<const std::uint8_t>> parent;
       if (has_parent) parent = std::span<const std::uint8_t>(parent_mask);
       std::optional<Px9SuggestedGate> g =
@@ -123,7 +123,7 @@ std::vector<Px9SuggestedGate> suggest_gates(const Px9Bundle& b, const Preprocess
     std::vector<std::vector<std::string>> per_gate;
     for (const std::string& g : chain) per_gate.push_back(gate_required_markers(b, g));
     const std::vector<std::string> markers = gate_axis_markers(per_gate);
-    const std::vector<std::uint8_t> positives = chain_prefix_mask(cells, caches, b, chain);
+    const std::vector<std::uint8_t> positives = cascade_mask(cells, caches, b, chain);
     std::optional<std::span<const std::uint8_t>> parent;
     if (has_parent) parent = std::span<const std::uint8_t>(parent_mask);
     std::optional<Px9SuggestedGate> g = suggest_population_gate(sample, pop, label, markers, positives, parent, parent_name);

@@ -68,7 +68,7 @@ std::vector<std::string> gate_required_markers(const Px9Bundle& bundle, const st
   return it == bundle.manifest.gates.end() ? std::vector<std::string>{} : it->second.required_markers;
 }
 
-std::vector<std::uint8_t> chain_prefix_mask(std::size_t cells, const CascadeCaches& caches, const Px9Bundle& bundle,
+std::vector<std::uint8_t> cascade_mask(std::size_t cells, const CascadeCaches& caches, const Px9Bundle& bundle,
                                             const std::vector<std::string>& gates) {
   std::vector<std::uint8_t> mask(cells, 1);
   for (const std::string& g : gates) {

@@ -38,7 +38,7 @@ std::vector<std::string> gate_required_markers(const Px9Bundle& bundle, const st
 
 // 1 for every cell whose cached probability reaches the threshold of every
 // listed gate; a gate without probabilities or threshold changes nothing.
-std::vector<std::uint8_t> chain_prefix_mask(std::size_t cells, const CascadeCaches& caches, const Px9Bundle& bundle,
+std::vector<std::uint8_t> cascade_mask(std::size_t cells, const CascadeCaches& caches, const Px9Bundle& bundle,
                                             const std::vector<std::string>& gates);
 
 }  // namespace qv::ai

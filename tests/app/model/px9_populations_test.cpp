@@ -80,11 +80,11 @@ TEST(Px9Populations, PrefixMaskAndRequiredMarkers) {
   CascadeCaches caches;
   caches.probabilities["cd3"] = {t3, std::nextafter(t3, 0.0f), 1.0f, std::nanf("")};
   caches.probabilities["cd4"] = {1.0f, 1.0f, t4, 1.0f};
-  EXPECT_EQ(chain_prefix_mask(4, caches, b, {}), (std::vector<std::uint8_t>{1, 1, 1, 1}));
-  EXPECT_EQ(chain_prefix_mask(4, caches, b, {"cd3"}), (std::vector<std::uint8_t>{1, 0, 1, 0}));
-  EXPECT_EQ(chain_prefix_mask(4, caches, b, {"cd3", "cd4"}), (std::vector<std::uint8_t>{1, 0, 1, 0}));
+  EXPECT_EQ(cascade_mask(4, caches, b, {}), (std::vector<std::uint8_t>{1, 1, 1, 1}));
+  EXPECT_EQ(cascade_mask(4, caches, b, {"cd3"}), (std::vector<std::uint8_t>{1, 0, 1, 0}));
+  EXPECT_EQ(cascade_mask(4, caches, b, {"cd3", "cd4"}), (std::vector<std::uint8_t>{1, 0, 1, 0}));
   // A gate without probabilities, or unknown to the bundle, changes nothing.
-  EXPECT_EQ(chain_prefix_mask(4, caches, b, {"cd8", "nosuch"}), (std::vector<std::uint8_t>{1, 1, 1, 1}));
+  EXPECT_EQ(cascade_mask(4, caches, b, {"cd8", "nosuch"}), (std::vector<std::uint8_t>{1, 1, 1, 1}));
   EXPECT_EQ(gate_required_markers(b, "cd4"), b.manifest.gates.at("cd4").required_markers);
   EXPECT_TRUE(gate_required_markers(b, "nosuch").empty());
 }
