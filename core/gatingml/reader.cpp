@@ -270,7 +270,7 @@ GatingMlImport read_gating_ml(std::string_view text, const std::vector<ReaderPar
     }
     rec.parent = find_attribute(el, "parent_id");
     if (kind == "QuadrantGate")
-      for (auto q : children_named(el, "quadrant"))
+      for (auto q : children_named(el, "Quadrant"))
         if (auto qid = find_attribute(q, "id")) rec.quadrant_ids.push_back(*qid);
     try {
       if (!found.within.empty()) {

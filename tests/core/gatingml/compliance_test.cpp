@@ -230,5 +230,37 @@ TEST(GatingMlCompliance, EveryGateOfBothSets) {
   for (const auto& r : rows) std::cout << "  " << r << "\n";
 }
 
+// The compliance documents spell a quadrant `Quadrant`: a gate drawn inside one
+// is skipped because its parent was, with the quadrant gate's reason.
+TEST(GatingMlCompliance, GatesUnderAQuadrantOfTheRealDocument) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const fs::path dir = data / "gatingml";
+  FcsFile f = read_fcs_file((dir / "data1.fcs").string());
+  std::vector<ReaderParameter> params;
+  for (const auto& p : f.parameters) params.push_back({p.short_name, p.long_name, coordinate_gain(p)});
+  std::string text = test::read_file(dir / "gates1.xml");
+  const auto end = text.rfind("</gating:Gating-ML>");
+  ASSERT_NE(end, std::string::npos);
+  const std::vector<std::string> quadrants = {"FL2P-FL4P", "FL2N-FL4P", "FL2N-FL4N", "FL2P-FL4N"};
+  std::string children;
+  for (const auto& q : quadrants)
+    children += "<gating:RectangleGate gating:id=\"in " + q + "\" gating:parent_id=\"" + q +
+                "\"><gating:dimension gating:compensation-ref=\"uncompensated\"><data-type:fcs-dimension "
+                "data-type:name=\"FSC-H\"/></gating:dimension></gating:RectangleGate>";
+  text.insert(end, children);
+  GatingMlImport r = read_gating_ml(text, params, std::nullopt, std::nullopt);
+  std::map<std::string, const SkippedGate*> skipped;
+  for (const auto& s : r.skipped) skipped.emplace(s.id, &s);
+  for (const auto& q : quadrants) {
+    SCOPED_TRACE(q);
+    ASSERT_TRUE(skipped.count("in " + q));
+    const ImportSkipReason& reason = skipped.at("in " + q)->reason;
+    EXPECT_EQ(skip_reason_code(reason.kind), "parentSkipped");
+    EXPECT_EQ(reason.parent, q);
+    ASSERT_TRUE(reason.because);
+    EXPECT_EQ(skip_reason_code(reason.because->kind), "quadrant");
+  }
+}
+
 }  // namespace
 }  // namespace qv::gatingml

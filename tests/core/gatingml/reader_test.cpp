@@ -440,9 +440,21 @@ TEST(GatingMlReader, ParentResolution) {
 }
 
 TEST(GatingMlReader, QuadrantParentsSamplesAndNestedGatesAreExplained) {
-  const std::string quadrant =
-      "<gating:QuadrantGate gating:id=\"Q\"><gating:divider gating:id=\"d\"/>"
-      "<gating:quadrant gating:id=\"Q++\"/><gating:quadrant gating:id=\"Q--\"/></gating:QuadrantGate>";
+  // Shaped as the Gating-ML 2.0 schema has it: dividers with a dimension and a
+  // value, then `Quadrant` elements placed by their positions.
+  auto divider = [](const char* id, const char* channel) {
+    return std::string("<gating:divider gating:id=\"") + id +
+           "\" gating:compensation-ref=\"uncompensated\"><data-type:fcs-dimension data-type:name=\"" + channel +
+           "\"/><gating:value>100</gating:value></gating:divider>";
+  };
+  auto quadrant_of = [](const char* id, const char* x, const char* y) {
+    return std::string("<gating:Quadrant gating:id=\"") + id +
+           "\"><gating:position gating:divider_ref=\"dx\" gating:location=\"" + x +
+           "\"/><gating:position gating:divider_ref=\"dy\" gating:location=\"" + y + "\"/></gating:Quadrant>";
+  };
+  const std::string quadrant = "<gating:QuadrantGate gating:id=\"Q\">" + divider("dx", "FSC-A") +
+                               divider("dy", "SSC-A") + quadrant_of("Q++", "150", "150") +
+                               quadrant_of("Q--", "50", "50") + "</gating:QuadrantGate>";
   auto r = read(doc(quadrant + rect("inQ", dim("FSC-A"), "gating:parent_id=\"Q--\"") +
                     rect("under", dim("SSC-A"), "gating:parent_id=\"inQ\"") +
                     "<gating:sample>" + rect("S", dim("FSC-A", "gating:min=\"1\"")) + "</gating:sample>" +
