@@ -22,6 +22,18 @@ std::vector<double> finite_scaled_rows(const TwoParameterSample& sample) {
   return xy;
 }
 
+// The elbow's k-means works in data units: the raw (or compensated) values.
+std::vector<double> finite_raw_rows(const TwoParameterSample& sample) {
+  std::vector<double> xy;
+  xy.reserve(2 * sample.size());
+  for (std::size_t r = 0; r < sample.size(); ++r)
+    if (std::isfinite(sample.x[r]) && std::isfinite(sample.y[r])) {
+      xy.push_back(sample.x[r]);
+      xy.push_back(sample.y[r]);
+    }
+  return xy;
+}
+
 }  // namespace
 
 double gmm_bic(const GmmFit& fit) {
@@ -66,7 +78,7 @@ GmmBicResult gmm_bic_scan(const TwoParameterSample& sample, std::size_t max_k) {
 
 std::optional<std::vector<ElbowPoint>> elbow_scan(const TwoParameterSample& sample, std::size_t max_k) {
   const std::size_t K = std::clamp<std::size_t>(max_k, 2, 10);
-  const std::vector<double> xy = finite_scaled_rows(sample);
+  const std::vector<double> xy = finite_raw_rows(sample);
   const std::size_t n = xy.size() / 2;
   const MatrixView view = MatrixView::row_major(xy.data(), n, 2);
   std::vector<ElbowPoint> points;

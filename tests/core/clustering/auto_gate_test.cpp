@@ -222,34 +222,18 @@ TEST(ClusterScans, CountsClampsAndSuggestions) {
   EXPECT_FALSE(elbow_scan(sample_of({}, {}), 4));
 }
 
-TEST(ClusterScans, ElbowSeesTheUnitScaledData) {
-  // Two groups split on y only, while x spans a thousand times more: on raw
-  // values k = 2 would cut along x. On unit-scaled values it cuts along y,
-  // as the k-means auto-gate does, and the k = 2 inertia drops sharply.
-  std::vector<double> x, y;
-  for (int i = 0; i < 400; ++i) {
-    x.push_back(std::fmod(i * 0.618, 1.0) * 1000.0);
-    y.push_back((i % 2) + std::fmod(i * 0.414, 1.0) * 0.05);
-  }
-  const auto s = sample_of(x, y);
-  const auto pts = elbow_scan(s, 3);
+TEST(ClusterScans, ElbowInertiaIsInDataUnits) {
+  // x spans a thousand times more than y: on raw values the k = 1 inertia is
+  // 4 · (500² + 0.5²) = 1,000,001, and k = 2 cuts along x.
+  const auto s = sample_of({0, 0, 1000, 1000, 500}, {0, 1, 0, 1, 0.5});
+  const auto pts = elbow_scan(s, 2);
   ASSERT_TRUE(pts);
-  // k = 1: total squared distance of the scaled sample from its mean.
-  const auto scaled = min_max_unit_scale(s);
-  double mx = 0, my = 0;
-  for (int i = 0; i < 400; ++i) {
-    mx += scaled[2 * i];
-    my += scaled[2 * i + 1];
-  }
-  mx /= 400;
-  my /= 400;
-  double total = 0;
-  for (int i = 0; i < 400; ++i)
-    total += (scaled[2 * i] - mx) * (scaled[2 * i] - mx) + (scaled[2 * i + 1] - my) * (scaled[2 * i + 1] - my);
-  EXPECT_NEAR((*pts)[0].inertia, total, 1e-9 * total);
-  const auto gates = auto_gate_kmeans(s, 0, 1, 2);
-  EXPECT_EQ(gates.gates[0].event_count, 200u);
+  ASSERT_EQ(pts->size(), 2u);
+  EXPECT_EQ((*pts)[0].k, 1u);
+  EXPECT_DOUBLE_EQ((*pts)[0].inertia, 1000001.0);
+  EXPECT_EQ((*pts)[1].k, 2u);
   EXPECT_LT((*pts)[1].inertia, 0.5 * (*pts)[0].inertia);
+  EXPECT_GT((*pts)[1].inertia, 1.0);  // the split along x leaves (500, 0.5) 500 units from a centre
 }
 
 }  // namespace
