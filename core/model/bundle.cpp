@@ -462,6 +462,7 @@ std::vector<PanelChannel> build_panel_channels(const std::vector<FcsParameter>& 
     ch.token = std::move(m.canonical);
     ch.kind = m.category;
     ch.tokenizable = is_tokenizable_kind(m.category);
+    ch.derived = p.derived;
     out.push_back(std::move(ch));
   }
   return out;
@@ -509,7 +510,7 @@ ModelTokens lookup_model_tokens(const std::vector<const PanelChannel*>& kept, co
 std::vector<std::string> unreadable_channel_labels(const std::vector<PanelChannel>& channels) {
   std::vector<std::string> out;
   for (const PanelChannel& ch : channels) {
-    if (ch.token || ch.kind != IdentityKind::Unresolved) continue;
+    if (ch.token || ch.kind != IdentityKind::Unresolved || ch.derived) continue;
     const std::string_view label = trim_unicode(ch.label);
     if (label.empty()) continue;
     out.push_back(std::string(label) + " (" + ch.name + ")");

@@ -204,6 +204,7 @@ struct PanelChannel {
   std::string_view amplification;    // "log" or "linear"
   std::uint64_t index = 0;           // parameter index = event-matrix column
   bool tokenizable = false;
+  bool derived = false;  // computed after loading (embedding axes): no stained channel
   IdentityKind kind = IdentityKind::Unresolved;
 };
 
@@ -228,7 +229,8 @@ struct ModelTokens {
 };
 ModelTokens lookup_model_tokens(const std::vector<const PanelChannel*>& kept, const Manifest& manifest);
 
-// "{trimmed label} ({name})" of every unresolved channel with a non-blank label.
+// "{trimmed label} ({name})" of every unresolved channel with a non-blank
+// label, derived columns left out.
 std::vector<std::string> unreadable_channel_labels(const std::vector<PanelChannel>& channels);
 
 // Every canonical name of the vocabulary's markers, scatter, technical and

@@ -140,8 +140,16 @@ TEST(Px9Channels, UnreadableLabels) {
       param("FL7-A", std::string("  QX17 BV605 ")), param("FL8-A", std::string("   ")), param("FL9-A"),
       param("FL1-A", std::string("CD3")), param("Time"),
   };
-  const auto ch = build_panel_channels(params, vocab());
-  EXPECT_EQ(unreadable_channel_labels(ch), (std::vector<std::string>{"QX17 BV605 (FL7-A)"}));
+  auto with_embedding = params;
+  for (const char* axis : {"UMAP1", "UMAP2"}) {
+    FcsParameter p = param(axis, std::string("UMAP ") + axis[4]);
+    p.derived = true;  // the columns an embedding appends
+    with_embedding.push_back(p);
+  }
+  for (const std::vector<FcsParameter>* list : std::vector<const std::vector<FcsParameter>*>{&params, &with_embedding}) {
+    const auto ch = build_panel_channels(*list, vocab());
+    EXPECT_EQ(unreadable_channel_labels(ch), (std::vector<std::string>{"QX17 BV605 (FL7-A)"}));
+  }
 }
 
 TEST(Px9Channels, KnownIdentitiesOfAllFourTables) {
