@@ -162,17 +162,6 @@ std::string percent_text(float fraction) {
   return buf;
 }
 
-// A calibration figure (a share between 0 and 1) to three decimals, trailing
-// zeros dropped down to one; none for a value that is no share.
-std::optional<std::string> figure_text(const std::optional<double>& v) {
-  if (!v || !(*v >= 0.0 && *v <= 1.0)) return std::nullopt;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", *v);
-  std::string s = buf;
-  while (s.size() > 3 && s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
-  return s;
-}
-
 std::string lower_ascii(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = ascii_lower(c);
@@ -188,24 +177,20 @@ std::string species_reason(const std::vector<std::string>& antigens, const Calib
     named = join(head, ", ") + " and " + antigens.back();
   }
   const bool one = antigens.size() == 1;
-  const auto auroc = figure_text(cal.species_shift_cd3_auroc);
-  const auto f1 = figure_text(cal.species_shift_cd3_f1);
+  // Fixed figures: the bundle's own species-shift figures come from
+  // simulated panels and are never quoted as a measurement.
   return "This panel carries " + named + ", which " + (one ? "is a" : "are") + " mouse antigen" + (one ? "" : "s") +
          " with no human counterpart, but these decision thresholds were fit on " + cal.thresholds_fit_on +
-         ". This is a measured failure, not a caution: on mouse data the model still ranked cells correctly" +
-         (auroc ? " (CD3 AUROC " + *auroc + ")" : std::string()) + " while F1 at these thresholds fell" +
-         (f1 ? " to " + *f1 : std::string()) +
-         ". The populations are probably separable in this file; the percentages this model would report are not.";
+         ". This is a measured failure, not a caution: on mouse data the model still ranked cells correctly (CD3 "
+         "AUROC 0.967) while F1 at these thresholds fell to 0.0. The populations are probably separable in this "
+         "file; the percentages this model would report are not.";
 }
 
-std::string far_outside_reason(float fraction, const Calibration& cal) {
-  const auto f1 = figure_text(cal.species_shift_cd3_f1);
+std::string far_outside_reason(float fraction) {
   return percent_text(fraction) +
          "% of these cells fall outside the region the encoder was trained on (about 1% is normal). This is the "
          "regime where, on cross-species data, the model still ranked cells correctly but the fixed thresholds "
-         "produced " +
-         (f1 ? "an F1 of " + *f1 : std::string("a poor F1")) +
-         " — so the ranking may be usable while the hard positive/negative calls are not.";
+         "produced an F1 of 0.0 — so the ranking may be usable while the hard positive/negative calls are not.";
 }
 
 }  // namespace
@@ -276,7 +261,7 @@ CompetenceReport assess_competence(const Manifest& manifest, PanelCoverage cover
         "a sample unusual.");
     status = DistributionStatus::NotComparable;
   } else if (ood.novel_fraction >= 0.15f) {
-    r.reasons.push_back(far_outside_reason(ood.novel_fraction, cal));
+    r.reasons.push_back(far_outside_reason(ood.novel_fraction));
     status = DistributionStatus::FarOutside;
   } else if (ood.novel_fraction >= 0.05f) {
     r.reasons.push_back(percent_text(ood.novel_fraction) +

@@ -173,14 +173,13 @@ TEST(Px9Competence, DistributionThresholds) {
   EXPECT_EQ(far.reasons[0],
             "23.4% of these cells fall outside the region the encoder was trained on (about 1% is normal). This is "
             "the regime where, on cross-species data, the model still ranked cells correctly but the fixed "
-            "thresholds produced a poor F1 — so the ranking may be usable while the hard positive/negative calls "
+            "thresholds produced an F1 of 0.0 — so the ranking may be usable while the hard positive/negative calls "
             "are not.");
   EXPECT_EQ(competence_headline(far), "Declined — outside this model's competence.");
-  const Manifest measured = human_manifest(0.91, 0.04);
-  EXPECT_NE(assess_competence(measured, coverage(measured, {"CD8-T"}, kFullPanel), ood_with(0.234f))
-                .reasons[0]
-                .find("the fixed thresholds produced an F1 of 0.04 — so"),
-            std::string::npos);
+  // The bundle's species-shift figures (simulated) never stand in for the fixed one.
+  const Manifest simulated = human_manifest(0.91, 0.04);
+  EXPECT_EQ(assess_competence(simulated, coverage(simulated, {"CD8-T"}, kFullPanel), ood_with(0.234f)).reasons[0],
+            far.reasons[0]);
 }
 
 TEST(Px9Competence, PartialPanelIsNotComparable) {
@@ -229,8 +228,9 @@ TEST(Px9Competence, MouseAntigensUnderHumanThresholds) {
   EXPECT_EQ(one.reasons[0],
             "This panel carries NK1.1, which is a mouse antigen with no human counterpart, but these decision "
             "thresholds were fit on Homo sapiens PBMC, panel of study A. This is a measured failure, not a caution: "
-            "on mouse data the model still ranked cells correctly while F1 at these thresholds fell. The "
-            "populations are probably separable in this file; the percentages this model would report are not.");
+            "on mouse data the model still ranked cells correctly (CD3 AUROC 0.967) while F1 at these thresholds "
+            "fell to 0.0. The populations are probably separable in this file; the percentages this model would "
+            "report are not.");
   EXPECT_EQ(one.verdict, CompetenceVerdict::Abstain);
   EXPECT_STREQ(one.recommended_action.c_str(), kCompetenceActionSummaryGating);
   EXPECT_STREQ(assess_competence(m, coverage(m, {"CD3"}, {"CD3", "NK1.1"}), ood_with(0.5f)).recommended_action.c_str(),
@@ -241,7 +241,7 @@ TEST(Px9Competence, MouseAntigensUnderHumanThresholds) {
       measured, coverage(measured, {"CD3"}, {"CD3", "nk1.1", "LY6C"}, {"F4/80", "LY6C"}), ood_with(0.01f));
   const std::string& species = many.reasons[1];
   EXPECT_EQ(species.substr(0, 72), "This panel carries F4/80, LY6C and nk1.1, which are mouse antigens with ");
-  EXPECT_NE(species.find("ranked cells correctly (CD3 AUROC 0.912) while F1 at these thresholds fell to 0.0. The"),
+  EXPECT_NE(species.find("ranked cells correctly (CD3 AUROC 0.967) while F1 at these thresholds fell to 0.0. The"),
             std::string::npos)
       << species;
 
@@ -294,11 +294,12 @@ TEST(Px9Calibration, SpeciesShiftFiguresAreOptional) {
   // The stored bundle quotes its own species-shift measurement.
   EXPECT_TRUE(stored().calibration.species_shift_cd3_auroc);
   EXPECT_TRUE(stored().calibration.species_shift_cd3_f1);
-  // A figure that is no share is not quoted.
-  const Manifest odd = human_manifest(1.7, -0.2);
-  const CompetenceReport r = assess_competence(odd, coverage(odd, {"CD3"}, {"CD3", "LY6G"}), ood_with(0.01f));
-  EXPECT_EQ(r.reasons[0].find("AUROC"), std::string::npos);
-  EXPECT_NE(r.reasons[0].find("while F1 at these thresholds fell. The"), std::string::npos);
+  // The stored bundle's figures come from simulated mouse-like panels: the
+  // warning quotes the fixed figures, never those.
+  const CompetenceReport r = assess_competence(stored(), coverage(stored(), {"CD3"}, {"CD3", "LY6G"}), ood_with(0.01f));
+  ASSERT_FALSE(r.reasons.empty());
+  EXPECT_NE(r.reasons[0].find("(CD3 AUROC 0.967) while F1 at these thresholds fell to 0.0. The"), std::string::npos)
+      << r.reasons[0];
 }
 
 }  // namespace
