@@ -214,6 +214,18 @@ int main(int argc, char** argv) {
     return write_channel_identities(opt, command_text(argc, argv));
   }
 
+  // The output path is resolved and its folder checked before the run, so a
+  // long run never ends on a path that cannot be written.
+  if (!opt.json_out.empty()) {
+    opt.json_out = absolute_output_path(opt.json_out);
+    try {
+      check_parent_directory(opt.json_out);
+    } catch (const std::exception& e) {
+      std::cerr << "px9_eval: " << e.what() << "\n";
+      return 1;
+    }
+  }
+
   const Px9BundleLoad& bl = px9_bundle();
   if (!bl.ok()) {
     std::cerr << "px9_eval: " << bl.error << "\n";

@@ -1,5 +1,6 @@
 #include "tools/px9_eval/scoring.hpp"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace qv::px9eval {
@@ -63,6 +64,10 @@ std::map<std::string, PooledPopulation> pool_scores(const std::vector<FileScore>
     }
   }
   return out;
+}
+
+std::string absolute_output_path(const std::string& given) {
+  return std::filesystem::absolute(given).lexically_normal().string();
 }
 
 }  // namespace qv::px9eval

@@ -52,4 +52,8 @@ struct PooledPopulation {
 // Scored files only: a declined or failed file adds nothing to any population.
 std::map<std::string, PooledPopulation> pool_scores(const std::vector<FileScore>& files);
 
+// Where a result file given on the command line is written: made absolute
+// against the folder the program started in, and normalised.
+std::string absolute_output_path(const std::string& given);
+
 }  // namespace qv::px9eval

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
@@ -161,6 +162,15 @@ TEST(Px9EvalLabels, ReferenceGatesPickTheirFileAndBoundEvents) {
     SCOPED_TRACE(text);
     EXPECT_ANY_THROW(parse_reference_gates(text));
   }
+}
+
+// --json with a relative path: resolved against the starting folder, so the
+// program can check it before the run instead of failing after it.
+TEST(Px9EvalOutput, RelativeJsonPathsAreResolvedFirst) {
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  EXPECT_EQ(absolute_output_path("out/r.json"), (cwd / "out" / "r.json").string());
+  EXPECT_EQ(absolute_output_path("./a/../r.json"), (cwd / "r.json").string());
+  EXPECT_EQ(absolute_output_path("/tmp/x/../r.json"), "/tmp/r.json");
 }
 
 }  // namespace
