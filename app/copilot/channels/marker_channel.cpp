@@ -97,4 +97,16 @@ bool is_fluorescence_channel(std::string_view name) {
   return true;
 }
 
+bool is_time_channel(const ChannelLabel& channel) {
+  for (std::string_view text : {std::string_view(channel.name), std::string_view(channel.label)}) {
+    const std::string u = ascii_upper(trim_unicode(text));
+    if (u.starts_with("TIME") || u == "HDR-T") return true;
+  }
+  return false;
+}
+
+bool is_marker_channel(const ChannelLabel& channel) {
+  return is_fluorescence_channel(channel.name) && !is_time_channel(channel);
+}
+
 }  // namespace qv::ai

@@ -35,6 +35,13 @@ std::variant<std::size_t, std::string> resolve_marker_channel(const Json& argume
 // No for scatter, time, event-counter and width channels; yes otherwise.
 bool is_fluorescence_channel(std::string_view name);
 
+// A time channel by its name or by the analyst's label ("Time" on a channel
+// some instruments name HDR-TM).
+bool is_time_channel(const ChannelLabel& channel);
+
+// A channel that can carry a marker: fluorescence by its name, and not time.
+bool is_marker_channel(const ChannelLabel& channel);
+
 // The trimmed, ASCII upper-cased name begins with FSC, SSC or BSC.
 bool is_scatter_channel(std::string_view name);
 

@@ -180,7 +180,7 @@ ProposerOutcome run_threshold_proposer(const Json& arguments, const ProposerPopu
   auto resolved = resolve_marker_channel(arguments, pop.channels);
   if (auto* r = std::get_if<std::string>(&resolved)) return proposer_refusal(*r);
   const std::size_t x = std::get<std::size_t>(resolved);
-  if (!is_fluorescence_channel(pop.channels[x].name))
+  if (!is_marker_channel(pop.channels[x]))
     return proposer_refusal(channel_label_text(pop.channels, x) +
                             " is a scatter or technical channel; find_threshold is for marker channels. Use "
                             "propose_scatter_gate or propose_singlet_gate for scatter.");
@@ -217,7 +217,7 @@ ProposerOutcome run_threshold_proposer(const Json& arguments, const ProposerPopu
   if (*y == x) return proposer_refusal("The two axes are the same channel; omit y_parameter_index for a 1-D cut.");
   const std::string& y_name = pop.channels[*y].name;
   if (ascii_upper(trim_unicode(y_name)).starts_with("SSC")) return side_scatter_cut(pop, x, *y, counter);
-  if (!is_fluorescence_channel(y_name))
+  if (!is_marker_channel(pop.channels[*y]))
     return proposer_refusal(channel_label_text(pop.channels, *y) +
                             " cannot be the second axis: use side scatter (SSC) or another marker channel.");
   return propose_quadrants(pop, counter, x, *y);

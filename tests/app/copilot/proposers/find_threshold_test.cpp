@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "app/copilot/channels/marker_channel.hpp"
 #include "app/copilot/proposals/gate_signature.hpp"
 #include "app/model/px9_stores.hpp"
 #include "app/copilot/proposers/find_threshold.hpp"
@@ -83,6 +84,35 @@ TEST(FindThreshold, RefusalsInOrderUseNoNumber) {
     EXPECT_EQ(o.text, text) << args;
   }
   EXPECT_EQ(counter, 2u);
+}
+
+// Some instruments name the time channel HDR-TM and label it "Time": it is no
+// marker channel, as an axis of its own or as the second axis of quadrants.
+TEST(FindThreshold, ATimeChannelKnownByItsLabelIsNoMarkerChannel) {
+  Fixture f;
+  f.pop.channels[4] = {"HDR-TM", "Time"};
+  std::uint64_t counter = 2;
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {R"({"parameter_index": 4})",
+       " is a scatter or technical channel; find_threshold is for marker channels. Use propose_scatter_gate or "
+       "propose_singlet_gate for scatter."},
+      {R"({"marker": "CD4", "y_parameter_index": 4})",
+       " cannot be the second axis: use side scatter (SSC) or another marker channel."},
+  };
+  for (const auto& [args, tail] : cases) {
+    const ProposerOutcome o = call(f, args, counter);
+    EXPECT_TRUE(o.failed) << args;
+    EXPECT_TRUE(o.proposals.empty()) << args;
+    EXPECT_TRUE(o.text.starts_with("[4] HDR-TM")) << o.text;
+    EXPECT_TRUE(o.text.ends_with(tail)) << o.text;
+  }
+  EXPECT_EQ(counter, 2u);
+  for (const auto& [channel, time] : std::vector<std::pair<ChannelLabel, bool>>{
+           {{"HDR-TM", "Time"}, true}, {{"HDR-TM", " time "}, true}, {{"Time", ""}, true}, {{"HDR-T", ""}, true},
+           {{"HDR-T2", ""}, false}, {{"FL1-A", "CD4"}, false}, {{"FL1-A", ""}, false}}) {
+    EXPECT_EQ(is_time_channel(channel), time) << channel.name << " " << channel.label;
+    EXPECT_EQ(is_marker_channel(channel), !time) << channel.name << " " << channel.label;
+  }
 }
 
 TEST(FindThreshold, OneDimensionGivesUpperAndLowerRanges) {
