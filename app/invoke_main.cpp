@@ -40,7 +40,7 @@ bool run_one(const char* command, const char* args) {
   inv->command = command;
   if (args) {
     try {
-      inv->payload = qv::parse_json(args);
+      inv->payload = qv::parse_json(args, qv::DuplicateKeys::mark);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "arguments are not JSON: %s\n", e.what());
       std::_Exit(2);

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <set>
 
 namespace qv {
@@ -48,26 +50,61 @@ namespace {
 // Builds the document as nlohmann's own DOM builder does, refusing a key
 // already in its object (the object's index answers in constant time) or,
 // when asked to, letting its last value replace the earlier one in place.
+// Hands the parser the text one byte at a time and remembers the last byte it
+// took, so a fault found between tokens (a repeated key, a reader's refusal)
+// can say where the parser was.
+struct TrackedChars {
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+  const char* p = nullptr;
+  const char** last = nullptr;
+  reference operator*() const { return *p; }
+  TrackedChars& operator++() {
+    *last = p++;
+    return *this;
+  }
+  TrackedChars operator++(int) {
+    TrackedChars old = *this;
+    ++*this;
+    return old;
+  }
+  bool operator==(const TrackedChars& o) const { return p == o.p; }
+  bool operator!=(const TrackedChars& o) const { return p != o.p; }
+};
+
 class StrictDomBuilder {
  public:
-  StrictDomBuilder(Json& root, DuplicateKeys duplicates) : root_(root), duplicates_(duplicates) {}
+  StrictDomBuilder(Json& root, DuplicateKeys duplicates, std::string_view text, const char* const* last,
+                   std::vector<std::size_t>* ends)
+      : root_(root), duplicates_(duplicates), text_(text), last_(last), ends_(ends) {}
 
-  bool null() { return put(nullptr), true; }
-  bool boolean(bool v) { return put(v), true; }
-  bool number_integer(Json::number_integer_t v) { return put(v), true; }
-  bool number_unsigned(Json::number_unsigned_t v) { return put(v), true; }
-  bool number_float(Json::number_float_t v, const std::string&) { return put(v), true; }
-  bool string(std::string& v) { return put(std::move(v)), true; }
-  bool binary(Json::binary_t& v) { return put(std::move(v)), true; }
+  bool null() { return put(nullptr), scalar_end(), true; }
+  bool boolean(bool v) { return put(v), scalar_end(), true; }
+  // A number is seen once the byte after it is read.
+  bool number_integer(Json::number_integer_t v) { return put(v), scalar_end(1), true; }
+  bool number_unsigned(Json::number_unsigned_t v) { return put(v), scalar_end(1), true; }
+  bool number_float(Json::number_float_t v, const std::string&) { return put(v), scalar_end(1), true; }
+  bool string(std::string& v) { return put(std::move(v)), scalar_end(), true; }
+  bool binary(Json::binary_t& v) { return put(std::move(v)), scalar_end(), true; }
   bool start_object(std::size_t) {
     stack_.push_back(put(Json::value_t::object));
+    open();
     return true;
   }
   bool key(std::string& k) {
     auto& obj = stack_.back()->get_ref<Json::object_t&>();
     auto [it, fresh] = obj.emplace(std::move(k), Json());
     if (!fresh) {
-      if (duplicates_ == DuplicateKeys::refuse) json::duplicate_field(it->first);
+      if (duplicates_ == DuplicateKeys::refuse) {
+        if (!ends_) json::duplicate_field(it->first);
+        std::size_t line, col;
+        line_column(text_, consumed(), line, col);
+        throw JsonError("duplicate field `" + it->first + "`", line, col);
+      }
+      if (duplicates_ == DuplicateKeys::mark) obj.note_repeated(it->first);
       it->second = Json();
     }
     element_ = &it->second;
@@ -75,14 +112,17 @@ class StrictDomBuilder {
   }
   bool end_object() {
     stack_.pop_back();
+    close();
     return true;
   }
   bool start_array(std::size_t) {
     stack_.push_back(put(Json::value_t::array));
+    open();
     return true;
   }
   bool end_array() {
     stack_.pop_back();
+    close();
     return true;
   }
   template <class Exception>
@@ -107,30 +147,101 @@ class StrictDomBuilder {
     return element_;
   }
 
+  // Bytes of the text the parser has taken so far.
+  std::size_t consumed(std::size_t lookahead = 0) const {
+    if (!*last_) return 0;
+    const std::size_t n = static_cast<std::size_t>(*last_ - text_.data()) + 1;
+    return n > lookahead ? n - lookahead : 0;
+  }
+  void scalar_end(std::size_t lookahead = 0) {
+    if (ends_) ends_->push_back(consumed(lookahead));
+  }
+  void open() {
+    if (!ends_) return;
+    open_.push_back(ends_->size());
+    ends_->push_back(0);
+  }
+  void close() {
+    if (!ends_) return;
+    (*ends_)[open_.back()] = consumed();
+    open_.pop_back();
+  }
+
   Json& root_;
   DuplicateKeys duplicates_;
+  std::string_view text_;
+  const char* const* last_;
+  std::vector<std::size_t>* ends_;
+  std::vector<std::size_t> open_;
   std::vector<Json*> stack_;
   Json* element_ = nullptr;
 };
 
-}  // namespace
-
-Json parse_json(std::string_view text) { return parse_json(text, DuplicateKeys::refuse); }
-
-Json parse_json(std::string_view text, DuplicateKeys duplicates) {
+Json parse_tracked(std::string_view text, DuplicateKeys duplicates, std::vector<std::size_t>* ends) {
   Json out;
-  StrictDomBuilder builder(out, duplicates);
+  const char* last = nullptr;
+  StrictDomBuilder builder(out, duplicates, text, &last, ends);
   try {
-    Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+    TrackedChars first{text.data(), &last}, end{text.data() + text.size(), &last};
+    Json::sax_parse(first, end, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                     /*ignore_comments=*/false);
     return out;
   } catch (const nlohmann::json::parse_error& e) {
     std::size_t line, col;
     line_column(text, e.byte == 0 ? 0 : e.byte - 1, line, col);
-    throw JsonError(parse_reason(e.what()), line, col + 1);
+    std::string reason = parse_reason(e.what());
+    if (ends && reason.find("expected end of input") != std::string::npos) reason = "trailing characters";
+    throw JsonError(std::move(reason), line, col + 1);
   } catch (const nlohmann::json::exception& e) {
     throw JsonError(parse_reason(e.what()));
   }
+}
+
+}  // namespace
+
+Json parse_json(std::string_view text) { return parse_json(text, DuplicateKeys::refuse); }
+
+Json parse_json(std::string_view text, DuplicateKeys duplicates) { return parse_tracked(text, duplicates, nullptr); }
+
+LocatedJson parse_json_located(std::string_view text) {
+  LocatedJson out;
+  out.text = text;
+  out.value = parse_tracked(text, DuplicateKeys::refuse, &out.ends);
+  return out;
+}
+
+namespace {
+
+// The position of `node` among the values of `root` in document order.
+std::optional<std::size_t> document_position(const Json& root, const Json* node) {
+  std::size_t n = 0;
+  std::vector<const Json*> todo{&root};
+  while (!todo.empty()) {
+    const Json* j = todo.back();
+    todo.pop_back();
+    if (j == node) return n;
+    ++n;
+    if (j->is_structured()) {
+      // Children in reverse so the first is taken next.
+      std::vector<const Json*> children;
+      for (auto it = j->begin(); it != j->end(); ++it) children.push_back(&*it);
+      for (auto it = children.rbegin(); it != children.rend(); ++it) todo.push_back(*it);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+JsonError LocatedJson::error_at(const Json* node, const JsonError& e) const {
+  if (e.line() > 0) return e;
+  std::size_t end = text.size();
+  if (node) {
+    if (auto i = document_position(value, node); i && *i < ends.size()) end = ends[*i];
+  }
+  std::size_t line, col;
+  line_column(text, end == 0 ? 0 : end - 1, line, col);
+  return JsonError(e.message(), line, col + 1);
 }
 
 namespace {
@@ -387,7 +498,11 @@ std::uint64_t read_unsigned(const Json& v, std::uint64_t hi, std::string_view na
 }
 
 ObjectReader::ObjectReader(const Json& v, std::string_view expected, std::vector<std::string_view> fields)
-    : fields_(std::move(fields)) {
+    : ObjectReader(v, expected, std::move(fields), Repeated::refuse) {}
+
+ObjectReader::ObjectReader(const Json& v, std::string_view expected, std::vector<std::string_view> fields,
+                           Repeated repeated)
+    : fields_(std::move(fields)), repeated_(repeated) {
   if (v.is_object()) {
     obj_ = &v;
   } else if (v.is_array() && !fields_.empty()) {
@@ -404,12 +519,29 @@ ObjectReader::ObjectReader(const Json& v, std::string_view expected, std::vector
 const Json* ObjectReader::find(std::string_view key) const {
   if (obj_) {
     auto it = obj_->find(key);
-    return it == obj_->end() ? nullptr : &*it;
+    if (it == obj_->end()) return nullptr;
+    if (repeated_ == Repeated::refuse && obj_->get_ref<const Json::object_t&>().repeated(key)) duplicate_field(key);
+    return &*it;
   }
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (fields_[i] == key) return i < arr_->size() ? &(*arr_)[i] : nullptr;
   }
   return nullptr;
+}
+
+Json forget_repeated_keys(Json v) {
+  std::vector<Json*> todo{&v};
+  while (!todo.empty()) {
+    Json* j = todo.back();
+    todo.pop_back();
+    if (j->is_object()) {
+      j->get_ref<Json::object_t&>().forget_repeated();
+      for (auto it = j->begin(); it != j->end(); ++it) todo.push_back(&it.value());
+    } else if (j->is_array()) {
+      for (auto& child : *j) todo.push_back(&child);
+    }
+  }
+  return v;
 }
 
 bool ObjectReader::has(std::string_view key) const {

@@ -45,6 +45,10 @@ class JsonError : public std::exception {
 enum class DuplicateKeys {
   refuse,     // "duplicate field `k`": everything the page and our own files send
   last_wins,  // the last value, in the first one's place: text a model wrote
+  // As last_wins, and the object remembers the key: command arguments, whose
+  // top level and free-form parts keep the last value while a record with
+  // fixed fields read from them refuses it (json::ObjectReader).
+  mark,
 };
 
 // Parses one JSON document in time linear in its size. Duplicate keys in any
@@ -52,6 +56,20 @@ enum class DuplicateKeys {
 // otherwise; anything but white space after the value is refused.
 Json parse_json(std::string_view text);
 Json parse_json(std::string_view text, DuplicateKeys duplicates);
+
+// A strictly parsed document (repeated keys refused) that remembers where
+// each value ends, so a reader's refusal can name the line and column where
+// the parser stood when it read the refused value. Its own refusals carry
+// positions too: a repeated key, "trailing characters" after the value.
+struct LocatedJson {
+  Json value;
+  std::string_view text;          // borrowed: must outlive the record
+  std::vector<std::size_t> ends;  // byte offset after each value, in document order
+  // `e` with the position of `node` (a value inside `value`; null or unknown:
+  // the end of the text); an error that already has a position is kept.
+  JsonError error_at(const Json* node, const JsonError& e) const;
+};
+LocatedJson parse_json_located(std::string_view text);
 
 // Compact text; NaN and infinities become null.
 std::string dump_json(const Json& v);
@@ -166,13 +184,22 @@ struct Reader<std::map<std::string, T>> {
   }
 };
 
+// A copy without the marks of repeated keys at any depth: for requests whose
+// records keep a repeated key's last value.
+Json forget_repeated_keys(Json v);
+
 // Reads a record from an object (or, like derived record readers, from an
-// array of its fields in declaration order). Keys not asked for are skipped.
+// array of its fields in declaration order). Keys not asked for are skipped;
+// a key the text gave twice (DuplicateKeys::mark) fails when it is asked for,
+// "duplicate field `{}`".
 class ObjectReader {
  public:
   // `expected` names the record for type errors, e.g. "struct LanguageState".
   // `fields` lists the record's fields in order, for the array form.
   ObjectReader(const Json& v, std::string_view expected, std::vector<std::string_view> fields = {});
+  // For records whose repeated keys keep their last value.
+  enum class Repeated { refuse, last_wins };
+  ObjectReader(const Json& v, std::string_view expected, std::vector<std::string_view> fields, Repeated repeated);
 
   bool has(std::string_view key) const;  // present and not null
   const Json* find(std::string_view key) const;
@@ -200,6 +227,7 @@ class ObjectReader {
   const Json* obj_ = nullptr;
   const Json* arr_ = nullptr;
   std::vector<std::string_view> fields_;
+  Repeated repeated_ = Repeated::refuse;
 };
 
 }  // namespace json

@@ -32,6 +32,7 @@ Json convert(simdjson::dom::element e, DuplicateKeys duplicates) {
         auto [it, fresh] = members.emplace(std::string(field.key), std::move(value));
         if (!fresh) {
           if (duplicates == DuplicateKeys::refuse) throw Refused{};
+          if (duplicates == DuplicateKeys::mark) members.note_repeated(it->first);
           it->second = std::move(value);
         }
       }

@@ -101,6 +101,7 @@ struct JsonObjectMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
   }
   iterator erase(iterator pos) { return erase(pos, std::next(pos)); }
   iterator erase(iterator first, iterator last) {
+    for (auto it = first; it != last; ++it) forget(it->first);
     iterator r = Base::erase(first, last);
     reindex();
     return r;
@@ -122,7 +123,24 @@ struct JsonObjectMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
   void clear() noexcept {
     Container::clear();
     slots_.clear();
+    repeated_.clear();
   }
+
+  // Keys the parsed text gave more than once (the object holds their last
+  // value), so a record read from it can refuse them; empty for objects built
+  // in code. Copies keep the list; equality ignores it.
+  void note_repeated(std::string_view key) {
+    for (const auto& k : repeated_)
+      if (k == key) return;
+    repeated_.emplace_back(key);
+  }
+  bool repeated(std::string_view key) const {
+    for (const auto& k : repeated_)
+      if (k == key) return true;
+    return false;
+  }
+  bool any_repeated() const noexcept { return !repeated_.empty(); }
+  void forget_repeated() noexcept { repeated_.clear(); }
 
  private:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -189,7 +207,16 @@ struct JsonObjectMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
     for (std::size_t i = 0; i < Container::size(); ++i) place(i);
   }
 
+  void forget(std::string_view key) {
+    for (std::size_t i = 0; i < repeated_.size(); ++i)
+      if (repeated_[i] == key) {
+        repeated_.erase(repeated_.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+      }
+  }
+
   std::vector<Slot> slots_;
+  std::vector<std::string> repeated_;
 };
 
 }  // namespace qv

@@ -293,7 +293,7 @@ void write_conversation_zip(const std::string& path, std::vector<ZipEntry> entri
 
 namespace qv::json {
 ai::ZipEntry Reader<ai::ZipEntry>::read(const Json& v) {
-  ObjectReader r(v, "struct ZipEntry", {"name", "contents"});
+  ObjectReader r(v, "struct ZipEntry", {"name", "contents"}, ObjectReader::Repeated::last_wins);
   return ai::ZipEntry{r.req<std::string>("name"), r.req<std::string>("contents")};
 }
 }  // namespace qv::json

@@ -90,7 +90,8 @@ void start_page_call(std::weak_ptr<ShellHost> host, CallOrigin origin, std::stri
     inv->command = std::move(command);
     const std::size_t body_bytes = body.size();
     try {
-      inv->payload = body.empty() ? Json::object() : parse_json(body);
+      // A key repeated at the top keeps its last value; records refuse theirs.
+      inv->payload = body.empty() ? Json::object() : parse_json(body, DuplicateKeys::mark);
     } catch (const std::exception& e) {
       PageAnswer a{true, false, dump_json(Json{{"error", std::string("arguments are not JSON: ") + e.what()}})};
       post_to_main([t, a = std::move(a)]() mutable { t->answer(std::move(a)); });

@@ -46,6 +46,7 @@ void read_fields(const Json& obj, const std::array<std::string_view, N>& names, 
   for (auto it = obj.begin(); it != obj.end(); ++it) {
     for (std::size_t k = 0; k < N; ++k) {
       if (it.key() == names[k]) {
+        if (obj.get_ref<const Json::object_t&>().repeated(names[k])) json::duplicate_field(names[k]);
         set(k, it.value());
         seen[k] = true;
         break;
@@ -62,6 +63,7 @@ GateSpec read_at(const Json& v, std::size_t depth) {
   if (!v.is_object()) invalid_type(v, "internally tagged enum GateSpec");
   auto t = v.find("type");
   if (t == v.end()) missing_field("type");
+  if (v.get_ref<const Json::object_t&>().repeated("type")) json::duplicate_field("type");
   if (!t->is_string()) invalid_type(*t, "variant identifier");
   const std::string& tag = t->get_ref<const std::string&>();
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/error.hpp"
+#include "core/json_fast_parse.hpp"
 
 namespace qv {
 namespace {
@@ -116,6 +117,33 @@ TEST(JsonReader, OptionalFieldsAndArrayForm) {
   EXPECT_EQ(json::read<double>(parse_json("3")), 3.0);  // integers read as doubles
   EXPECT_EQ(json::read<std::size_t>(Json(0)), 0u);       // signed in memory, still a valid size
   EXPECT_THROW(json::read<std::uint32_t>(Json(-2)), JsonError);
+}
+
+// Command arguments: a key repeated at the top or in a free-form part keeps
+// its last value; a record read from the object refuses a repeated field it
+// has, and ignores one it does not.
+TEST(JsonReader, MarkedRepeatedKeysAreRefusedOnlyByRecords) {
+  for (auto parse : {+[](std::string_view t) { return parse_json(t, DuplicateKeys::mark); },
+                     +[](std::string_view t) { return parse_json_fast(t, DuplicateKeys::mark); }}) {
+    const Json args = parse(R"({"path":"a","path":"b","pair":{"name":"x","name":"y"},"free":{"k":1,"k":2},)"
+                            R"("other":{"name":"x","extra":1,"extra":2}})");
+    EXPECT_EQ(args["path"], "b");
+    EXPECT_EQ(args["free"]["k"], 2);
+    try {
+      (void)json::read<Pair>(args["pair"]);
+      ADD_FAILURE() << "a repeated field was read";
+    } catch (const JsonError& e) {
+      EXPECT_STREQ(e.what(), "duplicate field `name`");
+    }
+    EXPECT_EQ(json::read<Pair>(args["other"]).name, "x");  // `extra` is not a field of the record
+    const Json copy = args;                                 // copies keep the marks
+    EXPECT_THROW((void)json::read<Pair>(copy["pair"]), JsonError);
+    EXPECT_EQ(json::read<Pair>(json::forget_repeated_keys(args)["pair"]).name, "y");
+    const json::ObjectReader lenient(args["pair"], "struct Pair", {"name"}, json::ObjectReader::Repeated::last_wins);
+    EXPECT_EQ(lenient.req<std::string>("name"), "y");
+  }
+  // A model's text read with last_wins carries no marks.
+  EXPECT_EQ(json::read<Pair>(parse_json(R"({"name":"x","name":"y"})", DuplicateKeys::last_wins)).name, "y");
 }
 
 TEST(JsonReader, UnknownVariantListsTheChoices) {

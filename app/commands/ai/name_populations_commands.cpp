@@ -70,7 +70,7 @@ std::vector<AiPopulationName> read_population_names(std::string_view reply) {
   if (first == std::string_view::npos || last == std::string_view::npos || last < first) return {};
   Json v;
   try {
-    v = parse_json(reply.substr(first, last - first + 1));
+    v = parse_json(reply.substr(first, last - first + 1), DuplicateKeys::last_wins);  // the model's text
   } catch (const JsonError&) {
     return {};
   }

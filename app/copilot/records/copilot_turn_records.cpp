@@ -75,7 +75,9 @@ Json copilot_turn_reply_json(const CopilotTurnReply& r) {
 
 namespace qv::json {
 
-ai::ChatWithToolsRequest Reader<ai::ChatWithToolsRequest>::read(const Json& v) {
+ai::ChatWithToolsRequest Reader<ai::ChatWithToolsRequest>::read(const Json& request) {
+  // Every record of the turn's request keeps a repeated key's last value.
+  const Json v = forget_repeated_keys(request);
   if (v.is_array() && v.size() < 6) {
     throw JsonError("invalid length " + std::to_string(v.size()) +
                     ", expected struct ChatWithToolsRequest with 8 elements");

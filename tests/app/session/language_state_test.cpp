@@ -52,8 +52,10 @@ TEST(LanguageState, InvokeWritesTheFileAndStartReadsIt) {
   EXPECT_EQ(r.err,
             "invalid args `state` for command `save_language_state`: command save_language_state missing required "
             "key state\n");
+  // The state is a record: a key given twice is refused by its reader.
   r = test::run_invoke("save_language_state", R"({"state":{"preference":"de","preference":"fr"}})", data);
-  EXPECT_EQ(r.exit_code, 2);  // not JSON the page could send: duplicate keys are refused on reading
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "invalid args `state` for command `save_language_state`: duplicate field `preference`\n");
 
   r = test::run_invoke("open_fcs_files", "{}", data);
   EXPECT_EQ(r.exit_code, 1);

@@ -169,10 +169,14 @@ TEST(NamePopulations, TheAnswerIsReadWholeOrNotAtAll) {
       {"[" + one + "] and also [" + one + "]", 0},
       {R"([{"gate_id": "g1", "suggested_name": "T"}])", 0},
       {R"([{"gate_id": "g1", "suggested_name": 5, "rationale": "r"}])", 0},
-      {R"([{"gate_id": "g1", "gate_id": "g2", "suggested_name": "T", "rationale": "r"}])", 0},
+      // A key the model wrote twice keeps its last value; the answer stands.
+      {R"([{"gate_id": "g1", "gate_id": "g2", "suggested_name": "T", "rationale": "r"}])", 1},
       {"[\"just text\"]", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(read_population_names(c.reply).size(), c.count) << c.reply;
+  const auto repeated = read_population_names(R"([{"gate_id": "g1", "gate_id": "g2", "suggested_name": "T", "rationale": "r"}])");
+  ASSERT_EQ(repeated.size(), 1u);
+  EXPECT_EQ(repeated[0].gate_id, "g2");
 }
 
 TEST(NamePopulations, RealSettingsCommandsInAFreshDataFolder) {

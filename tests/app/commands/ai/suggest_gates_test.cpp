@@ -215,13 +215,18 @@ TEST(SuggestGatesConfiguration, ProviderChecksAndRequestReading) {
                              Json{{"request", Json{{"instruction", "x"}, {"workspace_context", Json::object()}}}})
                 .find("missing field `file_path`"),
             std::string::npos);
-  // The request is the page's text, not the model's: a repeated key fails
-  // the call before anything runs.
+  // A key of the request given twice fails the call before anything runs;
+  // inside the workspace context a repeated key keeps its last value.
   const test::InvokeResult repeated = test::run_invoke(
       "ai_suggest_gates",
-      R"({"request": {"instruction": "x", "file_path": "/d/a.fcs", "workspace_context": {"gates": [], "gates": []}}})");
-  EXPECT_EQ(repeated.exit_code, 2);
-  EXPECT_NE(repeated.err.find("duplicate field `gates`"), std::string::npos) << repeated.err;
+      R"({"request": {"instruction": "x", "instruction": "y", "file_path": "/d/a.fcs", "workspace_context": {"gates": []}}})");
+  EXPECT_EQ(repeated.exit_code, 1);
+  EXPECT_EQ(repeated.err, "invalid args `request` for command `ai_suggest_gates`: duplicate field `instruction`\n");
+  const test::InvokeResult in_context = test::run_invoke(
+      "ai_suggest_gates",
+      R"({"request": {"instruction": "x", "file_path": "/d/a.fcs", "workspace_context": {"gates": 5, "gates": []}}})");
+  EXPECT_EQ(in_context.exit_code, 1);
+  EXPECT_EQ(in_context.err, "No AI provider configured.\n");
   AiGateSuggestionRequest q = json::read<AiGateSuggestionRequest>(
       parse_json(R"([" a ", "/d/a.fcs", {"active_file_path": "/d/a.fcs", "gates": []}])"));
   EXPECT_EQ(q.instruction, " a ");

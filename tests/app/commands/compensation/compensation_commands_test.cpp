@@ -233,6 +233,31 @@ TEST(CompensationCommands, AutoCompensateThroughCommand) {
        "Auto-compensation failed: Compensation error: Control channel 'FL4-A' not found in detector list"},
   };
   for (const auto& c : cases) EXPECT_EQ(call_error("auto_compensate", c.args), c.message) << c.args.dump();
+
+  // Argument text as the page sends it: a control (a record) refuses a key
+  // given twice inside the argument message, while a key repeated at the top
+  // of the argument object keeps its last value.
+  const std::string path = dump_json(Json(c1.string()));
+  struct TextCase {
+    std::string args;
+    int exit_code;
+    std::string err;
+  };
+  const std::vector<TextCase> texts = {
+      {R"({"controls": [{"channel": "FL1-A", "channel": "FL2-A", "path": )" + path + R"(}], "detectorChannels": ["FL1-A"]})",
+       1, "invalid args `controls` for command `auto_compensate`: duplicate field `channel`\n"},
+      {R"({"controls": [{"channel": "FL1-A", "path": )" + path + R"(, "path": )" + path + R"(}], "detectorChannels": ["FL1-A"]})",
+       1, "invalid args `controls` for command `auto_compensate`: duplicate field `path`\n"},
+      {R"({"controls": [{"channel": "FL1-A", "path": )" + path + R"(, "note": 1, "note": 2}], "detectorChannels": [],)"
+       R"( "detectorChannels": ["FL1-A", "FL2-A", "FL3-A"], "positivePercent": 0, "positivePercent": 20})",
+       0, ""},
+  };
+  for (const auto& c : texts) {
+    SCOPED_TRACE(c.args);
+    const auto r = test::run_invoke("auto_compensate", c.args);
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+    if (c.exit_code != 0) EXPECT_EQ(r.err, c.err);
+  }
   const std::string missing = (tmp / "none.fcs").string();
   EXPECT_EQ(call_error("auto_compensate", {{"controls", {{{"channel", "FL1-A"}, {"path", missing}}}},
                                             {"detectorChannels", det}})
