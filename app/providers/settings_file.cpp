@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -26,6 +27,51 @@ std::mutex& settings_file_mutex() {
 }
 
 bool holds_value(const std::optional<SecretText>& s) { return s && !s->empty(); }
+
+bool reads(const std::function<void()>& read) {
+  try {
+    read();
+    return true;
+  } catch (const JsonError&) {
+    return false;
+  }
+}
+
+// The value whose reading refused the settings text: a member read on its own
+// (a provider's with the two required ones beside it), else the object that
+// lacks a field.
+const Json* refused_settings_value(const Json& v) {
+  if (!v.is_object()) return &v;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const Json& member = it.value();
+    if (it.key() == "providers" && member.is_array()) {
+      for (const Json& p : member) {
+        if (reads([&] { (void)json::read<ProviderConfig>(p); })) continue;
+        if (!p.is_object()) return &p;
+        for (auto f = p.begin(); f != p.end(); ++f) {
+          Json alone = Json{{"provider_type", "claude"}, {"enabled", true}};
+          alone[f.key()] = f.value();
+          if (!reads([&] { (void)json::read<ProviderConfig>(alone); })) return &f.value();
+        }
+        return &p;
+      }
+      continue;
+    }
+    if (!reads([&] { (void)read_ai_settings(Json{{it.key(), member}}); })) return &member;
+  }
+  return &v;
+}
+
+// The settings text read, every refusal with the line and column where the
+// reader stood.
+AiSettings read_settings_text(std::string_view text) {
+  const LocatedJson doc = parse_json_located(text);
+  try {
+    return read_ai_settings(doc.value);
+  } catch (const JsonError& e) {
+    throw doc.error_at(refused_settings_value(doc.value), e);
+  }
+}
 
 bool any_plain_secret(const AiSettings& s) {
   for (const auto& p : s.providers) {
@@ -100,7 +146,7 @@ AiSettings load_ai_settings() {
       throw CommandError(std::string("Failed to read AI settings: ") + e.what());
     }
     try {
-      s = read_ai_settings(parse_json(text));
+      s = read_settings_text(text);
     } catch (const JsonError& e) {
       std::fprintf(stderr, "WARNING: Failed to parse ai_settings.json: %s. Using defaults.\n", e.what());
       s = default_ai_settings();

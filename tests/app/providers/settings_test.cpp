@@ -219,11 +219,32 @@ TEST_F(AiSettingsCommands, LoadWithoutFileGivesDefaultsAndWritesNothing) {
 }
 
 TEST_F(AiSettingsCommands, UnparseableFileGivesDefaultsAndStaysUntouched) {
-  for (const char* text : {"", "{\"providers\": [{\"provider_type\": \"claude\"}]}", "{\"privacy_mode\": 1} x"}) {
+  // Every refusal names where the reader stood: syntax, trailing text, a
+  // missing field, an unknown word and a repeated key alike.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", ""},
+      {R"({"providers": [{"provider_type": "claude"}]})", "missing field `enabled` at line 1 column 42"},
+      {R"({"privacy_mode": 1} x)", "trailing characters at line 1 column 21"},
+      {R"({"providers": [{"provider_type": "gpt", "enabled": true}]})",
+       "unknown variant `gpt`, expected one of `claude`, `openai`, `bedrock`, `local`, `managed` at line 1 column 38"},
+      {R"({"session_only_keys": true, "session_only_keys": false})", "duplicate field `session_only_keys` at line 1 column 47"},
+      {"{\n  \"privacy_mode\": \"loose\"\n}",
+       "unknown variant `loose`, expected one of `standard`, `enhanced`, `strict` at line 2 column 25"},
+      {"{\n  \"total_input_tokens\": -3\n}", "invalid value: integer `-3`, expected u64 at line 2 column 26"},
+      {"true", "invalid type: boolean `true`, expected struct AiSettings at line 1 column 4"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
     write(text);
+    testing::internal::CaptureStderr();
     Json r = ok("ai_load_settings", Json::object());
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r["providers"].size(), 5u);
     EXPECT_EQ(test::read_file(file()), text);
+    EXPECT_EQ(err.rfind("WARNING: Failed to parse ai_settings.json: ", 0), 0u) << err;
+    EXPECT_NE(err.find(" at line "), std::string::npos) << err;
+    if (!message.empty())
+      EXPECT_EQ(err, "WARNING: Failed to parse ai_settings.json: " + message + ". Using defaults.\n");
   }
 }
 
