@@ -1,6 +1,7 @@
 #include "core/error.hpp"
 
 #include <cstdio>
+#include <exception>
 #include <mutex>
 
 namespace qv {
@@ -62,6 +63,17 @@ CoreError CoreError::dimension_mismatch(std::uint64_t expected, std::uint64_t ac
   return CoreError(Kind::DimensionMismatch, "",
                    "Dimension mismatch: expected " + std::to_string(expected) + ", got " +
                        std::to_string(actual));
+}
+
+void report_ignored_exception(const char* what_failed) noexcept {
+  try {
+    if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+    std::fprintf(stderr, "[quarivent] %s failed; ignored\n", what_failed);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "[quarivent] %s failed; ignored: %s\n", what_failed, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "[quarivent] %s failed; ignored: an exception of unknown type\n", what_failed);
+  }
 }
 
 void core_warning(const std::string& text) {

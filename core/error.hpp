@@ -83,4 +83,9 @@ inline std::string display_core_error(const CoreError& e) { return e.display(); 
 // Writes "[quarivent-core] WARNING: {}" to standard error.
 void core_warning(const std::string& text);
 
+// For a catch (...) that must not throw: writes "[quarivent] {what_failed}
+// failed; ignored: {what()}" to standard error, so nothing is swallowed
+// silently. Call it only inside a catch block. Never throws.
+void report_ignored_exception(const char* what_failed) noexcept;
+
 }  // namespace qv

@@ -7,6 +7,7 @@
 
 #include "app/session/paths.hpp"
 #include "app/shell/config.hpp"
+#include "core/error.hpp"
 
 namespace qv::shell {
 
@@ -115,6 +116,7 @@ gboolean run_posted(gpointer data) {
   try {
     (*f)();
   } catch (...) {
+    report_ignored_exception("a task posted to the main loop");
   }
   return G_SOURCE_REMOVE;
 }
