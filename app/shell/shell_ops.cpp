@@ -83,7 +83,7 @@ std::optional<CallResult> builtin(ShellHost& host, std::string_view op, const Js
 
 }  // namespace
 
-void handle_call(ShellHost& host, const CallOrigin& origin, std::shared_ptr<Invocation> inv) {
+void route_page_call(ShellHost& host, const CallOrigin& origin, std::shared_ptr<Invocation> inv) {
   if (!is_shell_operation(inv->command)) {
     invoke(std::move(inv));
     return;

@@ -1,4 +1,4 @@
-#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/copilot/conversation/turn_tool_service.hpp"
 
 #include "app/copilot/conversation/conversation_executor.hpp"
 #include "core/sync.hpp"
@@ -7,23 +7,23 @@ namespace qv::ai {
 
 namespace {
 
-Guarded<GateToolServiceFactory>& factory_state() {
-  static Guarded<GateToolServiceFactory> f;
+Guarded<TurnToolServiceFactory>& factory_state() {
+  static Guarded<TurnToolServiceFactory> f;
   return f;
 }
 
 }  // namespace
 
-void set_gate_tool_service_factory(GateToolServiceFactory factory) {
-  factory_state().with([&](GateToolServiceFactory& f) { f = std::move(factory); });
+void set_turn_tool_service_factory(TurnToolServiceFactory factory) {
+  factory_state().with([&](TurnToolServiceFactory& f) { f = std::move(factory); });
 }
 
-std::unique_ptr<GateToolService> make_gate_tool_service(const WorkspaceContext& workspace) {
-  GateToolServiceFactory f = factory_state().with([](GateToolServiceFactory& held) { return held; });
+std::unique_ptr<TurnToolService> make_turn_tool_service(const WorkspaceContext& workspace) {
+  TurnToolServiceFactory f = factory_state().with([](TurnToolServiceFactory& held) { return held; });
   if (f) {
     if (auto s = f(workspace)) return s;
   }
-  return make_conversation_gate_tool_service(workspace);
+  return make_conversation_tool_service(workspace);
 }
 
 }  // namespace qv::ai
