@@ -55,6 +55,19 @@ CoreError CoreError::invalid_parameter_index(std::uint64_t index) {
   return CoreError(Kind::InvalidParameterIndex, p, "Invalid parameter index: " + p);
 }
 
+std::string parameter_index_out_of_range(std::uint64_t index, std::optional<std::uint64_t> count) {
+  std::string out = "Parameter index " + std::to_string(index) + " out of range";
+  if (count) {
+    out += " (this file has " + std::to_string(*count) + " parameters, 0-" +
+           std::to_string(*count == 0 ? 0 : *count - 1) + ")";
+  }
+  return out;
+}
+
+std::string axis_parameter_index_out_of_range(std::string_view axis, std::uint64_t index) {
+  return std::string(axis) + " parameter index " + std::to_string(index) + " out of range";
+}
+
 CoreError CoreError::singular_matrix() {
   return CoreError(Kind::SingularMatrix, "", "Matrix is singular and cannot be inverted");
 }

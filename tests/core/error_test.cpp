@@ -34,5 +34,13 @@ TEST(ReportIgnoredException, NamesWhatFailedAndWhy) {
   }
 }
 
+TEST(ParameterIndexOutOfRange, TheCommandsTexts) {
+  EXPECT_EQ(parameter_index_out_of_range(12), "Parameter index 12 out of range");
+  EXPECT_EQ(parameter_index_out_of_range(12, 10), "Parameter index 12 out of range (this file has 10 parameters, 0-9)");
+  EXPECT_EQ(parameter_index_out_of_range(0, 0), "Parameter index 0 out of range (this file has 0 parameters, 0-0)");
+  EXPECT_EQ(axis_parameter_index_out_of_range("Y", 7), "Y parameter index 7 out of range");
+  EXPECT_EQ(CoreError::invalid_parameter_index(7).display(), "Invalid parameter index: 7");
+}
+
 }  // namespace
 }  // namespace qv
