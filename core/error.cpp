@@ -1,6 +1,7 @@
 #include "core/error.hpp"
 
 #include <cstdio>
+#include <exception>
 #include <mutex>
 
 namespace qv {
@@ -54,6 +55,19 @@ CoreError CoreError::invalid_parameter_index(std::uint64_t index) {
   return CoreError(Kind::InvalidParameterIndex, p, "Invalid parameter index: " + p);
 }
 
+std::string parameter_index_out_of_range(std::uint64_t index, std::optional<std::uint64_t> count) {
+  std::string out = "Parameter index " + std::to_string(index) + " out of range";
+  if (count) {
+    out += " (this file has " + std::to_string(*count) + " parameters, 0-" +
+           std::to_string(*count == 0 ? 0 : *count - 1) + ")";
+  }
+  return out;
+}
+
+std::string axis_parameter_index_out_of_range(std::string_view axis, std::uint64_t index) {
+  return std::string(axis) + " parameter index " + std::to_string(index) + " out of range";
+}
+
 CoreError CoreError::singular_matrix() {
   return CoreError(Kind::SingularMatrix, "", "Matrix is singular and cannot be inverted");
 }
@@ -62,6 +76,17 @@ CoreError CoreError::dimension_mismatch(std::uint64_t expected, std::uint64_t ac
   return CoreError(Kind::DimensionMismatch, "",
                    "Dimension mismatch: expected " + std::to_string(expected) + ", got " +
                        std::to_string(actual));
+}
+
+void report_ignored_exception(const char* what_failed) noexcept {
+  try {
+    if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+    std::fprintf(stderr, "[quarivent] %s failed; ignored\n", what_failed);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "[quarivent] %s failed; ignored: %s\n", what_failed, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "[quarivent] %s failed; ignored: an exception of unknown type\n", what_failed);
+  }
 }
 
 void core_warning(const std::string& text) {

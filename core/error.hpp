@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace qv {
@@ -80,7 +82,20 @@ class CoreError : public std::exception {
 
 inline std::string display_core_error(const CoreError& e) { return e.display(); }
 
+// The commands' text for a channel index the file does not have (the core's
+// own is CoreError::invalid_parameter_index): "Parameter index {index} out
+// of range", followed by " (this file has {count} parameters, 0-{count - 1})"
+// when the count is given.
+std::string parameter_index_out_of_range(std::uint64_t index, std::optional<std::uint64_t> count = std::nullopt);
+// "{axis} parameter index {index} out of range".
+std::string axis_parameter_index_out_of_range(std::string_view axis, std::uint64_t index);
+
 // Writes "[quarivent-core] WARNING: {}" to standard error.
 void core_warning(const std::string& text);
+
+// For a catch (...) that must not throw: writes "[quarivent] {what_failed}
+// failed; ignored: {what()}" to standard error, so nothing is swallowed
+// silently. Call it only inside a catch block. Never throws.
+void report_ignored_exception(const char* what_failed) noexcept;
 
 }  // namespace qv

@@ -137,7 +137,7 @@ struct CopilotTurnState {
   std::vector<ToolDefinition> turn_tools;
   std::string turn_prompt;
   TurnGateContext gate_context;
-  std::unique_ptr<GateToolService> gate_tools;
+  std::unique_ptr<TurnToolService> gate_tools;
   std::unique_ptr<FigureService> own_figures;
   FigureService* figures = nullptr;
   CopilotTurnReply reply;
@@ -245,7 +245,7 @@ void setup(CopilotTurnState& t, const TurnEnvironment& env) {
   analyze_recent_requests(q.messages, t.gate_context.request,
                           env.request_text ? *env.request_text : default_request_text_services());
   t.gate_context.proposals = start_conversation_proposals(t.gate_context.request, q.messages);
-  t.gate_tools = make_gate_tool_service(q.workspace_context);
+  t.gate_tools = make_turn_tool_service(q.workspace_context);
   if (env.figures) {
     t.figures = env.figures;
   } else {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/copilot/records/copilot_turn_records.hpp"
-#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/copilot/conversation/turn_tool_service.hpp"
 #include "app/copilot/records/request_analysis.hpp"
 #include "app/copilot/records/tools.hpp"
 #include "core/ai/chat.hpp"
@@ -50,7 +50,7 @@ struct GatingPlanInput {
   IntentSource source;
   const WorkspaceContext& workspace;
   TurnGateContext& gate_context;
-  GateToolService& gate_tools;  // the turn's own: the plan's gates join its pending gates
+  TurnToolService& gate_tools;  // the turn's own: the plan's gates join its pending gates
   EventSink* events;  // the plan's progress events, tagged with request_id
   const std::optional<std::string>& request_id;
 };

@@ -15,7 +15,7 @@ struct Script {
 };
 
 // One script shared by the turns that run while it is installed.
-class ScriptedToolService final : public GateToolService {
+class ScriptedToolService final : public TurnToolService {
  public:
   explicit ScriptedToolService(std::shared_ptr<Guarded<Script>> script) : script_(std::move(script)) {}
   ToolOutcome execute(TurnGateContext&, const ToolCall& call) override {
@@ -69,7 +69,7 @@ ToolOutcome read_tool_outcome(const Json& v) {
 
 void install_scripted_tool_service(const Json& script) {
   if (script.is_null()) {
-    set_gate_tool_service_factory(nullptr);
+    set_turn_tool_service_factory(nullptr);
     return;
   }
   json::ObjectReader r(script, "struct ToolScript");
@@ -85,8 +85,8 @@ void install_scripted_tool_service(const Json& script) {
     }
   }
   held->with([&](Script& h) { h = std::move(s); });
-  set_gate_tool_service_factory(
-      [held](const WorkspaceContext&) -> std::unique_ptr<GateToolService> { return std::make_unique<ScriptedToolService>(held); });
+  set_turn_tool_service_factory(
+      [held](const WorkspaceContext&) -> std::unique_ptr<TurnToolService> { return std::make_unique<ScriptedToolService>(held); });
 }
 
 void register_copilot_test_commands() {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/copilot/conversation/turn_tool_service.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

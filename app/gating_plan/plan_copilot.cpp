@@ -21,7 +21,7 @@ Guarded<PlanCopilotFactory>& factory_slot() {
 }  // namespace
 
 TurnPlanCopilot::TurnPlanCopilot(const WorkspaceContext& workspace, TurnGateContext& gate_context,
-                                 GateToolService& gate_tools)
+                                 TurnToolService& gate_tools)
     : workspace_(workspace), gate_context_(gate_context), gate_tools_(gate_tools) {}
 
 std::optional<GatingRequest> TurnPlanCopilot::analyze_gating_request(std::string_view text) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/copilot/conversation/turn_tool_service.hpp"
 #include "app/copilot/proposals/gate_vocabulary.hpp"
 #include "core/ai/chat.hpp"
 #include "core/ai/gating_request.hpp"
@@ -70,7 +70,7 @@ class PlanCopilot {
 // The proposals and pending gates are the turn's own (`gate_context`).
 class TurnPlanCopilot : public PlanCopilot {
  public:
-  TurnPlanCopilot(const WorkspaceContext& workspace, TurnGateContext& gate_context, GateToolService& gate_tools);
+  TurnPlanCopilot(const WorkspaceContext& workspace, TurnGateContext& gate_context, TurnToolService& gate_tools);
 
   std::optional<GatingRequest> analyze_gating_request(std::string_view text) override;
   std::optional<std::vector<ChannelLabel>> file_channels(const std::string& path) override;
@@ -97,7 +97,7 @@ class TurnPlanCopilot : public PlanCopilot {
  protected:
   const WorkspaceContext& workspace_;
   TurnGateContext& gate_context_;
-  GateToolService& gate_tools_;
+  TurnToolService& gate_tools_;
 };
 
 // Makes the plan's binding for one turn; null gives the turn no plan.

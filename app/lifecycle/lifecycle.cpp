@@ -14,6 +14,7 @@
 #include "app/local_engine/local_engine.hpp"
 #include "app/session/atomic_file.hpp"
 #include "app/session/paths.hpp"
+#include "core/error.hpp"
 
 namespace qv {
 
@@ -154,15 +155,18 @@ void setup_hook(std::shared_ptr<EventSink> events) {
   try {
     sweep_updater_temp_dirs(system_temp_dir(), Clock::now());
   } catch (...) {
+    report_ignored_exception("sweeping the updater's temporary folders");
   }
   try {
     move_legacy_engine_dir(legacy_engine_bin_dir(), engine_bin_dir());
   } catch (...) {
+    report_ignored_exception("moving the legacy engine folder");
   }
   std::thread([] {
     try {
       kill_leftover_engines();
     } catch (...) {
+      report_ignored_exception("stopping leftover engines");
     }
   }).detach();
   set_engine_state_notifier([events] {
@@ -171,10 +175,12 @@ void setup_hook(std::shared_ptr<EventSink> events) {
   try {
     if (auto d = app_data_dir()) sweep_partial_downloads(*d / "models", Clock::now());
   } catch (...) {
+    report_ignored_exception("sweeping partial model downloads");
   }
   try {
     if (auto d = app_data_dir()) sweep_stale_temp_files(*d, Clock::now());
   } catch (...) {
+    report_ignored_exception("sweeping stale temporary files");
   }
 }
 

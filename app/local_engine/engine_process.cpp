@@ -25,6 +25,7 @@
 #include "app/local_engine/engine_sweep.hpp"
 #include "app/net/http_client.hpp"
 #include "app/session/paths.hpp"
+#include "core/error.hpp"
 #include "core/fcs/text_util.hpp"
 
 extern char** environ;
@@ -346,6 +347,7 @@ std::optional<std::string> start_locked(LocalEngineProcess& e) {
       try {
         kill_engines_in_dir(dir);
       } catch (...) {
+        report_ignored_exception("stopping leftover engines in the engine folder");
       }
       done->set_value();
     });

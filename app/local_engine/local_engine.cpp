@@ -11,6 +11,7 @@
 
 #include "app/local_engine/engine_process.hpp"
 #include "app/local_engine/engine_sweep.hpp"
+#include "core/error.hpp"
 
 namespace qv {
 
@@ -113,6 +114,7 @@ bool stop_local_engine_within(std::chrono::milliseconds deadline) {
     try {
       stop_local_engine();
     } catch (...) {
+      report_ignored_exception("stopping the local engine");
     }
     done->set_value();
   }).detach();
@@ -136,6 +138,7 @@ void notify_engine_state() {
     try {
       cb();
     } catch (...) {
+      report_ignored_exception("the engine state notifier");
     }
   }
 }

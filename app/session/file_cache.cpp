@@ -142,6 +142,7 @@ std::shared_ptr<const FcsFile> load_into(const std::string& path, const std::sha
       auto l = lock_cache();
       l->loading.erase(path);
     } catch (...) {
+      report_ignored_exception("clearing a failed load from the file cache");
     }
     slot->finish(nullptr, e);
     throw;

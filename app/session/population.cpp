@@ -8,6 +8,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "core/analysis/thinning.hpp"
+#include "core/error.hpp"
 #include "core/huge_pages.hpp"
 #include "core/parallel.hpp"
 
@@ -210,8 +211,7 @@ PopulationColumns load_columns(const std::string& path, const std::vector<std::u
   out.names.reserve(indices.size());
   for (std::uint64_t i : indices) {
     if (i >= np) {
-      throw CommandError("Parameter index " + std::to_string(i) + " out of range (this file has " +
-                         std::to_string(np) + " parameters, 0-" + std::to_string(np == 0 ? 0 : np - 1) + ")");
+      throw CommandError(parameter_index_out_of_range(i, np));
     }
     out.names.push_back(file->parameters[i].short_name);
   }
@@ -257,8 +257,7 @@ PopulationColumns load_columns(const std::string& path, const std::vector<std::u
   cols.reserve(indices.size());
   for (std::uint64_t i : indices) {
     if (i >= events.cols()) {
-      throw CommandError(compensated ? "Parameter index " + std::to_string(i) + " out of range"
-                                     : std::string("Failed to get parameter values"));
+      throw CommandError(compensated ? parameter_index_out_of_range(i) : std::string("Failed to get parameter values"));
     }
     auto col = events.column(i);
     if (gate && mask.size() != col.size()) {
@@ -322,7 +321,7 @@ PopulationValues load_population_values(const std::string& path, std::uint64_t p
                                         const std::optional<SpilloverArgs>& spillover) {
   auto file = get_or_load_fcs_file(path);
   if (parameter_index >= file->parameters.size())
-    throw CommandError("Parameter index " + std::to_string(parameter_index) + " out of range");
+    throw CommandError(parameter_index_out_of_range(parameter_index));
   PopulationValues out;
   out.name = file->parameters[parameter_index].short_name;
 
@@ -330,7 +329,7 @@ PopulationValues load_population_values(const std::string& path, std::uint64_t p
       population_events(path, file, spillover, population_reads({parameter_index}, {gate ? &*gate : nullptr}));
   const EventMatrix& events = ev.matrix();
   if (parameter_index >= events.cols()) {
-    throw CommandError(ev.compensated ? "Parameter index " + std::to_string(parameter_index) + " out of range"
+    throw CommandError(ev.compensated ? parameter_index_out_of_range(parameter_index)
                                       : std::string("Failed to get parameter values"));
   }
   auto col = events.column(parameter_index);

@@ -62,7 +62,7 @@ double ms_since(std::chrono::steady_clock::time_point t) {
 void run_parsed(std::weak_ptr<ShellHost> weak_host, const CallOrigin& origin, std::shared_ptr<Invocation> inv) {
   auto host = weak_host.lock();
   if (!host) return;
-  handle_call(*host, origin, std::move(inv));
+  route_page_call(*host, origin, std::move(inv));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct PageCallTransport {
 bool wants_packed_reply(std::string_view query);
 
 // Parses `body` (empty: no arguments) on a worker, then runs the call through
-// handle_call on the main thread. A host gone by then answers nothing.
+// route_page_call on the main thread. A host gone by then answers nothing.
 void start_page_call(std::weak_ptr<ShellHost> host, CallOrigin origin, std::string command, std::string body,
                      PageCallTransport transport);
 

@@ -7,6 +7,7 @@
 
 #include "app/session/paths.hpp"
 #include "app/shell/config.hpp"
+#include "core/error.hpp"
 
 namespace qv::shell {
 
@@ -82,7 +83,7 @@ std::optional<CallResult> builtin(ShellHost& host, std::string_view op, const Js
 
 }  // namespace
 
-void handle_call(ShellHost& host, const CallOrigin& origin, std::shared_ptr<Invocation> inv) {
+void route_page_call(ShellHost& host, const CallOrigin& origin, std::shared_ptr<Invocation> inv) {
   if (!is_shell_operation(inv->command)) {
     invoke(std::move(inv));
     return;
@@ -115,6 +116,7 @@ gboolean run_posted(gpointer data) {
   try {
     (*f)();
   } catch (...) {
+    report_ignored_exception("a task posted to the main loop");
   }
   return G_SOURCE_REMOVE;
 }

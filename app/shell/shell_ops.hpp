@@ -25,8 +25,9 @@ class ShellHost {
   virtual bool host_operation(std::string_view op, const Json& args, std::function<void(CallResult)> done) = 0;
 };
 
-// Answers the call through inv->resolve. Runs on the main thread.
-void handle_call(ShellHost& host, const CallOrigin& origin, std::shared_ptr<Invocation> inv);
+// Routes every page call: a shell operation to the host, anything else to the
+// command table; answers through inv->resolve. Runs on the main thread.
+void route_page_call(ShellHost& host, const CallOrigin& origin, std::shared_ptr<Invocation> inv);
 
 // Queues `f` to run on the main thread's loop (never at once, even there).
 void post_to_main(std::function<void()> f);

@@ -312,10 +312,20 @@ bool skips_parent(const WordList& words) {
   return false;
 }
 
-std::string replace_minus_sign(std::string s) {
+// Built by appending: g++ 12 reports a false -Wrestrict on string::replace
+// with a literal, and one pass is linear.
+std::string replace_minus_sign(SV s) {
   constexpr SV kMinus = "−";
-  for (std::size_t at = s.find(kMinus); at != std::string::npos; at = s.find(kMinus, at + 1)) s.replace(at, kMinus.size(), "-");
-  return s;
+  std::string out;
+  out.reserve(s.size());
+  std::size_t from = 0;
+  for (std::size_t at = s.find(kMinus); at != SV::npos; at = s.find(kMinus, from)) {
+    out.append(s.substr(from, at - from));
+    out += '-';
+    from = at + kMinus.size();
+  }
+  out.append(s.substr(from));
+  return out;
 }
 
 }  // namespace

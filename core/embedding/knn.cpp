@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "core/parallel.hpp"
+#include "core/vector_clones.hpp"
 
 namespace qv {
 
@@ -18,7 +19,7 @@ constexpr std::size_t kTile = 8;     // query rows sharing each candidate block 
 // padded to whole blocks): the parameter loop is outside, so the inner loop
 // runs across candidates in vector registers while each pair still sums its
 // terms in parameter order, with the same IEEE operations in every clone.
-__attribute__((target_clones("avx512f", "avx2", "default"), optimize("tree-vectorize", "vect-cost-model=dynamic")))
+QV_VECTOR_CLONES
 void block_distances(const double* __restrict xi, const double* __restrict cols, std::size_t stride, std::size_t d,
                      std::size_t j0, double* __restrict out) {
   double acc[kBlock];

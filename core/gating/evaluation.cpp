@@ -1,3 +1,4 @@
+#include "core/error.hpp"
 #include "core/gating/evaluation.hpp"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ GateSpecError::GateSpecError(Kind k, std::uint64_t a, std::uint64_t b, std::stri
     : kind_(k), a_(a), b_(b), set_id_(std::move(id)) {
   switch (kind_) {
     case Kind::ParameterOutOfRange:
-      text_ = "Parameter index " + std::to_string(a_) + " out of range";
+      text_ = parameter_index_out_of_range(a_);
       break;
     case Kind::NoOperands:
       text_ = "Boolean gate has no operands";

@@ -416,6 +416,11 @@ void attention_avx2(const float* p, std::size_t n, std::size_t d, std::size_t n_
 // The error function eight lanes at a time, where the CPU has AVX-512.
 #pragma GCC push_options
 #pragma GCC target("avx2,fma,avx512f")
+// g++ 12's avx512fintrin.h makes the conversions' "undefined" operands from
+// themselves (__Y = __Y), which -Wmaybe-uninitialized reports wherever they
+// are inlined; nothing here is read uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 void gelu_avx512(float* x, std::size_t count) {
   const __m512d root2 = _mm512_set1_pd(M_SQRT2);
@@ -443,6 +448,7 @@ void gelu_avx512(float* x, std::size_t count) {
   }
 }
 
+#pragma GCC diagnostic pop
 #pragma GCC pop_options
 
 void linear_gelu_avx512(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {

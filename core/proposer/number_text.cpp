@@ -20,9 +20,10 @@ namespace {
 std::string half_away_text(double v, int decimals) {
   if (!std::isfinite(v)) return fixed_text(v, decimals);
   const int width = std::snprintf(nullptr, 0, "%.*f", decimals + 40, v);
-  std::string s(static_cast<std::size_t>(width) + 1, '\0');
-  std::snprintf(s.data(), s.size(), "%.*f", decimals + 40, v);
-  s.resize(static_cast<std::size_t>(width));
+  if (width <= 40) return fixed_text(v, decimals);  // snprintf failed
+  std::string s(static_cast<std::size_t>(width), '\0');
+  // Into the string's own terminator: size() + 1 bytes are writable.
+  std::snprintf(s.data(), s.size() + 1, "%.*f", decimals + 40, v);
   const std::size_t tail = s.size() - 40;
   bool tie = s[tail] == '5';
   for (std::size_t i = tail + 1; tie && i < s.size(); ++i) tie = s[i] == '0';

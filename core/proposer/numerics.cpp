@@ -9,6 +9,7 @@
 #include "core/analysis/thinning.hpp"
 #include "core/clustering/chunks.hpp"
 #include "core/analysis/sorting.hpp"
+#include "core/vector_clones.hpp"
 
 namespace qv::proposer {
 
@@ -143,7 +144,7 @@ struct EStepTerms {
 constexpr std::size_t kEStepBlock = 256;
 
 // Exponents of the two components for up to kEStepBlock values.
-__attribute__((target_clones("avx512f", "avx2", "default"), optimize("tree-vectorize", "vect-cost-model=dynamic")))
+QV_VECTOR_CLONES
 void e_step_exponents(const double* __restrict x, std::size_t n, const EStepTerms& t, double* __restrict q1,
                       double* __restrict q2) {
   for (std::size_t i = 0; i < n; ++i) {
@@ -155,7 +156,7 @@ void e_step_exponents(const double* __restrict x, std::size_t n, const EStepTerm
 
 // The six summands of each value from its two exponentials, in place: e1 →
 // r1, r1·x, r1·x² and e2 → r2, r2·x, r2·x² (row-wise in `terms`).
-__attribute__((target_clones("avx512f", "avx2", "default"), optimize("tree-vectorize", "vect-cost-model=dynamic")))
+QV_VECTOR_CLONES
 void e_step_terms(const double* __restrict x, std::size_t n, const EStepTerms& t, const double* __restrict e1,
                   const double* __restrict e2, double* __restrict terms) {
   for (std::size_t i = 0; i < n; ++i) {

@@ -126,7 +126,10 @@ void summary_order_fields_by(std::size_t n, SummaryStatistics& s, const OrderSel
     ks[nk++] = lo.i;
     ks[nk++] = lo.j;
   }
-  std::sort(ks, ks + nk);
+  // At most six: an insertion sort (std::sort's unrolled first 16 make g++ 12
+  // report a read past the array that cannot happen).
+  for (std::size_t a = 1; a < nk; ++a)
+    for (std::size_t b = a; b > 0 && ks[b - 1] > ks[b]; --b) std::swap(ks[b - 1], ks[b]);
   nk = static_cast<std::size_t>(std::unique(ks, ks + nk) - ks);
   double val[6];
   select(ks, nk, val);

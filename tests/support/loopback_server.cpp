@@ -1,4 +1,7 @@
+// cpp-httplib's pkg-config file may define it already.
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
 #include "tests/support/loopback_server.hpp"
 
 #include <httplib.h>

@@ -155,6 +155,7 @@ EmbeddingRun run_embedding(const EmbedRequest& req) {
     try {
       replace_cached_file(req.path, std::move(file));
     } catch (...) {
+      report_ignored_exception("putting the file back after a failed embedding");
     }
     throw CommandError(std::string("Embedding task failed: ") + e.what());
   }

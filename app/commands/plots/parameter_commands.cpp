@@ -11,6 +11,7 @@
 #include "app/session/population.hpp"
 #include "core/analysis/axis_range.hpp"
 #include "core/analysis/thinning.hpp"
+#include "core/error.hpp"
 #include "core/scaling.hpp"
 
 namespace qv {
@@ -56,7 +57,7 @@ Json parameter_data_body(Args& a) {
   auto max_events = a.opt<std::size_t>("maxEvents");
   auto file = get_or_load_fcs_file(path);
   if (index >= file->parameters.size())
-    throw CommandError("Parameter index " + std::to_string(index) + " out of range");
+    throw CommandError(parameter_index_out_of_range(index));
   const std::string& name = file->parameters[index].short_name;
   if (index >= file->events.cols()) throw CommandError("Failed to get parameter values");
   return parameter_data_reply(name, file->events.column(index), max_events);
@@ -83,10 +84,10 @@ Json compensated_parameter_data_body(Args& a) {
   const SpilloverArgs spillover{channels, values};
   check_spillover_size(spillover);
   if (index >= file->parameters.size())
-    throw CommandError("Parameter index " + std::to_string(index) + " out of range");
+    throw CommandError(parameter_index_out_of_range(index));
   const std::string& name = file->parameters[index].short_name;
   const PopulationEvents ev = population_events(path, file, spillover, population_reads({index}, {}));
-  if (index >= ev.matrix().cols()) throw CommandError("Parameter index " + std::to_string(index) + " out of range");
+  if (index >= ev.matrix().cols()) throw CommandError(parameter_index_out_of_range(index));
   return parameter_data_reply(name, ev.matrix().column(index), max_events);
 }
 

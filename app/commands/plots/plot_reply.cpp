@@ -5,6 +5,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/population.hpp"
 #include "core/analysis/thinning.hpp"
+#include "core/error.hpp"
 #include "core/parallel.hpp"
 
 namespace qv {
@@ -50,7 +51,7 @@ PopulationPair population_pair(const FcsFile& file, const EventMatrix& events, c
 
 const std::string& parameter_name(const FcsFile& file, std::uint64_t index, const char* axis) {
   if (index >= file.parameters.size())
-    throw CommandError(std::string(axis) + " parameter index " + std::to_string(index) + " out of range");
+    throw CommandError(axis_parameter_index_out_of_range(axis, index));
   return file.parameters[index].short_name;
 }
 

@@ -115,9 +115,9 @@ GateToolOutcome run_other_tool(ConversationProposals& proposals, const ToolCall&
   return from_result(std::move(result));
 }
 
-class ConversationGateToolService final : public GateToolService {
+class ConversationToolService final : public TurnToolService {
  public:
-  explicit ConversationGateToolService(const WorkspaceContext& workspace) : workspace_(workspace) {}
+  explicit ConversationToolService(const WorkspaceContext& workspace) : workspace_(workspace) {}
 
   ToolOutcome execute(TurnGateContext& context, const ToolCall& call) override {
     GateToolOutcome o = execute_copilot_gate_tool(context.proposals, call, workspace_);
@@ -153,8 +153,8 @@ GateToolOutcome execute_copilot_gate_tool(ConversationProposals& proposals, cons
   }
 }
 
-std::unique_ptr<GateToolService> make_conversation_gate_tool_service(const WorkspaceContext& workspace) {
-  return std::make_unique<ConversationGateToolService>(workspace);
+std::unique_ptr<TurnToolService> make_conversation_tool_service(const WorkspaceContext& workspace) {
+  return std::make_unique<ConversationToolService>(workspace);
 }
 
 }  // namespace qv::ai

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/copilot/conversation/turn_tool_service.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 
@@ -41,6 +41,6 @@ GateToolOutcome execute_copilot_gate_tool(ConversationProposals& proposals, cons
 
 // The production binding of a turn's gate tools over `workspace`, which
 // must outlive it.
-std::unique_ptr<GateToolService> make_conversation_gate_tool_service(const WorkspaceContext& workspace);
+std::unique_ptr<TurnToolService> make_conversation_tool_service(const WorkspaceContext& workspace);
 
 }  // namespace qv::ai

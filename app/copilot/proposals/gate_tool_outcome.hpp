@@ -17,7 +17,7 @@ struct GateToolOutcome {
   // The call proposed only gates already awaiting approval.
   bool only_pending = false;
   GateFailureKind failure = GateFailureKind::Mixed;
-  std::vector<std::string> missing_channels;
+  std::vector<std::string> missing_channels{};
 };
 
 }  // namespace qv::ai

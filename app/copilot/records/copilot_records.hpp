@@ -112,7 +112,7 @@ struct ToolResult {
   // Set where a refusal's text is written; the turn decides on these, never
   // on the text.
   GateFailureKind failure = GateFailureKind::Mixed;
-  std::vector<std::string> missing_channels;  // markers this file does not measure, repeats kept
+  std::vector<std::string> missing_channels{};  // markers this file does not measure, repeats kept
   bool operator==(const ToolResult&) const = default;
 };
 

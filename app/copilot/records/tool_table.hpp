@@ -1,8 +1,8 @@
 // The one table of the model's tools, in catalogue order:
 // X(name, read_only, refusable). Each layer expands the columns it holds:
-// the catalogue takes the definition `name()` of tools.cpp, the executor the
-// body `body::name` of tool_executor.cpp, so a tool without either does not
-// build. read_only: offered to questions and read-only turns; refusable: a
+// the catalogue takes the definition `name("name")` of tools.cpp (its
+// description and schema), the executor the body `body::name` of
+// tool_executor.cpp, so a tool without either does not build. read_only: offered to questions and read-only turns; refusable: a
 // failed call counts as a refusal.
 #pragma once
 

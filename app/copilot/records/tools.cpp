@@ -75,23 +75,23 @@ constexpr std::string_view kGateIdPopulation =
 
 // ---- read-only tools ----
 
-ToolDefinition list_parameters() {
-  return tool("list_parameters",
+ToolDefinition list_parameters(std::string_view name) {
+  return tool(name,
               "List all available measurement parameters (channels/markers) in the loaded FCS file, including short "
               "names, long names, and associated fluorochromes. Use this first to understand what channels are "
               "available before creating gates or analyzing data.",
               {}, {});
 }
 
-ToolDefinition get_sample_metadata() {
-  return tool("get_sample_metadata",
+ToolDefinition get_sample_metadata(std::string_view name) {
+  return tool(name,
               "Get experimental metadata from the loaded FCS file including instrument type, acquisition date, number "
               "of events, and embedded keywords. This helps understand the experimental context.",
               {}, {});
 }
 
-ToolDefinition get_statistics() {
-  return tool("get_statistics",
+ToolDefinition get_statistics(std::string_view name) {
+  return tool(name,
               "Compute statistics for one parameter over the whole file or inside an existing gate's population (the "
               "gate and all its ancestors). Returns event count, mean, median, standard deviation, CV, and min/max, in "
               "compensated units when compensation is applied. An unknown gate_id is an error; it never falls back to "
@@ -102,24 +102,24 @@ ToolDefinition get_statistics() {
               {"parameter_index"});
 }
 
-ToolDefinition evaluate_gate() {
-  return tool("evaluate_gate",
+ToolDefinition evaluate_gate(std::string_view name) {
+  return tool(name,
               "Evaluate an EXISTING gate (from list_gates) to get population statistics. Returns count, percentage of "
               "total, and percentage of parent population. A gate proposed with create_gate in this conversation is "
               "pending approval and cannot be evaluated yet.",
               {{"gate_id", string_property("ID of the gate to evaluate")}}, {"gate_id"});
 }
 
-ToolDefinition list_gates() {
-  return tool("list_gates",
+ToolDefinition list_gates(std::string_view name) {
+  return tool(name,
               "List all gates in the current hierarchy with their names, types, parent relationships, and population "
               "statistics. Gates proposed with create_gate in this conversation are pending approval and are not part "
               "of the hierarchy.",
               {}, {});
 }
 
-ToolDefinition suggest_gating_strategy() {
-  return tool("suggest_gating_strategy",
+ToolDefinition suggest_gating_strategy(std::string_view name) {
+  return tool(name,
               "Return the file's parameters plus a checklist for proposing a gating strategy that fits the assay. DO "
               "NOT execute \u2014 present the strategy to the user for approval first. Infer the assay from the user's "
               "request, experiment context, panel and metadata. For conventional immunophenotyping the default order "
@@ -133,8 +133,8 @@ ToolDefinition suggest_gating_strategy() {
               {});
 }
 
-ToolDefinition analyze_distributions() {
-  return tool("analyze_distributions",
+ToolDefinition analyze_distributions(std::string_view name) {
+  return tool(name,
               "Analyze the 1-D distribution of one or more parameters, over the whole file or inside an existing "
               "gate's population. Returns percentiles (5th, 25th, 50th, 75th, 95th), min, max, mean and spread, in "
               "compensated units when compensation is applied. Use before a 1-D threshold or range gate. Each "
@@ -145,8 +145,8 @@ ToolDefinition analyze_distributions() {
               {"parameter_indices"});
 }
 
-ToolDefinition analyze_bivariate_distribution() {
-  return tool("analyze_bivariate_distribution",
+ToolDefinition analyze_bivariate_distribution(std::string_view name) {
+  return tool(name,
               "Read-only 2-D summary of two parameters measured on the SAME events, over the whole file or inside an "
               "existing gate's population, in compensated units when compensation is applied (at most 50,000 evenly "
               "sampled events). Returns X and Y percentiles, Pearson r, a robust trend line y = slope*x + intercept, "
@@ -159,8 +159,8 @@ ToolDefinition analyze_bivariate_distribution() {
               {"x_parameter_index", "y_parameter_index"});
 }
 
-ToolDefinition run_statistical_test() {
-  return tool("run_statistical_test",
+ToolDefinition run_statistical_test(std::string_view name) {
+  return tool(name,
               "Run a statistical comparison between gated populations on a specific parameter. Each group is the "
               "gate's population within all its ancestor gates, in the same value space as the plot and the gate "
               "counts (compensated when compensation is applied). Compares two or more groups and returns test "
@@ -176,8 +176,8 @@ ToolDefinition run_statistical_test() {
               {"test_type", "parameter_index", "gate_ids"});
 }
 
-ToolDefinition get_compensation_matrix() {
-  return tool("get_compensation_matrix",
+ToolDefinition get_compensation_matrix(std::string_view name) {
+  return tool(name,
               "View the compensation/spillover matrix embedded in the current FCS file. Shows which fluorochromes have "
               "spectral overlap and the correction coefficients. Useful for understanding data quality and "
               "compensation status.",
@@ -186,9 +186,8 @@ ToolDefinition get_compensation_matrix() {
 
 // ---- gate-making tools ----
 
-ToolDefinition create_gate() {
-  return tool(
-      "create_gate",
+ToolDefinition create_gate(std::string_view name) {
+  return tool(name,
       R"(Propose a new gate defining a cell population, for the analyst to approve. PREFERRED: pass from_proposal with an id returned by propose_singlet_gate, propose_scatter_gate or find_threshold; the gate is then created exactly as the app computed it from this file, so omit gate_type, channels and coordinates. Coordinates you write yourself are accepted for scatter (FSC/SSC) gates; a singlet gate, or a gate on a marker channel, is refused unless its boundaries come from a measurement in this conversation (a proposal, PX-9, run_auto_gate, or a number the user gave). For populations PX-9 covers, apply_model_gates places the model's own gates. The gate stays PENDING approval: it is not in the hierarchy during this conversation, has no statistics yet, and list_gates / evaluate_gate cannot see it. The result gives the id and final name it will have (a name already in use gets a suffix, e.g. 'CD3+ (2)'): a child gate names it by that id as parent_gate_id. Propose each gate once. Refused: a marker in the name (e.g. 'CD4+') that neither the gate's own channels nor its parent gates (parent_gate_name) carry, or that only a multi-marker dump channel carries; a singlet gate not on one scatter parameter's area vs height/width (e.g. FSC-A vs FSC-H).)",
       {{"from_proposal",
         string_property(
@@ -216,9 +215,8 @@ ToolDefinition create_gate() {
       {"name"});
 }
 
-ToolDefinition create_quadrant_gates() {
-  return tool(
-      "create_quadrant_gates",
+ToolDefinition create_quadrant_gates(std::string_view name) {
+  return tool(name,
       "Propose a QUADRANT gate: four linked populations off one crosshair on two channels (upper-right, upper-left, "
       "lower-left, lower-right), approved as one step; moving the crosshair later moves all four. Use it when the user "
       "asks for quadrants, or for all four combinations of two markers (e.g. CD4 vs CD8). Measure first: "
@@ -241,9 +239,8 @@ ToolDefinition create_quadrant_gates() {
       {});
 }
 
-ToolDefinition create_boolean_gate() {
-  return tool(
-      "create_boolean_gate",
+ToolDefinition create_boolean_gate(std::string_view name) {
+  return tool(name,
       R"(Propose a BOOLEAN gate combining populations: "and" (in all of them), "or" (in any), "not" (outside one, inside its parent) — e.g. CD3+ but not CD19+ is "not" of the CD19+ gate inside the CD3+ population, or "and" of CD3+ with a CD19- gate. Operands are gate ids: existing gates (list_gates) or gates proposed earlier in this conversation (their ids are in each result). It is placed under the operands' shared parent, else at the top level. Pending until the analyst approves it.)",
       {{"operation",
         string_enum_property({"and", "or", "not"}, "and / or take two or more operands; not takes exactly one.")},
@@ -252,9 +249,8 @@ ToolDefinition create_boolean_gate() {
       {"operation", "operand_gate_ids"});
 }
 
-ToolDefinition predict_populations() {
-  return tool(
-      "predict_populations",
+ToolDefinition predict_populations(std::string_view name) {
+  return tool(name,
       "Identify cell populations using Quarivent's own trained gating model (PX-9), which reads panels by marker "
       "identity rather than channel position. Returns per-population percentages AND a competence self-report. "
       "IMPORTANT: this tool is designed to decline. Always read the COMPETENCE VERDICT first. 'answer' = trustworthy, "
@@ -271,9 +267,8 @@ ToolDefinition predict_populations() {
       {});
 }
 
-ToolDefinition apply_model_gates() {
-  return tool(
-      "apply_model_gates",
+ToolDefinition apply_model_gates(std::string_view name) {
+  return tool(name,
       "Place the gates PX-9 proposed for the current file, exactly as the model drew them, nested in the model's own "
       "hierarchy. Call this after `predict_populations` when the user wants the populations gated.\n\n"
       "Prefer this over `create_gate` for any population PX-9 reported: the model's boundaries come from its per-cell "
@@ -294,9 +289,8 @@ ToolDefinition apply_model_gates() {
       {});
 }
 
-ToolDefinition propose_singlet_gate() {
-  return tool(
-      "propose_singlet_gate",
+ToolDefinition propose_singlet_gate(std::string_view name) {
+  return tool(name,
       R"(Compute a singlet (doublet exclusion) gate from this file's data: a narrow diagonal band along the singlet line of FSC-A vs FSC-H (else SSC-A vs SSC-H), its doublet side cut at the density valley. Returns a proposal id with what the band contains; create it with create_gate {"from_proposal": id, "name": "Singlets"}. Use this for every singlet gate instead of writing coordinates.)",
       with_measuring_parent(
           {{"x_parameter_index", integer_property("Optional: the area channel (e.g. FSC-A). Omit to let the tool "
@@ -305,9 +299,8 @@ ToolDefinition propose_singlet_gate() {
       {});
 }
 
-ToolDefinition propose_scatter_gate() {
-  return tool(
-      "propose_scatter_gate",
+ToolDefinition propose_scatter_gate(std::string_view name) {
+  return tool(name,
       R"(Compute a forward vs side scatter gate from this file's data: 'cells' cuts debris at the forward-scatter density valley and drops saturated events; 'lymphocytes' finds the dense low side-scatter cluster. Returns a proposal id with what it contains and its limits; create it with create_gate {"from_proposal": id}.)",
       with_measuring_parent(
           {{"target", string_enum_property({"cells", "lymphocytes", "leukocytes"},
@@ -317,9 +310,8 @@ ToolDefinition propose_scatter_gate() {
       {"target"});
 }
 
-ToolDefinition find_threshold() {
-  return tool(
-      "find_threshold",
+ToolDefinition find_threshold(std::string_view name) {
+  return tool(name,
       R"(Find the positive/negative cut on one marker channel from this file's data: the density valley between the negative and positive populations (or a two-component mixture where the histogram shows a shoulder), inside a parent gate (default: the deepest QC gate), with a confidence, and PX-9's own cut beside it when PX-9 has run on this file. Returns proposal ids for the positive (e.g. 'CD4+') and negative ('CD4-') gates, or four quadrants with y_marker; create one with create_gate {"from_proposal": id, "parent_gate_name": ...}. Use this for any marker cutoff instead of choosing numbers yourself. T cells: marker CD3 with y_marker SSC (CD3 alone on a file without side scatter, e.g. mass cytometry); CD4/CD8 subsets: marker CD4 with y_marker CD8 inside the CD3+ gate.)",
       with_measuring_parent(
           {{"parameter_index", integer_property("The marker channel's index from list_parameters.")},
@@ -336,16 +328,16 @@ ToolDefinition find_threshold() {
 
 // ---- view, gate-edit, clustering and figure tools ----
 
-ToolDefinition set_plot_parameters() {
-  return tool("set_plot_parameters",
+ToolDefinition set_plot_parameters(std::string_view name) {
+  return tool(name,
               "Change which parameters are displayed on the plot axes. Use this to view different channel combinations.",
               {{"x_parameter_index", integer_property("Parameter index for the X axis")},
                {"y_parameter_index", integer_property("Parameter index for the Y axis")}},
               {"x_parameter_index", "y_parameter_index"});
 }
 
-ToolDefinition set_transform() {
-  return tool("set_transform",
+ToolDefinition set_transform(std::string_view name) {
+  return tool(name,
               "Change the axis transform type. Use 'linear' for scatter parameters (FSC/SSC), 'log' or 'logicle' for "
               "fluorescence parameters, 'asinh' for mass cytometry data.",
               {{"axis", string_enum_property({"x", "y", "both"}, "Which axis to change")},
@@ -354,7 +346,7 @@ ToolDefinition set_transform() {
               {"axis", "transform_type"});
 }
 
-ToolDefinition name_populations() {
+ToolDefinition name_populations(std::string_view name) {
   Json item_props = Json::object();
   item_props["current_name"] = items_of("string");
   item_props["gate_id"] = items_of("string");
@@ -363,7 +355,7 @@ ToolDefinition name_populations() {
   Json item = Json::object();
   item["properties"] = std::move(item_props);
   item["type"] = "object";
-  return tool("name_populations",
+  return tool(name,
               "Given a list of gate IDs and their marker expression patterns (which markers are positive/negative), "
               "suggest biologically meaningful names for each population. Use this after auto-gating or gate "
               "creation to apply standard immunology nomenclature.",
@@ -371,8 +363,8 @@ ToolDefinition name_populations() {
               {"gates"});
 }
 
-ToolDefinition toggle_compensation() {
-  return tool("toggle_compensation",
+ToolDefinition toggle_compensation(std::string_view name) {
+  return tool(name,
               "Toggle compensation (spillover correction) on or off for the current file. If the FCS file includes a "
               "spillover matrix, this applies or removes it from the displayed data. Returns the new compensation "
               "state.",
@@ -381,23 +373,21 @@ ToolDefinition toggle_compensation() {
               {});
 }
 
-ToolDefinition delete_gate() {
-  return tool(
-      "delete_gate",
+ToolDefinition delete_gate(std::string_view name) {
+  return tool(name,
       R"(Delete an existing gate by its ID; the analyst approves it first. Deleting a gate you did not make in this conversation (drawn by hand, PX-9's, imported, another assistant's: list_gates says who made each) discards someone's work: propose it only when the user asked to delete that gate, never to "start clean". To improve on a gate, propose a new one beside it.)",
       {{"gate_id", string_property("ID of the gate to delete")}}, {"gate_id"});
 }
 
-ToolDefinition rename_gate() {
-  return tool("rename_gate", "Rename an existing gate. This requires user approval before execution.",
+ToolDefinition rename_gate(std::string_view name) {
+  return tool(name, "Rename an existing gate. This requires user approval before execution.",
               {{"gate_id", string_property("ID of the gate to rename")},
                {"new_name", string_property("New name for the gate")}},
               {"gate_id", "new_name"});
 }
 
-ToolDefinition run_auto_gate() {
-  return tool(
-      "run_auto_gate",
+ToolDefinition run_auto_gate(std::string_view name) {
+  return tool(name,
       "Run automated gating using clustering algorithms to discover populations. Returns cluster descriptions "
       "(centers, sizes, boundaries) that you can use to create gates via create_gate. Requires two parameter indices "
       "for the X and Y axes. Clusters the whole file in the same value space as the plot and the gate counts: "
@@ -415,9 +405,8 @@ ToolDefinition run_auto_gate() {
       {"method", "parameter_indices"});
 }
 
-ToolDefinition build_figure() {
-  return tool(
-      "build_figure",
+ToolDefinition build_figure(std::string_view name) {
+  return tool(name,
       "Open Graph Builder with a figure built exactly as the user would build it there, and get back what it shows: "
       "each group's n and statistics, the test, p-values, brackets. Changes no data; the user can edit it. Uses "
       "existing gates (list_gates). Choose the test the data support (rank-based for small or skewed groups) unless "
@@ -461,11 +450,11 @@ ToolDefinition build_figure() {
       {"measure", "compare_by", "gates"});
 }
 
-ToolDefinition export_figure() {
+ToolDefinition export_figure(std::string_view name) {
   Json format = Json::object();
   format["enum"] = Json::array({"svg", "pdf", "png"});
   format["type"] = "string";
-  return tool("export_figure",
+  return tool(name,
               "Save the figure open in Graph Builder as SVG, PDF or PNG, only when the user asks for a file. The user "
               "picks the folder and name in the save dialog; you cannot give a path, so never suggest one. Returns "
               "whether they saved or cancelled.",
@@ -506,7 +495,7 @@ Json measuring_parent_properties() {
 namespace {
 
 std::vector<ToolDefinition> make_tool_catalogue() {
-#define QV_TOOL_DEFINITION_ROW(name, read_only, refusable) name(),
+#define QV_TOOL_DEFINITION_ROW(name, read_only, refusable) name(#name),
   return {QV_COPILOT_TOOL_TABLE(QV_TOOL_DEFINITION_ROW)};
 #undef QV_TOOL_DEFINITION_ROW
 }

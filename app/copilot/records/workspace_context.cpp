@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,11 +90,18 @@ std::vector<T> read_list(const Json& v, F&& read_one) {
 
 std::vector<std::string> read_text_list(const Json& v) { return read_list<std::string>(v, read_text); }
 
+// Over spans, not a template of the record's size: g++ 12 folds the identical
+// instances into one and then warns of reads past the smaller records' arrays.
+void require(std::span<const bool> seen, std::span<const std::string_view> fields,
+             std::initializer_list<std::size_t> req) {
+  for (std::size_t i : req) {
+    if (!seen[i]) json::missing_field(fields[i]);
+  }
+}
+
 template <std::size_t N>
 void require(const std::array<bool, N>& seen, const RecordShape<N>& shape, std::initializer_list<std::size_t> req) {
-  for (std::size_t i : req) {
-    if (!seen[i]) json::missing_field(shape.fields[i]);
-  }
+  require(std::span<const bool>(seen), std::span<const std::string_view>(shape.fields), req);
 }
 
 const RecordShape<11> kGateShape{"struct GateContextEntry",

@@ -15,6 +15,7 @@
 #include "app/analysis/stat_tests.hpp"
 #include "app/dispatch/blocking_call.hpp"
 #include "core/analysis/bivariate_summary.hpp"
+#include "core/error.hpp"
 #include "core/stats/descriptive.hpp"
 #include "core/markers/text.hpp"
 #include "core/parallel.hpp"
@@ -235,9 +236,7 @@ ToolResult analyze_distributions_tool(const Json& args, const WorkspaceContext& 
     text += "\n\n";
     const auto it = column_of.find(i);
     if (it == column_of.end()) {
-      text += "[" + std::to_string(i) + "]: Error - Parameter index " + std::to_string(i) +
-              " out of range (this file has " + std::to_string(parameter_count) + " parameters, 0-" +
-              std::to_string(parameter_count == 0 ? 0 : parameter_count - 1) + ")";
+      text += "[" + std::to_string(i) + "]: Error - " + parameter_index_out_of_range(i, parameter_count);
       continue;
     }
     text += blocks[it->second];

@@ -49,7 +49,7 @@ struct ToolScript {
   int collects = 0;
 };
 
-class RecordingService final : public GateToolService {
+class RecordingService final : public TurnToolService {
  public:
   explicit RecordingService(std::shared_ptr<ToolScript> s) : s_(std::move(s)) {}
   ToolOutcome execute(TurnGateContext&, const ToolCall& call) override {
@@ -107,13 +107,13 @@ class CopilotTurn : public ::testing::Test {
         origin_("QUARIVENT_AI_ORIGIN_OVERRIDE", fake_.origin()),
         settings_(claude_active()),
         script_(std::make_shared<ToolScript>()) {
-    set_gate_tool_service_factory([s = script_](const WorkspaceContext&) -> std::unique_ptr<GateToolService> {
+    set_turn_tool_service_factory([s = script_](const WorkspaceContext&) -> std::unique_ptr<TurnToolService> {
       std::lock_guard<std::mutex> g(s->m);
       ++s->services_made;
       return std::make_unique<RecordingService>(s);
     });
   }
-  ~CopilotTurn() override { set_gate_tool_service_factory(nullptr); }
+  ~CopilotTurn() override { set_turn_tool_service_factory(nullptr); }
 
   static AiSettings claude_active() {
     AiSettings s = test::with_providers({test::provider_config(ProviderType::Claude, "sk-turn")});
@@ -794,11 +794,11 @@ TEST(CopilotTestCommands, TheScriptedToolServiceAnswersThePageTestsTurns) {
 // a fresh prediction is framed by two progress events of the request.
 class TurnBoundPlanCopilot : public plan_testing::ScriptedPlanCopilot {
  public:
-  TurnBoundPlanCopilot(GateToolService& tools, TurnGateContext& context) : tools_(tools), context_(context) {}
+  TurnBoundPlanCopilot(TurnToolService& tools, TurnGateContext& context) : tools_(tools), context_(context) {}
   ToolOutcome execute_gate_tool(const ToolCall& call) override { return tools_.execute(context_, call); }
 
  private:
-  GateToolService& tools_;
+  TurnToolService& tools_;
   TurnGateContext& context_;
 };
 

@@ -33,11 +33,15 @@ TEST(LocalChecks, NeverCallsLoopbackWhatTheWhatwgParserCallsRemote) {
   for (const auto& row : rows) {
     std::string url = row["url"];
     bool ours = is_loopback_endpoint(url);
-    if (ours) EXPECT_TRUE(row["loopback"].get<bool>()) << url;
+    if (ours) {
+      EXPECT_TRUE(row["loopback"].get<bool>()) << url;
+    }
     // The plain spellings of this machine are taken in both parsers.
     static const std::set<std::string> plain = {"http://localhost:11434", "http://LOCALHOST:11434",
                                                 "http://127.0.0.2", "http://[::1]:11434", "http://127.0.0.1:11434"};
-    if (plain.count(url)) EXPECT_TRUE(ours) << url;
+    if (plain.count(url)) {
+      EXPECT_TRUE(ours) << url;
+    }
   }
 }
 
@@ -64,7 +68,9 @@ TEST(LocalChecks, StrictModeRefusesOnlyARemoteOllamaEndpoint) {
     test::SettingsScope scope(test::with_providers({}, c.mode));
     auto r = check_local_endpoint_privacy(c.config);
     EXPECT_EQ(r.has_value(), c.refused) << c.config.endpoint.value_or("none");
-    if (r) EXPECT_NE(r->find(*c.config.endpoint + " is not on this machine"), std::string::npos) << *r;
+    if (r) {
+      EXPECT_NE(r->find(*c.config.endpoint + " is not on this machine"), std::string::npos) << *r;
+    }
   }
 }
 

@@ -420,7 +420,9 @@ TEST(CompensatedCache, WaitingRequestsShareOnePass) {
   // Those with a matrix channel of their own got the second pass's entry (the
   // reader of the scatter column alone may have taken the first's).
   for (std::size_t i = 1; i < reads.size(); ++i)
-    if (reads[i] != std::vector<std::size_t>{outside}) EXPECT_EQ(got[i].get(), entry->get()) << i;
+    if (reads[i] != std::vector<std::size_t>{outside}) {
+      EXPECT_EQ(got[i].get(), entry->get()) << i;
+    }
   EXPECT_EQ(compensation_lock_count(), 0u);
   EXPECT_EQ(compensation_waiter_count(), 0u);
   evict_fcs_file(path);
@@ -560,7 +562,9 @@ TEST(CompensatedCache, RealFileCompensatesConsistently) {
       double observed;
       std::memcpy(&observed, raw.data() + (e * comp->cols() + p) * 8, 8);
       ASSERT_EQ(file->events.at(e, p), observed);
-      if (!in_matrix[p]) ASSERT_EQ(comp->at(e, p), observed);
+      if (!in_matrix[p]) {
+        ASSERT_EQ(comp->at(e, p), observed);
+      }
     }
     for (std::size_t j = 0; j < n; ++j) {
       double back = 0;

@@ -44,7 +44,9 @@ TEST(LocalReply, EngineRepliesDecodeStrictly) {
   for (const auto& c : cases) {
     auto r = engine(c.body);
     ASSERT_EQ(r.has_value(), c.decodes) << c.body;
-    if (r) EXPECT_EQ(chat_reply_json(*r), parse_json(c.reply)) << c.body;
+    if (r) {
+      EXPECT_EQ(chat_reply_json(*r), parse_json(c.reply)) << c.body;
+    }
   }
 }
 
@@ -138,7 +140,9 @@ TEST(LocalReply, EngineErrorsBecomeTheAnalystsTexts) {
   for (const auto& c : cases) {
     std::string m = engine_error_message(c.status, c.body);
     EXPECT_EQ(m.substr(0, c.starts.size()), c.starts) << c.body;
-    if (c.starts == context) EXPECT_EQ(m.substr(c.starts.size(), std::string(c.detail).size()), c.detail) << c.body;
+    if (c.starts == context) {
+      EXPECT_EQ(m.substr(c.starts.size(), std::string(c.detail).size()), c.detail) << c.body;
+    }
   }
   EXPECT_FALSE(is_tool_call_parse_error(""));
   EXPECT_FALSE(is_tool_call_parse_error("tools are fine"));

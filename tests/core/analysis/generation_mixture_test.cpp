@@ -60,7 +60,9 @@ TEST(FitPeakPositions, ParametersByAnchorCount) {
     EXPECT_EQ(m.cofactor, 150);
     EXPECT_GE(m.ratio, 0.35);
     EXPECT_LE(m.ratio, 0.7);
-    if (c.gens.size() == 1) EXPECT_NEAR(generation_position(m, 0), generation_position(truth, 0), 1e-6);
+    if (c.gens.size() == 1) {
+      EXPECT_NEAR(generation_position(m, 0), generation_position(truth, 0), 1e-6);
+    }
   }
   // Four exact anchors of a reachable model are met.
   GenerationModel m = model(30000, 0.45, 50);

@@ -284,7 +284,9 @@ TEST(FcsLoad, DisagreeingDataOffsetsTakeThePlausiblePairAndWarn) {
     EXPECT_EQ(fcs_warning_message(w), "The HEADER gives the DATA segment as bytes " + c.hs + "-" + c.he +
                                           " but $BEGINDATA/$ENDDATA give bytes " + c.ts + "-" + c.te + "; the " +
                                           (c.used_header ? "HEADER" : "$BEGINDATA/$ENDDATA") + " offsets were used");
-    if (c.hs == good_s || c.ts == good_s) EXPECT_EQ(f.events.at(2, 1), 6.0);
+    if (c.hs == good_s || c.ts == good_s) {
+      EXPECT_EQ(f.events.at(2, 1), 6.0);
+    }
   }
 }
 

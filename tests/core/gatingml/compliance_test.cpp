@@ -169,7 +169,9 @@ TEST(GatingMlCompliance, EveryGateOfBothSets) {
         ASSERT_NE(s, r.skipped.end()) << id;
         const std::string code = skip_reason_code(s->reason.kind);
         EXPECT_NE(skip, kSkipped.end()) << id << " was skipped with " << code;
-        if (skip != kSkipped.end()) EXPECT_EQ(code, skip->second) << id;
+        if (skip != kSkipped.end()) {
+          EXPECT_EQ(code, skip->second) << id;
+        }
         rows.push_back(row + "skipped, " + code);
         continue;
       }

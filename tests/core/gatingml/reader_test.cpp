@@ -489,7 +489,7 @@ TEST(GatingMlReader, QuadrantParentsSamplesAndNestedGatesAreExplained) {
 TEST(GatingMlReader, Version15DocumentsAreRefusedWithOneMessage) {
   const std::string msg =
       "Invalid gate: this is a Gating-ML 1.5 document, which is not read; only Gating-ML 2.0 documents are";
-  for (const std::string text : {
+  for (const std::string& text : {
            std::string("<gating:Gating-ML xmlns:gating=\"http://www.isac-net.org/std/Gating-ML/v1.5/gating\">") +
                "<gating:RectangleGate gating:id=\"R\"/></gating:Gating-ML>",
            std::string("<Gating-ML xmlns=\"http://www.isac-net.org/std/Gating-ML/v1.5/gating\"/>"),

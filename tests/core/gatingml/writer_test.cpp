@@ -35,7 +35,9 @@ TEST(GatingMlFormat, NumbersInPlainPositionalForm) {
   };
   for (const auto& [v, text] : cases) {
     EXPECT_EQ(format_f64(v), text);
-    if (std::isfinite(v)) EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+    if (std::isfinite(v)) {
+      EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+    }
   }
 }
 

@@ -22,7 +22,9 @@ TEST(Dunnett, TabulatedPointsAgreeWithTheReferences) {
     const double p = dunnett_p_value(x, nu, lambda);
     EXPECT_NEAR(p, c["p_mvtnorm"].get<double>(), 1e-6);
     // The nested quadrature of three treatments is itself good to about 1e-7.
-    if (c.contains("p_quad")) EXPECT_NEAR(p, c["p_quad"].get<double>(), lambda.size() > 2 ? 1e-7 : 1e-9);
+    if (c.contains("p_quad")) {
+      EXPECT_NEAR(p, c["p_quad"].get<double>(), lambda.size() > 2 ? 1e-7 : 1e-9);
+    }
   }
   const V two(2, std::sqrt(0.5)), three(3, std::sqrt(0.5));
   EXPECT_NEAR(dunnett_p_value(2.57, 10, two), 0.049861, 5e-7);

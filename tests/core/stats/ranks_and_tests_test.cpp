@@ -128,9 +128,15 @@ void expect_matches(const std::optional<TestOutcome>& got, const Json& want, con
       << got->statistic << " vs " << want["statistic"];
   EXPECT_TRUE(test::close_rel(got->p_value, want["p_value"].get<double>(), 1e-10))
       << got->p_value << " vs " << want["p_value"];
-  if (want.contains("df")) EXPECT_TRUE(test::close_rel(*got->degrees_of_freedom, want["df"].get<double>(), 1e-12));
-  if (want.contains("df2")) EXPECT_EQ(*got->denominator_degrees_of_freedom, want["df2"].get<double>());
-  if (want.contains("method")) EXPECT_EQ(*got->method, want["method"].get<std::string>());
+  if (want.contains("df")) {
+    EXPECT_TRUE(test::close_rel(*got->degrees_of_freedom, want["df"].get<double>(), 1e-12));
+  }
+  if (want.contains("df2")) {
+    EXPECT_EQ(*got->denominator_degrees_of_freedom, want["df2"].get<double>());
+  }
+  if (want.contains("method")) {
+    EXPECT_EQ(*got->method, want["method"].get<std::string>());
+  }
 }
 
 TEST(UnpairedTests, AgreeWithTheReference) {

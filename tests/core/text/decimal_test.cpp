@@ -43,7 +43,9 @@ TEST(ParseDecimal, ReadsWholeTextsOnlyAndSaturatesOutOfRange) {
   for (const auto& c : cases) {
     auto v = parse_decimal(c.text);
     ASSERT_EQ(v.has_value(), c.value.has_value()) << c.text;
-    if (v) EXPECT_EQ(*v, *c.value) << c.text;
+    if (v) {
+      EXPECT_EQ(*v, *c.value) << c.text;
+    }
   }
   auto nan = parse_decimal("NaN");
   ASSERT_TRUE(nan);

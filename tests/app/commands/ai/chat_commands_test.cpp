@@ -338,7 +338,9 @@ TEST(AiTestProvider, Failures) {
     }
     ASSERT_FALSE(r.ok) << c.name;
     EXPECT_EQ(r.error.substr(0, c.error.size()), c.error) << c.name << ": " << r.error;
-    if (c.replies.empty()) EXPECT_EQ(server.requests().size(), sent_before) << c.name;
+    if (c.replies.empty()) {
+      EXPECT_EQ(server.requests().size(), sent_before) << c.name;
+    }
   }
 }
 

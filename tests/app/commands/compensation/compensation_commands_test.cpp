@@ -384,7 +384,9 @@ TEST(CompensationCommands, RealBeadControls) {
   double largest = 0;
   std::size_t at = 0;
   for (std::size_t i = 0; i < 16; ++i) {
-    if (i % 5 == 0) EXPECT_EQ(values[i], 1.0);
+    if (i % 5 == 0) {
+      EXPECT_EQ(values[i], 1.0);
+    }
     if (std::fabs(values[i] - spill[i]) > largest) largest = std::fabs(values[i] - spill[i]), at = i;
   }
   EXPECT_EQ(at, 7u);  // Red A-A into Green A-A

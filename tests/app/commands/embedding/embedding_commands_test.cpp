@@ -299,7 +299,9 @@ TEST(EmbeddingLargeFile, SubsampleSummaryAndProgressDuringARun) {
     ASSERT_LT(at, order.size());
     EXPECT_GE(at, stage);
     stage = at;
-    if (i > 0) EXPECT_GE(polled[i]["overall"].get<double>(), polled[i - 1]["overall"].get<double>());
+    if (i > 0) {
+      EXPECT_GE(polled[i]["overall"].get<double>(), polled[i - 1]["overall"].get<double>());
+    }
   }
   EXPECT_TRUE(stages.contains(order[0]));
   EXPECT_TRUE(stages.contains(order[2]));

@@ -70,7 +70,9 @@ TEST_F(ProliferationCommand, GenerationLimitPassedThrough) {
     if (!c.given.is_null()) args["maxGenerations"] = c.given;
     const Json r = ok(args);
     EXPECT_LE(r["generations_modelled"].get<std::uint64_t>(), c.most) << c.given.dump();
-    if (c.most == 1) EXPECT_EQ(r["generations_modelled"], 1u);
+    if (c.most == 1) {
+      EXPECT_EQ(r["generations_modelled"], 1u);
+    }
   }
 }
 

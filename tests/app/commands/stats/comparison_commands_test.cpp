@@ -166,7 +166,9 @@ TEST(ComparisonCommandsOnRealFiles, AgreeWithTheReference) {
     EXPECT_EQ(got["whisker_high"], want["whisker_high"]);
     EXPECT_EQ(got["outlier_count"], want["outlier_count"]);
     for (std::size_t j = 0; j < want["first_outliers"].size(); ++j) EXPECT_EQ(got["outliers"][j], want["first_outliers"][j]);
-    if (!want["last_outlier"].is_null()) EXPECT_EQ(got["outliers"].back(), want["last_outlier"]);
+    if (!want["last_outlier"].is_null()) {
+      EXPECT_EQ(got["outliers"].back(), want["last_outlier"]);
+    }
     EXPECT_TRUE(test::close_rel(got["ci95_half_width"].get<double>(), want["ci95_half_width"].get<double>(), 1e-12));
   }
 }

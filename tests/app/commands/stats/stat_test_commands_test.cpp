@@ -230,7 +230,9 @@ TEST(StatTestCommandsOnRealFiles, AgreeWithTheReference) {
           << r["statistic"] << " vs " << want["statistic"];
       EXPECT_TRUE(test::close_rel(r["p_value"].get<double>(), want["p_value"].get<double>(), 1e-10))
           << r["p_value"] << " vs " << want["p_value"];
-      if (want.contains("method")) EXPECT_EQ(r["method"], want["method"]);
+      if (want.contains("method")) {
+        EXPECT_EQ(r["method"], want["method"]);
+      }
       for (std::size_t i = 0; i < c["groups"].size(); ++i) {
         const Json& g = c["groups"][i];
         EXPECT_EQ(r["group_sizes"][i], g["count"]);

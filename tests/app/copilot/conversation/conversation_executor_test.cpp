@@ -211,7 +211,7 @@ TEST(ConversationProposalsStart, CountsAfterEveryEarlierProposalId) {
 
 TEST(ConversationExecutor, IsTheProductionBindingOfTheTurn) {
   WorkspaceContext w;
-  auto service = make_gate_tool_service(w);
+  auto service = make_turn_tool_service(w);
   TurnGateContext context;
   add_pending(context.proposals, R"({"name": "Cells", "gate_type": "range", "x_parameter_index": 0})", w);
   ToolOutcome o = service->execute(context, ToolCall{"c", "list_gates", Json::object()});

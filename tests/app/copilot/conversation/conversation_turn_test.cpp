@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "app/copilot/conversation/gate_tool_service.hpp"
+#include "app/copilot/conversation/turn_tool_service.hpp"
 #include "app/providers/settings.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"
@@ -44,7 +44,7 @@ TEST(ConversationTurn, EachTurnStartsWithAnEmptyState) {
   AiSettings s = test::with_providers({test::provider_config(ProviderType::Claude, "sk-turns")});
   s.active_provider = ProviderType::Claude;
   test::SettingsScope scope(s);
-  set_gate_tool_service_factory({});
+  set_turn_tool_service_factory({});
 
   const FakeToolCall either{"o", "create_boolean_gate", Json{{"operation", "or"}, {"operand_gate_ids", {"a1", "b1"}}}};
   fake.push(calls({either, FakeToolCall{"l", "list_gates", Json::object()}}));

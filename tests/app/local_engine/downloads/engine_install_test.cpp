@@ -155,7 +155,9 @@ TEST_F(EngineInstall, InstallsTarGzAndZipFlatWithWorkingLinksAndNothingElse) {
     ASSERT_TRUE(fs::is_symlink(engine() / "libllama.so"));
     EXPECT_EQ(fs::read_symlink(engine() / "libllama.so"), "libllama.so.1.0");
     EXPECT_EQ(slurp(engine() / "libllama.so"), "real library bytes");
-    if (kind == "tar.gz") EXPECT_EQ(slurp(engine() / "libggml.so"), "real library bytes");
+    if (kind == "tar.gz") {
+      EXPECT_EQ(slurp(engine() / "libggml.so"), "real library bytes");
+    }
     EXPECT_FALSE(fs::exists(fs::symlink_status(engine() / "libescape.so")));
     EXPECT_FALSE(fs::exists(engine() / "LICENSE"));
     EXPECT_FALSE(fs::exists(engine() / "llama-cli"));

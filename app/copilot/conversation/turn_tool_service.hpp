@@ -2,7 +2,8 @@
 // tool calls: made once per turn, called once per tool call, and asked at
 // each ending which proposed gates it placed under another parent (it may
 // reorder the create_gate actions, parents before children). The production
-// binding is the conversation's gate-tool executor.
+// binding is the conversation's executor, which runs every tool but the
+// figure tools.
 #pragma once
 
 #include <functional>
@@ -33,14 +34,15 @@ struct ToolOutcome {
   bool only_pending = false;
   // A refused create_gate's kind and the markers it found missing.
   GateFailureKind failure = GateFailureKind::Mixed;
-  std::vector<std::string> missing_channels;
+  std::vector<std::string> missing_channels{};
   // A guard of the turn stopped the call before it ran.
   bool not_run = false;
 };
 
-class GateToolService {
+// Runs a turn's tool calls, the figure tools aside.
+class TurnToolService {
  public:
-  virtual ~GateToolService() = default;
+  virtual ~TurnToolService() = default;
   // Never throws for a tool's own failure: that is an error outcome.
   virtual ToolOutcome execute(TurnGateContext& context, const ToolCall& call) = 0;
   virtual std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext& context,
@@ -48,12 +50,12 @@ class GateToolService {
 };
 
 // Made at the start of a turn with the workspace snapshot the page sent.
-using GateToolServiceFactory = std::function<std::unique_ptr<GateToolService>(const WorkspaceContext&)>;
+using TurnToolServiceFactory = std::function<std::unique_ptr<TurnToolService>(const WorkspaceContext&)>;
 
 // Replaces the binding the turns use (tests, the page tests' scripted
 // service); an empty factory restores the production binding, the
-// conversation's gate-tool executor.
-void set_gate_tool_service_factory(GateToolServiceFactory factory);
-std::unique_ptr<GateToolService> make_gate_tool_service(const WorkspaceContext& workspace);
+// conversation's executor.
+void set_turn_tool_service_factory(TurnToolServiceFactory factory);
+std::unique_ptr<TurnToolService> make_turn_tool_service(const WorkspaceContext& workspace);
 
 }  // namespace qv::ai
