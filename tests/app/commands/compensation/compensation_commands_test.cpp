@@ -256,7 +256,9 @@ TEST(CompensationCommands, AutoCompensateThroughCommand) {
     SCOPED_TRACE(c.args);
     const auto r = test::run_invoke("auto_compensate", c.args);
     EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
-    if (c.exit_code != 0) EXPECT_EQ(r.err, c.err);
+    if (c.exit_code != 0) {
+      EXPECT_EQ(r.err, c.err);
+    }
   }
   const std::string missing = (tmp / "none.fcs").string();
   EXPECT_EQ(call_error("auto_compensate", {{"controls", {{{"channel", "FL1-A"}, {"path", missing}}}},
