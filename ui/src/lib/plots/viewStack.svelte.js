@@ -246,8 +246,17 @@ export class PlotPanelStore {
   setPanelFile(index, path) {
     const p = this.grid[index];
     if (!p || p.filePath === path) return;
+    const shown = p.viewStack?.[p.viewStack.length - 1];
     p.filePath = path;
-    p.viewStack = [defaultPlotView()];
+    // One view of the whole file, on the axes shown: the panel then follows
+    // those channels by name into the new file, as every plot does.
+    const fresh = defaultPlotView();
+    if (shown) {
+      for (const k of ['xParamIndex', 'yParamIndex', 'xTransform', 'yTransform', 'xTransformParams', 'yTransformParams', 'xScaleChosen', 'yScaleChosen']) {
+        if (shown[k] !== undefined) fresh[k] = shown[k];
+      }
+    }
+    p.viewStack = [fresh];
     this.revision += 1;
   }
 

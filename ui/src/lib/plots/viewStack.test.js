@@ -143,7 +143,7 @@ describe('view-stack store', () => {
 });
 
 describe('plot-panel store', () => {
-  it('a panel\'s new file starts from one default view; stacks set by navigation are no edits', () => {
+  it('a panel\'s new file starts from one view of the whole file on the shown axes; stacks set by navigation are no edits', () => {
     const p = new PlotPanelStore();
     const stack = drillTo([defaultPlotView()], ['a']);
     p.navigatePanel(1, stack);
@@ -152,7 +152,8 @@ describe('plot-panel store', () => {
     p.setPanelStack(1, setAxes(stack, 3, 4));
     expect(p.revision).toBe(1);
     p.setPanelFile(1, '/b.fcs');
-    expect(p.grid[1].viewStack.map((v) => v.populationGateId)).toEqual([null]);
+    // back to the whole file, on the axes it showed (they follow their channels by name)
+    expect(p.grid[1].viewStack.map((v) => [v.populationGateId, v.xParamIndex, v.yParamIndex])).toEqual([[null, 3, 4]]);
     p.setPanelFile(1, '/b.fcs');
     p.set(p.main, 'plotType', 'density');
     p.set(p.main, 'plotType', 'density');
