@@ -243,8 +243,9 @@ TEST_F(AiSettingsCommands, UnparseableFileGivesDefaultsAndStaysUntouched) {
     EXPECT_EQ(test::read_file(file()), text);
     EXPECT_EQ(err.rfind("WARNING: Failed to parse ai_settings.json: ", 0), 0u) << err;
     EXPECT_NE(err.find(" at line "), std::string::npos) << err;
-    if (!message.empty())
+    if (!message.empty()) {
       EXPECT_EQ(err, "WARNING: Failed to parse ai_settings.json: " + message + ". Using defaults.\n");
+    }
   }
 }
 
