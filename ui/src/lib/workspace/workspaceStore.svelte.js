@@ -130,8 +130,12 @@ export class WorkspaceStore {
     const doc = this.serializeWorkspace();
     if (!hasLabelGates(doc.gates) || !this.#d.labelSets) return doc;
     try {
+      // The engine keeps every set of the session (a reloaded page's, deleted
+      // gates'); only those the saved gates use belong in this workspace.
+      const used = new Set(doc.gates.filter((g) => g?.gate?.type === 'label').map((g) => g.gate.set_id));
       const sets = await this.#d.labelSets.snapshot();
-      if (Array.isArray(sets) && sets.length > 0) doc.labelSets = sets;
+      const kept = Array.isArray(sets) ? sets.filter((s) => used.has(s?.setId)) : [];
+      if (kept.length > 0) doc.labelSets = kept;
     } catch (e) {
       this.#log.error('Could not save label sets with the workspace:', e);
       this.error = this.#d.t('workspace.persistence.labelsNotSaved');

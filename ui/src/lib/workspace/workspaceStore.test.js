@@ -115,11 +115,25 @@ describe('label sets', () => {
     expect((await store.serializeWorkspaceWithLabels()).labelSets).toBeUndefined();
     expect(invoke).not.toHaveBeenCalled();
 
-    const snapshot = vi.fn(async () => [{ source: 'labels.csv' }]);
+    const snapshot = vi.fn(async () => [{ setId: 's1', source: 'labels.csv' }]);
     const withSets = setup({ labelSets: { snapshot, restore: vi.fn() } });
     withLabelGate(withSets.store);
-    expect((await withSets.store.serializeWorkspaceWithLabels()).labelSets).toEqual([{ source: 'labels.csv' }]);
+    expect((await withSets.store.serializeWorkspaceWithLabels()).labelSets).toEqual([{ setId: 's1', source: 'labels.csv' }]);
     expect(withSets.invoke).not.toHaveBeenCalled();
+  });
+
+  it('that no saved gate uses are left out of the workspace', async () => {
+    const snapshot = vi.fn(async () => [
+      { setId: 'old', source: 'earlier.csv' },
+      { setId: 's1', source: 'labels.csv' }
+    ]);
+    const { store } = setup({ labelSets: { snapshot, restore: vi.fn() } });
+    withLabelGate(store);
+    expect((await store.serializeWorkspaceWithLabels()).labelSets).toEqual([{ setId: 's1', source: 'labels.csv' }]);
+
+    const none = setup({ labelSets: { snapshot: vi.fn(async () => [{ setId: 'old', source: 'earlier.csv' }]), restore: vi.fn() } });
+    withLabelGate(none.store);
+    expect((await none.store.serializeWorkspaceWithLabels()).labelSets).toBeUndefined();
   });
 
   it('of a relocated file are restored through the page and their problems told', async () => {
