@@ -4,9 +4,12 @@
 // with the numbers the back end's batch statistics give; batch analysis
 // shades its matrix and exports it; the event export writes both files.
 //
-// QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
-// without it the test starts build/quarivent --serve itself with a fresh data
-// folder. Screenshots go to build/e2e-screenshots/.
+// The test always starts build/quarivent --serve of its own with a fresh data
+// folder, whatever QUARIVENT_E2E_URL says: on the shared server an earlier
+// test (label_views) leaves a UMAP embedding on file A, and the
+// all-parameters layout then lists UMAP1/UMAP2 too, which the back end's
+// numbers from a fresh quarivent-invoke never have.
+// Screenshots go to build/e2e-screenshots/.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -186,4 +189,4 @@ await run('stats', async ({ context, page, errors, step, server }) => {
     }
     assert.deepEqual(errors, []);
   });
-}, { page: { url: null }, pageErrors: false, closeDialogs: false, cleanup: () => rmSync(work, { recursive: true, force: true }) });
+}, { server: { dataDir: join(work, 'home') }, page: { url: null }, pageErrors: false, closeDialogs: false, cleanup: () => rmSync(work, { recursive: true, force: true }) });
