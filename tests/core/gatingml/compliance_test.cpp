@@ -257,10 +257,10 @@ TEST(GatingMlCompliance, GatesUnderAQuadrantOfTheRealDocument) {
     SCOPED_TRACE(q);
     ASSERT_TRUE(skipped.count("in " + q));
     const ImportSkipReason& reason = skipped.at("in " + q)->reason;
-    EXPECT_EQ(skip_reason_code(reason.kind), "parentSkipped");
+    EXPECT_STREQ(skip_reason_code(reason.kind), "parentSkipped");
     EXPECT_EQ(reason.parent, q);
     ASSERT_TRUE(reason.because);
-    EXPECT_EQ(skip_reason_code(reason.because->kind), "quadrant");
+    EXPECT_STREQ(skip_reason_code(reason.because->kind), "quadrant");
   }
 }
 
