@@ -191,26 +191,6 @@ inline __attribute__((always_inline)) void store_avx2(__m256 acc[MR][2], const f
   }
 }
 
-void linear_avx2(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {
-  constexpr int MR = 6;
-  const std::size_t K = p.inputs, N = p.outputs, NP = p.n_padded;
-  for (std::size_t n0 = 0; n0 < N; n0 += 16) {
-    const float* w = p.w.data() + n0;
-    const std::size_t width = N - n0 < 16 ? N - n0 : 16;
-    std::size_t m = 0;
-    for (; m + MR <= rows; m += MR) {
-      __m256 acc[MR][2];
-      tile_avx2<MR>(in + m * K, K, w, NP, acc);
-      store_avx2<MR>(acc, p.bias + n0, width, out + m * ldo + n0, ldo);
-    }
-    for (; m < rows; ++m) {
-      __m256 acc[1][2];
-      tile_avx2<1>(in + m * K, K, w, NP, acc);
-      store_avx2<1>(acc, p.bias + n0, width, out + m * ldo + n0, ldo);
-    }
-  }
-}
-
 // Four vectors at a time, each series split into its even and odd powers of
 // x^2, so eight short chains of multiply-adds overlap instead of one long one.
 constexpr int kLanesAtOnce = 4;
@@ -283,8 +263,10 @@ void gelu_avx2(float* x, std::size_t count) {
   }
 }
 
-// The dense layer with GELU applied to each tile while it is still in cache.
-void linear_gelu_avx2(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {
+// The dense layer, with GELU applied to each tile while it is still in cache
+// when asked.
+template <bool kGelu>
+void linear_tiles_avx2(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {
   constexpr int MR = 6;
   const std::size_t K = p.inputs, N = p.outputs, NP = p.n_padded;
   for (std::size_t n0 = 0; n0 < N; n0 += 16) {
@@ -295,15 +277,25 @@ void linear_gelu_avx2(const float* in, std::size_t rows, const PackedLinear& p, 
       __m256 acc[MR][2];
       tile_avx2<MR>(in + m * K, K, w, NP, acc);
       store_avx2<MR>(acc, p.bias + n0, width, out + m * ldo + n0, ldo);
-      for (int r = 0; r < MR; ++r) gelu_avx2(out + (m + static_cast<std::size_t>(r)) * ldo + n0, width);
+      if constexpr (kGelu) {
+        for (int r = 0; r < MR; ++r) gelu_avx2(out + (m + static_cast<std::size_t>(r)) * ldo + n0, width);
+      }
     }
     for (; m < rows; ++m) {
       __m256 acc[1][2];
       tile_avx2<1>(in + m * K, K, w, NP, acc);
       store_avx2<1>(acc, p.bias + n0, width, out + m * ldo + n0, ldo);
-      gelu_avx2(out + m * ldo + n0, width);
+      if constexpr (kGelu) gelu_avx2(out + m * ldo + n0, width);
     }
   }
+}
+
+void linear_avx2(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {
+  linear_tiles_avx2<false>(in, rows, p, out, ldo);
+}
+
+void linear_gelu_avx2(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {
+  linear_tiles_avx2<true>(in, rows, p, out, ldo);
 }
 
 inline __attribute__((always_inline)) float hsum_avx2(__m256 v) {
