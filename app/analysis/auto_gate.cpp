@@ -1,14 +1,27 @@
 #include "app/analysis/auto_gate.hpp"
 
+#include "app/dispatch/dispatcher.hpp"
+#include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"
+#include "core/error.hpp"
 
 namespace qv {
 
 TwoParameterSample two_parameter_sample(const std::string& path, std::uint64_t x_index, std::uint64_t y_index,
                                         std::optional<std::uint64_t> max_events, std::uint64_t default_cap,
                                         const std::optional<SpilloverArgs>& spillover) {
-  const PopulationColumns cols = load_population_columns(path, {x_index, y_index}, std::nullopt, spillover);
-  return sample_two_columns(cols.columns[0], cols.columns[1], max_events.value_or(default_cap));
+  // The checks and messages of load_population_columns without a gate, but
+  // the columns are read where they lie: only the sample is copied.
+  auto file = get_or_load_fcs_file(path);
+  const std::size_t np = file->parameters.size();
+  for (std::uint64_t i : {x_index, y_index})
+    if (i >= np) throw CommandError(parameter_index_out_of_range(i, np));
+  const PopulationEvents ev = population_events(path, file, spillover, population_reads({x_index, y_index}, {}));
+  const EventMatrix& events = ev.matrix();
+  for (std::uint64_t i : {x_index, y_index})
+    if (i >= events.cols())
+      throw CommandError(ev.compensated ? parameter_index_out_of_range(i) : std::string("Failed to get parameter values"));
+  return sample_two_columns(events.column(x_index), events.column(y_index), max_events.value_or(default_cap));
 }
 
 AutoGateResult compute_auto_gate_kmeans(const std::string& path, std::uint64_t x_index, std::uint64_t y_index,

@@ -1,5 +1,6 @@
 #include "core/clustering/kmeans.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,6 +41,73 @@ std::vector<double> kmeans_plus_plus_centres(const double* x, std::size_t rows, 
   return centres;
 }
 
+namespace {
+
+// Lloyd's assignment of one row: the nearest centre by squared distance,
+// the lowest index on a tie, a NaN distance never winning. `second` gets
+// the next smallest squared distance (the largest double when k = 1).
+inline std::int32_t nearest_centre(const double* row, const double* centres, std::size_t k, std::size_t cols,
+                                   double& best_out, double& second_out) {
+  double best = std::numeric_limits<double>::max(), second = best;
+  std::int32_t label = 0;
+  if (cols == 2) {
+    const double x0 = row[0], x1 = row[1];
+    for (std::size_t j = 0; j < k; ++j) {
+      const double t0 = x0 - centres[2 * j], t1 = x1 - centres[2 * j + 1];
+      const double d = t0 * t0 + t1 * t1;
+      if (d < best) {
+        second = best;
+        best = d;
+        label = static_cast<std::int32_t>(j);
+      } else if (d < second) {
+        second = d;
+      }
+    }
+  } else {
+    for (std::size_t j = 0; j < k; ++j) {
+      const double d = squared_distance(row, &centres[j * cols], cols);
+      if (d < best) {
+        second = best;
+        best = d;
+        label = static_cast<std::int32_t>(j);
+      } else if (d < second) {
+        second = d;
+      }
+    }
+  }
+  best_out = best;
+  second_out = second;
+  return label;
+}
+
+// Largest distance between any two of the rows and the origin (which an
+// empty cluster's centre becomes), as the diagonal of their bounding box;
+// infinite or NaN when a value is not finite.
+double spread_of(const std::vector<double>& x, std::size_t rows, std::size_t cols) {
+  std::vector<double> lo(cols, 0.0), hi(cols, 0.0);
+  for (std::size_t i = 0; i < rows; ++i)
+    for (std::size_t m = 0; m < cols; ++m) {
+      const double v = x[i * cols + m];
+      if (!std::isfinite(v)) return std::numeric_limits<double>::infinity();
+      lo[m] = std::min(lo[m], v);
+      hi[m] = std::max(hi[m], v);
+    }
+  double s = 0.0;
+  for (std::size_t m = 0; m < cols; ++m) s += (hi[m] - lo[m]) * (hi[m] - lo[m]);
+  return std::sqrt(s);
+}
+
+}  // namespace
+
+// Lloyd's iterations with Hamerly's bounds: each row keeps an upper bound on
+// its distance to its own centre and a lower bound on the distance to every
+// other, moved by the centres' shifts. A row whose upper bound stays below
+// the lower one (or below half the distance from its centre to the nearest
+// other centre) keeps its label without measuring. A bound is trusted only
+// by a margin above every rounding its arithmetic can have made, so a
+// skipped row's label is exactly the one Lloyd's measurements would give;
+// all other rows are measured as Lloyd measures them, and the centres are
+// summed in row order as before. Non-finite values turn the bounds off.
 ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) {
   ClusteringResult out;
   if (view.rows == 0 || config.k == 0) return out;
@@ -48,53 +116,128 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
   const std::vector<double> x = to_row_major(view);
   std::vector<double> centres = kmeans_plus_plus_centres(x.data(), rows, cols, k, config.seed.value_or(42));
 
+  // Rows and centres lie within `spread` of each other (twice the box, for
+  // the means' own rounding). Each operation on a bound errs by at most a
+  // few units in the last place of `spread`; the margin allows for them all
+  // over every iteration, many times over.
+  const double spread = 2.0 * spread_of(x, rows, cols);
+  const bool bounded = std::isfinite(spread) && k > 1;
+  const double margin = bounded ? spread * (2.0 * static_cast<double>(config.max_iterations) + 8.0) *
+                                      static_cast<double>(cols + 8) * 0x1p-48
+                                : 0.0;
+
   std::vector<std::int32_t> labels(rows, 0);
+  std::vector<double> upper(bounded ? rows : 0), lower(bounded ? rows : 0);
+  std::vector<double> drift(k, 0.0), half_gap(k, 0.0);
   const std::size_t nchunks = chunks::count(rows);
   std::vector<double> chunk_sums(nchunks * k * cols);
   std::vector<std::size_t> chunk_counts(nchunks * k);
+  std::vector<std::uint8_t> chunk_dirty(nchunks * k, 1);
+  // Each chunk's rows of each cluster, in row order.
+  std::vector<std::vector<std::uint16_t>> members(nchunks * k);
+  static_assert(chunks::kRows <= 65536);
   std::vector<double> next(k * cols);
   for (std::size_t iter = 0; iter < config.max_iterations; ++iter) {
+    const bool measure_all = !bounded || iter == 0;
+    // How far each row's lower bound falls: the largest shift of a centre
+    // other than its own.
+    std::size_t far = 0;
+    double drift_max = 0.0, drift_second = 0.0;
+    if (!measure_all) {
+      for (std::size_t j = 0; j < k; ++j) {
+        if (drift[j] > drift_max) {
+          drift_second = drift_max;
+          drift_max = drift[j];
+          far = j;
+        } else if (drift[j] > drift_second) {
+          drift_second = drift[j];
+        }
+      }
+      for (std::size_t j = 0; j < k; ++j) {
+        double g = std::numeric_limits<double>::infinity();
+        for (std::size_t t = 0; t < k; ++t)
+          if (t != j) g = std::min(g, std::sqrt(squared_distance(&centres[j * cols], &centres[t * cols], cols)));
+        half_gap[j] = 0.5 * g;
+      }
+    }
     chunks::for_each(rows, [&](std::size_t c, std::size_t b, std::size_t e) {
-      double* sums = &chunk_sums[c * k * cols];
-      std::size_t* counts = &chunk_counts[c * k];
-      std::fill(sums, sums + k * cols, 0.0);
-      std::fill(counts, counts + k, 0);
-      if (cols == 2) {  // the auto-gate case; the same sums in the same order
+      std::int32_t* lab = labels.data();
+      const double* xs = x.data();
+      const double* cs = centres.data();
+      std::uint8_t* dirty = &chunk_dirty[c * k];
+      if (measure_all) {
+        std::fill(dirty, dirty + k, std::uint8_t{1});
+        for (std::size_t j = 0; j < k; ++j) members[c * k + j].clear();
         for (std::size_t i = b; i < e; ++i) {
-          const double x0 = x[2 * i], x1 = x[2 * i + 1];
-          double best = std::numeric_limits<double>::max();
-          std::int32_t label = 0;
-          for (std::size_t j = 0; j < k; ++j) {
-            const double t0 = x0 - centres[2 * j], t1 = x1 - centres[2 * j + 1];
-            const double d = t0 * t0 + t1 * t1;
-            if (d < best) {
-              best = d;
-              label = static_cast<std::int32_t>(j);
+          double best = 0.0, second = 0.0;
+          lab[i] = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
+          members[c * k + static_cast<std::size_t>(lab[i])].push_back(static_cast<std::uint16_t>(i - b));
+          if (bounded) {
+            upper[i] = std::sqrt(best);
+            lower[i] = std::sqrt(second);
+          }
+        }
+      } else {
+        double* up = upper.data();
+        double* lo = lower.data();
+        const double* dr = drift.data();
+        const double* gap = half_gap.data();
+        for (std::size_t i = b; i < e; ++i) {
+          const std::size_t a = static_cast<std::size_t>(lab[i]);
+          double u = up[i] + dr[a];
+          const double l = lo[i] - (a == far ? drift_second : drift_max);
+          lo[i] = l;
+          const double bound = std::max(gap[a], l);
+          if (!(u + margin < bound)) {
+            u = std::sqrt(squared_distance(&xs[i * cols], &cs[a * cols], cols));
+            if (!(u + margin < bound)) {
+              double best = 0.0, second = 0.0;
+              const std::int32_t label = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
+              u = std::sqrt(best);
+              lo[i] = std::sqrt(second);
+              if (static_cast<std::size_t>(label) != a) {
+                dirty[a] = 1;
+                dirty[label] = 1;
+                lab[i] = label;
+                const auto row = static_cast<std::uint16_t>(i - b);
+                auto& from = members[c * k + a];
+                from.erase(std::lower_bound(from.begin(), from.end(), row));
+                auto& to = members[c * k + static_cast<std::size_t>(label)];
+                to.insert(std::lower_bound(to.begin(), to.end(), row), row);
+              }
             }
           }
-          labels[i] = label;
-          ++counts[label];
-          sums[2 * label] += x0;
-          sums[2 * label + 1] += x1;
+          up[i] = u;
         }
-        return;
       }
-      for (std::size_t i = b; i < e; ++i) {
-        const double* row = &x[i * cols];
-        double best = std::numeric_limits<double>::max();
-        std::int32_t label = 0;
-        for (std::size_t j = 0; j < k; ++j) {
-          const double d = squared_distance(row, &centres[j * cols], cols);
-          if (d < best) {
-            best = d;
-            label = static_cast<std::int32_t>(j);
+      // A cluster's sum over the chunk changes only when its rows do: the
+      // others keep last iteration's sums, which are the same bits.
+      bool any = false;
+      for (std::size_t j = 0; j < k; ++j) any = any || dirty[j] != 0;
+      if (!any) return;
+      double* sums = &chunk_sums[c * k * cols];
+      std::size_t* counts = &chunk_counts[c * k];
+      for (std::size_t j = 0; j < k; ++j) {
+        if (!dirty[j]) continue;
+        const std::vector<std::uint16_t>& list = members[c * k + j];
+        const double* cx = xs + b * cols;
+        counts[j] = list.size();
+        double* s = sums + j * cols;
+        if (cols == 2) {
+          double s0 = 0.0, s1 = 0.0;
+          for (std::uint16_t i : list) {
+            s0 += cx[2 * std::size_t{i}];
+            s1 += cx[2 * std::size_t{i} + 1];
           }
+          s[0] = s0;
+          s[1] = s1;
+        } else {
+          std::fill(s, s + cols, 0.0);
+          for (std::uint16_t i : list)
+            for (std::size_t m = 0; m < cols; ++m) s[m] += cx[std::size_t{i} * cols + m];
         }
-        labels[i] = label;
-        ++counts[label];
-        double* s = sums + static_cast<std::size_t>(label) * cols;
-        for (std::size_t m = 0; m < cols; ++m) s[m] += row[m];
       }
+      std::fill(dirty, dirty + k, std::uint8_t{0});
     }, 3 * k * cols);
     double shift = 0.0;
     for (std::size_t j = 0; j < k; ++j) {
@@ -106,7 +249,8 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
       }
       if (count > 0)
         for (std::size_t m = 0; m < cols; ++m) next[j * cols + m] /= static_cast<double>(count);
-      shift += std::sqrt(squared_distance(&next[j * cols], &centres[j * cols], cols));
+      drift[j] = std::sqrt(squared_distance(&next[j * cols], &centres[j * cols], cols));
+      shift += drift[j];
     }
     centres.swap(next);
     if (shift < config.tolerance) break;

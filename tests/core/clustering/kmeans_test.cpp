@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -92,6 +94,99 @@ TEST(KMeans, AgreesWithReferenceLloyd) {
     for (std::size_t j = 0; j < k; ++j)
       for (std::size_t m = 0; m < cols; ++m)
         EXPECT_NEAR((*r.centres)[j * cols + m], c["centres"][j][m].get<double>(), 1e-12);
+  }
+}
+
+// Plain Lloyd iterations, measuring every row against every centre, with the
+// centres summed per block of 1,024 rows and the blocks added in order.
+ClusteringResult plain_lloyd(const std::vector<double>& x, std::size_t cols, std::size_t k, std::size_t iters,
+                             double tol) {
+  const std::size_t rows = x.size() / cols;
+  k = std::min(k, rows);
+  std::vector<double> centres = kmeans_plus_plus_centres(x.data(), rows, cols, k, 42);
+  std::vector<std::int32_t> labels(rows, 0);
+  constexpr std::size_t kBlock = 1024;
+  for (std::size_t it = 0; it < iters; ++it) {
+    std::vector<double> total(k * cols, 0.0);
+    std::vector<std::size_t> count(k, 0);
+    for (std::size_t b = 0; b < rows; b += kBlock) {
+      std::vector<double> part(k * cols, 0.0);
+      for (std::size_t i = b; i < std::min(rows, b + kBlock); ++i) {
+        double best = std::numeric_limits<double>::max();
+        std::int32_t label = 0;
+        for (std::size_t j = 0; j < k; ++j) {
+          double d = 0.0;
+          for (std::size_t m = 0; m < cols; ++m) {
+            const double t = x[i * cols + m] - centres[j * cols + m];
+            d += t * t;
+          }
+          if (d < best) {
+            best = d;
+            label = static_cast<std::int32_t>(j);
+          }
+        }
+        labels[i] = label;
+        ++count[label];
+        for (std::size_t m = 0; m < cols; ++m) part[label * cols + m] += x[i * cols + m];
+      }
+      for (std::size_t t = 0; t < k * cols; ++t) total[t] += part[t];
+    }
+    double shift = 0.0;
+    for (std::size_t j = 0; j < k; ++j) {
+      double d = 0.0;
+      for (std::size_t m = 0; m < cols; ++m) {
+        if (count[j] > 0) total[j * cols + m] /= static_cast<double>(count[j]);
+        const double t = total[j * cols + m] - centres[j * cols + m];
+        d += t * t;
+      }
+      shift += std::sqrt(d);
+    }
+    centres = total;
+    if (shift < tol) break;
+  }
+  ClusteringResult r;
+  r.labels = labels;
+  r.centres = centres;
+  return r;
+}
+
+TEST(KMeans, BoundsGiveLloydsLabelsAndCentresExactly) {
+  // Rows that skip measuring must end exactly where measuring puts them:
+  // exact ties (a grid, duplicates, symmetric centres), near ties one step
+  // apart, wide and tiny ranges, more rows than a block, one to five columns.
+  struct Case {
+    const char* name;
+    std::size_t rows, cols, k;
+    std::function<double(std::size_t, std::size_t)> value;
+  };
+  const std::vector<Case> cases{
+      {"integer grid", 2500, 2, 8, [](std::size_t i, std::size_t m) { return double(m ? i / 50 : i % 50); }},
+      {"duplicates", 3000, 2, 5, [](std::size_t i, std::size_t m) { return double((i % 7) * (m + 1)); }},
+      {"near ties", 4000, 2, 6,
+       [](std::size_t i, std::size_t m) { return std::nextafter(double(i % 4), 10.0 * double(i % 3)) + double(m); }},
+      {"blobs", 20000, 2, 8,
+       [](std::size_t i, std::size_t m) {
+         return std::fmod(double(i) * (m ? 0.4142135623 : 0.6180339887), 1.0) * 0.2 + double((i % 8) >> m);
+       }},
+      {"wide range", 5000, 3, 7,
+       [](std::size_t i, std::size_t m) { return std::fmod(double(i * (m + 3)) * 0.7548776662, 1.0) * 262144.0; }},
+      {"tiny range", 5000, 2, 4,
+       [](std::size_t i, std::size_t m) { return 1.0 + std::fmod(double(i) * (m + 1) * 0.618, 1.0) * 1e-12; }},
+      {"one column", 3000, 1, 9, [](std::size_t i, std::size_t) { return std::fmod(double(i) * 0.618, 1.0); }},
+      {"five columns", 6000, 5, 10,
+       [](std::size_t i, std::size_t m) { return std::fmod(double(i) * (0.1 + 0.17 * double(m)), 1.0) + double(i % 3); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> x(c.rows * c.cols);
+    for (std::size_t i = 0; i < c.rows; ++i)
+      for (std::size_t m = 0; m < c.cols; ++m) x[i * c.cols + m] = c.value(i, m);
+    for (double tol : {0.0001, 0.0}) {
+      const auto got = fit(x, c.cols, c.k, 42, 300, tol);
+      const auto want = plain_lloyd(x, c.cols, c.k, 300, tol);
+      EXPECT_EQ(got.labels, want.labels);
+      EXPECT_EQ(*got.centres, *want.centres);
+    }
   }
 }
 
