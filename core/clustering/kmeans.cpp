@@ -128,7 +128,7 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
 
   std::vector<std::int32_t> labels(rows, 0);
   std::vector<double> upper(bounded ? rows : 0), lower(bounded ? rows : 0);
-  std::vector<double> drift(k, 0.0), half_gap(k, 0.0);
+  std::vector<double> drift(k, 0.0), drop(k, 0.0), half_gap(k, 0.0);
   const std::size_t nchunks = chunks::count(rows);
   std::vector<double> chunk_sums(nchunks * k * cols);
   std::vector<std::size_t> chunk_counts(nchunks * k);
@@ -153,6 +153,7 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
           drift_second = drift[j];
         }
       }
+      for (std::size_t j = 0; j < k; ++j) drop[j] = j == far ? drift_second : drift_max;
       for (std::size_t j = 0; j < k; ++j) {
         double g = std::numeric_limits<double>::infinity();
         for (std::size_t t = 0; t < k; ++t)
@@ -182,29 +183,39 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
         double* lo = lower.data();
         const double* dr = drift.data();
         const double* gap = half_gap.data();
+        const double* fall = drop.data();
+        // Bounds moved for every row first, without branches; the rows
+        // they no longer settle are listed and measured after.
+        std::uint16_t unsure[chunks::kRows];
+        std::size_t n_unsure = 0;
         for (std::size_t i = b; i < e; ++i) {
           const std::size_t a = static_cast<std::size_t>(lab[i]);
-          double u = up[i] + dr[a];
-          const double l = lo[i] - (a == far ? drift_second : drift_max);
+          const double u = up[i] + dr[a];
+          const double l = lo[i] - fall[a];
+          up[i] = u;
           lo[i] = l;
-          const double bound = std::max(gap[a], l);
+          unsure[n_unsure] = static_cast<std::uint16_t>(i - b);
+          n_unsure += !(u + margin < std::max(gap[a], l));
+        }
+        for (std::size_t t = 0; t < n_unsure; ++t) {
+          const std::size_t i = b + unsure[t];
+          const std::size_t a = static_cast<std::size_t>(lab[i]);
+          const double bound = std::max(gap[a], lo[i]);
+          double u = std::sqrt(squared_distance(&xs[i * cols], &cs[a * cols], cols));
           if (!(u + margin < bound)) {
-            u = std::sqrt(squared_distance(&xs[i * cols], &cs[a * cols], cols));
-            if (!(u + margin < bound)) {
-              double best = 0.0, second = 0.0;
-              const std::int32_t label = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
-              u = std::sqrt(best);
-              lo[i] = std::sqrt(second);
-              if (static_cast<std::size_t>(label) != a) {
-                dirty[a] = 1;
-                dirty[label] = 1;
-                lab[i] = label;
-                const auto row = static_cast<std::uint16_t>(i - b);
-                auto& from = members[c * k + a];
-                from.erase(std::lower_bound(from.begin(), from.end(), row));
-                auto& to = members[c * k + static_cast<std::size_t>(label)];
-                to.insert(std::lower_bound(to.begin(), to.end(), row), row);
-              }
+            double best = 0.0, second = 0.0;
+            const std::int32_t label = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
+            u = std::sqrt(best);
+            lo[i] = std::sqrt(second);
+            if (static_cast<std::size_t>(label) != a) {
+              dirty[a] = 1;
+              dirty[label] = 1;
+              lab[i] = label;
+              const auto row = static_cast<std::uint16_t>(i - b);
+              auto& from = members[c * k + a];
+              from.erase(std::lower_bound(from.begin(), from.end(), row));
+              auto& to = members[c * k + static_cast<std::size_t>(label)];
+              to.insert(std::lower_bound(to.begin(), to.end(), row), row);
             }
           }
           up[i] = u;
