@@ -4,6 +4,7 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -126,6 +127,8 @@ class Scorer {
     for (const auto& g : comps) prepared_.push_back(prepare(g, d));
   }
   std::size_t k() const { return prepared_.size(); }
+  const std::vector<Prepared>& prepared() const { return prepared_; }
+  double d_ln_2pi() const { return d_ln_2pi_; }
 
   // Writes the row's responsibilities (k values); returns its log-sum-exp.
   // `scratch` holds at least max(k, d) values.
@@ -185,6 +188,188 @@ std::int32_t best_component(const double* resp, std::size_t k) {
   return label;
 }
 
+#if defined(__x86_64__)
+// The two-dimensional expectation step of rows [0, n) four rows at a time,
+// each lane one row: the same operations in the same order as
+// Scorer::score_row and the accumulation after it, so the same bits. Writes
+// the responsibilities to resp[i * stride + j] (stride ≥ k), labels when
+// given, and adds to `p` as the scalar body does (`p` is the chunk's zeroed
+// partial: log-likelihood, then n_j and Σ r·x when `sums`).
+// NB > 0: k ≤ 4·NB, the sums held in registers.
+template <std::size_t NB>
+__attribute__((target("avx2,fma"))) void expect_rows_2d_avx2(const Prepared* comps, std::size_t k, double d_ln_2pi,
+                                                             const double* x, std::size_t n, double* resp,
+                                                             std::size_t stride, std::int32_t* labels, bool sums,
+                                                             double* p, double* work) {
+  const std::size_t kp = (k + 3) & ~std::size_t{3};
+  double* lp = work;                 // k × 4
+  double* rr = work + 4 * k;         // kp: one row's responsibilities, padded with 0
+  double* acc = rr + kp;             // 3 × kp: n_j, Σ r·x0, Σ r·x1
+  std::fill(rr, rr + kp + 3 * kp, 0.0);
+  __m256d an[NB > 0 ? NB : 1], ax[NB > 0 ? NB : 1], ay[NB > 0 ? NB : 1];
+  for (std::size_t q = 0; q < (NB > 0 ? NB : 1); ++q) an[q] = ax[q] = ay[q] = _mm256_setzero_pd();
+  const __m256d half = _mm256_set1_pd(0.5), c_2pi = _mm256_set1_pd(d_ln_2pi);
+  for (std::size_t i = 0; i < n; i += 4) {
+    const std::size_t w = std::min<std::size_t>(4, n - i);
+    alignas(32) double xa[4] = {0.0, 0.0, 0.0, 0.0}, ya[4] = {0.0, 0.0, 0.0, 0.0};
+    for (std::size_t t = 0; t < w; ++t) {
+      xa[t] = x[2 * (i + t)];
+      ya[t] = x[2 * (i + t) + 1];
+    }
+    const __m256d x0 = _mm256_load_pd(xa), x1 = _mm256_load_pd(ya);
+    __m256d m = _mm256_set1_pd(kNegInf);
+    for (std::size_t j = 0; j < k; ++j) {
+      const Prepared& c = comps[j];
+      const __m256d d0 = _mm256_sub_pd(x0, _mm256_set1_pd(c.mean[0]));
+      const __m256d d1 = _mm256_sub_pd(x1, _mm256_set1_pd(c.mean[1]));
+      const __m256d t1 = _mm256_mul_pd(_mm256_set1_pd(c.c11), _mm256_mul_pd(d0, d0));
+      const __m256d t2 = _mm256_mul_pd(_mm256_mul_pd(_mm256_set1_pd(c.c01_c10), d0), d1);
+      const __m256d t3 = _mm256_mul_pd(_mm256_set1_pd(c.c00), _mm256_mul_pd(d1, d1));
+      const __m256d quad = _mm256_div_pd(_mm256_add_pd(_mm256_sub_pd(t1, t2), t3), _mm256_set1_pd(c.det));
+      const __m256d v = _mm256_sub_pd(
+          _mm256_set1_pd(c.ln_weight),
+          _mm256_mul_pd(half, _mm256_add_pd(_mm256_add_pd(quad, c_2pi), _mm256_set1_pd(c.log_det))));
+      _mm256_storeu_pd(lp + 4 * j, v);
+      m = _mm256_max_pd(v, m);  // v where v > m, as `if (lp > m) m = lp`
+    }
+    __m256d sum = _mm256_setzero_pd();
+    for (std::size_t j = 0; j < k; ++j) {
+      const __m256d e = Sleef_expd4_u10avx2(_mm256_sub_pd(_mm256_loadu_pd(lp + 4 * j), m));
+      _mm256_storeu_pd(lp + 4 * j, e);
+      sum = _mm256_add_pd(sum, e);
+    }
+    for (std::size_t j = 0; j < k; ++j) _mm256_storeu_pd(lp + 4 * j, _mm256_div_pd(_mm256_loadu_pd(lp + 4 * j), sum));
+    alignas(32) double ms[4], ss[4];
+    _mm256_store_pd(ms, m);
+    _mm256_store_pd(ss, sum);
+    for (std::size_t t = 0; t < w; ++t) {
+      const std::size_t row = i + t;
+      for (std::size_t j = 0; j < k; ++j) rr[j] = lp[4 * j + t];
+      if (resp)
+        for (std::size_t j = 0; j < k; ++j) resp[row * stride + j] = rr[j];
+      p[0] += ms[t] + std::log(ss[t]);
+      if (labels) labels[row] = best_component(rr, k);
+      if (sums && NB > 0) {
+        const __m256d r0 = _mm256_set1_pd(xa[t]), r1 = _mm256_set1_pd(ya[t]);
+        for (std::size_t q = 0; q < NB; ++q) {
+          const __m256d r = _mm256_loadu_pd(rr + 4 * q);
+          an[q] = _mm256_add_pd(an[q], r);
+          ax[q] = _mm256_add_pd(ax[q], _mm256_mul_pd(r, r0));
+          ay[q] = _mm256_add_pd(ay[q], _mm256_mul_pd(r, r1));
+        }
+      } else if (sums) {
+        const __m256d r0 = _mm256_set1_pd(xa[t]), r1 = _mm256_set1_pd(ya[t]);
+        for (std::size_t j = 0; j < kp; j += 4) {
+          const __m256d r = _mm256_loadu_pd(rr + j);
+          _mm256_storeu_pd(acc + j, _mm256_add_pd(_mm256_loadu_pd(acc + j), r));
+          _mm256_storeu_pd(acc + kp + j, _mm256_add_pd(_mm256_loadu_pd(acc + kp + j), _mm256_mul_pd(r, r0)));
+          _mm256_storeu_pd(acc + 2 * kp + j,
+                           _mm256_add_pd(_mm256_loadu_pd(acc + 2 * kp + j), _mm256_mul_pd(r, r1)));
+        }
+      }
+    }
+  }
+  if (NB > 0)
+    for (std::size_t q = 0; q < NB; ++q) {
+      _mm256_storeu_pd(acc + 4 * q, an[q]);
+      _mm256_storeu_pd(acc + kp + 4 * q, ax[q]);
+      _mm256_storeu_pd(acc + 2 * kp + 4 * q, ay[q]);
+    }
+  if (sums)
+    for (std::size_t j = 0; j < k; ++j) {
+      p[1 + j] += acc[j];
+      p[1 + k + 2 * j] += acc[kp + j];
+      p[1 + k + 2 * j + 1] += acc[2 * kp + j];
+    }
+}
+
+// The weighted scatter of two-dimensional rows around `means` (k × 2), the
+// components in lanes, rows in order: as the scalar loop, p[j·4 + {0, 1, 3}].
+template <std::size_t NB>
+__attribute__((target("avx2,fma"))) void scatter_rows_2d_avx2(const double* x, std::size_t b, std::size_t e,
+                                                              const double* resp, std::size_t k,
+                                                              const double* means, double* p, double* work) {
+  const std::size_t kp = (k + 3) & ~std::size_t{3};
+  double* mx = work;
+  double* my = mx + kp;
+  double* acc = my + kp;  // 3 × kp
+  double* rr = acc + 3 * kp;
+  std::fill(work, work + 6 * kp, 0.0);
+  for (std::size_t j = 0; j < k; ++j) {
+    mx[j] = means[2 * j];
+    my[j] = means[2 * j + 1];
+  }
+  __m256d s00[NB > 0 ? NB : 1], s01[NB > 0 ? NB : 1], s11[NB > 0 ? NB : 1];
+  __m256d vmx[NB > 0 ? NB : 1], vmy[NB > 0 ? NB : 1];
+  for (std::size_t q = 0; q < (NB > 0 ? NB : 1); ++q) {
+    s00[q] = s01[q] = s11[q] = _mm256_setzero_pd();
+    vmx[q] = _mm256_loadu_pd(mx + 4 * q);
+    vmy[q] = _mm256_loadu_pd(my + 4 * q);
+  }
+  for (std::size_t i = b; i < e; ++i) {
+    for (std::size_t j = 0; j < k; ++j) rr[j] = resp[i * k + j];
+    const __m256d x0 = _mm256_set1_pd(x[2 * i]), x1 = _mm256_set1_pd(x[2 * i + 1]);
+    if (NB > 0) {
+      for (std::size_t q = 0; q < NB; ++q) {
+        const __m256d r = _mm256_loadu_pd(rr + 4 * q);
+        const __m256d dx = _mm256_sub_pd(x0, vmx[q]);
+        const __m256d dy = _mm256_sub_pd(x1, vmy[q]);
+        const __m256d ra0 = _mm256_mul_pd(r, dx), ra1 = _mm256_mul_pd(r, dy);
+        s00[q] = _mm256_add_pd(s00[q], _mm256_mul_pd(ra0, dx));
+        s01[q] = _mm256_add_pd(s01[q], _mm256_mul_pd(ra0, dy));
+        s11[q] = _mm256_add_pd(s11[q], _mm256_mul_pd(ra1, dy));
+      }
+      continue;
+    }
+    for (std::size_t j = 0; j < kp; j += 4) {
+      const __m256d r = _mm256_loadu_pd(rr + j);
+      const __m256d dx = _mm256_sub_pd(x0, _mm256_loadu_pd(mx + j));
+      const __m256d dy = _mm256_sub_pd(x1, _mm256_loadu_pd(my + j));
+      const __m256d ra0 = _mm256_mul_pd(r, dx), ra1 = _mm256_mul_pd(r, dy);
+      _mm256_storeu_pd(acc + j, _mm256_add_pd(_mm256_loadu_pd(acc + j), _mm256_mul_pd(ra0, dx)));
+      _mm256_storeu_pd(acc + kp + j, _mm256_add_pd(_mm256_loadu_pd(acc + kp + j), _mm256_mul_pd(ra0, dy)));
+      _mm256_storeu_pd(acc + 2 * kp + j, _mm256_add_pd(_mm256_loadu_pd(acc + 2 * kp + j), _mm256_mul_pd(ra1, dy)));
+    }
+  }
+  if (NB > 0)
+    for (std::size_t q = 0; q < NB; ++q) {
+      _mm256_storeu_pd(acc + 4 * q, s00[q]);
+      _mm256_storeu_pd(acc + kp + 4 * q, s01[q]);
+      _mm256_storeu_pd(acc + 2 * kp + 4 * q, s11[q]);
+    }
+  for (std::size_t j = 0; j < k; ++j) {
+    p[4 * j] += acc[j];
+    p[4 * j + 1] += acc[kp + j];
+    p[4 * j + 3] += acc[2 * kp + j];
+  }
+}
+
+using ExpectRows = void (*)(const Prepared*, std::size_t, double, const double*, std::size_t, double*, std::size_t,
+                            std::int32_t*, bool, double*, double*);
+ExpectRows expect_rows_for(std::size_t k) {
+  switch ((k + 3) / 4) {
+    case 1: return expect_rows_2d_avx2<1>;
+    case 2: return expect_rows_2d_avx2<2>;
+    case 3: return expect_rows_2d_avx2<3>;
+    default: return expect_rows_2d_avx2<0>;
+  }
+}
+using ScatterRows = void (*)(const double*, std::size_t, std::size_t, const double*, std::size_t, const double*,
+                             double*, double*);
+ScatterRows scatter_rows_for(std::size_t k) {
+  switch ((k + 3) / 4) {
+    case 1: return scatter_rows_2d_avx2<1>;
+    case 2: return scatter_rows_2d_avx2<2>;
+    case 3: return scatter_rows_2d_avx2<3>;
+    default: return scatter_rows_2d_avx2<0>;
+  }
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#else
+const bool kHasAvx2 = false;
+#endif
+
 std::vector<GaussianComponent> initial_components(const GmmConfig& config, const std::vector<double>& x,
                                                   std::size_t rows, std::size_t d) {
   const std::size_t k = config.n_components;
@@ -238,6 +423,15 @@ double expectation(const std::vector<double>& x, std::size_t rows, std::size_t d
   const std::size_t width = 1 + (n_j ? k + k * d : 0);
   std::vector<double> total(width);
   chunks::sum_partials(rows, width, total.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+#if defined(__x86_64__)
+    if (d == 2 && kHasAvx2) {
+      std::vector<double> work(8 * k + 16);
+      expect_rows_for(k)(scorer.prepared().data(), k, scorer.d_ln_2pi(), &x[2 * b], e - b,
+                          resp_all ? &(*resp_all)[b * k] : nullptr, k, labels ? &(*labels)[b] : nullptr,
+                          n_j != nullptr, p, work.data());
+      return;
+    }
+#endif
     std::vector<double> resp(k), scratch(std::max(k, d) + 1);
     for (std::size_t i = b; i < e; ++i) {
       const double* row = &x[i * d];
@@ -286,7 +480,9 @@ MixtureComponents fit_mixture_components(const GmmConfig& config, const MatrixVi
   bool labelled = false;
   for (std::size_t iter = 0; iter < config.max_iterations; ++iter) {
     const Scorer scorer(comps, d);
-    const double ll = expectation(x, rows, d, scorer, &labels, keep ? &resp_all : nullptr, n_j.data(), sum_x.data());
+    // Kept responsibilities give the labels once, after the last step.
+    const double ll = expectation(x, rows, d, scorer, keep ? nullptr : &labels, keep ? &resp_all : nullptr, n_j.data(),
+                                  sum_x.data());
     labelled = true;
     if (std::fabs(ll - prev) < config.tolerance) break;
 
@@ -299,6 +495,13 @@ MixtureComponents fit_mixture_components(const GmmConfig& config, const MatrixVi
     }
     // Weighted scatter around the new means, from the same responsibilities.
     chunks::sum_partials(rows, k * d * d, sum_xx.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+#if defined(__x86_64__)
+      if (d == 2 && keep && kHasAvx2) {
+        std::vector<double> work(7 * k + 32);
+        scatter_rows_for(k)(x.data(), b, e, resp_all.data(), k, means.data(), p, work.data());
+        return;
+      }
+#endif
       std::vector<double> resp(k), scratch(std::max(k, d) + 1), delta(d);
       for (std::size_t i = b; i < e; ++i) {
         const double* row = &x[i * d];
@@ -335,7 +538,11 @@ MixtureComponents fit_mixture_components(const GmmConfig& config, const MatrixVi
     }
     prev = ll;
   }
-  if (!labelled) expectation(x, rows, d, Scorer(comps, d), &labels, nullptr, nullptr, nullptr);
+  if (!labelled) {
+    expectation(x, rows, d, Scorer(comps, d), &labels, nullptr, nullptr, nullptr);
+  } else if (keep) {
+    for (std::size_t i = 0; i < rows; ++i) labels[i] = best_component(&resp_all[i * k], k);
+  }
   out.labels = std::move(labels);
   out.components = std::move(comps);
   return out;
