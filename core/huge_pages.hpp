@@ -14,6 +14,10 @@ inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 // Advises huge pages for the whole 2 MiB pages inside [p, p + bytes); pages
 // already touched are left as they are. Never fails.
 void advise_huge_pages(const void* p, std::size_t bytes) noexcept;
+// As advise_huge_pages, but for every 2 MiB page that [p, p + bytes) touches,
+// the partial ones at its ends too: for blocks allocated side by side, whose
+// shared pages neither block would advise alone.
+void advise_huge_pages_spanning(const void* p, std::size_t bytes) noexcept;
 
 // n zeros, the memory advised before the zeros are written.
 template <class T>

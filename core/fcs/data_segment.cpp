@@ -32,12 +32,18 @@ std::uint64_t checked_mul(std::uint64_t a, std::uint64_t b, bool* overflow) {
   return r;
 }
 
-// Columns allocated in parallel, so first-touch page faults spread over
-// threads, and in huge pages where offered, so there are few of them.
+// Columns reserved by this thread, so they lie side by side in one arena,
+// and advised huge pages over their whole span, the pages two columns share
+// included: otherwise each column's unaligned ends fault in ordinary pages,
+// hundreds per column. Their first touch is spread over threads.
 std::vector<std::vector<double>> make_columns(std::size_t rows, std::size_t cols) {
   std::vector<std::vector<double>> c(cols);
+  for (auto& v : c) {
+    v.reserve(rows);
+    advise_huge_pages_spanning(v.data(), rows * sizeof(double));
+  }
   parallel_for(cols, 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t j = b; j < e; ++j) c[j] = huge_page_vector<double>(rows);
+    for (std::size_t j = b; j < e; ++j) c[j].resize(rows);
   });
   return c;
 }
