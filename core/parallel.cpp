@@ -32,6 +32,20 @@ unsigned usable_processors() {
 
 thread_local bool t_background = false;
 
+std::atomic<std::size_t> g_foreground_loops{0};
+
+struct ForegroundLoop {
+  bool counted;
+  ForegroundLoop() : counted(!t_background) {
+    if (counted) g_foreground_loops.fetch_add(1, std::memory_order_relaxed);
+  }
+  ~ForegroundLoop() {
+    if (counted) g_foreground_loops.fetch_sub(1, std::memory_order_relaxed);
+  }
+  ForegroundLoop(const ForegroundLoop&) = delete;
+  ForegroundLoop& operator=(const ForegroundLoop&) = delete;
+};
+
 class HelperPool {
  public:
   static HelperPool& instance() {
@@ -58,7 +72,10 @@ class HelperPool {
       std::thread([this, background] {
         // Linux gives each thread its own nice value; a refusal leaves the
         // thread at the ordinary priority, still in a pool of its own.
-        if (background) lower_thread_priority();
+        if (background) {
+          lower_thread_priority();
+          t_background = true;  // loops nested in its chunks stay background work
+        }
         loop();
       }).detach();
     }
@@ -90,8 +107,10 @@ struct Loop {
   std::condition_variable cv;
   std::exception_ptr error;
 
-  void run() {
+  // A helper of a background loop steps aside while foreground loops run.
+  void run(bool yields) {
     for (;;) {
+      if (yields && foreground_loops_running()) return;
       std::size_t c = next.fetch_add(1);
       if (c >= chunks) return;
       std::size_t b = c * chunk, e = std::min(n, b + chunk);
@@ -115,11 +134,20 @@ std::size_t parallel_threads() { return HelperPool::instance().size(); }
 
 bool in_background_work() { return t_background; }
 
+bool foreground_loops_running() { return g_foreground_loops.load(std::memory_order_relaxed) > 0; }
+
 void lower_thread_priority() {
   // Below every interactive call. Linux gives each thread its own nice
-  // value; a refusal leaves the thread at the ordinary priority.
+  // value and policy; a refusal leaves the thread at the ordinary priority.
+  // Nice 19 alone still lets a woken interactive thread wait out the
+  // current slice and keeps busy processors from counting as free when one
+  // is chosen; the idle class yields at once.
   constexpr int kBackgroundNice = 19;
-  (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNice);
+  const auto tid = static_cast<id_t>(::gettid());
+  (void)::setpriority(PRIO_PROCESS, tid, kBackgroundNice);
+  sched_param param{};
+  param.sched_priority = 0;
+  (void)::sched_setscheduler(static_cast<pid_t>(tid), SCHED_IDLE, &param);
 }
 
 BackgroundWorkScope::BackgroundWorkScope() : previous_(t_background) { t_background = true; }
@@ -128,6 +156,7 @@ BackgroundWorkScope::~BackgroundWorkScope() { t_background = previous_; }
 void parallel_for(std::size_t n, std::size_t min_chunk,
                   const std::function<void(std::size_t, std::size_t)>& body) {
   if (n == 0) return;
+  const ForegroundLoop counted;
   min_chunk = std::max<std::size_t>(1, min_chunk);
   auto& pool = t_background ? HelperPool::background() : HelperPool::instance();
   std::size_t threads = pool.size();
@@ -143,8 +172,9 @@ void parallel_for(std::size_t n, std::size_t min_chunk,
   loop->chunks = (n + chunk - 1) / chunk;
   loop->body = &body;
   std::size_t helpers = std::min(threads - 1, loop->chunks - 1);
-  for (std::size_t i = 0; i < helpers; ++i) pool.post([loop] { loop->run(); });
-  loop->run();
+  const bool yields = t_background;
+  for (std::size_t i = 0; i < helpers; ++i) pool.post([loop, yields] { loop->run(yields); });
+  loop->run(false);
   std::unique_lock<std::mutex> l(loop->m);
   loop->cv.wait(l, [&] { return loop->done.load() == loop->chunks; });
   if (loop->error) std::rethrow_exception(loop->error);

@@ -37,9 +37,15 @@ class BackgroundWorkScope {
 };
 // True on a thread inside a BackgroundWorkScope.
 bool in_background_work();
-// Lowers the calling thread to the background priority: for threads made
-// for background work alone (their niceness ends with them).
+// Lowers the calling thread to the background priority (the idle scheduling
+// class, else nice 19): for threads made for background work alone.
 void lower_thread_priority();
+
+// True while a parallel_for outside background work is running. Background
+// helpers take no further chunks then; the thread that owns the background
+// loop keeps going, so the work still ends, only narrower. Chunks are fixed
+// beforehand, so results do not depend on who ran them.
+bool foreground_loops_running();
 
 // Runs `body` on a thread of its own at the background priority, inside a
 // BackgroundWorkScope, and gives its result (or rethrows its failure). The
@@ -49,6 +55,9 @@ auto run_in_background(F&& body) -> decltype(body()) {
   using R = decltype(body());
   std::exception_ptr failure;
   std::optional<std::conditional_t<std::is_void_v<R>, bool, R>> result;
+  // Threads inherit their creator's priority: the ordinary pool is made
+  // here, never first from a background thread.
+  (void)parallel_threads();
   std::thread worker([&] {
     lower_thread_priority();
     BackgroundWorkScope scope;

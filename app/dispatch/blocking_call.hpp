@@ -39,7 +39,10 @@ T run_on_blocking_pool_as(const std::string& prefix, std::function<T()> body) {
     }
     done->set_value(std::move(o));
   });
-  Outcome o = result.get();
+  Outcome o = [&] {
+    const WorkerWait waiting;
+    return result.get();
+  }();
   if (!o.value) throw CommandError(std::move(o.error));
   return std::move(*o.value);
 }

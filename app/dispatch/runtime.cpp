@@ -29,11 +29,27 @@ void run_contained(const std::function<void()>& task) {
   }
 }
 
+class Pool;
+thread_local Pool* t_pool = nullptr;  // the pool whose thread this is
+
 class Pool {
  public:
   Pool(std::size_t fixed, std::size_t max, bool grow) : fixed_(fixed), max_(max), grow_(grow) {
     for (std::size_t i = 0; i < fixed_; ++i) start_thread(false);
   }
+  // A thread of a fixed pool that waits on other work is not counted; a new
+  // thread keeps the running ones at the fixed number, and the surplus
+  // leaves once the waits end.
+  void begin_wait() {
+    std::lock_guard<std::mutex> g(m_);
+    ++waiting_;
+    if (threads_ - waiting_ < fixed_) start_thread(true);
+  }
+  void end_wait() {
+    std::lock_guard<std::mutex> g(m_);
+    --waiting_;
+  }
+  bool fixed_size() const { return !grow_; }
   void post(std::function<void()> task) {
     std::unique_lock<std::mutex> l(m_);
     jobs_.push_back(std::move(task));
@@ -48,14 +64,22 @@ class Pool {
  private:
   void start_thread(bool transient) {
     ++threads_;
-    std::thread([this, transient] { loop(transient); }).detach();
+    std::thread([this, transient] {
+      t_pool = this;
+      loop(transient);
+    }).detach();
   }
   void loop(bool transient) {
     std::unique_lock<std::mutex> l(m_);
     for (;;) {
+      if (!grow_ && threads_ - waiting_ > fixed_) {
+        --threads_;
+        return;
+      }
       ++idle_;
-      bool got = transient ? cv_.wait_for(l, std::chrono::seconds(10), [this] { return !jobs_.empty(); })
-                           : (cv_.wait(l, [this] { return !jobs_.empty(); }), true);
+      bool got = transient && grow_
+                     ? cv_.wait_for(l, std::chrono::seconds(10), [this] { return !jobs_.empty(); })
+                     : (cv_.wait(l, [this] { return !jobs_.empty(); }), true);
       --idle_;
       if (!got) {
         --threads_;
@@ -78,7 +102,7 @@ class Pool {
   }
   std::size_t fixed_, max_;
   bool grow_;
-  std::size_t threads_ = 0, idle_ = 0;
+  std::size_t threads_ = 0, idle_ = 0, waiting_ = 0;
   std::mutex m_;
   std::condition_variable cv_;
   std::deque<std::function<void()>> jobs_;
@@ -101,5 +125,12 @@ Runtime& Runtime::instance() {
 void Runtime::spawn(std::function<void()> task) { impl_->workers.post(std::move(task)); }
 void Runtime::spawn_blocking(std::function<void()> task) { impl_->blocking.post(std::move(task)); }
 std::size_t Runtime::worker_count() const { return impl_->workers.fixed(); }
+
+WorkerWait::WorkerWait() : pool_(t_pool && t_pool->fixed_size() ? t_pool : nullptr) {
+  if (pool_) static_cast<Pool*>(pool_)->begin_wait();
+}
+WorkerWait::~WorkerWait() {
+  if (pool_) static_cast<Pool*>(pool_)->end_wait();
+}
 
 }  // namespace qv

@@ -23,4 +23,19 @@ class Runtime {
   Impl* impl_;
 };
 
+// While one lives on a worker thread, that thread only waits (on the
+// blocking pool, on a prediction): another worker takes its place, so
+// waits never leave the computing commands short of threads. Elsewhere it
+// does nothing.
+class WorkerWait {
+ public:
+  WorkerWait();
+  ~WorkerWait();
+  WorkerWait(const WorkerWait&) = delete;
+  WorkerWait& operator=(const WorkerWait&) = delete;
+
+ private:
+  void* pool_;
+};
+
 }  // namespace qv

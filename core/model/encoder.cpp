@@ -1,6 +1,8 @@
 #include "core/model/encoder.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -322,33 +324,48 @@ std::vector<float> encode_cells(const Px9Encoder& enc, std::span<const std::uint
     encode_chunk(enc, tokens, values, emb, n, s);
     return emb;
   }
+  // Pieces of kMinChunk cells are taken in turn; a cell's embedding does
+  // not depend on its piece. Helpers of background work step aside while
+  // foreground loops run; the calling thread always goes on.
+  const std::size_t pieces = (cells + kMinChunk - 1) / kMinChunk;
+  std::atomic<std::size_t> next{0};
+  std::mutex failure_mutex;
+  std::string failure;
+  const bool background = in_background_work();
+  auto take_pieces = [&](bool yields) {
+    EncoderScratch s;
+    for (;;) {
+      if (yields && foreground_loops_running()) return;
+      const std::size_t p = next.fetch_add(1);
+      if (p >= pieces) return;
+      const std::size_t c0 = p * kMinChunk, cc = std::min(kMinChunk, cells - c0);
+      try {
+        encode_chunk(enc, tokens, values.subspan(c0 * n, cc * n), std::span<float>(emb).subspan(c0 * d, cc * d), n, s);
+      } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> g(failure_mutex);
+        if (failure.empty()) failure = *e.what() ? e.what() : "encoder worker failed";
+        next.store(pieces);
+        return;
+      }
+    }
+  };
   std::vector<std::thread> threads;
-  threads.reserve(split.threads);
-  std::vector<std::string> failures(split.threads);
+  threads.reserve(split.threads - 1);
   try {
-    for (std::size_t c0 = 0; c0 < cells; c0 += split.chunk) {
-      const std::size_t cc = std::min(split.chunk, cells - c0);
-      std::string* failure = &failures[threads.size()];
-      threads.emplace_back([&enc, tokens, n, failure, background = in_background_work(),
-                            vals = values.subspan(c0 * n, cc * n), out = std::span<float>(emb).subspan(c0 * d, cc * d)] {
+    for (std::size_t t = 1; t < split.threads; ++t) {
+      threads.emplace_back([&take_pieces, background] {
         if (background) lower_thread_priority();
-        try {
-          EncoderScratch s;
-          encode_chunk(enc, tokens, vals, out, n, s);
-        } catch (const std::exception& e) {
-          *failure = e.what();
-          if (failure->empty()) *failure = "encoder worker failed";
-        }
+        take_pieces(background);
       });
     }
   } catch (const std::system_error& e) {
+    next.store(pieces);
     for (std::thread& t : threads) t.join();
     throw CoreError::model(std::string("could not start an encoder worker thread: ") + e.what());
   }
+  take_pieces(false);
   for (std::thread& t : threads) t.join();
-  for (const std::string& f : failures) {
-    if (!f.empty()) throw CoreError::model("encoder worker failed: " + f);
-  }
+  if (!failure.empty()) throw CoreError::model("encoder worker failed: " + failure);
   return emb;
 }
 

@@ -68,5 +68,46 @@ TEST(BlockingPool, TasksPostedTogetherRunAtTheSameTime) {
   }
 }
 
+
+// A worker waiting on the blocking pool (a prediction, a refit) gives its
+// place up: with every worker so waiting, a plot's task still runs at once.
+TEST(WorkerPool, WorkersWaitingOnLongBodiesLeaveTheirPlaceToOtherTasks) {
+  const std::size_t workers = Runtime::instance().worker_count();
+  std::mutex m;
+  std::condition_variable cv;
+  std::size_t waiting = 0, answered = 0;
+  bool released = false, other_ran = false;
+  for (std::size_t i = 0; i < workers; ++i) {
+    Runtime::instance().spawn([&] {
+      run_on_blocking_pool("p", [&] {
+        std::unique_lock<std::mutex> l(m);
+        ++waiting;
+        cv.notify_all();
+        cv.wait(l, [&] { return released; });
+        return Json(nullptr);
+      });
+      std::lock_guard<std::mutex> g(m);
+      ++answered;
+      cv.notify_all();
+    });
+  }
+  std::unique_lock<std::mutex> l(m);
+  cv.wait(l, [&] { return waiting == workers; });
+  l.unlock();
+  Runtime::instance().spawn([&] {
+    std::lock_guard<std::mutex> g(m);
+    other_ran = true;
+    cv.notify_all();
+  });
+  l.lock();
+  // Bounded only so that a failure ends; before the mend the task waited for
+  // the long bodies whatever the bound.
+  const bool ran_while_they_waited = cv.wait_for(l, std::chrono::seconds(60), [&] { return other_ran; });
+  released = true;
+  cv.notify_all();
+  cv.wait(l, [&] { return answered == workers && other_ran; });
+  EXPECT_TRUE(ran_while_they_waited);
+}
+
 }  // namespace
 }  // namespace qv

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 #include "core/error.hpp"
+#include "core/parallel.hpp"
 #include "core/markers/vocabulary.hpp"
 #include "core/model/gate_heads.hpp"
 #include "tests/support/test_env.hpp"
@@ -233,6 +236,19 @@ TEST(Px9Encoder, EqualCellsGiveEqualBitsAcrossBlocksChunksAndThreads) {
   for (std::size_t c : {0u, 31u, 1023u, 1500u, 2995u}) {
     EXPECT_EQ(std::memcmp(&one[c * d], &one[(c + 5) * d], d * sizeof(float)), 0) << c;
   }
+  // As background work, with its helpers stepping aside for a foreground
+  // loop part of the way, the bits are the same.
+  std::atomic<bool> release{false};
+  std::thread foreground([&] {
+    parallel_for(1, 1, [&](std::size_t, std::size_t) {
+      while (!release.load()) std::this_thread::yield();
+    });
+  });
+  while (!foreground_loops_running()) std::this_thread::yield();
+  const std::vector<float> stepped_aside = run_in_background([&] { return encode_cells(enc, ids, values, 8); });
+  release = true;
+  foreground.join();
+  EXPECT_TRUE(same_bits(one, stepped_aside));
   // Alone, a cell gives the same bits as within a long run.
   const std::vector<float> alone =
       encode_cells(enc, ids, std::span<const float>(values).subspan(2996 * n, n), 1);
