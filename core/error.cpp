@@ -1,8 +1,8 @@
 #include "core/error.hpp"
 
-#include <cstdio>
 #include <exception>
-#include <mutex>
+
+#include "core/log_line.hpp"
 
 namespace qv {
 
@@ -80,19 +80,20 @@ CoreError CoreError::dimension_mismatch(std::uint64_t expected, std::uint64_t ac
 
 void report_ignored_exception(const char* what_failed) noexcept {
   try {
-    if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
-    std::fprintf(stderr, "[quarivent] %s failed; ignored\n", what_failed);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "[quarivent] %s failed; ignored: %s\n", what_failed, e.what());
+    const std::string head = std::string("[quarivent] ") + what_failed + " failed; ignored";
+    try {
+      if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+      log_line(head);
+    } catch (const std::exception& e) {
+      log_line(head + ": " + e.what());
+    } catch (...) {
+      log_line(head + ": an exception of unknown type");
+    }
   } catch (...) {
-    std::fprintf(stderr, "[quarivent] %s failed; ignored: an exception of unknown type\n", what_failed);
+    // No memory for the line: nothing more can be said.
   }
 }
 
-void core_warning(const std::string& text) {
-  static std::mutex m;
-  std::lock_guard<std::mutex> g(m);
-  std::fprintf(stderr, "[quarivent-core] WARNING: %s\n", text.c_str());
-}
+void core_warning(const std::string& text) { log_line("[quarivent-core] WARNING: " + text); }
 
 }  // namespace qv

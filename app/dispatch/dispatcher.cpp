@@ -103,6 +103,23 @@ class RedactingChannel : public Channel {
   std::shared_ptr<Channel> inner_;
 };
 
+// Named events leave without any secret the process holds.
+class RedactingEvents : public EventSink {
+ public:
+  explicit RedactingEvents(std::shared_ptr<EventSink> inner) : inner_(std::move(inner)) {}
+  void emit(std::string_view event, const Json& payload) override {
+    if (!any_secret_remembered()) return inner_->emit(event, payload);
+    std::string name(event);
+    redact_remembered_secrets(name);
+    Json copy = payload;
+    redact_remembered_secrets(copy);
+    inner_->emit(name, copy);
+  }
+
+ private:
+  std::shared_ptr<EventSink> inner_;
+};
+
 std::shared_ptr<Channel> Args::channel(std::string_view key) const {
   const Json* ref = lookup(key, true);
   std::shared_ptr<Channel> ch;
@@ -135,6 +152,9 @@ void run_command(const CommandDef& def, const Invocation& inv) {
 bool dispatch_command(std::shared_ptr<Invocation> inv) {
   const CommandDef* def = CommandTable::instance().find(inv->command);
   if (!def) return false;
+  if (inv->events && !dynamic_cast<RedactingEvents*>(inv->events.get())) {
+    inv->events = std::make_shared<RedactingEvents>(std::move(inv->events));
+  }
   if (def->completion == Completion::AtOnce) {
     run_command(*def, *inv);
   } else if (def->completion == Completion::Blocking) {

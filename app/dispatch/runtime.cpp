@@ -1,6 +1,5 @@
 #include "app/dispatch/runtime.hpp"
 
-#include "app/dispatch/secret_redaction.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "core/memory.hpp"
+#include "core/log_line.hpp"
 
 namespace qv {
 
@@ -21,11 +21,10 @@ void run_contained(const std::function<void()>& task) {
   try {
     task();
   } catch (const std::exception& e) {
-    std::string text = e.what();
-    redact_remembered_secrets(text);
-    std::fprintf(stderr, "[quarivent] task failed: %s\n", text.c_str());
+    // The log's filter keeps any secret a peer echoed out of the line.
+    log_line(std::string("[quarivent] task failed: ") + e.what());
   } catch (...) {
-    std::fprintf(stderr, "[quarivent] task failed\n");
+    log_line("[quarivent] task failed");
   }
 }
 

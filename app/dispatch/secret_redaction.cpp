@@ -5,6 +5,8 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include "core/log_line.hpp"
+
 namespace qv {
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 std::shared_mutex g_lock;
 std::vector<std::string> g_secrets;  // longest first
 std::atomic<bool> g_any{false};
+
+void redact_log_line(std::string& text) { redact_remembered_secrets(text); }
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -88,6 +92,8 @@ void remember_secret(std::string_view secret) {
   std::stable_sort(g_secrets.begin(), g_secrets.end(),
                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   g_any.store(true);
+  // From the first secret on, no log line carries one.
+  set_log_filter(&redact_log_line);
 }
 
 bool any_secret_remembered() { return g_any.load(); }

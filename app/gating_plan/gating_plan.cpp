@@ -33,7 +33,7 @@ bool is_lineage_gate(PlanRun& run, const GateContextEntry& g) {
   if (run.copilot.is_exclusion_population_name(g.name)) return false;
   if (!g.axis_indices) return false;
   return std::any_of(g.axis_indices->begin(), g.axis_indices->end(), [&](std::uint64_t i) {
-    return i < run.channels.size() && run.copilot.is_fluorescence_channel(run.channels[i].name);
+    return i < run.channels.size() && run.copilot.is_marker_channel(run.channels[i]);
   });
 }
 

@@ -58,8 +58,8 @@ bool TurnPlanCopilot::is_exclusion_population_name(std::string_view name) {
   return qv::ai::is_exclusion_population_name(name);
 }
 
-bool TurnPlanCopilot::is_fluorescence_channel(std::string_view channel_name) {
-  return qv::ai::is_fluorescence_channel(channel_name);
+bool TurnPlanCopilot::is_marker_channel(const ChannelLabel& channel) {
+  return qv::ai::is_marker_channel(channel);
 }
 
 bool TurnPlanCopilot::is_viability_channel(const ChannelLabel& channel) { return qv::ai::is_viability_channel(channel); }

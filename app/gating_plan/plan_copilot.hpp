@@ -48,7 +48,8 @@ class PlanCopilot {
                                                     std::span<const std::uint64_t> channel_indices,
                                                     std::span<const ChannelLabel> channels) = 0;
   virtual bool is_exclusion_population_name(std::string_view name) = 0;
-  virtual bool is_fluorescence_channel(std::string_view channel_name) = 0;
+  // Fluorescence by its name and no time channel by its name or label.
+  virtual bool is_marker_channel(const ChannelLabel& channel) = 0;
   virtual bool is_viability_channel(const ChannelLabel& channel) = 0;
   virtual std::optional<std::string> single_marker_of_channel(const ChannelLabel& channel) = 0;
   // `detector` is "FSC" or "SSC".
@@ -83,7 +84,7 @@ class TurnPlanCopilot : public PlanCopilot {
   std::optional<QcKind> qc_kind_by_channels(std::string_view gate_name, std::span<const std::uint64_t> channel_indices,
                                             std::span<const ChannelLabel> channels) override;
   bool is_exclusion_population_name(std::string_view name) override;
-  bool is_fluorescence_channel(std::string_view channel_name) override;
+  bool is_marker_channel(const ChannelLabel& channel) override;
   bool is_viability_channel(const ChannelLabel& channel) override;
   std::optional<std::string> single_marker_of_channel(const ChannelLabel& channel) override;
   std::optional<std::size_t> find_scatter_pulse_channel(std::span<const ChannelLabel> channels,

@@ -13,6 +13,7 @@
 #include <libsecret/secret.h>
 
 #include "app/session/paths.hpp"
+#include "core/log_line.hpp"
 
 namespace qv::ai {
 
@@ -173,10 +174,8 @@ class FileBackend final : public CredentialBackend {
   void warn_once() {
     if (warned_) return;
     warned_ = true;
-    std::fprintf(stderr,
-                 "WARNING: no Secret Service answers on the session bus; AI provider keys are kept unencrypted in "
-                 "%s (readable only by this user)\n",
-                 path_.c_str());
+    log_line("WARNING: no Secret Service answers on the session bus; AI provider keys are kept unencrypted in " +
+             path_.string() + " (readable only by this user)");
   }
 
   std::optional<StoreFailure> load(std::map<std::string, SecretText>& items) {

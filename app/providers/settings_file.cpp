@@ -12,6 +12,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/export_files.hpp"
 #include "app/session/paths.hpp"
+#include "core/log_line.hpp"
 
 namespace qv::ai {
 
@@ -110,7 +111,7 @@ void restore_stored_secrets(AiSettings& s) {
       if (got && !got->blank()) p.secret(f) = std::move(*got);
     }
   }
-  for (const auto& f : failures) std::fprintf(stderr, "WARNING: could not read a stored credential: %s\n", f.c_str());
+  for (const auto& f : failures) log_line("WARNING: could not read a stored credential: " + f);
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ AiSettings load_ai_settings() {
     try {
       s = read_settings_text(text);
     } catch (const JsonError& e) {
-      std::fprintf(stderr, "WARNING: Failed to parse ai_settings.json: %s. Using defaults.\n", e.what());
+      log_line(std::string("WARNING: Failed to parse ai_settings.json: ") + e.what() + ". Using defaults.");
       s = default_ai_settings();
     }
     cleanse_string(text);
@@ -164,13 +165,10 @@ AiSettings load_ai_settings() {
       clear_settings_credentials(s);
       rewrite = true;
     } else if (auto err = migrate_plain_secrets(s.providers)) {
-      std::fprintf(stderr,
-                   "WARNING: could not move AI credentials into %s: %s Leaving ai_settings.json as it is so the "
-                   "keys are not lost.\n",
-                   credential_store_name().c_str(), err->c_str());
+      log_line("WARNING: could not move AI credentials into " + credential_store_name() + ": " + *err +
+               " Leaving ai_settings.json as it is so the keys are not lost.");
     } else {
-      std::fprintf(stderr, "Migrated AI credentials out of ai_settings.json into %s.\n",
-                   credential_store_name().c_str());
+      log_line("Migrated AI credentials out of ai_settings.json into " + credential_store_name() + ".");
       rewrite = true;
       restore_stored_secrets(s);
     }

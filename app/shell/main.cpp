@@ -19,6 +19,7 @@
 #include "app/shell/startup.hpp"
 #include "app/shell/test_commands.hpp"
 #include "app/shell/window.hpp"
+#include "core/log_line.hpp"
 
 namespace {
 
@@ -54,8 +55,7 @@ void build_config_on_own_thread() {
   }
   pthread_join(t, nullptr);
   if (result.failed) {
-    std::fprintf(stderr, "the generated application configuration failed during its creation: %s\n",
-                 result.error.c_str());
+    qv::log_line("the generated application configuration failed during its creation: " + result.error);
     std::exit(101);
   }
 }
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       std::_Exit(0);  // runtime threads are detached; skip static teardown under them
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s\n", e.what());
+      qv::log_line(e.what());
       return 1;
     }
   }

@@ -10,6 +10,7 @@
 
 #include "app/dispatch/packed_reply.hpp"
 #include "app/dispatch/runtime.hpp"
+#include "core/log_line.hpp"
 
 namespace qv::shell {
 
@@ -130,9 +131,11 @@ void start_page_call(std::weak_ptr<ShellHost> host, CallOrigin origin, std::stri
       }
       if (!a.packed) a.body = dump_json(answer);
       if (timings_wanted()) {
-        std::fprintf(stderr, "[quarivent-timing] %s total_ms=%.2f parse_ms=%.2f run_ms=%.2f encode_ms=%.2f bytes=%zu args_bytes=%zu packed=%d\n",
-                     name.c_str(), ms_since(started), parse_ms, run_ms, ms_since(ran), a.body.size(), body_bytes,
-                     a.packed ? 1 : 0);
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      " total_ms=%.2f parse_ms=%.2f run_ms=%.2f encode_ms=%.2f bytes=%zu args_bytes=%zu packed=%d",
+                      ms_since(started), parse_ms, run_ms, ms_since(ran), a.body.size(), body_bytes, a.packed ? 1 : 0);
+        log_line("[quarivent-timing] " + name + line);
       }
       post_to_main([t, a = std::move(a)]() mutable { t->answer(std::move(a)); });
     };

@@ -8,6 +8,7 @@
 #include "app/session/paths.hpp"
 #include "app/shell/config.hpp"
 #include "core/error.hpp"
+#include "core/log_line.hpp"
 
 namespace qv::shell {
 
@@ -72,7 +73,7 @@ std::optional<CallResult> builtin(ShellHost& host, std::string_view op, const Js
   }
   if (op == "updater|check") {
     // The feed is kept as a setting; no release is published for this platform.
-    std::fprintf(stderr, "Updater: no release feed for this platform; the application is up to date as far as known\n");
+    log_line("Updater: no release feed for this platform; the application is up to date as far as known");
     return ok(nullptr);
   }
   if (op == "updater|download" || op == "updater|install" || op == "updater|download_and_install") {

@@ -90,7 +90,7 @@ await run('autogate', async ({ page, step }) => {
     await button.click();
     await page.waitForSelector('[data-testid="umap-dialog"]');
     assert.equal((await page.textContent('#umap-title')).trim(), 'UMAP Embedding');
-    assert.equal((await page.textContent('[data-testid="umap-param-count"]')).trim(), 'Parameters (8 of 10)');
+    assert.equal((await page.textContent('[data-testid="umap-param-count"]')).trim(), 'Parameters (7 of 10)');
     await page.fill('[data-testid="umap-max-events"]', '5000');
     assert.match(await page.textContent('[data-testid="umap-subsample-note"]'), /^5,000 of 66,165 events will be embedded\./);
     const stagesSeen = new Set();

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/dispatch/dispatcher.hpp"
 
@@ -17,6 +18,19 @@ inline CallResult call_command(const std::string& name, const Json& payload) {
   inv->command = name;
   // Through text, as from the page: numbers read as the parser types them.
   inv->payload = parse_json(payload.dump());
+  auto p = std::make_shared<std::promise<CallResult>>();
+  auto f = p->get_future();
+  inv->resolve = [p](CallResult r) { p->set_value(std::move(r)); };
+  invoke(inv);
+  return f.get();
+}
+
+// call_command with the argument text as the page sends it, repeated keys
+// marked as the shell's parser marks them.
+inline CallResult call_command_text(const std::string& name, std::string_view args) {
+  auto inv = std::make_shared<Invocation>();
+  inv->command = name;
+  inv->payload = parse_json(args, DuplicateKeys::mark);
   auto p = std::make_shared<std::promise<CallResult>>();
   auto f = p->get_future();
   inv->resolve = [p](CallResult r) { p->set_value(std::move(r)); };

@@ -73,8 +73,9 @@ class ScriptedPlanCopilot : public PlanCopilot {
       if (lower.find(w) != std::string::npos) return true;
     return false;
   }
-  bool is_fluorescence_channel(std::string_view name) override {
-    return !(name.starts_with("FSC") || name.starts_with("SSC") || name.starts_with("Time"));
+  bool is_marker_channel(const ChannelLabel& channel) override {
+    const std::string& name = channel.name;
+    return !(name.starts_with("FSC") || name.starts_with("SSC") || name.starts_with("Time") || channel.label == "Time");
   }
   bool is_viability_channel(const ChannelLabel& channel) override {
     return qv::channel_marker_tokens(channel).contains("VIABILITY");

@@ -5,6 +5,7 @@
 #include "app/providers/settings.hpp"
 #include "app/providers/settings_file.hpp"
 #include "app/dispatch/dispatcher.hpp"
+#include "core/log_line.hpp"
 
 namespace qv::ai {
 namespace {
@@ -61,7 +62,7 @@ Json ai_clear_all_keys(Args&) {
     copy = s;
   });
   for (const auto& e : delete_all_stored_credentials()) {
-    std::fprintf(stderr, "WARNING: could not remove a stored credential: %s\n", e.c_str());
+    log_line("WARNING: could not remove a stored credential: " + e);
   }
   write_ai_settings_file(copy);
   return settings_reply(copy);

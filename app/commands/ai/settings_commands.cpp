@@ -5,6 +5,7 @@
 #include "app/providers/settings.hpp"
 #include "app/providers/settings_file.hpp"
 #include "app/dispatch/dispatcher.hpp"
+#include "core/log_line.hpp"
 
 namespace qv::ai {
 namespace {
@@ -77,7 +78,7 @@ Json ai_save_settings(Args& a) {
   });
   if (incoming.session_only_keys && !was_session_only) {
     for (const auto& e : delete_all_stored_credentials()) {
-      std::fprintf(stderr, "WARNING: could not remove a stored credential: %s\n", e.c_str());
+      log_line("WARNING: could not remove a stored credential: " + e);
     }
   } else if (!incoming.session_only_keys && was_session_only) {
     if (auto e = store_provider_credentials(incoming.providers)) throw CommandError(*e);

@@ -91,7 +91,10 @@ const CommandRegistration reg_suggest{"suggested_embedding_parameters", Completi
 bool is_suggested_embedding_parameter(const FcsParameter& p) {
   if (p.derived) return false;
   const std::string name = fcs_upper(fcs_text::trim(p.short_name));
-  return !name.starts_with("FSC") && !name.starts_with("SSC") && name != "TIME";
+  // A time channel some instruments name by a detector code (HDR-TM) is
+  // known by its long name: embedding on it lays cells out by acquisition order.
+  const bool time_by_label = p.long_name && fcs_upper(fcs_text::trim(*p.long_name)) == "TIME";
+  return !name.starts_with("FSC") && !name.starts_with("SSC") && name != "TIME" && !time_by_label;
 }
 
 std::shared_ptr<const FcsFile> replace_cached_file(const std::string& path, FcsFile file) {

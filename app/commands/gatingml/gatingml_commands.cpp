@@ -59,9 +59,9 @@ template <>
 struct Reader<gatingml::ExportSpace> {
   static gatingml::ExportSpace read(const Json& v) {
     if (!v.is_object()) invalid_type(v, "internally tagged enum ExportSpace");
-    auto k = v.find("kind");
-    if (k == v.end()) missing_field("kind");
-    std::string kind = Reader<std::string>::read(*k);
+    // The tag is a field like any other: given twice, it is refused.
+    const ObjectReader r(v, "internally tagged enum ExportSpace");
+    const std::string kind = r.req<std::string>("kind");
     gatingml::ExportSpace s;
     if (kind == "uncompensated") {
       s.kind = gatingml::ExportSpace::Kind::Uncompensated;

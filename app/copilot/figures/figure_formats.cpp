@@ -98,9 +98,14 @@ class Fields {
     return "an object";
   }
 
+  // A field the page's answer gave twice is refused, as every record's is.
   const Json* find(std::string_view key) const {
     auto it = obj_->find(key);
-    return it == obj_->end() ? nullptr : &*it;
+    if (it == obj_->end()) return nullptr;
+    if (obj_->get_ref<const Json::object_t&>().repeated(key)) {
+      fail((path_.empty() ? std::string() : path_ + ": ") + "duplicate field `" + std::string(key) + "`");
+    }
+    return &*it;
   }
 
   const Json* list_value(std::string_view key) const {

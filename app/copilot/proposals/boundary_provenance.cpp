@@ -163,7 +163,7 @@ BoundaryCheck check_boundary_provenance(std::span<const std::uint64_t> channels,
   }
   std::size_t unlabelled_fluorescence = 0;
   for (std::uint64_t c : channels) {
-    if (c < file_channels.size() && is_fluorescence_channel(file_channels[c].name) &&
+    if (c < file_channels.size() && is_marker_channel(file_channels[c]) &&
         !single_marker_of_channel(file_channels[c])) {
       ++unlabelled_fluorescence;
     }
@@ -187,7 +187,7 @@ BoundaryCheck check_boundary_provenance(std::span<const std::uint64_t> channels,
     view.base = base_name(view.lower);
     view.marker = single_marker_of_channel(file_channels[c]);
     view.only_unlabelled_fluorescence =
-        !view.marker && is_fluorescence_channel(file_channels[c].name) && unlabelled_fluorescence == 1;
+        !view.marker && is_marker_channel(file_channels[c]) && unlabelled_fluorescence == 1;
 
     bool pass = false;
     if (type == "polygon") {

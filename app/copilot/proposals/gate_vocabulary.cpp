@@ -71,7 +71,7 @@ GateCategory gate_category(const Json& arguments, std::span<const ChannelLabel> 
   if (qc_kind_by_channels(name, channels, parameters)) return GateCategory::quality_control;
   if (is_exclusion_population_name(name) || channels.empty()) return GateCategory::other;
   for (std::uint64_t c : channels) {
-    if (is_fluorescence_channel(parameters[c].name)) return GateCategory::marker;
+    if (is_marker_channel(parameters[c])) return GateCategory::marker;
   }
   return GateCategory::other;
 }

@@ -39,7 +39,8 @@ std::optional<QcKind> qc_kind_by_channels(std::string_view name, std::span<const
 // Of a create_gate argument object ("name", "x_parameter_index",
 // "y_parameter_index"): quality control when qc_kind_by_channels finds a
 // kind; other for an exclusion name or no channels; marker when a channel is
-// a fluorescence channel; other otherwise.
+// a marker channel (fluorescence, and no time channel by name or label);
+// other otherwise.
 GateCategory gate_category(const Json& arguments, std::span<const ChannelLabel> parameters);
 
 // gate_category of the workspace gate's name and first two axis indices.

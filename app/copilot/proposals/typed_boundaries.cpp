@@ -100,7 +100,7 @@ BoundaryCheck hand_typed_boundary_check(const ConversationEvidence& evidence, st
     }
     std::vector<std::uint64_t> markers;
     for (std::uint64_t c : axes) {
-      if (is_fluorescence_channel(file.channels[c].name)) markers.push_back(c);
+      if (is_marker_channel(file.channels[c])) markers.push_back(c);
     }
     if (markers.empty()) return {};
     return check_boundary_provenance(markers, evidence, arguments, file.channels, ranges);

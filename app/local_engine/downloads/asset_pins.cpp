@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/json.hpp"
+#include "core/log_line.hpp"
 
 namespace qv {
 
@@ -16,7 +17,7 @@ std::optional<Json> pin_file() {
   if (!path || !*path) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "WARNING: the asset pin file %s cannot be read\n", path);
+    log_line(std::string("WARNING: the asset pin file ") + path + " cannot be read");
     return std::nullopt;
   }
   std::ostringstream ss;
@@ -26,7 +27,7 @@ std::optional<Json> pin_file() {
     if (j.is_object()) return j;
   } catch (const std::exception&) {
   }
-  std::fprintf(stderr, "WARNING: the asset pin file %s is not a JSON object\n", path);
+  log_line(std::string("WARNING: the asset pin file ") + path + " is not a JSON object");
   return std::nullopt;
 }
 

@@ -734,5 +734,37 @@ TEST(Px9GatingPlan, RealFileChannelsThroughTheBoundCopilot) {
       << plan->text;
 }
 
+// A workspace gate on the MACSQuant file's time channel (HDR-TM, labelled
+// "Time") is no lineage gate, so it does not stop the plan; a CD3 gate does.
+TEST(Px9GatingPlan, AGateOnTheTimeChannelIsNoLineageGate) {
+  QV_REQUIRE_SHARED_DATA(data);
+  struct Case {
+    const char* gate;
+    std::vector<std::uint64_t> axes;
+    bool plan;
+  };
+  for (const Case& c : std::vector<Case>{{"Stable flow", {0}, true}, {"Stable flow", {0, 1}, true}, {"CD3+", {5}, false}}) {
+    WorkspaceContext context;
+    context.active_file_path = (data / "fcs" / "instruments" / "Miltenyi Biotec - MACSQuant Analyzer.fcs").string();
+    context.gates = {context_gate("g1", c.gate, std::nullopt, c.axes)};
+    TurnGateContext gate_context;
+    ScriptedGateTools tools;
+    RealFileCopilot copilot(context, gate_context, tools);
+    tools.outcomes = {ok("PX-9 ...")};
+    const std::vector<ChatMessage> messages{{ChatRole::User, "Gate CD4 T cells", {}, {}, {}}};
+    const std::vector<ToolDefinition> catalogue = build_tool_catalogue();
+    const Px9PredictionReads store{
+        [](const std::string&, const std::vector<std::string>&) { return std::optional<Px9Report>(); },
+        [](const std::string&) { return std::optional<Px9Report>(report({})); }};
+    const std::optional<GatingPlan> plan = build_px9_gating_plan(
+        PlanRequest{messages, catalogue, context, IntentKind::Action, IntentSource::Hint}, copilot, store, nullptr);
+    EXPECT_EQ(plan.has_value(), c.plan) << c.gate;
+    if (c.plan) {
+      ASSERT_FALSE(tools.calls.empty());
+      EXPECT_EQ(tools.calls.front().name, "predict_populations");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv::ai

@@ -278,6 +278,22 @@ TEST(Px9Competence, NamesAndAntigens) {
   EXPECT_STREQ(distribution_status_name(DistributionStatus::NotComparable), "not_comparable");
 }
 
+// The bundle's own account of its failures words no simulated figure as a
+// measured one: the cross-species sentence carries the fixed figures, and
+// the shift sets say they are simulated.
+TEST(Px9Calibration, TheKnownFailureQuotesNoSimulatedFigureAsMeasured) {
+  const std::string& text = stored().calibration.known_failure;
+  EXPECT_NE(text.find("Cross-species: on mouse data the model still ranked cells correctly (CD3 AUROC 0.967) while "
+                      "F1 at these thresholds fell to 0.0."),
+            std::string::npos)
+      << text;
+  for (const char* simulated : {"0.983", "0.999", "AUROC 0.9995", "0.9827"}) {
+    EXPECT_EQ(text.find(simulated), std::string::npos) << simulated << " in " << text;
+  }
+  EXPECT_NE(text.find("(instrument-shift set, simulated)"), std::string::npos) << text;
+  EXPECT_NE(text.find("though all are simulated like the training data"), std::string::npos) << text;
+}
+
 TEST(Px9Calibration, SpeciesShiftFiguresAreOptional) {
   Json doc = parse_json(embedded_px9_manifest_text());
   doc["calibration"] = Json::object();
@@ -291,7 +307,7 @@ TEST(Px9Calibration, SpeciesShiftFiguresAreOptional) {
   const Manifest without = parse_px9_manifest(doc.dump());
   EXPECT_EQ(without.calibration.species_shift_cd3_auroc, 0.953);
   EXPECT_FALSE(without.calibration.species_shift_cd3_f1);
-  // The stored bundle quotes its own species-shift measurement.
+  // The stored bundle keeps its species-shift figures (from simulated panels).
   EXPECT_TRUE(stored().calibration.species_shift_cd3_auroc);
   EXPECT_TRUE(stored().calibration.species_shift_cd3_f1);
   // The stored bundle's figures come from simulated mouse-like panels: the

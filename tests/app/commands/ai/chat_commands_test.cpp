@@ -3,7 +3,10 @@
 #include <fstream>
 #include <mutex>
 
+#include "app/chat/chat_dispatch.hpp"
 #include "app/providers/settings.hpp"
+#include "core/error.hpp"
+#include "core/log_line.hpp"
 #include "core/ai/chat.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/loopback_server.hpp"
@@ -407,6 +410,61 @@ TEST(AiChat, NoHeldKeyInAnAnswerWhateverTheServerEchoes) {
     EXPECT_EQ(error.find("earlier"), std::string::npos) << error;
     EXPECT_EQ(error.find("current"), std::string::npos) << error;
   }
+}
+
+// A body that hands a provider's failure text, as the client gives it, to a
+// named event and to every kind of log line.
+std::string g_echo_key;
+Json echo_failure_everywhere(Args& a) {
+  ProviderChatRequest request;
+  request.messages = {ChatMessage{ChatRole::User, "hi", {}, {}, {}}};
+  std::string raw;
+  try {
+    chat_with_provider(ProviderType::Claude, test::provider_config(ProviderType::Claude, g_echo_key), request);
+  } catch (const std::exception& e) {
+    raw = e.what();
+  }
+  if (auto* events = a.events()) events->emit("test-peer-failure", Json{{"error", raw}, {raw, 1}});
+  core_warning(raw);
+  log_line(raw);
+  try {
+    throw std::runtime_error(raw);
+  } catch (...) {
+    report_ignored_exception("echo");
+  }
+  return Json{{"raw_carried_key", raw.find(g_echo_key) != std::string::npos}};
+}
+const CommandRegistration reg_echo{"test_echo_failure_everywhere", Completion::Task, echo_failure_everywhere};
+
+TEST(AiChat, NoHeldKeyInAnEventOrALogLineWhateverTheServerEchoes) {
+  LoopbackServer server;
+  ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
+  g_echo_key = "sk-ant-api03-events/and+logs";
+  server.queue(ScriptedReply{401, {}, {"{\"error\":{\"message\":\"headers: x-api-key: " + g_echo_key +
+                                           "; q=sk-ant-api03-events%2Fand%2Blogs\"}}"}});
+  auto events = std::make_shared<test::RecordingEvents>();
+  auto inv = std::make_shared<Invocation>();
+  inv->command = "test_echo_failure_everywhere";
+  inv->events = events;
+  auto done = std::make_shared<std::promise<CallResult>>();
+  auto answer = done->get_future();
+  inv->resolve = [done](CallResult r) { done->set_value(std::move(r)); };
+  testing::internal::CaptureStderr();
+  invoke(inv);
+  const CallResult r = answer.get();
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(r.ok) << r.error;
+  // The client's own text carried the key: the server echoed it.
+  EXPECT_EQ(r.value, (Json{{"raw_carried_key", true}}));
+  const std::string sent = dump_json(events->events());
+  EXPECT_NE(sent.find("test-peer-failure"), std::string::npos) << sent;
+  for (const std::string& text : {sent, log}) {
+    EXPECT_NE(text.find("<redacted-key>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("and+logs"), std::string::npos) << text;
+    EXPECT_EQ(text.find("and%2Blogs"), std::string::npos) << text;
+  }
+  EXPECT_NE(log.find("[quarivent-core] WARNING: "), std::string::npos) << log;
+  EXPECT_NE(log.find("[quarivent] echo failed; ignored: "), std::string::npos) << log;
 }
 
 }  // namespace

@@ -122,7 +122,15 @@ TEST_F(Embedding, AllEventsSummaryAndSuggestion) {
   EXPECT_NE(call_error("suggested_embedding_parameters", {{"path", (dir_.path() / "none.fcs").string()}}), "");
 }
 
-TEST(EmbeddingSuggestion, ShortNamesOnly) {
+// The MACSQuant file's time channel is HDR-TM, labelled "Time".
+TEST(EmbeddingSuggestion, TheTimeChannelOfTheMacsQuantFileIsLeftOut) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string path = (data / "fcs" / "instruments" / "Miltenyi Biotec - MACSQuant Analyzer.fcs").string();
+  EXPECT_EQ(test::call_command("suggested_embedding_parameters", {{"path", path}}).value,
+            Json::parse("[3, 4, 5, 6, 7, 8, 9]"));
+}
+
+TEST(EmbeddingSuggestion, ShortNamesAndTheTimeLabel) {
   struct Case {
     const char* name;
     std::optional<std::string> long_name;
@@ -133,6 +141,7 @@ TEST(EmbeddingSuggestion, ShortNamesOnly) {
       {"FSC-A", std::nullopt, false, false}, {"ssc-h", std::nullopt, false, false}, {" Time ", std::nullopt, false, false},
       {"TIME", std::nullopt, false, false},  {"TIME-1", std::nullopt, false, true}, {"FS", std::nullopt, false, true},
       {"CD3", std::nullopt, false, true},    {"FL1-A", "FSC-A", false, true},       {"UMAP1", "UMAP 1", true, false},
+      {"HDR-TM", "Time", false, false},      {"HDR-TM", " time ", false, false},    {"HDR-TM", "Time of flight", false, true},
   };
   for (const auto& c : cases) {
     FcsParameter p;

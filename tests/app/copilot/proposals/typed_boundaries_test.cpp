@@ -5,6 +5,7 @@
 #include "app/copilot/channels/channel_alias_table.hpp"
 #include "app/copilot/channels/compensation_context.hpp"
 #include "app/copilot/channels/singlet_corridor.hpp"
+#include "app/copilot/proposals/gate_vocabulary.hpp"
 #include "app/analysis/fcs_info.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/compensation_example.hpp"
@@ -194,6 +195,40 @@ TEST(TypedBoundaries, MarkerGateOnCompensatedRanges) {
   WorkspaceContext broken = file.context;
   broken.spillover_values->pop_back();
   EXPECT_EQ(hand_typed_boundary_check(told("cut CD4 at 1,200"), {}, gate, file.guard(), broken).complaints, S{complaint});
+  evict_fcs_file(file.path);
+}
+
+// The MACSQuant file names its time channel HDR-TM and labels it "Time": a
+// gate on it is no marker gate, and its typed boundaries need no evidence.
+TEST(TypedBoundaries, TheTimeChannelOfTheMacsQuantFileIsNoMarkerChannel) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const OpenFile file = open_file(data / "fcs" / "instruments" / "Miltenyi Biotec - MACSQuant Analyzer.fcs");
+  ASSERT_EQ(file.channels[0].name, "HDR-TM");
+  ASSERT_EQ(file.channels[0].label, "Time");
+  ASSERT_EQ(file.channels[5].name, "FL3-A");
+  auto range = [](const char* name, std::uint64_t x, std::optional<std::uint64_t> y) {
+    Json g{{"name", name}, {"gate_type", "range"}, {"x_parameter_index", x}, {"coordinates", {{"min", 12.5}, {"max", 345.5}}}};
+    if (y) g["y_parameter_index"] = *y;
+    return g;
+  };
+  struct Case {
+    Json gate;
+    GateCategory category;
+    std::vector<std::string> complaints;
+  };
+  const std::string cd3 =
+      "channel [5] FL3-A (cd3 PE-A): its boundaries (12.5, 345.5) are not all a cut measured on that channel in this "
+      "conversation, a number the user gave, or the end of the axis";
+  for (const Case& c : std::vector<Case>{
+           {range("Stable flow", 0, std::nullopt), GateCategory::other, {}},
+           {range("Stable flow", 0, 1), GateCategory::other, {}},
+           {range("CD3+", 5, std::nullopt), GateCategory::marker, {cd3}},
+           {range("CD3+", 0, 5), GateCategory::marker, {"channel [5] FL3-A: no coordinates were given and no proposal was named"}},
+       }) {
+    EXPECT_EQ(gate_category(c.gate, file.channels), c.category) << c.gate.dump();
+    EXPECT_EQ(hand_typed_boundary_check({}, {}, c.gate, file.guard(), file.context).complaints, c.complaints)
+        << c.gate.dump();
+  }
   evict_fcs_file(file.path);
 }
 

@@ -55,7 +55,6 @@ export const aiMessagePatterns = [
   { pattern: "The engine build \"{variant}\" is not one this application can install.", keys: ["aiSettings.backend.engineUnknown"] },
   { pattern: "The engine build \"{variant}\" has no pinned SHA-256 digest in this version of the application, so the download could not be verified and will not be installed. The installed engine was left unchanged.", keys: ["aiSettings.backend.engineUnpinned"] },
   { pattern: "The NVIDIA CUDA runtime has no pinned SHA-256 digest in this version of the application, so it could not be verified and was not installed.", keys: ["aiSettings.backend.runtimeUnpinned"] },
-  { pattern: "{name} cannot be downloaded: this version of the application has no pinned SHA-256 digest for it, so the file could not be verified. Use a version that pins it, or add the model file to the models folder yourself.", keys: ["aiSettings.backend.modelUnpinned"] },
   { pattern: "{backend} is not available: {error}. Turn on session-only keys to enter credentials for this run without storing them.", keys: ["aiSettings.credentials.storeUnavailable"] },
 ];
 

@@ -38,10 +38,6 @@ describe('localizing back-end AI messages', () => {
       'Für die NVIDIA-CUDA-Laufzeit ist in dieser Version der Anwendung kein SHA-256-Prüfwert hinterlegt. Sie ließ sich daher nicht prüfen und wurde nicht installiert.'
     ],
     [
-      'Qwen 2.5 7B cannot be downloaded: this version of the application has no pinned SHA-256 digest for it, so the file could not be verified. Use a version that pins it, or add the model file to the models folder yourself.',
-      'Qwen 2.5 7B kann nicht heruntergeladen werden: Diese Version der Anwendung hat keinen SHA-256-Prüfwert dafür, die Datei ließe sich also nicht prüfen. Verwenden Sie eine Version, die ihn enthält, oder legen Sie die Modelldatei selbst in den Modellordner.'
-    ],
-    [
       'proxy: The download ended early (5 of 9 bytes). Try again.',
       'fallback: proxy: The download ended early (5 of 9 bytes). Try again.'
     ],
@@ -128,5 +124,18 @@ describe('localizing back-end AI messages', () => {
   it('recognises the missing-runtime message by its opening sentence', () => {
     expect(isRuntimeIncompleteMessage(new Error('The NVIDIA CUDA engine is missing its NVIDIA runtime files, so it cannot use the GPU. It was not started…'))).toBe(true);
     expect(isRuntimeIncompleteMessage('The engine is missing')).toBe(false);
+  });
+
+  // A model without a digest now downloads (checked by size and format), so
+  // the old refusal is no longer sent and no language keeps a text for it.
+  it('keeps no pattern or text for the old refusal of models without a digest', () => {
+    const old =
+      'Qwen 2.5 7B cannot be downloaded: this version of the application has no pinned SHA-256 digest for it, so the file could not be verified. Use a version that pins it, or add the model file to the models folder yourself.';
+    expect(aiMessagePatterns.filter((p) => p.regex.test(old)).map((p) => p.keys)).toEqual([]);
+    const kept = Object.entries(messageTables).filter(
+      ([, table]) => lookup(table, 'aiSettings.backend.modelUnpinned') !== undefined
+    );
+    expect(kept.map(([lang]) => lang)).toEqual([]);
+    expect(Object.keys(messageTables).length).toBeGreaterThanOrEqual(16);
   });
 });

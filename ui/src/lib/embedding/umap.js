@@ -9,11 +9,15 @@ const STAGE_KEYS = {
   'Laying out the embedding': 'embedding.stages.layout'
 };
 
-/** Measured channels but scatter and time, by short name only. */
+/**
+ * Measured channels but scatter and time. A time channel whose short name is
+ * a detector code ("HDR-TM") is known by its long name "Time".
+ */
 export function isSuggestedParameter(p) {
   if (p?.derived) return false;
   const name = String(p?.short_name ?? '').trim().toUpperCase();
-  return !name.startsWith('FSC') && !name.startsWith('SSC') && name !== 'TIME';
+  const long = String(p?.long_name ?? '').trim().toUpperCase();
+  return !name.startsWith('FSC') && !name.startsWith('SSC') && name !== 'TIME' && long !== 'TIME';
 }
 
 /** The listed parameters: not derived; trimmed long name, else short name. */

@@ -8,16 +8,18 @@ describe('UMAP dialog rules', () => {
     { index: 2, short_name: ' Time ' },
     { index: 3, short_name: 'FL1-A', long_name: ' CD3 ' },
     { index: 4, short_name: 'TIME-1' },
-    { index: 5, short_name: 'UMAP1', long_name: 'UMAP 1', derived: true }
+    { index: 5, short_name: 'UMAP1', long_name: 'UMAP 1', derived: true },
+    { index: 6, short_name: 'HDR-TM', long_name: 'Time' }
   ];
-  it('lists measured parameters and selects markers by short name', () => {
+  it('lists measured parameters and selects markers, leaving out scatter and time', () => {
     const c = umapChoices(params);
     expect(c.map((x) => [x.index, x.label, x.shortName])).toEqual([
       [0, 'FSC-A', null],
       [1, 'ssc-h', null],
       [2, ' Time ', null],
       [3, 'CD3', 'FL1-A'],
-      [4, 'TIME-1', null]
+      [4, 'TIME-1', null],
+      [6, 'Time', 'HDR-TM']
     ]);
     expect(suggestedSelection(c)).toEqual([3, 4]);
   });

@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "Sestavení enginu „{variant}“ není takové, které tato aplikace umí nainstalovat.",
       "engineUnpinned": "Sestavení enginu „{variant}“ nemá v této verzi aplikace pevně daný otisk SHA-256, takže stažený soubor nelze ověřit a nebude nainstalován. Nainstalovaný engine zůstal beze změny.",
-      "runtimeUnpinned": "Runtime NVIDIA CUDA nemá v této verzi aplikace pevně daný otisk SHA-256, takže ho nelze ověřit a nebyl nainstalován.",
-      "modelUnpinned": "{name} nelze stáhnout: tato verze aplikace pro něj nemá pevně daný otisk SHA-256, takže soubor nelze ověřit. Použijte verzi, která ho obsahuje, nebo soubor modelu vložte do složky modelů sami."
+      "runtimeUnpinned": "Runtime NVIDIA CUDA nemá v této verzi aplikace pevně daný otisk SHA-256, takže ho nelze ověřit a nebyl nainstalován."
     },
     "engine": {
       "progress": {

@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "Motorbygget »{variant}« er ikke et, som programmet kan installere.",
       "engineUnpinned": "Motorbygget »{variant}« har ingen fastlåst SHA-256-kontrolsum i denne version af programmet, så hentningen kunne ikke verificeres og installeres ikke. Den installerede motor blev ikke ændret.",
-      "runtimeUnpinned": "NVIDIA CUDA-runtime har ingen fastlåst SHA-256-kontrolsum i denne version af programmet, så den kunne ikke verificeres og blev ikke installeret.",
-      "modelUnpinned": "{name} kan ikke hentes: denne version af programmet har ingen fastlåst SHA-256-kontrolsum for den, så filen kunne ikke verificeres. Brug en version, der fastlåser den, eller læg selv modelfilen i modelmappen."
+      "runtimeUnpinned": "NVIDIA CUDA-runtime har ingen fastlåst SHA-256-kontrolsum i denne version af programmet, så den kunne ikke verificeres og blev ikke installeret."
     },
     "engine": {
       "progress": {

@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "Die Engine-Version „{variant}“ kann diese Anwendung nicht installieren.",
       "engineUnpinned": "Für die Engine-Version „{variant}“ ist in dieser Version der Anwendung kein SHA-256-Prüfwert hinterlegt. Der Download ließ sich daher nicht prüfen und wird nicht installiert. Die installierte Engine blieb unverändert.",
-      "runtimeUnpinned": "Für die NVIDIA-CUDA-Laufzeit ist in dieser Version der Anwendung kein SHA-256-Prüfwert hinterlegt. Sie ließ sich daher nicht prüfen und wurde nicht installiert.",
-      "modelUnpinned": "{name} kann nicht heruntergeladen werden: Diese Version der Anwendung hat keinen SHA-256-Prüfwert dafür, die Datei ließe sich also nicht prüfen. Verwenden Sie eine Version, die ihn enthält, oder legen Sie die Modelldatei selbst in den Modellordner."
+      "runtimeUnpinned": "Für die NVIDIA-CUDA-Laufzeit ist in dieser Version der Anwendung kein SHA-256-Prüfwert hinterlegt. Sie ließ sich daher nicht prüfen und wurde nicht installiert."
     },
     "engine": {
       "progress": {

@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "The engine build \"{variant}\" is not one this application can install.",
       "engineUnpinned": "The engine build \"{variant}\" has no pinned SHA-256 digest in this version of the application, so the download could not be verified and will not be installed. The installed engine was left unchanged.",
-      "runtimeUnpinned": "The NVIDIA CUDA runtime has no pinned SHA-256 digest in this version of the application, so it could not be verified and was not installed.",
-      "modelUnpinned": "{name} cannot be downloaded: this version of the application has no pinned SHA-256 digest for it, so the file could not be verified. Use a version that pins it, or add the model file to the models folder yourself."
+      "runtimeUnpinned": "The NVIDIA CUDA runtime has no pinned SHA-256 digest in this version of the application, so it could not be verified and was not installed."
     },
     "engine": {
       "progress": {

@@ -113,8 +113,7 @@ export default {
       },
       engineUnknown: 'La compilación del motor «{variant}» no es una que esta aplicación pueda instalar.',
       engineUnpinned: 'La compilación del motor «{variant}» no tiene un resumen SHA-256 fijado en esta versión de la aplicación, así que la descarga no se pudo verificar y no se instalará. El motor instalado se dejó sin cambios.',
-      runtimeUnpinned: 'El runtime NVIDIA CUDA no tiene un resumen SHA-256 fijado en esta versión de la aplicación, así que no se pudo verificar y no se instaló.',
-      modelUnpinned: 'No se puede descargar {name}: esta versión de la aplicación no tiene un resumen SHA-256 fijado para él, así que el archivo no se pudo verificar. Use una versión que lo fije o copie usted mismo el archivo del modelo en la carpeta de modelos.'
+      runtimeUnpinned: 'El runtime NVIDIA CUDA no tiene un resumen SHA-256 fijado en esta versión de la aplicación, así que no se pudo verificar y no se instaló.'
     },
     engine: {
       progress: {

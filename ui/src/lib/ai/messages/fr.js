@@ -113,8 +113,7 @@ export default {
       },
       engineUnknown: 'La version du moteur « {variant} » n’est pas de celles que cette application peut installer.',
       engineUnpinned: 'La version du moteur « {variant} » n’a pas d’empreinte SHA-256 fixée dans cette version de l’application ; le téléchargement n’a donc pas pu être vérifié et ne sera pas installé. Le moteur installé n’a pas été modifié.',
-      runtimeUnpinned: 'Le runtime NVIDIA CUDA n’a pas d’empreinte SHA-256 fixée dans cette version de l’application ; il n’a donc pas pu être vérifié et n’a pas été installé.',
-      modelUnpinned: '{name} ne peut pas être téléchargé : cette version de l’application n’a pas d’empreinte SHA-256 fixée pour lui ; le fichier n’a donc pas pu être vérifié. Utilisez une version qui la fixe, ou placez vous-même le fichier du modèle dans le dossier des modèles.'
+      runtimeUnpinned: 'Le runtime NVIDIA CUDA n’a pas d’empreinte SHA-256 fixée dans cette version de l’application ; il n’a donc pas pu être vérifié et n’a pas été installé.'
     },
     engine: {
       progress: {

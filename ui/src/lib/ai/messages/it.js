@@ -113,8 +113,7 @@ export default {
       },
       engineUnknown: 'La build del motore “{variant}” non è tra quelle che questa applicazione può installare.',
       engineUnpinned: 'La build del motore “{variant}” non ha un digest SHA-256 fissato in questa versione dell’applicazione, quindi il download non può essere verificato e non verrà installato. Il motore installato è rimasto invariato.',
-      runtimeUnpinned: 'Il runtime NVIDIA CUDA non ha un digest SHA-256 fissato in questa versione dell’applicazione, quindi non è stato possibile verificarlo e non è stato installato.',
-      modelUnpinned: 'Impossibile scaricare {name}: questa versione dell’applicazione non ha un digest SHA-256 fissato per esso, quindi il file non può essere verificato. Usa una versione che lo fissa, oppure aggiungi tu il file del modello alla cartella dei modelli.'
+      runtimeUnpinned: 'Il runtime NVIDIA CUDA non ha un digest SHA-256 fissato in questa versione dell’applicazione, quindi non è stato possibile verificarlo e non è stato installato.'
     },
     engine: {
       progress: {

@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "De enginebuild \"{variant}\" kan door deze toepassing niet worden geïnstalleerd.",
       "engineUnpinned": "Voor de enginebuild \"{variant}\" heeft deze versie van de toepassing geen vastgelegde SHA-256-hash, dus de download kon niet worden geverifieerd en wordt niet geïnstalleerd. De geïnstalleerde engine is ongewijzigd gelaten.",
-      "runtimeUnpinned": "Voor de NVIDIA CUDA-runtime heeft deze versie van de toepassing geen vastgelegde SHA-256-hash, dus hij kon niet worden geverifieerd en is niet geïnstalleerd.",
-      "modelUnpinned": "{name} kan niet worden gedownload: deze versie van de toepassing heeft er geen vastgelegde SHA-256-hash voor, dus het bestand kon niet worden geverifieerd. Gebruik een versie die hem vastlegt, of zet het modelbestand zelf in de modellenmap."
+      "runtimeUnpinned": "Voor de NVIDIA CUDA-runtime heeft deze versie van de toepassing geen vastgelegde SHA-256-hash, dus hij kon niet worden geverifieerd en is niet geïnstalleerd."
     },
     "engine": {
       "progress": {

@@ -151,8 +151,7 @@ export default {
       },
       engineUnknown: 'Kompilacja silnika „{variant}” nie należy do tych, które ta aplikacja może zainstalować.',
       engineUnpinned: 'Kompilacja silnika „{variant}” nie ma przypiętego skrótu SHA-256 w tej wersji aplikacji, więc pobrania nie dało się zweryfikować i nie zostanie zainstalowane. Zainstalowany silnik pozostawiono bez zmian.',
-      runtimeUnpinned: 'Środowisko NVIDIA CUDA nie ma przypiętego skrótu SHA-256 w tej wersji aplikacji, więc nie dało się go zweryfikować i nie zostało zainstalowane.',
-      modelUnpinned: 'Nie można pobrać {name}: ta wersja aplikacji nie ma dla niego przypiętego skrótu SHA-256, więc pliku nie da się zweryfikować. Użyj wersji, która go przypina, lub samodzielnie dodaj plik modelu do folderu modeli.'
+      runtimeUnpinned: 'Środowisko NVIDIA CUDA nie ma przypiętego skrótu SHA-256 w tej wersji aplikacji, więc nie dało się go zweryfikować i nie zostało zainstalowane.'
     },
     engine: {
       progress: {

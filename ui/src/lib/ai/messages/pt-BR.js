@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "A versão do motor \"{variant}\" não é uma que este aplicativo possa instalar.",
       "engineUnpinned": "A versão do motor \"{variant}\" não tem um resumo SHA-256 fixado nesta versão do aplicativo, então o download não pôde ser verificado e não será instalado. O motor instalado não foi alterado.",
-      "runtimeUnpinned": "O runtime NVIDIA CUDA não tem um resumo SHA-256 fixado nesta versão do aplicativo, então não pôde ser verificado e não foi instalado.",
-      "modelUnpinned": "Não é possível baixar {name}: esta versão do aplicativo não tem um resumo SHA-256 fixado para ele, então o arquivo não pôde ser verificado. Use uma versão que o fixe, ou coloque você mesmo o arquivo do modelo na pasta de modelos."
+      "runtimeUnpinned": "O runtime NVIDIA CUDA não tem um resumo SHA-256 fixado nesta versão do aplicativo, então não pôde ser verificado e não foi instalado."
     },
     "engine": {
       "progress": {

@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "A versão do motor \"{variant}\" não é uma que esta aplicação possa instalar.",
       "engineUnpinned": "A versão do motor \"{variant}\" não tem um resumo SHA-256 fixado nesta versão da aplicação, pelo que a transferência não pôde ser verificada e não será instalada. O motor instalado não foi alterado.",
-      "runtimeUnpinned": "O runtime NVIDIA CUDA não tem um resumo SHA-256 fixado nesta versão da aplicação, pelo que não pôde ser verificado e não foi instalado.",
-      "modelUnpinned": "Não é possível transferir {name}: esta versão da aplicação não tem um resumo SHA-256 fixado para ele, pelo que o ficheiro não pôde ser verificado. Use uma versão que o fixe, ou coloque o ficheiro do modelo na pasta de modelos manualmente."
+      "runtimeUnpinned": "O runtime NVIDIA CUDA não tem um resumo SHA-256 fixado nesta versão da aplicação, pelo que não pôde ser verificado e não foi instalado."
     },
     "engine": {
       "progress": {

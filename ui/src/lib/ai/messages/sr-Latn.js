@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "Izdanje motora „{variant}“ nije ono koje ova aplikacija može da instalira.",
       "engineUnpinned": "Izdanje motora „{variant}“ nema fiksiran SHA-256 otisak u ovoj verziji aplikacije, pa preuzimanje nije moglo da se proveri i neće biti instalirano. Instalirani motor je ostao nepromenjen.",
-      "runtimeUnpinned": "NVIDIA CUDA runtime nema fiksiran SHA-256 otisak u ovoj verziji aplikacije, pa nije mogao da se proveri i nije instaliran.",
-      "modelUnpinned": "{name} ne može da se preuzme: ova verzija aplikacije nema fiksiran SHA-256 otisak za njega, pa datoteka nije mogla da se proveri. Koristite verziju koja ga fiksira ili sami dodajte datoteku modela u fasciklu modela."
+      "runtimeUnpinned": "NVIDIA CUDA runtime nema fiksiran SHA-256 otisak u ovoj verziji aplikacije, pa nije mogao da se proveri i nije instaliran."
     },
     "engine": {
       "progress": {

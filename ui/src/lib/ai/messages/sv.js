@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "Motorversionen ”{variant}” är inte en som programmet kan installera.",
       "engineUnpinned": "Motorversionen ”{variant}” har ingen fastställd SHA-256-kontrollsumma i den här versionen av programmet, så hämtningen kunde inte verifieras och installeras inte. Den installerade motorn lämnades oförändrad.",
-      "runtimeUnpinned": "NVIDIA CUDA-körtiden har ingen fastställd SHA-256-kontrollsumma i den här versionen av programmet, så den kunde inte verifieras och installerades inte.",
-      "modelUnpinned": "{name} kan inte hämtas: den här versionen av programmet har ingen fastställd SHA-256-kontrollsumma för den, så filen kunde inte verifieras. Använd en version som fastställer den, eller lägg själv modellfilen i modellmappen."
+      "runtimeUnpinned": "NVIDIA CUDA-körtiden har ingen fastställd SHA-256-kontrollsumma i den här versionen av programmet, så den kunde inte verifieras och installerades inte."
     },
     "engine": {
       "progress": {

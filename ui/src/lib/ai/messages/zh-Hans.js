@@ -113,8 +113,7 @@ export default {
       },
       "engineUnknown": "引擎构建 \"{variant}\" 不是本应用可以安装的。",
       "engineUnpinned": "此版本的应用没有为引擎构建 \"{variant}\" 固定 SHA-256 摘要，因此无法验证下载，不会安装。已安装的引擎保持不变。",
-      "runtimeUnpinned": "此版本的应用没有为 NVIDIA CUDA 运行时固定 SHA-256 摘要，因此无法验证，未安装。",
-      "modelUnpinned": "无法下载 {name}：此版本的应用没有为其固定 SHA-256 摘要，因此无法验证该文件。请使用固定了它的版本，或自行将模型文件添加到模型文件夹。"
+      "runtimeUnpinned": "此版本的应用没有为 NVIDIA CUDA 运行时固定 SHA-256 摘要，因此无法验证，未安装。"
     },
     "engine": {
       "progress": {
