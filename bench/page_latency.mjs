@@ -118,6 +118,13 @@ async function startTimedServer() {
 }
 
 const benchHooks = () => {
+      // A file is chosen when the dialog's OK is clicked: the clock of the first plot starts there.
+      document.addEventListener('click', (e) => {
+        if (window.__T0_AT_OK__ && e.target?.closest?.('[data-shell-dialog-ok]')) {
+          window.__T0_AT_OK__ = false;
+          window.__T0__ = performance.now();
+        }
+      }, true);
       // Long main-thread tasks, for the findings.
       window.__LONG_TASKS__ = [];
       new PerformanceObserver((l) => l.getEntries().forEach((e) => window.__LONG_TASKS__.push(e.duration))).observe({ entryTypes: ['longtask'] });
@@ -208,13 +215,18 @@ try {
   await phase('open 1M');
   await page.click('[data-menu="file"]');
   await page.click('[data-item="open-fcs-files"]');
-  await mark();
+  await page.evaluate(() => {
+    window.__T0__ = window.__T0_FILL__ = performance.now();
+    window.__T0_AT_OK__ = true;
+  });
   await choosePaths(page, [big]);
   const listed = await until('listed', [big]);
-  // both from the dialog's answer: a plot may well be drawn before the frame that shows the list
+  // both from the dialog's OK: a plot may well be drawn before the frame that shows the list
   await page.evaluate(() => (window.__T1__ = null));
   const plotted = await until('firstPlot');
-  record('first plot after choosing a 1M × 30 file', 300, [plotted], `(listed ${listed.toFixed(0)} ms after the dialog answered; one run)`);
+  const filling = await page.evaluate(() => window.__T0__ - window.__T0_FILL__);
+  const resizes = await page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].renderer.canvasResizes ?? '?');
+  record('first plot after choosing a 1M × 30 file', 300, [plotted], `(from the dialog's OK; listed at ${listed.toFixed(0)} ms; ${(plotted + filling).toFixed(0)} ms from before the dialog was filled in, as measured before; canvas resized ${resizes} times after it was made; one run)`);
   await settle();
   const names1M = bigNames;
 

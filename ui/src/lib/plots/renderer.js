@@ -1,5 +1,9 @@
 // One pixi application per plot: five layers, the plot-area mask and
-// rendering only when the scene changed.
+// rendering only when the scene changed. The canvas only ever grows: setting
+// a WebGL canvas's size reallocates its drawing buffer and waits for the GPU
+// process, so a plot that shrinks (a panel docked below it) or grows back
+// within the size it has had draws in the canvas's top-left corner, and the
+// element shows only that corner.
 import { Application, Container, Graphics } from '$lib/platform/pixi.js';
 import { DARK_PLOT_THEME, PLOT_MARGINS, plotViewport } from './theme.js';
 import { plotApplicationOptions, takeSpareRenderer } from './spareRenderer.js';
@@ -18,6 +22,29 @@ export function renderGroupChanged(rg) {
   return Array.isArray(onRender) && onRender.length > 0;
 }
 
+/** An element's size, whole pixels up, so that its first observed size fits the canvas made for it. */
+export function elementSize(element) {
+  const r = element?.getBoundingClientRect?.();
+  return r && r.width > 0 && r.height > 0 ? { width: Math.ceil(r.width), height: Math.ceil(r.height) } : { width: 0, height: 0 };
+}
+
+/**
+ * The canvas's style for a plot of `size` CSS pixels: its box is the plot's,
+ * and it shows the drawing buffer's top-left corner unscaled (the buffer's
+ * pixels are CSS pixels times `resolution`).
+ */
+export function cornerStyle(size, resolution) {
+  const k = resolution || 1;
+  return {
+    width: `${size.width * k}px`,
+    height: `${size.height * k}px`,
+    objectFit: 'none',
+    objectPosition: '0 0',
+    transformOrigin: '0 0',
+    transform: k === 1 ? '' : `scale(${1 / k})`
+  };
+}
+
 export class PlotRenderer {
   app = null;
   layers = null;
@@ -30,8 +57,12 @@ export class PlotRenderer {
   #force = true;
   #last = { w: -1, h: -1, res: -1, bg: -1 };
   #tick = null;
+  /** the plot's own size in CSS pixels; the canvas may be larger */
+  #size = { width: 0, height: 0 };
   /** frames actually drawn (the benchmark reads it) */
   frames = 0;
+  /** times the canvas's drawing buffer was resized after it was made (the benchmark reads it) */
+  canvasResizes = 0;
 
   constructor(theme, margins) {
     if (theme) this.theme = theme;
@@ -41,14 +72,15 @@ export class PlotRenderer {
   async init(element) {
     if (this.app) this.destroy();
     this.#element = element;
-    let app = await takeSpareRenderer(this.theme, element);
+    let app = await takeSpareRenderer(this.theme);
     if (!app) {
       app = new Application();
-      await app.init(plotApplicationOptions(this.theme, element));
+      await app.init(plotApplicationOptions(this.theme, elementSize(element)));
     }
     this.app = app;
     this.#installRenderOnDemand();
     app.canvas.style.display = 'block';
+    this.#fit(elementSize(element));
     element.appendChild(app.canvas);
     const layer = () => new Container();
     this.layers = { axes: layer(), backgate: layer(), points: layer(), gates: layer(), ui: layer() };
@@ -66,7 +98,8 @@ export class PlotRenderer {
         for (const e of entries) {
           const { width, height } = e.contentRect;
           if (!(width > 0 && height > 0) || !this.app) continue;
-          this.app.renderer.resize(width, height);
+          if (width === this.#size.width && height === this.#size.height) continue;
+          this.#fit({ width, height });
           this.updateViewportMask();
           this.invalidate();
           this.#onResize?.(width, height);
@@ -77,6 +110,18 @@ export class PlotRenderer {
     app.canvas.addEventListener?.('webglcontextrestored', () => this.invalidate());
   }
 
+  /** Takes the element's size: the canvas grows when it must, and shows its top-left corner of that size. */
+  #fit(size) {
+    const r = this.app.renderer;
+    const need = { width: Math.ceil(size.width), height: Math.ceil(size.height) };
+    if (need.width > r.width || need.height > r.height) {
+      r.resize(Math.max(need.width, r.width), Math.max(need.height, r.height));
+      this.canvasResizes += 1;
+    }
+    this.#size = { width: size.width, height: size.height };
+    Object.assign(this.app.canvas.style, cornerStyle(size, r.resolution));
+  }
+
   #installRenderOnDemand() {
     const app = this.app;
     app.ticker.remove(app.render, app);
@@ -85,7 +130,8 @@ export class PlotRenderer {
       const r = app.renderer;
       const bg = r.background?.color?.toNumber?.() ?? -1;
       let draw = this.#force;
-      if (r.width !== this.#last.w || r.height !== this.#last.h || r.resolution !== this.#last.res || bg !== this.#last.bg) draw = true;
+      const { width: w, height: h } = this.#size;
+      if (w !== this.#last.w || h !== this.#last.h || r.resolution !== this.#last.res || bg !== this.#last.bg) draw = true;
       if (!draw) {
         const changed = renderGroupChanged(app.stage.renderGroup);
         if (changed === null) {
@@ -98,7 +144,7 @@ export class PlotRenderer {
       }
       if (!draw) return;
       this.#force = false;
-      this.#last = { w: r.width, h: r.height, res: r.resolution, bg };
+      this.#last = { w, h, res: r.resolution, bg };
       app.render();
       this.frames += 1;
     };
@@ -119,9 +165,9 @@ export class PlotRenderer {
   getApp() {
     return this.app;
   }
+  /** The plot's size in CSS pixels (the canvas may be larger). */
   getDimensions() {
-    const r = this.app?.renderer;
-    return { width: r?.width ?? 0, height: r?.height ?? 0 };
+    return this.app ? { ...this.#size } : { width: 0, height: 0 };
   }
   getViewport() {
     const d = this.getDimensions();

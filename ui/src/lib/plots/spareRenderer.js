@@ -1,8 +1,10 @@
 // One plot application made ahead, while the page waits for its first file:
 // creating the graphics context and compiling the shader programs of a
-// plot's first frame (lines and fills, tick labels, the points' shader drawn
-// into a picture, the masked plot area) is most of a first plot's time. The
-// first plot takes it; every later plot makes its own.
+// plot's first frame (lines and fills, tick labels and titles, the points' shader drawn
+// into a picture, the masked plot area) is most of a first plot's time. It is
+// made as large as the area the plots will take, so that the first plot
+// needs no resize of its canvas. The first plot takes it; every later plot
+// makes its own.
 import { Application, Container, Graphics } from '$lib/platform/pixi.js';
 import { AxisRenderer } from './axes.js';
 import { ScatterLayer } from './scatter.js';
@@ -13,18 +15,20 @@ const WIDTH = 320;
 const HEIGHT = 240;
 
 /**
- * The options of every plot's application; `resizeTo` null for one made ahead.
+ * The options of every plot's application, made at `size` (CSS pixels); one
+ * made ahead does not start.
  * @returns {Partial<import('pixi.js').ApplicationOptions>}
  */
-export function plotApplicationOptions(theme, resizeTo) {
-  const size = resizeTo ? { resizeTo } : { width: WIDTH, height: HEIGHT, autoStart: false };
+export function plotApplicationOptions(theme, size, ahead = false) {
   return {
+    width: Math.max(1, size?.width || WIDTH),
+    height: Math.max(1, size?.height || HEIGHT),
+    ...(ahead ? { autoStart: false } : {}),
     background: theme.backgroundColor,
     antialias: true,
     resolution: globalThis.devicePixelRatio || 1,
     autoDensity: true,
-    preference: 'webgl',
-    ...size
+    preference: 'webgl'
   };
 }
 
@@ -42,6 +46,9 @@ function drawSampleFrame(app, theme) {
   const transform = new PlotTransform({ xMin: 0, xMax: 1, yMin: 0, yMax: 1 }, v);
   const axes = new AxisRenderer(axesLayer, theme);
   axes.setTransform(transform);
+  // Titles carry a mark most fonts lack: the first text drawn with it waits
+  // for the browser to find a font that has it.
+  axes.setAxes({ label: 'FSC-A', min: 0, max: 1 }, { label: 'SSC-A', min: 0, max: 1 });
   axes.update(WIDTH, HEIGHT);
   const points = new ScatterLayer(pointsLayer, { app, invalidate() {} });
   points.setTransform(transform);
@@ -63,14 +70,15 @@ const idle = () => new Promise((ok) => (globalThis.requestIdleCallback ? globalT
 
 /**
  * Starts making the spare application (once; later calls wait for the same
- * one). A page without graphics gets none, quietly.
+ * one), `size()` CSS pixels large when it is made: the area the plots will
+ * share. A page without graphics gets none, quietly.
  */
-export function prepareSpareRenderer(theme = DARK_PLOT_THEME) {
+export function prepareSpareRenderer(theme = DARK_PLOT_THEME, size = () => null) {
   if (spare || typeof document === 'undefined') return spare;
   spare = (async () => {
     await idle();
     const app = new Application();
-    await app.init(plotApplicationOptions(theme, null));
+    await app.init(plotApplicationOptions(theme, size(), true));
     await idle();
     try {
       drawSampleFrame(app, theme);
@@ -84,10 +92,11 @@ export function prepareSpareRenderer(theme = DARK_PLOT_THEME) {
 }
 
 /**
- * The spare application for `element`, sized to it and running, or null when
- * none was made or it no longer fits (another pixel ratio).
+ * The spare application, running, or null when none was made or it no
+ * longer fits (another pixel ratio). Its canvas keeps the size it was made
+ * at; the plot fits itself in it.
  */
-export async function takeSpareRenderer(theme, element) {
+export async function takeSpareRenderer(theme) {
   const pending = spare;
   if (!pending) return null;
   const app = await pending;
@@ -99,7 +108,6 @@ export async function takeSpareRenderer(theme, element) {
     return null;
   }
   app.renderer.background.color = theme.backgroundColor;
-  app.resizeTo = element;
   app.start();
   return app;
 }

@@ -50,7 +50,7 @@ vi.mock('$lib/platform/pixi.js', () => {
   }
   return { Application, Container: Node, Graphics };
 });
-vi.mock('./axes.js', () => ({ AxisRenderer: class { setTransform() {} update() {} destroy() {} } }));
+vi.mock('./axes.js', () => ({ AxisRenderer: class { setTransform() {} setAxes() {} update() {} destroy() {} } }));
 vi.mock('./scatter.js', () => ({ ScatterLayer: class { setTransform() {} setTheme() {} setData() {} update() {} destroy() {} } }));
 
 const theme = { backgroundColor: 0x123456 };
@@ -64,24 +64,35 @@ describe('the spare plot application', () => {
     globalThis.devicePixelRatio = 2;
   });
 
-  it('is made once, drawn once, and taken by the first plot only, sized to it and running', async () => {
+  it('is made once at the size of the plots\' area, drawn once, and taken by the first plot only, running', async () => {
     const { prepareSpareRenderer, takeSpareRenderer } = await import('./spareRenderer.js');
-    const a = prepareSpareRenderer(theme);
+    const a = prepareSpareRenderer(theme, () => ({ width: 1100, height: 833 }));
     expect(prepareSpareRenderer(theme)).toBe(a);
-    const element = { id: 'plot' };
-    const app = await takeSpareRenderer({ backgroundColor: 0xabcdef }, element);
+    const app = await takeSpareRenderer({ backgroundColor: 0xabcdef });
     expect(made).toHaveLength(1);
     expect(app).toBe(made[0]);
-    expect(app.options).toMatchObject({ antialias: true, resolution: 2, autoDensity: true, preference: 'webgl', autoStart: false });
+    expect(app.options).toMatchObject({ width: 1100, height: 833, antialias: true, resolution: 2, autoDensity: true, preference: 'webgl', autoStart: false });
     expect(app.renders).toBe(1);
     expect(app.stage.children).toHaveLength(0);
-    expect(app.resizeTo).toBe(element);
+    // the plot fits itself into the canvas as it is: nothing resizes it to the element
+    expect(app.resizeTo).toBeNull();
     expect(app.started).toBe(true);
     expect(app.renderer.background.color).toBe(0xabcdef);
     // the next plot makes its own, and no second spare is made
-    expect(await takeSpareRenderer(theme, element)).toBeNull();
+    expect(await takeSpareRenderer(theme)).toBeNull();
     await prepareSpareRenderer(theme);
     expect(made).toHaveLength(1);
+  });
+
+  it('draws the titles as well as the tick labels in its sample frame', async () => {
+    const axes = await import('./axes.js');
+    const seen = [];
+    axes.AxisRenderer.prototype.setAxes = function (x, y) {
+      seen.push(x.label, y.label);
+    };
+    const { prepareSpareRenderer } = await import('./spareRenderer.js');
+    await prepareSpareRenderer(theme);
+    expect(seen).toEqual(['FSC-A', 'SSC-A']);
   });
 
   it('is not taken when none was made, the pixel ratio changed, or the graphics failed', async () => {
@@ -102,14 +113,16 @@ describe('the spare plot application', () => {
     expect(await m.takeSpareRenderer(theme, {})).toBeNull();
   });
 
-  it('gives every plot the same application options', async () => {
+  it('gives every plot the same application options, made at its size', async () => {
     const { plotApplicationOptions } = await import('./spareRenderer.js');
-    const element = {};
-    const own = plotApplicationOptions(theme, element);
-    const ahead = plotApplicationOptions(theme, null);
-    expect(own.resizeTo).toBe(element);
-    const { resizeTo: _r, ...rest } = own;
-    const { width: _w, height: _h, autoStart: _s, ...same } = ahead;
-    expect(same).toEqual(rest);
+    const own = plotApplicationOptions(theme, { width: 640, height: 480 });
+    const ahead = plotApplicationOptions(theme, { width: 640, height: 480 }, true);
+    expect(own).toMatchObject({ width: 640, height: 480 });
+    expect(own.resizeTo).toBeUndefined();
+    const { autoStart, ...same } = ahead;
+    expect(autoStart).toBe(false);
+    expect(same).toEqual(own);
+    // no size yet (an element not laid out): a small canvas, grown when the plot needs it
+    expect(plotApplicationOptions(theme, { width: 0, height: 0 })).toMatchObject({ width: 320, height: 240 });
   });
 });
