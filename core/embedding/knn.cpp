@@ -81,6 +81,15 @@ void scan_block(const double* __restrict x, const std::size_t* rows, const doubl
       a3h += t1 * t1;
     }
     const V4 acc[kRows][2] = {{a0l, a0h}, {a1l, a1h}, {a2l, a2h}, {a3l, a3h}};
+    // One test for the whole tile: after the first blocks, candidates that
+    // enter are rare. A short tile's repeated row only adds a false alarm.
+    M4 any = {0, 0, 0, 0};
+    for (std::size_t r = 0; r < kRows; ++r) {
+      const double bound = kept[r].d[k - 1];
+      const V4 b = {bound, bound, bound, bound};
+      any |= (acc[r][0] < b) | (acc[r][1] < b);
+    }
+    if (((any[0] | any[1]) | (any[2] | any[3])) == 0) continue;
     for (std::size_t r = 0; r < live; ++r) {
       const double bound = kept[r].d[k - 1];
       const V4 b = {bound, bound, bound, bound};
