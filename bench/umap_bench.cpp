@@ -3,6 +3,7 @@
 // whole pipeline; and the whole pipeline on 100,000 synthetic events.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <string>
@@ -104,10 +105,26 @@ void BM_Pipeline(benchmark::State& state) {
   qv::UmapSettings s;
   for (std::size_t c = 0; c < d; ++c) s.parameters.push_back(c);
   s.max_points = n;
+  // Wall seconds of each stage, from the first report of the next one.
+  using clock = std::chrono::steady_clock;
+  double stage_s[3] = {0, 0, 0};
   for (auto _ : state) {
     qv::FcsFile copy = f;
-    benchmark::DoNotOptimize(qv::umap_embed_file(copy, s, {}));
+    auto t0 = clock::now();
+    int stage = 0;
+    benchmark::DoNotOptimize(qv::umap_embed_file(copy, s, [&](const qv::UmapProgress& p) {
+      if (p.stage != stage) {
+        const auto now = clock::now();
+        stage_s[stage] = std::chrono::duration<double>(now - t0).count();
+        t0 = now;
+        stage = p.stage;
+      }
+    }));
+    stage_s[stage] = std::chrono::duration<double>(clock::now() - t0).count();
   }
+  state.counters["neighbours_s"] = stage_s[0];
+  state.counters["graph_s"] = stage_s[1];
+  state.counters["layout_s"] = stage_s[2];
 }
 BENCHMARK(BM_Pipeline)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()
     ->MeasureProcessCPUTime()->Iterations(1);

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <random>
 #include <vector>
 
+#include "core/embedding/fixed_power.hpp"
 #include "core/embedding/fuzzy_graph.hpp"
 #include "core/embedding/knn.hpp"
 #include "core/embedding/umap_layout.hpp"
 #include "core/embedding/umap_pipeline.hpp"
 #include "core/error.hpp"
+#include "core/random.hpp"
 
 namespace qv {
 namespace {
@@ -99,6 +103,178 @@ TEST(UmapKnn, ExactListsAndTies) {
   const auto s = smooth_knn_distances(u);
   EXPECT_EQ(s.rho[0], 5.0);
   EXPECT_EQ(s.rho[3], 5.0);
+}
+
+// The plain brute force: every other row in increasing order, strictly
+// smaller than the k-th to enter, after equal ones.
+NeighbourTable plain_knn(const std::vector<double>& x, std::size_t n, std::size_t d, std::size_t k) {
+  NeighbourTable t;
+  t.n = n;
+  t.k = k;
+  t.indices.assign(n * k, kNoNeighbour);
+  t.distances.assign(n * k, std::numeric_limits<double>::infinity());
+  for (std::size_t i = 0; i < n; ++i) {
+    double* bd = &t.distances[i * k];
+    std::uint32_t* bi = &t.indices[i * k];
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == i) continue;
+      double D = 0.0;
+      for (std::size_t c = 0; c < d; ++c) {
+        const double v = x[i * d + c] - x[j * d + c];
+        D += v * v;
+      }
+      if (!(D < bd[k - 1])) continue;
+      std::size_t pos = k - 1;
+      while (pos > 0 && bd[pos - 1] > D) {
+        bd[pos] = bd[pos - 1];
+        bi[pos] = bi[pos - 1];
+        --pos;
+      }
+      bd[pos] = D;
+      bi[pos] = static_cast<std::uint32_t>(j);
+    }
+    for (std::size_t s = 0; s < k; ++s)
+      if (bi[s] != kNoNeighbour) bd[s] = std::sqrt(std::max(bd[s], 0.0));
+  }
+  return t;
+}
+
+// The blocked kernel against the plain loop: sizes that leave short row
+// tiles, short candidate vectors and several candidate blocks; small integer
+// coordinates, so equal distances are everywhere; NaN rows; k as large as
+// n − 1.
+TEST(UmapKnn, BlockedScanEqualsPlainLoop) {
+  struct Case {
+    std::size_t n, d, k;
+    bool nan_rows;
+  };
+  for (const Case& cs : {Case{5, 2, 4, false}, Case{203, 3, 7, false}, Case{1031, 2, 15, true},
+                         Case{700, 11, 5, false}, Case{66, 1, 65, true}}) {
+    std::mt19937_64 rng(cs.n);
+    std::uniform_int_distribution<int> u(0, 4);
+    std::vector<double> x(cs.n * cs.d);
+    for (double& v : x) v = static_cast<double>(u(rng));
+    if (cs.nan_rows)
+      for (std::size_t i = 3; i < cs.n; i += 17) x[i * cs.d] = kNaN;
+    const NeighbourTable got = exact_knn(x.data(), cs.n, cs.d, cs.k);
+    const NeighbourTable want = plain_knn(x, cs.n, cs.d, cs.k);
+    EXPECT_EQ(got.indices, want.indices) << cs.n;
+    ASSERT_EQ(got.distances.size(), want.distances.size());
+    for (std::size_t q = 0; q < got.distances.size(); ++q)
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(got.distances[q]), std::bit_cast<std::uint64_t>(want.distances[q]))
+          << cs.n << " entry " << q;
+  }
+}
+
+// The tabled power against the library's, over exponents the curve fit can
+// give, on values across cell and binade boundaries and outside the tables.
+TEST(UmapLayout, FixedPowerIsCloseToPow) {
+  std::vector<double> xs = {1.0, 2.0, 0.5, 1.0 + 0x1p-52, 2.0 - 0x1p-52, 1.00390625, 1.001953125, 3.0,
+                            1e-3, 0.123456789, 7.5, 399.0, 1e-30, 1e-45, 1e-300, 4e-320, 1e30, 1e200};
+  std::mt19937_64 rng(5);
+  std::uniform_real_distribution<double> e(-40.0, 12.0);
+  for (int s = 0; s < 20000; ++s) xs.push_back(std::exp2(e(rng)));
+  for (double b : {0.895, 0.05, 0.5, 1.0, 1.57, 3.05}) {
+    const FixedPower p(b);
+    double worst = 0.0;
+    for (double x : xs) {
+      const double want = std::pow(x, b), got = p(x);
+      const double rel = std::fabs(got - want) / want;
+      if (rel > worst) worst = rel;
+    }
+    EXPECT_LT(worst, 1e-15) << "b = " << b;
+  }
+}
+
+// optimize_layout against the steps written out one after the other, with
+// the same power, on graphs with coinciding points (the angle's draw) and
+// sample counts that are not powers of two: the paired steps, the draws
+// taken in advance and the modulo without division give the same bits.
+TEST(UmapLayout, OptimizeEqualsPlainSteps) {
+  auto plain = [](std::vector<double>& pos, const EdgeList& edges, double a, double b, const LayoutSettings& st) {
+    const std::size_t n = pos.size() / 2, E = edges.size();
+    const FixedPower power(b);
+    double w_max = 0.0;
+    for (double w : edges.edge_weights) w_max = std::max(w_max, w);
+    std::vector<double> per(E), next(E);
+    for (std::size_t e = 0; e < E; ++e) next[e] = per[e] = w_max / edges.edge_weights[e];
+    auto clip = [](double v) { return std::min(4.0, std::max(-4.0, v)); };
+    SplitMix64 rng(st.seed);
+    for (std::size_t epoch = 0; epoch < st.n_epochs; ++epoch) {
+      const double alpha = st.learning_rate * (1.0 - static_cast<double>(epoch) / static_cast<double>(st.n_epochs));
+      for (std::size_t e = 0; e < E; ++e) {
+        if (!(next[e] <= static_cast<double>(epoch))) continue;
+        next[e] += per[e];
+        const std::size_t j = edges.edge_heads[e], m = edges.edge_tails[e];
+        const double dx = pos[2 * j] - pos[2 * m], dy = pos[2 * j + 1] - pos[2 * m + 1];
+        const double D = dx * dx + dy * dy;
+        double g = 0.0;
+        if (D > 0.0) {
+          const double pb = power(D);
+          g = -(2.0 * a * b * pb) / (D * (a * pb + 1.0));
+        }
+        pos[2 * j] += alpha * clip(g * dx);
+        pos[2 * j + 1] += alpha * clip(g * dy);
+        for (std::size_t s = 0; s < st.negative_sample_rate; ++s) {
+          const std::size_t r = rng.next() % n;
+          if (r == j) continue;
+          const double rx = pos[2 * j] - pos[2 * r], ry = pos[2 * j + 1] - pos[2 * r + 1];
+          const double Dr = rx * rx + ry * ry;
+          double tx, ty;
+          if (Dr > 0.0) {
+            const double gr = 2.0 * b / ((0.001 + Dr) * (a * power(Dr) + 1.0));
+            tx = clip(gr * rx);
+            ty = clip(gr * ry);
+          } else {
+            const double theta = 2.0 * std::numbers::pi * rng.uniform();
+            tx = 4.0 * std::cos(theta);
+            ty = 4.0 * std::sin(theta);
+          }
+          pos[2 * j] += alpha * tx;
+          pos[2 * j + 1] += alpha * ty;
+        }
+      }
+    }
+  };
+  struct Case {
+    std::size_t n, epochs, rate;
+    bool coincide;
+  };
+  for (const Case& cs : {Case{37, 60, 5, false}, Case{37, 60, 5, true}, Case{300, 30, 5, false},
+                         Case{129, 20, 3, true}, Case{50, 10, 17, false}}) {
+    std::mt19937_64 rng(cs.n + cs.rate);
+    std::uniform_real_distribution<double> u(-10.0, 10.0);
+    std::vector<double> start(2 * cs.n);
+    for (double& v : start) v = u(rng);
+    // All points on one spot: at first every attraction is 0 and every
+    // repulsion draws an angle.
+    if (cs.coincide)
+      for (std::size_t i = 0; i < cs.n; ++i) {
+        start[2 * i] = 1.0;
+        start[2 * i + 1] = 0.5;
+      }
+    EdgeList edges;
+    std::uniform_real_distribution<double> w(0.05, 1.0);
+    for (std::size_t i = 0; i < cs.n; ++i)
+      for (std::size_t step : {1, 2, 5}) {
+        const auto lo = static_cast<std::uint32_t>(i), hi = static_cast<std::uint32_t>((i + step) % cs.n);
+        const double weight = step == 1 ? 1.0 : w(rng);
+        for (auto [h, t] : {std::pair{lo, hi}, std::pair{hi, lo}}) {
+          edges.edge_heads.push_back(h);
+          edges.edge_tails.push_back(t);
+          edges.edge_weights.push_back(weight);
+        }
+      }
+    LayoutSettings st;
+    st.n_epochs = cs.epochs;
+    st.negative_sample_rate = cs.rate;
+    st.seed = 7 + cs.n;
+    std::vector<double> got = start, want = start;
+    optimize_layout(got, edges, 1.57, 0.895, st, {});
+    plain(want, edges, 1.57, 0.895, st);
+    for (std::size_t q = 0; q < got.size(); ++q)
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(got[q]), std::bit_cast<std::uint64_t>(want[q])) << cs.n << " at " << q;
+  }
 }
 
 TEST(UmapGraph, SmoothingAndEdges) {
