@@ -36,7 +36,7 @@ std::vector<std::string> resolve_population_names(const Px9Bundle& bundle, const
   return out;
 }
 
-std::vector<std::string> population_cache_key(const Px9Bundle& bundle,
+std::vector<std::string> canonical_population_set(const Px9Bundle& bundle,
                                               const std::optional<std::vector<std::string>>& requested) {
   std::vector<std::string> out;
   if (requested) {

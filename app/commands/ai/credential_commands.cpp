@@ -51,7 +51,7 @@ Json ai_set_credential(Args& a) {
     if (err) throw CommandError(*err);
   }
   write_ai_settings_file(copy);
-  return settings_reply(copy);
+  return ai_settings_reply(copy);
 }
 
 Json ai_clear_all_keys(Args&) {
@@ -64,7 +64,7 @@ Json ai_clear_all_keys(Args&) {
     std::fprintf(stderr, "WARNING: could not remove a stored credential: %s\n", e.c_str());
   }
   write_ai_settings_file(copy);
-  return settings_reply(copy);
+  return ai_settings_reply(copy);
 }
 
 Json ai_credential_storage(Args&) {

@@ -27,9 +27,9 @@ constexpr std::array<GateToolRoute, 7> kRoutes{{
     {"create_quadrant_gates", &create_quadrant_gates_in_conversation},
     {"create_boolean_gate", &create_boolean_gate_in_conversation},
     {"apply_model_gates", &apply_model_gates_in_conversation},
-    {"propose_singlet_gate", &run_proposer_tool},
-    {"propose_scatter_gate", &run_proposer_tool},
-    {"find_threshold", &run_proposer_tool},
+    {"propose_singlet_gate", &dispatch_proposer_tool},
+    {"propose_scatter_gate", &dispatch_proposer_tool},
+    {"find_threshold", &dispatch_proposer_tool},
 }};
 
 const GateToolRoute* route_of(std::string_view name) {

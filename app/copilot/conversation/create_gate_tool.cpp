@@ -129,7 +129,7 @@ void place_marker_gate(Json& definition, const ConversationProposals& proposals,
       applies = has_token(parent_tokens, cd4 ? "CD8" : "CD4", MarkerLevel::positive);
     }
     if (applies) {
-      if (auto gate = find_cd3_gate_name(proposals.pending, file.channels, workspace.gates)) {
+      if (auto gate = find_cd3_gate(proposals.pending, file.channels, workspace.gates)) {
         place_under(definition, *gate, "a T-cell subset belongs under the CD3+ gate", notes);
         return;
       }

@@ -95,7 +95,7 @@ bool is_cd3_gate_name(std::string_view name) {
   return cd3;
 }
 
-std::optional<std::string> find_cd3_gate_name(std::span<const PendingGate> pending,
+std::optional<std::string> find_cd3_gate(std::span<const PendingGate> pending,
                                               std::span<const ChannelLabel> parameters,
                                               std::span<const GateContextEntry> workspace) {
   for (auto it = pending.rbegin(); it != pending.rend(); ++it) {

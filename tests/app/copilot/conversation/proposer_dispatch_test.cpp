@@ -23,7 +23,7 @@ WorkspaceContext workspace_on(const std::filesystem::path& path) {
 
 GateToolOutcome call(ConversationProposals& turn, const WorkspaceContext& w, const char* tool,
                              const char* arguments) {
-  return run_proposer_tool(turn, ToolCall{"call-1", tool, parse_json(arguments)}, w);
+  return dispatch_proposer_tool(turn, ToolCall{"call-1", tool, parse_json(arguments)}, w);
 }
 
 // The CD3+ range that find_threshold measures on the whole file.
