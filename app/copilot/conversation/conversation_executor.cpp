@@ -132,8 +132,8 @@ class ConversationToolService final : public TurnToolService {
 
   ToolOutcome execute(TurnGateContext& context, const ToolCall& call) override {
     GateToolOutcome o = execute_copilot_gate_tool(context.proposals, call, workspace_);
-    return ToolOutcome{std::move(o.text), o.refused, std::move(o.actions), o.only_pending, o.failure,
-                       std::move(o.missing_channels)};
+    return ToolOutcome{std::move(o.text),    o.refused, std::move(o.actions), o.only_pending, o.failure,
+                       std::move(o.missing_channels), false, std::move(o.proposed)};
   }
 
   std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext& context,

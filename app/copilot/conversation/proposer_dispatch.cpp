@@ -101,9 +101,16 @@ GateToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolC
       out.text = "No parent was named, so this was measured inside '" + fallback->name + "' (" + fallback->reason +
                  "), not the whole file; pass \"parent_gate_name\" to choose another, or \"whole_file\": true.\n" +
                  out.text;
-    for (const GateProposal& p : out.proposals) record_proposal_cuts(state.evidence, p);
+    std::vector<ProposedGate> proposed;
+    for (const GateProposal& p : out.proposals) {
+      record_proposal_cuts(state.evidence, p);
+      const auto name = p.arguments.find("name");
+      proposed.push_back(ProposedGate{p.id, name != p.arguments.end() && name->is_string() ? name->get<std::string>() : ""});
+    }
     for (GateProposal& p : out.proposals) state.proposals.push_back(std::move(p));
-    return outcome_of(ToolResult{call.id, std::move(out.text), out.failed, {}}, false);
+    GateToolOutcome o = outcome_of(ToolResult{call.id, std::move(out.text), out.failed, {}}, false);
+    o.proposed = std::move(proposed);
+    return o;
   } catch (const std::exception& e) {
     return refusal(incoming, std::string("Error: ") + e.what());
   }
