@@ -12,8 +12,8 @@
 #include "app/providers/managed_client.hpp"
 #include "app/providers/openai_client.hpp"
 #include "app/providers/provider_http.hpp"
-#include "core/ai/local_reply.hpp"
-#include "core/ai/stream_readers.hpp"
+#include "core/ai/wire/local_reply.hpp"
+#include "core/ai/stream/stream_readers.hpp"
 
 namespace qv::ai {
 

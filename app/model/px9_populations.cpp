@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/ai/gating_request.hpp"
+#include "core/ai/request/gating_request.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

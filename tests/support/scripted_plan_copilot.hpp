@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/gating_plan/plan_copilot.hpp"
-#include "core/ai/gating_request.hpp"
+#include "core/ai/request/gating_request.hpp"
 
 namespace qv::ai::plan_testing {
 

@@ -18,8 +18,8 @@
 #include "app/copilot/channels/pulse_channels.hpp"
 #include "app/copilot/proposals/parent_chain.hpp"
 #include "app/copilot/records/tool_arguments.hpp"
-#include "core/ai/gating_request.hpp"
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/gating_request.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"
 

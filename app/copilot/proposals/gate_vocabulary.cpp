@@ -5,7 +5,7 @@
 #include "app/copilot/records/gate_arguments.hpp"
 #include "app/copilot/channels/marker_channel.hpp"
 #include "app/copilot/channels/pulse_channels.hpp"
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/markers/matcher.hpp"
 #include "core/markers/text.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/ai/number_evidence.hpp"
+#include "core/ai/guard/number_evidence.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ai/number_scan.hpp"
+#include "core/ai/guard/number_scan.hpp"
 
 namespace qv::ai {
 

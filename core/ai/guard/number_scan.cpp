@@ -1,4 +1,4 @@
-#include "core/ai/number_scan.hpp"
+#include "core/ai/guard/number_scan.hpp"
 
 #include <unicode/uscript.h>
 

@@ -1,9 +1,9 @@
-#include "core/ai/reply_guard.hpp"
+#include "core/ai/guard/reply_guard.hpp"
 
 #include <unordered_set>
 
-#include "core/ai/number_evidence.hpp"
-#include "core/ai/number_scan.hpp"
+#include "core/ai/guard/number_evidence.hpp"
+#include "core/ai/guard/number_scan.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

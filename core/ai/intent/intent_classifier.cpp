@@ -1,8 +1,8 @@
-#include "core/ai/intent_classifier.hpp"
+#include "core/ai/intent/intent_classifier.hpp"
 
 #include <string>
 
-#include "core/ai/intent_rules.hpp"
+#include "core/ai/intent/intent_rules.hpp"
 #include "core/markers/text.hpp"
 #include "core/siphash.hpp"
 #include "core/text/decimal.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/ai/chat.hpp"
-#include "core/ai/intent_kind.hpp"
+#include "core/ai/intent/intent_kind.hpp"
 
 namespace qv::ai {
 

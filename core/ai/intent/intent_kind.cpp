@@ -1,4 +1,4 @@
-#include "core/ai/intent_kind.hpp"
+#include "core/ai/intent/intent_kind.hpp"
 
 #include "core/markers/text.hpp"
 

@@ -1,10 +1,10 @@
-#include "core/ai/intent_rules.hpp"
+#include "core/ai/intent/intent_rules.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "core/ai/intent_words.hpp"
+#include "core/ai/intent/intent_words.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

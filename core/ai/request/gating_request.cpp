@@ -1,8 +1,8 @@
-#include "core/ai/gating_request.hpp"
+#include "core/ai/request/gating_request.hpp"
 
 #include <algorithm>
 
-#include "core/ai/request_vocabulary.hpp"
+#include "core/ai/request/request_vocabulary.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

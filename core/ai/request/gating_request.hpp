@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 
 namespace qv::ai {
 

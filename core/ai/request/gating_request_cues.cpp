@@ -1,10 +1,10 @@
-#include "core/ai/gating_request_cues.hpp"
+#include "core/ai/request/gating_request_cues.hpp"
 
 #include <algorithm>
 #include <iterator>
 #include <cstddef>
 
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -1,10 +1,10 @@
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 
 #include <algorithm>
 
 #include <unicode/utf8.h>
 
-#include "core/ai/request_vocabulary.hpp"
+#include "core/ai/request/request_vocabulary.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

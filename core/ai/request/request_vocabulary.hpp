@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 
 namespace qv::ai::vocab {
 

@@ -1,4 +1,4 @@
-#include "core/ai/stream_chunk.hpp"
+#include "core/ai/stream/stream_chunk.hpp"
 
 namespace qv::ai {
 

@@ -1,4 +1,4 @@
-#include "core/ai/stream_readers.hpp"
+#include "core/ai/stream/stream_readers.hpp"
 
 #include "core/json_fast_parse.hpp"
 #include "core/markers/text.hpp"

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/ai/event_stream.hpp"
-#include "core/ai/stream_chunk.hpp"
+#include "core/ai/stream/event_stream.hpp"
+#include "core/ai/stream/stream_chunk.hpp"
 
 namespace qv::ai {
 

@@ -1,4 +1,4 @@
-#include "core/ai/anthropic_wire.hpp"
+#include "core/ai/wire/anthropic_wire.hpp"
 
 namespace qv::ai {
 

@@ -1,4 +1,4 @@
-#include "core/ai/bedrock_wire.hpp"
+#include "core/ai/wire/bedrock_wire.hpp"
 #include "core/json_fast_parse.hpp"
 
 

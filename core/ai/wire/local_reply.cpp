@@ -1,4 +1,4 @@
-#include "core/ai/local_reply.hpp"
+#include "core/ai/wire/local_reply.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "core/ai/managed_wire.hpp"
+#include "core/ai/wire/managed_wire.hpp"
 #include "core/json_fast_parse.hpp"
 
 

@@ -1,6 +1,6 @@
-#include "core/ai/openai_messages.hpp"
+#include "core/ai/wire/openai_messages.hpp"
 
-#include "core/ai/openai_wire.hpp"
+#include "core/ai/wire/openai_wire.hpp"
 
 namespace qv::ai {
 

@@ -1,9 +1,9 @@
-#include "core/ai/openai_repair.hpp"
+#include "core/ai/wire/openai_repair.hpp"
 
 #include <algorithm>
 #include <vector>
 
-#include "core/ai/openai_wire.hpp"
+#include "core/ai/wire/openai_wire.hpp"
 
 namespace qv::ai {
 

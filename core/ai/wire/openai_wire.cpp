@@ -1,4 +1,4 @@
-#include "core/ai/openai_wire.hpp"
+#include "core/ai/wire/openai_wire.hpp"
 #include "core/json_fast_parse.hpp"
 
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ai/number_scan.hpp"
+#include "core/ai/guard/number_scan.hpp"
 
 namespace qv::ai {
 namespace {

@@ -1,10 +1,10 @@
-#include "core/ai/reply_guard.hpp"
+#include "core/ai/guard/reply_guard.hpp"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "core/ai/number_evidence.hpp"
+#include "core/ai/guard/number_evidence.hpp"
 
 namespace qv::ai {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/ai/intent_classifier.hpp"
+#include "core/ai/intent/intent_classifier.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "core/ai/intent_rules.hpp"
+#include "core/ai/intent/intent_rules.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/ai/intent_words.hpp"
+#include "core/ai/intent/intent_words.hpp"
 
 namespace qv::ai {
 namespace {

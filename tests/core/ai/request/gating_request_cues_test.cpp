@@ -1,4 +1,4 @@
-#include "core/ai/gating_request_cues.hpp"
+#include "core/ai/request/gating_request_cues.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // outcome as its list says (a mistyped or decomposed entry fails its row).
 #include <gtest/gtest.h>
 
-#include "core/ai/gating_request.hpp"
+#include "core/ai/request/gating_request.hpp"
 
 namespace qv::ai {
 namespace {

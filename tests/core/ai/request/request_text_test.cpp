@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/ai/request_text.hpp"
-#include "core/ai/request_vocabulary.hpp"
+#include "core/ai/request/request_text.hpp"
+#include "core/ai/request/request_vocabulary.hpp"
 #include "core/json.hpp"
 #include "core/markers/text.hpp"
 #include "tests/support/test_env.hpp"

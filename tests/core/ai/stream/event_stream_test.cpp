@@ -1,4 +1,4 @@
-#include "core/ai/event_stream.hpp"
+#include "core/ai/stream/event_stream.hpp"
 
 #include <gtest/gtest.h>
 

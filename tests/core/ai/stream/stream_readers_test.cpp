@@ -1,4 +1,4 @@
-#include "core/ai/stream_readers.hpp"
+#include "core/ai/stream/stream_readers.hpp"
 
 #include <gtest/gtest.h>
 

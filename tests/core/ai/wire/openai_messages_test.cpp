@@ -1,4 +1,4 @@
-#include "core/ai/openai_messages.hpp"
+#include "core/ai/wire/openai_messages.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/ai/sigv4.hpp"
+#include "core/ai/wire/sigv4.hpp"
 
 #include <gtest/gtest.h>
 
