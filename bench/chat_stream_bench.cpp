@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/ai/event_stream.hpp"
-#include "core/ai/stream_readers.hpp"
+#include "core/ai/stream/event_stream.hpp"
+#include "core/ai/stream/stream_readers.hpp"
 
 namespace {
 

@@ -166,14 +166,14 @@ void BM_DispatchProposeScatterGate1M(benchmark::State& state) {
   c.active_file_path = qv::bench::million_panel_file();
   const ToolCall call{"b", "propose_scatter_gate", Json::object()};
   ConversationProposals warm;
-  const GateToolOutcome first = run_proposer_tool(warm, call, c);
+  const GateToolOutcome first = dispatch_proposer_tool(warm, call, c);
   if (first.refused) {
     state.SkipWithError(first.text.c_str());
     return;
   }
   for (auto _ : state) {
     ConversationProposals turn;
-    benchmark::DoNotOptimize(run_proposer_tool(turn, call, c));
+    benchmark::DoNotOptimize(dispatch_proposer_tool(turn, call, c));
   }
 }
 BENCHMARK(BM_DispatchProposeScatterGate1M)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -214,7 +214,7 @@ BENCHMARK(BM_ScatterProposalOfAFit)->Unit(benchmark::kMicrosecond);
 // A turn that measured `arguments` with find_threshold on the million-event file.
 ConversationProposals measured_turn(const WorkspaceContext& c, const char* arguments, benchmark::State& state) {
   ConversationProposals turn;
-  const GateToolOutcome o = run_proposer_tool(turn, ToolCall{"m", "find_threshold", qv::parse_json(arguments)}, c);
+  const GateToolOutcome o = dispatch_proposer_tool(turn, ToolCall{"m", "find_threshold", qv::parse_json(arguments)}, c);
   if (o.refused) state.SkipWithError(o.text.c_str());
   return turn;
 }

@@ -3,7 +3,7 @@
 // the marker mentions of a hostile 1 MB name.
 #include <benchmark/benchmark.h>
 
-#include "core/ai/gating_request.hpp"
+#include "core/ai/request/gating_request.hpp"
 #include "core/markers/mentions.hpp"
 #include "core/markers/panel_index.hpp"
 #include "core/markers/vocabulary.hpp"

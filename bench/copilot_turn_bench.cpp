@@ -9,7 +9,7 @@
 
 #include "app/copilot/copilot_turn.hpp"
 #include "app/copilot/records/tools.hpp"
-#include "core/ai/reply_guard.hpp"
+#include "core/ai/guard/reply_guard.hpp"
 
 namespace {
 

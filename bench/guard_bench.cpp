@@ -10,7 +10,7 @@
 #include "app/copilot/channels/channel_alias_table.hpp"
 #include "app/copilot/proposals/typed_boundaries.hpp"
 #include "app/analysis/fcs_info.hpp"
-#include "core/ai/number_scan.hpp"
+#include "core/ai/guard/number_scan.hpp"
 #include "bench/million_panel_file.hpp"
 
 namespace {

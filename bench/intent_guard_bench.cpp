@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ai/intent_rules.hpp"
-#include "core/ai/number_evidence.hpp"
-#include "core/ai/reply_guard.hpp"
+#include "core/ai/intent/intent_rules.hpp"
+#include "core/ai/guard/number_evidence.hpp"
+#include "core/ai/guard/reply_guard.hpp"
 
 namespace {
 

@@ -174,8 +174,8 @@ void run_tool(benchmark::State& state, const char* args, bool singlet) {
   CpuCounter cpu{state};
   for (auto _ : state) {
     std::uint64_t counter = 0;
-    qv::ai::ProposerOutcome o = singlet ? qv::ai::run_singlet_proposer(a, pop, counter)
-                                        : qv::ai::run_threshold_proposer(a, pop, counter);
+    qv::ai::ProposerOutcome o = singlet ? qv::ai::run_propose_singlet_gate(a, pop, counter)
+                                        : qv::ai::run_find_threshold(a, pop, counter);
     if (o.failed) state.SkipWithError(o.text.c_str());
     benchmark::DoNotOptimize(o);
   }

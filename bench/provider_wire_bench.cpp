@@ -2,10 +2,10 @@
 // signing a large Bedrock body.
 #include <benchmark/benchmark.h>
 
-#include "core/ai/anthropic_wire.hpp"
-#include "core/ai/bedrock_wire.hpp"
-#include "core/ai/openai_wire.hpp"
-#include "core/ai/sigv4.hpp"
+#include "core/ai/wire/anthropic_wire.hpp"
+#include "core/ai/wire/bedrock_wire.hpp"
+#include "core/ai/wire/openai_wire.hpp"
+#include "core/ai/wire/sigv4.hpp"
 #include "core/json_fast_parse.hpp"
 
 namespace {

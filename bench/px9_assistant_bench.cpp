@@ -11,7 +11,7 @@
 
 #include "app/model/prediction_memory.hpp"
 #include "app/model/px9_stores.hpp"
-#include "core/ai/gating_request_cues.hpp"
+#include "core/ai/request/gating_request_cues.hpp"
 
 namespace {
 

@@ -288,7 +288,7 @@ void BM_ChainRefit(benchmark::State& state) {
   const auto run = qv::ai::build_chain_proposals(sample, pops, qv::ai::chain_gate_names(bundle().manifest),
                                                  qv::known_identity_set(vocab()), {});
   for (std::size_t i = 0; i < pops.size() && i < run.proposals.size(); ++i) pops[i].derived_rules = run.proposals[i].derived_rule;
-  *qv::ai::chain_refit_slot().lock() = qv::ai::make_refit_context(path, sample, pops);
+  *qv::ai::chain_refit_slot().lock() = qv::ai::build_chain_refit_context(path, sample, pops);
   for (auto _ : state) {
     auto r = qv::ai::refit_chain(path, {{"CD3:high", 25.0}});
     benchmark::DoNotOptimize(r.data());

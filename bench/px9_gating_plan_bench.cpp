@@ -26,12 +26,15 @@ class InstantCopilot : public plan_testing::ScriptedPlanCopilot {
       return plan_testing::created(call.arguments["name"].get<std::string>());
     }
     if (call.name == "find_threshold") {
-      return plan_testing::ok(
+      return plan_testing::proposals_made(
           "Cut inside the parent.\nProposals: P3 = 'CD3+', P4 = 'CD4+CD8-', P5 = 'CD4-CD8+', P6 = 'Viability-', "
-          "P7 = 'CCR7+CD45RA+', P8 = 'CCR7+CD45RA-', P9 = 'CCR7-CD45RA-', P10 = 'CCR7-CD45RA+', P11 = 'FL29-A-'");
+          "P7 = 'CCR7+CD45RA+', P8 = 'CCR7+CD45RA-', P9 = 'CCR7-CD45RA-', P10 = 'CCR7-CD45RA+', P11 = 'FL29-A-'",
+          {{"P3", "CD3+"}, {"P4", "CD4+CD8-"}, {"P5", "CD4-CD8+"}, {"P6", "Viability-"}, {"P7", "CCR7+CD45RA+"},
+           {"P8", "CCR7+CD45RA-"}, {"P9", "CCR7-CD45RA-"}, {"P10", "CCR7-CD45RA+"}, {"P11", "FL29-A-"}});
     }
     if (call.name == "predict_populations") return plan_testing::ok("PX-9 prediction.");
-    return plan_testing::ok("Proposal P1: a gate on FSC-A x SSC-A.\nTo propose it, call create_gate.");
+    return plan_testing::proposals_made("Proposal P1: a gate on FSC-A x SSC-A.\nTo propose it, call create_gate.",
+                                        {{"P1", "Cells"}});
   }
   // The Copilot's channel tests answer from a table made once, so the
   // figure is the plan's own work.

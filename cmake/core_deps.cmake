@@ -28,7 +28,7 @@ target_link_libraries(quarivent_core PUBLIC ZLIB::ZLIB)
 find_package(Boost 1.74 REQUIRED)
 target_link_libraries(quarivent_core PUBLIC Boost::headers)
 
-# SHA-256 and HMAC-SHA-256 for request signing (core/ai/sigv4.cpp).
+# SHA-256 and HMAC-SHA-256 for request signing (core/ai/wire/sigv4.cpp).
 find_package(OpenSSL REQUIRED)
 target_link_libraries(quarivent_core PUBLIC OpenSSL::Crypto)
 

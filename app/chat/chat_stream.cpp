@@ -12,8 +12,8 @@
 #include "app/providers/managed_client.hpp"
 #include "app/providers/openai_client.hpp"
 #include "app/providers/provider_http.hpp"
-#include "core/ai/local_reply.hpp"
-#include "core/ai/stream_readers.hpp"
+#include "core/ai/wire/local_reply.hpp"
+#include "core/ai/stream/stream_readers.hpp"
 
 namespace qv::ai {
 
@@ -119,7 +119,7 @@ void stream_claude(const ProviderConfig& config, const ProviderChatRequest& requ
   run.finish();
 }
 
-void stream_openai(const ProviderConfig& config, const ProviderChatRequest& request, const ChunkSink& emit) {
+void stream_openai_reply(const ProviderConfig& config, const ProviderChatRequest& request, const ChunkSink& emit) {
   OpenAIClient client(config);
   // The reader is chosen by the API that answered, known only after the
   // repairs; both share one run, since only a 2xx reply is ever streamed.
@@ -199,7 +199,7 @@ void stream_builtin(const std::string& model_path, const ProviderChatRequest& re
   }
 }
 
-void stream_local(const ProviderConfig& config, const ProviderChatRequest& request, const ChunkSink& emit) {
+void stream_local_reply(const ProviderConfig& config, const ProviderChatRequest& request, const ChunkSink& emit) {
   if (check_local_turn(config) == LocalMode::Builtin) return stream_builtin(*config.model, request, emit);
   stream_ollama(config, request, emit);
 }
@@ -215,10 +215,10 @@ void stream_chat(ProviderType type, const ProviderConfig& config, const Provider
                  const ChunkSink& emit) {
   switch (type) {
     case ProviderType::Claude: return stream_claude(config, request, emit);
-    case ProviderType::OpenAi: return stream_openai(config, request, emit);
+    case ProviderType::OpenAi: return stream_openai_reply(config, request, emit);
     case ProviderType::Bedrock: return answer_whole(BedrockClient(config).chat(request), emit);
     case ProviderType::Managed: return answer_whole(ManagedClient(config).chat(request), emit);
-    case ProviderType::Local: return stream_local(config, request, emit);
+    case ProviderType::Local: return stream_local_reply(config, request, emit);
   }
   throw ProviderError("Unknown provider");
 }

@@ -9,7 +9,7 @@
 
 #include "app/providers/settings.hpp"
 #include "core/ai/chat.hpp"
-#include "core/ai/stream_chunk.hpp"
+#include "core/ai/stream/stream_chunk.hpp"
 
 namespace qv::ai {
 

@@ -8,9 +8,9 @@
 #include "app/local_engine/engine_process.hpp"
 #include "app/local_engine/engine_status.hpp"
 #include "app/providers/provider_http.hpp"
-#include "core/ai/local_reply.hpp"
-#include "core/ai/openai_messages.hpp"
-#include "core/ai/openai_wire.hpp"
+#include "core/ai/wire/local_reply.hpp"
+#include "core/ai/wire/openai_messages.hpp"
+#include "core/ai/wire/openai_wire.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

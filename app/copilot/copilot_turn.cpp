@@ -12,7 +12,7 @@
 #include "app/copilot/records/system_prompt.hpp"
 #include "app/copilot/records/tools.hpp"
 #include "app/dispatch/dispatcher.hpp"
-#include "core/ai/reply_guard.hpp"
+#include "core/ai/guard/reply_guard.hpp"
 #include "core/markers/text.hpp"
 #include "core/sync.hpp"
 

@@ -19,7 +19,7 @@
 #include "app/copilot/records/request_analysis.hpp"
 #include "app/copilot/records/tools.hpp"
 #include "core/ai/chat.hpp"
-#include "core/ai/intent_kind.hpp"
+#include "core/ai/intent/intent_kind.hpp"
 
 namespace qv {
 class EventSink;

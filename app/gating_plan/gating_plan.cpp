@@ -6,7 +6,7 @@
 #include "app/gating_plan/plan_selection.hpp"
 #include "app/model/prediction_memory.hpp"
 #include "app/model/progress_event.hpp"
-#include "core/ai/gating_request_cues.hpp"
+#include "core/ai/request/gating_request_cues.hpp"
 #include "core/markers/matcher.hpp"
 #include "core/markers/vocabulary.hpp"
 

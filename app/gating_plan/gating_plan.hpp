@@ -15,7 +15,7 @@
 #include "app/gating_plan/plan_copilot.hpp"
 #include "app/model/px9_report.hpp"
 #include "core/ai/chat.hpp"
-#include "core/ai/intent_kind.hpp"
+#include "core/ai/intent/intent_kind.hpp"
 
 namespace qv::ai {
 

@@ -19,7 +19,7 @@
 #include "app/copilot/conversation/turn_tool_service.hpp"
 #include "app/copilot/proposals/gate_vocabulary.hpp"
 #include "core/ai/chat.hpp"
-#include "core/ai/gating_request.hpp"
+#include "core/ai/request/gating_request.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "app/copilot/records/gate_ancestry.hpp"
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 
 namespace qv::ai {
 

@@ -29,15 +29,6 @@ void with_parent(Json& arguments, const std::optional<std::string>& parent) {
   if (parent) arguments["parent_gate_name"] = *parent;
 }
 
-bool is_ascii_alnum(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool is_proposal_id(std::string_view id) {
-  return id.size() >= 2 && id[0] == 'P' &&
-         std::all_of(id.begin() + 1, id.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 std::string_view first_line(std::string_view text) {
@@ -54,7 +45,7 @@ StepText run_plan_tool_step(PlanState& state, std::string_view tool, const Json&
   ToolOutcome out = state.copilot.execute_gate_tool(call);
   state.executions.push_back(GatingPlanExecution{call.name, call.arguments, out.result, out.is_error});
   for (CopilotAction& a : out.actions) state.actions.push_back(std::move(a));
-  return StepText{std::move(out.result), out.is_error};
+  return StepText{std::move(out.result), out.is_error, std::move(out.proposed)};
 }
 
 ProposerResult run_proposer_step(PlanState& state, std::string_view proposer, Json arguments,
@@ -62,12 +53,9 @@ ProposerResult run_proposer_step(PlanState& state, std::string_view proposer, Js
   if (!arguments.is_object()) arguments = Json::object();
   with_parent(arguments, parent);
   StepText proposal = run_plan_tool_step(state, proposer, arguments);
-  if (proposal.is_error) return StepFailure{proposal.text};
-  constexpr std::string_view kProposal = "Proposal ";
+  if (proposal.is_error || proposal.proposed.empty()) return StepFailure{proposal.text};
   const std::string_view text = proposal.text;
-  if (text.size() <= 8 || !text.starts_with(kProposal)) return StepFailure{proposal.text};
-  std::string_view rest = text.substr(kProposal.size());
-  const std::string id(rest.substr(0, rest.find(':')));
+  const std::string& id = proposal.proposed.front().id;
 
   Json create = Json::object();
   create["from_proposal"] = id;
@@ -85,23 +73,6 @@ ProposerResult run_proposer_step(PlanState& state, std::string_view proposer, Js
   const std::size_t cut = joined.find(". To propose it");
   if (cut != std::string::npos) joined.resize(cut + 1);
   return ProposerSuccess{gate_name, std::move(joined)};
-}
-
-std::vector<std::pair<std::string, std::string>> threshold_proposals(std::string_view text) {
-  constexpr std::string_view kMark = " = '";
-  std::vector<std::pair<std::string, std::string>> out;
-  std::size_t pos = 0;
-  while ((pos = text.find(kMark, pos)) != std::string_view::npos) {
-    std::size_t begin = pos;
-    while (begin > 0 && is_ascii_alnum(text[begin - 1])) --begin;
-    const std::size_t label_begin = pos + kMark.size();
-    const std::size_t close = text.find('\'', label_begin);
-    if (close == std::string_view::npos) break;
-    const std::string_view id = text.substr(begin, pos - begin);
-    if (is_proposal_id(id)) out.emplace_back(std::string(id), std::string(text.substr(label_begin, close - label_begin)));
-    pos = label_begin;
-  }
-  return out;
 }
 
 std::vector<std::string> cut_summary_lines(std::string_view text) {
@@ -126,20 +97,20 @@ CutResult run_cut_step(PlanState& state, Json threshold_arguments, const std::op
   with_parent(threshold_arguments, parent);
   StepText found = run_plan_tool_step(state, "find_threshold", threshold_arguments);
   if (found.is_error) return StepFailure{found.text};
-  const auto proposals = threshold_proposals(found.text);
+  const std::vector<ProposedGate>& proposals = found.proposed;
 
   std::vector<std::string> kept;
   for (const RequestedGate& g : gates) {
-    auto hit = std::find_if(proposals.begin(), proposals.end(), [&](const auto& p) { return p.second == g.label; });
+    auto hit = std::find_if(proposals.begin(), proposals.end(), [&](const ProposedGate& p) { return p.name == g.label; });
     if (hit == proposals.end()) {
       return StepFailure{"no '" + g.label + "' proposal in: " + std::string(first_line(found.text))};
     }
-    if (std::optional<Json> definition = state.copilot.gate_proposal_definition(hit->first)) {
+    if (std::optional<Json> definition = state.copilot.gate_proposal_definition(hit->id)) {
       if (note) {
         if (std::optional<std::string> n = note(*definition)) return StepFailure{std::move(*n)};
       }
     }
-    kept.push_back(hit->first);
+    kept.push_back(hit->id);
   }
 
   std::vector<std::string> names;

@@ -33,6 +33,7 @@ struct PlanState {
 struct StepText {
   std::string text;
   bool is_error = false;
+  std::vector<ProposedGate> proposed;  // the proposals the call made
 };
 
 struct ProposerSuccess {
@@ -65,10 +66,6 @@ ProposerResult run_proposer_step(PlanState& state, std::string_view proposer, Js
 
 CutResult run_cut_step(PlanState& state, Json threshold_arguments, const std::optional<std::string>& parent,
                        const std::vector<RequestedGate>& gates, const NoteFunction& note);
-
-// The (id, label) pairs "P<digits> = '<label>'" of a find_threshold text, in
-// text order.
-std::vector<std::pair<std::string, std::string>> threshold_proposals(std::string_view text);
 
 // The find_threshold text's lines without proposal lists, instructions and
 // the standing control caveat; blank lines dropped, the rest untrimmed.

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/ai/local_reply.hpp"
+#include "core/ai/wire/local_reply.hpp"
 
 namespace qv::ai {
 

@@ -89,7 +89,7 @@ struct Notifier {
   std::function<void()> callback;
 };
 
-Notifier& notifier() {
+Notifier& engine_state_notifier() {
   static Notifier n;
   return n;
 }
@@ -122,13 +122,13 @@ bool stop_local_engine_within(std::chrono::milliseconds deadline) {
 }
 
 void set_engine_state_notifier(std::function<void()> callback) {
-  Notifier& n = notifier();
+  Notifier& n = engine_state_notifier();
   std::lock_guard<std::mutex> g(n.m);
   if (!n.callback) n.callback = std::move(callback);
 }
 
 void notify_engine_state() {
-  Notifier& n = notifier();
+  Notifier& n = engine_state_notifier();
   std::function<void()> cb;
   {
     std::lock_guard<std::mutex> g(n.m);

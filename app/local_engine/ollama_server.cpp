@@ -14,7 +14,7 @@
 #include "app/local_engine/local_checks.hpp"
 #include "app/providers/provider_http.hpp"
 #include "app/net/http_client.hpp"
-#include "core/ai/local_reply.hpp"
+#include "core/ai/wire/local_reply.hpp"
 
 extern char** environ;
 

@@ -183,7 +183,7 @@ Px9Report predict_here(const std::string& path, const std::optional<std::vector<
     const std::vector<const PanelChannel*> kept = resolve_duplicate_channels(sample.channels);
     const ModelTokens tokens = lookup_model_tokens(kept, b.manifest);
     if (tokens.refusal) fail(*tokens.refusal);
-    const std::vector<std::string> key = population_cache_key(b, requested);
+    const std::vector<std::string> key = canonical_population_set(b, requested);
     std::vector<std::string> wanted;
     if (requested) {
       wanted = resolve_population_names(b, *requested);
@@ -251,9 +251,9 @@ Px9Report predict_here(const std::string& path, const std::optional<std::vector<
       }
       report.chain_proposals = std::move(r.proposals);
     }
-    std::shared_ptr<const RefitContext> context;
+    std::shared_ptr<const ChainRefitContext> context;
     if (chain_gates_enabled()) {
-      auto ctx = std::make_shared<RefitContext>();
+      auto ctx = std::make_shared<ChainRefitContext>();
       ctx->path = path;
       ctx->sample = std::move(sample);
       ctx->populations = std::move(chain_pops);

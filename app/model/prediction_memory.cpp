@@ -23,7 +23,7 @@ bool covers(const Px9Report& report, const std::vector<std::string>& names) {
 struct Hit {
   Px9Report report;
   FileIdentity stamp;
-  std::shared_ptr<const RefitContext> context;
+  std::shared_ptr<const ChainRefitContext> context;
 };
 
 std::optional<Hit> search_history(const FileIdentity& stamp, const std::vector<std::string>& key, bool chain_on) {
@@ -50,7 +50,7 @@ std::optional<Px9Report> find_reusable_px9_prediction(const std::string& path,
                                                       const std::optional<std::vector<std::string>>& requested) {
   const Px9BundleLoad& bl = px9_bundle();
   if (!bl.ok()) return std::nullopt;
-  const std::vector<std::string> key = population_cache_key(*bl.bundle, requested);
+  const std::vector<std::string> key = canonical_population_set(*bl.bundle, requested);
   const std::optional<FileIdentity> stamp = read_file_identity(path);
   if (!stamp) return std::nullopt;
   const bool chain_on = chain_gates_enabled();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/ai/gating_request.hpp"
+#include "core/ai/request/gating_request.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {
@@ -36,7 +36,7 @@ std::vector<std::string> resolve_population_names(const Px9Bundle& bundle, const
   return out;
 }
 
-std::vector<std::string> population_cache_key(const Px9Bundle& bundle,
+std::vector<std::string> canonical_population_set(const Px9Bundle& bundle,
                                               const std::optional<std::vector<std::string>>& requested) {
   std::vector<std::string> out;
   if (requested) {

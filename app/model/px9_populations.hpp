@@ -24,7 +24,7 @@ std::vector<std::string> resolve_population_names(const Px9Bundle& bundle, const
 
 // The resolved names (every cascade key when none were requested), byte-wise
 // ascending without repeats.
-std::vector<std::string> population_cache_key(const Px9Bundle& bundle,
+std::vector<std::string> canonical_population_set(const Px9Bundle& bundle,
                                               const std::optional<std::vector<std::string>>& requested);
 
 // Stable, by cascade depth (1 for a name that is no cascade key).

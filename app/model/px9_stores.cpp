@@ -7,9 +7,9 @@
 
 namespace qv::ai {
 
-std::shared_ptr<const RefitContext> make_refit_context(std::string path, const PreprocessedSample& sample,
+std::shared_ptr<const ChainRefitContext> build_chain_refit_context(std::string path, const PreprocessedSample& sample,
                                                                    const std::vector<ChainPopulation>& populations) {
-  auto ctx = std::make_shared<RefitContext>();
+  auto ctx = std::make_shared<ChainRefitContext>();
   ctx->path = std::move(path);
   ctx->sample = sample;
   ctx->populations = populations;
@@ -43,7 +43,7 @@ std::optional<FileIdentity> read_file_identity(const std::string& path) {
 }
 
 void record_px9_prediction(const std::string& path, std::vector<std::string> population_key, Px9Report report,
-                           std::shared_ptr<const RefitContext> context) {
+                           std::shared_ptr<const ChainRefitContext> context) {
   std::optional<FileIdentity> stamp = read_file_identity(path);
   if (!stamp) return;
   try {

@@ -19,16 +19,16 @@
 namespace qv::ai {
 
 // The read-only record of one run that the chain refit works from.
-struct RefitContext {
+struct ChainRefitContext {
   std::string path;
   PreprocessedSample sample;
   std::vector<ChainPopulation> populations;
 };
 
-std::shared_ptr<const RefitContext> make_refit_context(std::string path, const PreprocessedSample& sample,
+std::shared_ptr<const ChainRefitContext> build_chain_refit_context(std::string path, const PreprocessedSample& sample,
                                                                    const std::vector<ChainPopulation>& populations);
 
-using RefitSlot = std::shared_ptr<const RefitContext>;
+using RefitSlot = std::shared_ptr<const ChainRefitContext>;
 Guarded<RefitSlot>& chain_refit_slot();
 
 struct FileIdentity {
@@ -53,7 +53,7 @@ struct Px9HistoryEntry {
   FileIdentity stamp;
   std::vector<std::string> populations;
   Px9Report report;
-  std::shared_ptr<const RefitContext> refit_context;
+  std::shared_ptr<const ChainRefitContext> refit_context;
 };
 
 inline constexpr std::size_t kPx9HistoryEntries = 16;
@@ -66,6 +66,6 @@ Guarded<std::vector<Px9HistoryEntry>>& px9_prediction_history();
 // poisoned; else replaces the equal entry (and every entry of the path whose
 // stamp changed), appends, keeps the 16 newest and the contexts of the 3 newest.
 void record_px9_prediction(const std::string& path, std::vector<std::string> population_key, Px9Report report,
-                           std::shared_ptr<const RefitContext> context);
+                           std::shared_ptr<const ChainRefitContext> context);
 
 }  // namespace qv::ai

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "app/providers/provider_http.hpp"
-#include "core/ai/bedrock_wire.hpp"
-#include "core/ai/sigv4.hpp"
+#include "core/ai/wire/bedrock_wire.hpp"
+#include "core/ai/wire/sigv4.hpp"
 #include "core/regex.hpp"
 
 namespace qv::ai {

@@ -2,7 +2,7 @@
 
 
 #include "app/providers/provider_http.hpp"
-#include "core/ai/anthropic_wire.hpp"
+#include "core/ai/wire/anthropic_wire.hpp"
 #include "core/json_fast_parse.hpp"
 
 namespace qv::ai {

@@ -1,7 +1,7 @@
 #include "app/providers/managed_client.hpp"
 
 #include "app/providers/provider_http.hpp"
-#include "core/ai/managed_wire.hpp"
+#include "core/ai/wire/managed_wire.hpp"
 
 namespace qv::ai {
 

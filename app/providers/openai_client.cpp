@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/providers/provider_http.hpp"
-#include "core/ai/openai_repair.hpp"
-#include "core/ai/openai_wire.hpp"
+#include "core/ai/wire/openai_repair.hpp"
+#include "core/ai/wire/openai_wire.hpp"
 #include "core/sync.hpp"
 #include "core/json_fast_parse.hpp"
 

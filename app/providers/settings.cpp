@@ -208,7 +208,7 @@ std::optional<std::string> check_privacy_mode(ProviderType t) {
 
 std::string settings_file_text(const AiSettings& s) { return settings_object(s).dump(2); }
 
-Json settings_reply(const AiSettings& s) { return settings_object(s); }
+Json ai_settings_reply(const AiSettings& s) { return settings_object(s); }
 
 AiSettings read_ai_settings(const Json& v) {
   json::ObjectReader r(v, "struct AiSettings",

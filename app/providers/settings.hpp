@@ -106,7 +106,7 @@ std::optional<std::string> check_privacy_mode(ProviderType t);
 // The settings file: two-space indent, no final newline, never a secret.
 std::string settings_file_text(const AiSettings& s);
 // The same members, compact: what the settings commands answer.
-Json settings_reply(const AiSettings& s);
+Json ai_settings_reply(const AiSettings& s);
 // The read form, for the file and for the page's `settings` argument: missing
 // keys take their defaults, unknown keys are ignored.
 AiSettings read_ai_settings(const Json& v);

@@ -120,8 +120,10 @@ struct LockTable {
   std::unordered_map<std::string, std::shared_ptr<KeySlot>> locks;
 };
 
-Guarded<CompensatedLru>& cache() {
-  static Guarded<CompensatedLru> c;
+using CompensatedCache = Guarded<CompensatedLru>;
+
+CompensatedCache& cache() {
+  static CompensatedCache c;
   return c;
 }
 Guarded<LockTable>& lock_table() {

@@ -49,9 +49,10 @@ struct CacheState {
   std::vector<std::pair<std::string, std::shared_ptr<const FcsFile>>> entries;
   std::map<std::string, std::shared_ptr<Loading>> loading;
 };
+using FileCache = Guarded<CacheState>;
 
-Guarded<CacheState>& cache() {
-  static Guarded<CacheState> c;
+FileCache& cache() {
+  static FileCache c;
   return c;
 }
 
@@ -81,7 +82,7 @@ void notify_dropped(const std::string& path) {
   }
 }
 
-Guarded<CacheState>::Lock lock_cache() {
+FileCache::Lock lock_cache() {
   try {
     return cache().lock();
   } catch (const PoisonError& e) {

@@ -576,7 +576,7 @@ GmmFit fit_gaussian_mixture(const GmmConfig& config, const MatrixView& view) {
   return fit;
 }
 
-ClusteringResult fit_gaussian_mixture_clusters(const GmmConfig& config, const MatrixView& view) {
+ClusteringResult gaussian_mixture_clusters(const GmmConfig& config, const MatrixView& view) {
   ClusteringResult out;
   const std::size_t d = view.cols, k = config.n_components;
   if (view.rows == 0 || k == 0) return out;

@@ -57,6 +57,6 @@ double score_mixture(const MatrixView& x, const std::vector<GaussianComponent>& 
                      std::vector<double>& responsibilities);
 
 GmmFit fit_gaussian_mixture(const GmmConfig& config, const MatrixView& x);
-ClusteringResult fit_gaussian_mixture_clusters(const GmmConfig& config, const MatrixView& x);
+ClusteringResult gaussian_mixture_clusters(const GmmConfig& config, const MatrixView& x);
 
 }  // namespace qv

@@ -82,7 +82,7 @@ ClusterOutcome cluster_populations(const FcsFile& file, const ClusterJob& job) {
     c.max_iterations = 100;
     c.tolerance = 0.0001;
     c.seed = 42;
-    centres = fit_gaussian_mixture_clusters(c, view).centres;
+    centres = gaussian_mixture_clusters(c, view).centres;
   }
   if (!centres) {
     throw CoreError::clustering(

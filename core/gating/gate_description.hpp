@@ -58,7 +58,9 @@ struct GateSpec {
   using Variant = std::variant<Rectangle, Polygon, Ellipse, Range, Quadrant, Boolean, Label>;
   Variant value;
 
-  GateSpec() = default;
+  // Not defaulted: the variant decides on its default constructor before
+  // the records' member initialisers can be used, and clang deletes it.
+  GateSpec() noexcept : value(Rectangle{}) {}
   template <class V, class = std::enable_if_t<!std::is_same_v<std::decay_t<V>, GateSpec>>>
   GateSpec(V&& v) : value(std::forward<V>(v)) {}
 

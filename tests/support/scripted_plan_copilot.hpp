@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/gating_plan/plan_copilot.hpp"
-#include "core/ai/gating_request.hpp"
+#include "core/ai/request/gating_request.hpp"
 
 namespace qv::ai::plan_testing {
 
@@ -19,6 +19,12 @@ inline ToolOutcome ok(std::string text, std::vector<CopilotAction> actions = {})
   return ToolOutcome{std::move(text), false, std::move(actions), false};
 }
 inline ToolOutcome fail(std::string text) { return ToolOutcome{std::move(text), true, {}, false}; }
+// A proposer's answer: its text and the proposals it made (id, gate name).
+inline ToolOutcome proposals_made(std::string text, std::vector<ProposedGate> made) {
+  ToolOutcome o = ok(std::move(text));
+  o.proposed = std::move(made);
+  return o;
+}
 inline CopilotAction gate_action(std::string name) {
   Json d = Json::object();
   d["name"] = std::move(name);

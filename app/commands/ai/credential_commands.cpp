@@ -52,7 +52,7 @@ Json ai_set_credential(Args& a) {
     if (err) throw CommandError(*err);
   }
   write_ai_settings_file(copy);
-  return settings_reply(copy);
+  return ai_settings_reply(copy);
 }
 
 Json ai_clear_all_keys(Args&) {
@@ -65,7 +65,7 @@ Json ai_clear_all_keys(Args&) {
     log_line("WARNING: could not remove a stored credential: " + e);
   }
   write_ai_settings_file(copy);
-  return settings_reply(copy);
+  return ai_settings_reply(copy);
 }
 
 Json ai_credential_storage(Args&) {

@@ -52,7 +52,7 @@ Json ai_load_settings(Args&) {
   Json reply;
   ai_settings_state().with([&](AiSettings& s) {
     keep_session_secrets(loaded, s);
-    reply = settings_reply(loaded);
+    reply = ai_settings_reply(loaded);
     s = std::move(loaded);
   });
   return reply;

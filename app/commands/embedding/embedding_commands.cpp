@@ -129,10 +129,10 @@ EmbeddingRun run_embedding(const EmbedRequest& req) {
     s.spread = 1.0;
     s.negative_sample_rate = 5;
     s.seed = req.seed;
-    EmbeddingProgressRecorder recorder(req.token);
+    ProgressSink recorder(req.token);
     UmapOutcome out;
     try {
-      out = umap_embed_file(file, s, [&](const UmapProgress& p) { recorder.report(p); });
+      out = umap_embed_file(file, s, [&](const UmapProgress& p) { recorder.report_embedding_progress(p); });
     } catch (const CoreError& e) {
       replace_cached_file(req.path, std::move(file));
       throw CommandError("Embedding failed: " + e.display());

@@ -46,7 +46,7 @@ const char* embedding_stage_text(std::uint8_t stage) {
   }
 }
 
-void EmbeddingProgressRecorder::report(const UmapProgress& p) {
+void ProgressSink::report_embedding_progress(const UmapProgress& p) {
   if (p.overall < 1.0f && p.overall - last_ < 0.005f) return;
   last_ = p.overall;
   EmbeddingProgress entry{embedding_stage_text(p.stage), p.overall, p.stage_fraction};

@@ -22,12 +22,12 @@ struct EmbeddingProgress {
 const char* embedding_stage_text(std::uint8_t stage);
 
 // One run's sink state: the token and the last recorded overall progress.
-class EmbeddingProgressRecorder {
+class ProgressSink {
  public:
-  explicit EmbeddingProgressRecorder(std::string token) : token_(std::move(token)) {}
+  explicit ProgressSink(std::string token) : token_(std::move(token)) {}
   // Skips, without locking, an event that moved less than 0.005 since the
   // last recorded one (unless it reaches 1.0); a poisoned table drops it.
-  void report(const UmapProgress& p);
+  void report_embedding_progress(const UmapProgress& p);
   std::size_t recorded() const { return recorded_; }
 
  private:

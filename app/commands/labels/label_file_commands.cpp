@@ -52,7 +52,7 @@ struct Reader<ImportRequest> {
 
 namespace {
 
-std::string read_label_text(const std::string& path) {
+std::string read_label_file(const std::string& path) {
   try {
     return read_regular_text_file(path);
   } catch (const FileReadError& e) {
@@ -78,7 +78,7 @@ std::string_view cell(const std::vector<std::string>& row, std::size_t j) {
 Json preview_label_file(Args& a) {
   LabelFileRequest q = a.req<PreviewRequest>("request");
   auto file = get_or_load_fcs_file(q.fcs_path);
-  const std::string text = read_label_text(q.label_path);
+  const std::string text = read_label_file(q.label_path);
   LabelFilePreview p;
   try {
     p = preview_label_text(text, q.has_header, 8);
@@ -123,7 +123,7 @@ std::string label_source_name(const std::string& path) {
 Json import_label_column(Args& a) {
   LabelFileRequest q = a.req<ImportRequest>("request");
   auto file = get_or_load_fcs_file(q.fcs_path);
-  const std::string text = read_label_text(q.label_path);
+  const std::string text = read_label_file(q.label_path);
   const std::string source = label_source_name(q.label_path);
   const std::uint64_t column = *q.column;
   try {

@@ -1,6 +1,6 @@
 #include "app/copilot/channels/marker_channel.hpp"
 
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -14,6 +14,7 @@
 #include "app/copilot/conversation/quadrant_gates_tool.hpp"
 #include "app/copilot/conversation/turn_gate_order.hpp"
 #include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/records/tool_table.hpp"
 #include "app/copilot/tools/gate_facts.hpp"
 #include "app/copilot/tools/tool_executor.hpp"
 #include "core/markers/text.hpp"
@@ -22,15 +23,25 @@ namespace qv::ai {
 
 namespace {
 
-constexpr std::array<GateToolRoute, 7> kRoutes{{
-    {"create_gate", &create_gate_in_conversation},
-    {"create_quadrant_gates", &create_quadrant_gates_in_conversation},
-    {"create_boolean_gate", &create_boolean_gate_in_conversation},
-    {"apply_model_gates", &apply_model_gates_in_conversation},
-    {"propose_singlet_gate", &run_proposer_tool},
-    {"propose_scatter_gate", &run_proposer_tool},
-    {"find_threshold", &run_proposer_tool},
-}};
+// The conversation's body of each gate-making tool of the tool table.
+namespace in_conversation {
+constexpr GateToolHandler create_gate = &create_gate_in_conversation;
+constexpr GateToolHandler create_quadrant_gates = &create_quadrant_gates_in_conversation;
+constexpr GateToolHandler create_boolean_gate = &create_boolean_gate_in_conversation;
+constexpr GateToolHandler apply_model_gates = &apply_model_gates_in_conversation;
+constexpr GateToolHandler propose_singlet_gate = &dispatch_proposer_tool;
+constexpr GateToolHandler propose_scatter_gate = &dispatch_proposer_tool;
+constexpr GateToolHandler find_threshold = &dispatch_proposer_tool;
+}  // namespace in_conversation
+
+#define QV_GATE_ROUTE_true(name) GateToolRoute{#name, in_conversation::name},
+#define QV_GATE_ROUTE_false(name)
+#define QV_GATE_ROUTE_ROW(name, read_only, refusable, gate_making) QV_GATE_ROUTE_##gate_making(name)
+constexpr std::array kRoutes{QV_COPILOT_TOOL_TABLE(QV_GATE_ROUTE_ROW)};
+#undef QV_GATE_ROUTE_ROW
+#undef QV_GATE_ROUTE_false
+#undef QV_GATE_ROUTE_true
+static_assert(kRoutes.size() == 7);
 
 const GateToolRoute* route_of(std::string_view name) {
   for (const GateToolRoute& r : kRoutes)
@@ -121,8 +132,8 @@ class ConversationToolService final : public TurnToolService {
 
   ToolOutcome execute(TurnGateContext& context, const ToolCall& call) override {
     GateToolOutcome o = execute_copilot_gate_tool(context.proposals, call, workspace_);
-    return ToolOutcome{std::move(o.text), o.refused, std::move(o.actions), o.only_pending, o.failure,
-                       std::move(o.missing_channels)};
+    return ToolOutcome{std::move(o.text),    o.refused, std::move(o.actions), o.only_pending, o.failure,
+                       std::move(o.missing_channels), false, std::move(o.proposed)};
   }
 
   std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext& context,

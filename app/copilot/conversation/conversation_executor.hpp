@@ -24,12 +24,13 @@ using GateToolHandler = GateToolOutcome (*)(ConversationProposals& proposals, co
 
 struct GateToolRoute {
   std::string_view name;
-  // Null until the tool's body is bound here: the call then runs in the tool
-  // executor (after the parent check all the same).
+  // Null runs the call in the tool executor (after the parent check all the
+  // same).
   GateToolHandler handler;
 };
 
-// create_gate, create_quadrant_gates, create_boolean_gate, apply_model_gates,
+// The tool table's gate-making tools, in its order: create_gate,
+// create_quadrant_gates, create_boolean_gate, apply_model_gates,
 // propose_singlet_gate, propose_scatter_gate, find_threshold.
 std::span<const GateToolRoute> gate_tool_routes();
 bool is_gate_making_tool(std::string_view name);

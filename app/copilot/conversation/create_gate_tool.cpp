@@ -18,8 +18,8 @@
 #include "app/copilot/channels/pulse_channels.hpp"
 #include "app/copilot/proposals/parent_chain.hpp"
 #include "app/copilot/records/tool_arguments.hpp"
-#include "core/ai/gating_request.hpp"
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/gating_request.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"
 
@@ -129,7 +129,7 @@ void place_marker_gate(Json& definition, const ConversationProposals& proposals,
       applies = has_token(parent_tokens, cd4 ? "CD8" : "CD4", MarkerLevel::positive);
     }
     if (applies) {
-      if (auto gate = find_cd3_gate_name(proposals.pending, file.channels, workspace.gates)) {
+      if (auto gate = find_cd3_gate(proposals.pending, file.channels, workspace.gates)) {
         place_under(definition, *gate, "a T-cell subset belongs under the CD3+ gate", notes);
         return;
       }

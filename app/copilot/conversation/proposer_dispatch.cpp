@@ -31,9 +31,9 @@ GateToolOutcome refusal(const ToolCall& call, std::string text) {
 
 ProposerOutcome run_named_proposer(const std::string& tool, const Json& arguments, const MeasureContext& context,
                                    std::uint64_t& counter) {
-  if (tool == "propose_singlet_gate") return run_singlet_proposer(arguments, context, counter);
+  if (tool == "propose_singlet_gate") return run_propose_singlet_gate(arguments, context, counter);
   if (tool == "propose_scatter_gate") return run_propose_scatter_gate(arguments, context, counter);
-  return run_threshold_proposer(arguments, context, counter);
+  return run_find_threshold(arguments, context, counter);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ std::optional<DefaultPopulation> default_threshold_population(const Conversation
     if (const std::size_t* i = std::get_if<std::size_t>(&channel); i && *i < channels.size()) {
       const std::optional<std::string> marker = single_marker_of_channel(channels[*i]);
       if (marker && (*marker == "CD4" || *marker == "CD8"))
-        if (auto cd3 = find_cd3_gate_name(state.pending, channels, workspace.gates)) return DefaultPopulation{*cd3, kCd3DefaultReason};
+        if (auto cd3 = find_cd3_gate(state.pending, channels, workspace.gates)) return DefaultPopulation{*cd3, kCd3DefaultReason};
     }
   }
   if (auto qc = deepest_quality_control_gate(state.pending, channels, workspace.gates))
@@ -60,7 +60,7 @@ std::optional<DefaultPopulation> default_threshold_population(const Conversation
   return std::nullopt;
 }
 
-GateToolOutcome run_proposer_tool(ConversationProposals& state, const ToolCall& incoming,
+GateToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolCall& incoming,
                                        const WorkspaceContext& workspace) {
   try {
     ToolCall call{incoming.id, incoming.name, canonicalise_parent_aliases(incoming.arguments, state.alias_pairs, state.pending)};
@@ -101,9 +101,16 @@ GateToolOutcome run_proposer_tool(ConversationProposals& state, const ToolCall& 
       out.text = "No parent was named, so this was measured inside '" + fallback->name + "' (" + fallback->reason +
                  "), not the whole file; pass \"parent_gate_name\" to choose another, or \"whole_file\": true.\n" +
                  out.text;
-    for (const GateProposal& p : out.proposals) record_proposal_cuts(state.evidence, p);
+    std::vector<ProposedGate> proposed;
+    for (const GateProposal& p : out.proposals) {
+      record_proposal_cuts(state.evidence, p);
+      const auto name = p.arguments.find("name");
+      proposed.push_back(ProposedGate{p.id, name != p.arguments.end() && name->is_string() ? name->get<std::string>() : ""});
+    }
     for (GateProposal& p : out.proposals) state.proposals.push_back(std::move(p));
-    return outcome_of(ToolResult{call.id, std::move(out.text), out.failed, {}}, false);
+    GateToolOutcome o = outcome_of(ToolResult{call.id, std::move(out.text), out.failed, {}}, false);
+    o.proposed = std::move(proposed);
+    return o;
   } catch (const std::exception& e) {
     return refusal(incoming, std::string("Error: ") + e.what());
   }

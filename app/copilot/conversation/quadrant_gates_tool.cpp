@@ -16,7 +16,7 @@
 #include "app/copilot/proposals/parent_chain.hpp"
 #include "app/copilot/channels/marker_channel.hpp"
 #include "app/copilot/records/tool_arguments.hpp"
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/number_text.hpp"

@@ -37,6 +37,8 @@ struct ToolOutcome {
   std::vector<std::string> missing_channels{};
   // A guard of the turn stopped the call before it ran.
   bool not_run = false;
+  // The proposals the call made (id and gate name), in the order of its text.
+  std::vector<ProposedGate> proposed{};
 };
 
 // Runs a turn's tool calls, the figure tools aside.

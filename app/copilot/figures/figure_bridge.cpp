@@ -13,10 +13,10 @@ namespace qv::ai {
 
 namespace {
 
-using Pending = std::unordered_map<std::string, std::promise<Json>>;
+using PendingFigureRequests = std::unordered_map<std::string, std::promise<Json>>;
 
-Guarded<Pending>& pending_table() {
-  static Guarded<Pending> table;
+Guarded<PendingFigureRequests>& pending_table() {
+  static Guarded<PendingFigureRequests> table;
   return table;
 }
 
@@ -58,7 +58,7 @@ FigureAnswer request_figure(EventSink* events, std::string_view kind, const Json
   const std::string id = uuid_text(new_uuid_v4());
   std::future<Json> answer;
   try {
-    pending_table().with([&](Pending& p) {
+    pending_table().with([&](PendingFigureRequests& p) {
       std::promise<Json> promise;
       answer = promise.get_future();
       // A replaced entry's promise is destroyed here, which closes its waiter.
@@ -87,7 +87,7 @@ FigureAnswer request_figure(EventSink* events, std::string_view kind, const Json
 void remove_pending_figure_request(const std::string& request_id) {
   std::optional<std::promise<Json>> released;
   try {
-    pending_table().with([&](Pending& p) {
+    pending_table().with([&](PendingFigureRequests& p) {
       auto it = p.find(request_id);
       if (it == p.end()) return;
       released.emplace(std::move(it->second));
@@ -101,7 +101,7 @@ void remove_pending_figure_request(const std::string& request_id) {
 
 void deliver_figure_reply(const std::string& request_id, Json reply) {
   std::optional<std::promise<Json>> sender;
-  pending_table().with([&](Pending& p) {
+  pending_table().with([&](PendingFigureRequests& p) {
     auto it = p.find(request_id);
     if (it == p.end()) return;
     sender.emplace(std::move(it->second));
@@ -116,7 +116,7 @@ void deliver_figure_reply(const std::string& request_id, Json reply) {
 }
 
 std::size_t pending_figure_request_count() {
-  return pending_table().with([](Pending& p) { return p.size(); });
+  return pending_table().with([](PendingFigureRequests& p) { return p.size(); });
 }
 
 }  // namespace qv::ai

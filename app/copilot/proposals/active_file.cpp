@@ -4,7 +4,7 @@
 
 #include "app/copilot/channels/channel_alias_table.hpp"
 #include "app/analysis/fcs_info.hpp"
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

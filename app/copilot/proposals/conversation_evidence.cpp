@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/model/prediction_memory.hpp"
-#include "core/ai/number_scan.hpp"
+#include "core/ai/guard/number_scan.hpp"
 
 namespace qv::ai {
 

@@ -18,6 +18,8 @@ struct GateToolOutcome {
   bool only_pending = false;
   GateFailureKind failure = GateFailureKind::Mixed;
   std::vector<std::string> missing_channels{};
+  // The proposals the call made, in the order of its text.
+  std::vector<ProposedGate> proposed{};
 };
 
 }  // namespace qv::ai

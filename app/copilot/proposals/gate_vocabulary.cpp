@@ -5,7 +5,7 @@
 #include "app/copilot/records/gate_arguments.hpp"
 #include "app/copilot/channels/marker_channel.hpp"
 #include "app/copilot/channels/pulse_channels.hpp"
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/markers/matcher.hpp"
 #include "core/markers/text.hpp"
 
@@ -95,7 +95,7 @@ bool is_cd3_gate_name(std::string_view name) {
   return cd3;
 }
 
-std::optional<std::string> find_cd3_gate_name(std::span<const PendingGate> pending,
+std::optional<std::string> find_cd3_gate(std::span<const PendingGate> pending,
                                               std::span<const ChannelLabel> parameters,
                                               std::span<const GateContextEntry> workspace) {
   for (auto it = pending.rbegin(); it != pending.rend(); ++it) {

@@ -12,7 +12,7 @@
 #include "app/copilot/proposals/gate_vocabulary.hpp"
 #include "app/copilot/proposals/parent_chain.hpp"
 #include "app/copilot/records/tool_arguments.hpp"
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -176,7 +176,7 @@ std::string px9_threshold_note(const ProposerPopulation& pop, std::size_t x) {
   return {};
 }
 
-ProposerOutcome run_threshold_proposer(const Json& arguments, const ProposerPopulation& pop, std::uint64_t& counter) {
+ProposerOutcome run_find_threshold(const Json& arguments, const ProposerPopulation& pop, std::uint64_t& counter) {
   auto resolved = resolve_marker_channel(arguments, pop.channels);
   if (auto* r = std::get_if<std::string>(&resolved)) return proposer_refusal(*r);
   const std::size_t x = std::get<std::size_t>(resolved);

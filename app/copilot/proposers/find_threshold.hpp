@@ -13,7 +13,7 @@ namespace qv::ai {
 
 // Never fails the call: every refusal is an outcome with failed set, no
 // proposals and no proposal number used.
-ProposerOutcome run_threshold_proposer(const Json& arguments, const ProposerPopulation& population,
+ProposerOutcome run_find_threshold(const Json& arguments, const ProposerPopulation& population,
                                    std::uint64_t& proposal_counter);
 
 // The line on PX-9's own cut of channel x for the remembered prediction of

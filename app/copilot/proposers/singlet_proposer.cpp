@@ -133,7 +133,7 @@ std::variant<SingletPair, std::string> choose_singlet_pair(const Json& arguments
       "can be fitted. Tell the user doublet discrimination is not possible from the recorded channels.");
 }
 
-ProposerOutcome run_singlet_proposer(const Json& arguments, const ProposerPopulation& pop,
+ProposerOutcome run_propose_singlet_gate(const Json& arguments, const ProposerPopulation& pop,
                                          std::uint64_t& counter) {
   auto chosen = choose_singlet_pair(arguments, pop.channels);
   if (auto* r = std::get_if<std::string>(&chosen)) return proposer_refusal(*r);

@@ -25,7 +25,7 @@ struct SingletPair {
 std::variant<SingletPair, std::string> choose_singlet_pair(const Json& arguments,
                                                            const std::vector<ChannelLabel>& channels);
 
-ProposerOutcome run_singlet_proposer(const Json& arguments, const ProposerPopulation& population,
+ProposerOutcome run_propose_singlet_gate(const Json& arguments, const ProposerPopulation& population,
                                          std::uint64_t& proposal_counter);
 
 }  // namespace qv::ai

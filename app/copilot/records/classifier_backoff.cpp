@@ -9,15 +9,15 @@ namespace qv::ai {
 
 namespace {
 
-using Backoff = Guarded<std::optional<MonotonicTime>>;
+using ClassifierBackoff = Guarded<std::optional<MonotonicTime>>;
 
 // Replaced only by tests (detail::reset_classifier_backoff), never while in use.
-std::atomic<Backoff*>& slot() {
-  static std::atomic<Backoff*> b{new Backoff()};
+std::atomic<ClassifierBackoff*>& slot() {
+  static std::atomic<ClassifierBackoff*> b{new ClassifierBackoff()};
   return b;
 }
 
-Backoff& backoff() { return *slot().load(); }
+ClassifierBackoff& backoff() { return *slot().load(); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void arm_classifier_backoff(MonotonicTime now) {
 
 namespace detail {
 
-void reset_classifier_backoff() { delete slot().exchange(new Backoff()); }
+void reset_classifier_backoff() { delete slot().exchange(new ClassifierBackoff()); }
 
 void poison_classifier_backoff() {
   try {

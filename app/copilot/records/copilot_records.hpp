@@ -104,6 +104,14 @@ using CopilotAction = std::variant<CreateGateAction, SetPlotParametersAction, Se
 // Why create_gate refused a gate, as the turn's stop notice words it.
 enum class GateFailureKind : std::uint8_t { DisjointFromData = 0, PanelMismatch = 1, Mixed = 2, TypedByHand = 3 };
 
+// A gate proposal a call made, as the proposer recorded it: its id ("P3")
+// and the gate's name.
+struct ProposedGate {
+  std::string id;
+  std::string name;
+  bool operator==(const ProposedGate&) const = default;
+};
+
 struct ToolResult {
   std::string tool_call_id;  // the call's id where the tool fills it, else empty
   std::string text;

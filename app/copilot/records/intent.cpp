@@ -9,8 +9,8 @@
 #include "app/chat/chat_dispatch.hpp"
 #include "app/dispatch/runtime.hpp"
 #include "app/net/http_client.hpp"
-#include "core/ai/intent_classifier.hpp"
-#include "core/ai/intent_rules.hpp"
+#include "core/ai/intent/intent_classifier.hpp"
+#include "core/ai/intent/intent_rules.hpp"
 #include "app/copilot/records/intent_cache.hpp"
 
 namespace qv::ai {

@@ -14,7 +14,7 @@
 #include "app/copilot/records/classifier_backoff.hpp"
 #include "app/providers/settings.hpp"
 #include "core/ai/chat.hpp"
-#include "core/ai/intent_kind.hpp"
+#include "core/ai/intent/intent_kind.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -14,15 +14,15 @@ struct Entry {
   IntentKind intent;
 };
 
-using Cache = Guarded<std::deque<Entry>>;
+using IntentCache = Guarded<std::deque<Entry>>;
 
 // Replaced only by tests (detail::reset_intent_cache), never while in use.
-std::atomic<Cache*>& slot() {
-  static std::atomic<Cache*> c{new Cache()};
+std::atomic<IntentCache*>& slot() {
+  static std::atomic<IntentCache*> c{new IntentCache()};
   return c;
 }
 
-Cache& cache() { return *slot().load(); }
+IntentCache& cache() { return *slot().load(); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ std::size_t intent_cache_size() {
   }
 }
 
-void reset_intent_cache() { delete slot().exchange(new Cache()); }
+void reset_intent_cache() { delete slot().exchange(new IntentCache()); }
 
 void poison_intent_cache() {
   try {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/ai/intent_kind.hpp"
+#include "core/ai/intent/intent_kind.hpp"
 
 namespace qv::ai {
 

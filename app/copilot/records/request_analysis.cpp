@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/ai/gating_request.hpp"
-#include "core/ai/number_scan.hpp"
-#include "core/ai/request_text.hpp"
+#include "core/ai/request/gating_request.hpp"
+#include "core/ai/guard/number_scan.hpp"
+#include "core/ai/request/request_text.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -495,7 +495,7 @@ Json measuring_parent_properties() {
 namespace {
 
 std::vector<ToolDefinition> make_tool_catalogue() {
-#define QV_TOOL_DEFINITION_ROW(name, read_only, refusable) name(#name),
+#define QV_TOOL_DEFINITION_ROW(name, read_only, refusable, gate_making) name(#name),
   return {QV_COPILOT_TOOL_TABLE(QV_TOOL_DEFINITION_ROW)};
 #undef QV_TOOL_DEFINITION_ROW
 }

@@ -22,9 +22,10 @@ struct ToolTraits {
   std::string_view name;
   bool read_only = false;
   bool refusable = false;
+  bool gate_making = false;
 };
 
-#define QV_TOOL_TRAITS_ROW(name, read_only, refusable) ToolTraits{#name, read_only, refusable},
+#define QV_TOOL_TRAITS_ROW(name, read_only, refusable, gate_making) ToolTraits{#name, read_only, refusable, gate_making},
 inline constexpr std::array TOOL_TRAITS{QV_COPILOT_TOOL_TABLE(QV_TOOL_TRAITS_ROW)};
 #undef QV_TOOL_TRAITS_ROW
 

@@ -159,7 +159,7 @@ struct ToolRoute {
   ToolResult (*run)(const ToolCall&, const WorkspaceContext&);
 };
 
-#define QV_TOOL_BODY_ROW(name, read_only, refusable) ToolRoute{#name, &body::name},
+#define QV_TOOL_BODY_ROW(name, read_only, refusable, gate_making) ToolRoute{#name, &body::name},
 constexpr std::array kToolRoutes{QV_COPILOT_TOOL_TABLE(QV_TOOL_BODY_ROW)};
 #undef QV_TOOL_BODY_ROW
 

@@ -17,6 +17,7 @@ namespace {
 using plan_testing::created;
 using plan_testing::fail;
 using plan_testing::ok;
+using plan_testing::proposals_made;
 using plan_testing::ScriptedPlanCopilot;
 
 const std::vector<ChannelLabel> kFull{{"FSC-A", ""},          {"FSC-H", ""},       {"SSC-A", ""},
@@ -102,6 +103,8 @@ constexpr std::string_view kScatterProposal =
     "Proposal P1: Cells on FSC-A x SSC-A, 91% of events. To propose it, call create_gate with from_proposal.";
 constexpr std::string_view kSingletProposal =
     "Proposal P2: a singlet corridor on FSC-A x FSC-H.\nTo propose it, call create_gate with from_proposal.";
+ToolOutcome scatter_proposed() { return proposals_made(std::string(kScatterProposal), {{"P1", "Cells"}}); }
+ToolOutcome singlet_proposed() { return proposals_made(std::string(kSingletProposal), {{"P2", "Singlets"}}); }
 
 struct Scenario {
   std::string name;
@@ -165,8 +168,8 @@ std::vector<Scenario> scenarios() {
     Scenario c = scenario("an existing CD3 gate and memory subsets of CD4 T cells", "memory CD45RA vs CCR7 on CD4 T cells");
     c.channels = kMemory;
     c.gates = lineage;
-    c.script = {ok("Cut on CD45RA and CCR7 inside 'CD4+ T cells'.\nProposals: P1 = 'CD45RA+CCR7+', P2 = "
-                   "'CD45RA-CCR7+', P3 = 'CD45RA-CCR7-', P4 = 'CD45RA+CCR7-'"),
+    c.script = {proposals_made("Cut on CD45RA and CCR7 inside 'CD4+ T cells'.\nProposals: P1 = 'CD45RA+CCR7+', P2 = "
+                   "'CD45RA-CCR7+', P3 = 'CD45RA-CCR7-', P4 = 'CD45RA+CCR7-'", {{"P1", "CD45RA+CCR7+"}, {"P2", "CD45RA-CCR7+"}, {"P3", "CD45RA-CCR7-"}, {"P4", "CD45RA+CCR7-"}}),
                 created("a"), created("b"), created("c"), created("d")};
     c.calls = {
         R"j(plan_1 find_threshold {"marker":"CD45RA","parent_gate_name":"CD4+ T cells","y_marker":"CCR7"})j",
@@ -186,7 +189,7 @@ std::vector<Scenario> scenarios() {
   }
   {
     Scenario c = scenario("singlets, then the analyst's existing gates", "Gate the singlets, then use my existing gates");
-    c.script = {ok(std::string(kSingletProposal)), created("Singlets")};
+    c.script = {singlet_proposed(), created("Singlets")};
     c.calls = {R"j(plan_1 propose_singlet_gate {})j", R"j(plan_2 create_gate {"from_proposal":"P2","name":"Singlets"})j"};
     c.block = cat({kHeader, proposed(1), "1. Singlets: Proposal P2: a singlet corridor on FSC-A x FSC-H.\n",
                   "- The user described their own method (its existing gates): Quarivent proposed only the "
@@ -230,8 +233,8 @@ std::vector<Scenario> scenarios() {
     Scenario c = scenario("PX-9 covers the whole request", "Gate NK cells");
     c.request = asks({"NK"});
     c.cached = report({suggested("NK", "CD3-CD56+ NK cells")});
-    c.script = {ok("PX-9 prediction ..."), ok(std::string(kScatterProposal)), created("Cells"),
-                ok(std::string(kSingletProposal)), created("Singlets"),
+    c.script = {ok("PX-9 prediction ..."), scatter_proposed(), created("Cells"),
+                singlet_proposed(), created("Singlets"),
                 ok("PX-9 proposed 1 gate: CD3-CD56+ NK cells under Singlets.", {plan_testing::gate_action("NK")})};
     c.calls = {R"j(plan_1 predict_populations {"populations":["NK"]})j",
                R"j(plan_2 propose_scatter_gate {"target":"cells"})j",
@@ -251,7 +254,7 @@ std::vector<Scenario> scenarios() {
     c.request = asks({"NK"});
     c.cached = report({suggested("NK", "NK cells")});
     c.script = {ok("PX-9 prediction ..."), fail("Error: this file has no scatter channels\nSecond line."),
-                ok(std::string(kSingletProposal)), created("Singlets"), ok("PX-9 proposed NK cells.")};
+                singlet_proposed(), created("Singlets"), ok("PX-9 proposed NK cells.")};
     c.calls = {R"j(plan_1 predict_populations {"populations":["NK"]})j",
                R"j(plan_2 propose_scatter_gate {"target":"cells"})j", R"j(plan_3 propose_singlet_gate {})j",
                R"j(plan_4 create_gate {"from_proposal":"P2","name":"Singlets"})j",
@@ -299,16 +302,16 @@ std::vector<Scenario> scenarios() {
     c.channels = kMemory;
     c.cached = report({suggested("CD4-T", "CD4 T", false)});
     c.script = {ok("PX-9 prediction ..."),
-                ok(std::string(kScatterProposal)),
+                scatter_proposed(),
                 created("Cells"),
-                ok(std::string(kSingletProposal)),
+                singlet_proposed(),
                 created("Singlets"),
-                ok(cd3_found),
+                proposals_made(cd3_found, {{"P3", "CD3+"}, {"P4", "CD3-"}}),
                 created("CD3+ T cells"),
-                ok(cd48_found),
+                proposals_made(cd48_found, {{"P5", "CD4+CD8-"}, {"P6", "CD4-CD8+"}, {"P7", "CD4+CD8+"}, {"P8", "CD4-CD8-"}}),
                 created("CD4+ T cells"),
-                ok("Cut on CCR7 and CD45RA inside 'CD4+ T cells'.\nProposals: P9 = 'CCR7+CD45RA+', P10 = 'CCR7+CD45RA-', P11 = "
-                   "'CCR7-CD45RA-', P12 = 'CCR7-CD45RA+'"),
+                proposals_made("Cut on CCR7 and CD45RA inside 'CD4+ T cells'.\nProposals: P9 = 'CCR7+CD45RA+', P10 = 'CCR7+CD45RA-', P11 = "
+                   "'CCR7-CD45RA-', P12 = 'CCR7-CD45RA+'", {{"P9", "CCR7+CD45RA+"}, {"P10", "CCR7+CD45RA-"}, {"P11", "CCR7-CD45RA-"}, {"P12", "CCR7-CD45RA+"}}),
                 created("1"),
                 created("2"),
                 created("3"),
@@ -352,7 +355,7 @@ std::vector<Scenario> scenarios() {
     c.request = asks({}, false, false, {SubsetSplit{std::nullopt, std::nullopt, SplitKind::memory}});
     c.channels = kMemoryCd27;
     c.pending = {"Lymphocytes", "CD4+ T cells"};
-    c.script = {ok("Cut.\nProposals: P1 = 'CD27+CD45RO-', P2 = 'CD27+CD45RO+', P3 = 'CD27-CD45RO+', P4 = 'CD27-CD45RO-'"),
+    c.script = {proposals_made("Cut.\nProposals: P1 = 'CD27+CD45RO-', P2 = 'CD27+CD45RO+', P3 = 'CD27-CD45RO+', P4 = 'CD27-CD45RO-'", {{"P1", "CD27+CD45RO-"}, {"P2", "CD27+CD45RO+"}, {"P3", "CD27-CD45RO+"}, {"P4", "CD27-CD45RO-"}}),
                 created("1"), created("2"), created("3"), created("4")};
     c.calls = {R"j(plan_1 find_threshold {"marker":"CD27","parent_gate_name":"CD4+ T cells","y_marker":"CD45RO"})j",
                R"j(plan_2 create_gate {"from_proposal":"P1","name":"Naive (CD27+CD45RO-)","parent_gate_name":"CD4+ T cells"})j",
@@ -381,7 +384,7 @@ std::vector<Scenario> scenarios() {
                      {SubsetSplit{std::pair<std::string, std::string>{"CD127", "CD25"}, std::nullopt, SplitKind::treg}});
     c.channels = kTreg;
     c.pending = {"Lymphocytes"};
-    c.script = {ok("Cut on CD127 and CD25.\nProposals: P1 = 'CD127-CD25+', P2 = 'CD127+CD25-'"), created("Tregs")};
+    c.script = {proposals_made("Cut on CD127 and CD25.\nProposals: P1 = 'CD127-CD25+', P2 = 'CD127+CD25-'", {{"P1", "CD127-CD25+"}, {"P2", "CD127+CD25-"}}), created("Tregs")};
     c.calls = {R"j(plan_1 find_threshold {"marker":"CD127","parent_gate_name":"Lymphocytes","y_marker":"CD25"})j",
                R"j(plan_2 create_gate {"from_proposal":"P1","name":"Tregs (CD25+ CD127lo)","parent_gate_name":"Lymphocytes"})j"};
     c.block = cat({kHeader, proposed(1),
@@ -421,8 +424,8 @@ std::vector<Scenario> scenarios() {
     c.request = asks({"CD3"});
     c.channels = kNoSideScatter;
     c.cached = report({});
-    c.script = {ok("PX-9 ..."), ok(std::string(kScatterProposal)), created("Cells"), ok(std::string(kSingletProposal)),
-                created("Singlets"), ok(cd3_found), created("CD3+ T cells")};
+    c.script = {ok("PX-9 ..."), scatter_proposed(), created("Cells"), singlet_proposed(),
+                created("Singlets"), proposals_made(cd3_found, {{"P3", "CD3+"}, {"P4", "CD3-"}}), created("CD3+ T cells")};
     c.calls = {R"j(plan_1 predict_populations {"populations":["CD3"]})j",
                R"j(plan_2 propose_scatter_gate {"target":"cells"})j",
                R"j(plan_3 create_gate {"from_proposal":"P1","name":"Cells"})j",
@@ -440,7 +443,7 @@ std::vector<Scenario> scenarios() {
   {
     Scenario c = scenario("a failed CD3 cut makes no CD4 or CD8 step", "CD4 and CD8 T cells");
     c.cached = report({});
-    c.script = {ok("PX-9 ..."), ok(std::string(kScatterProposal)), created("Cells"), ok(std::string(kSingletProposal)),
+    c.script = {ok("PX-9 ..."), scatter_proposed(), created("Cells"), singlet_proposed(),
                 created("Singlets"), fail("Error: no valley on CD3\nmore")};
     c.calls = {R"j(plan_1 predict_populations {"populations":["CD4-T","CD8-T"]})j",
                R"j(plan_2 propose_scatter_gate {"target":"cells"})j",
@@ -459,12 +462,12 @@ std::vector<Scenario> scenarios() {
     c.request = asks({"CD8-T"});
     c.cached = report({suggested("CD3", "CD3+ T cells (PX-9)"), suggested("CD8-T", "CD8", false)});
     c.script = {ok("PX-9 ..."),
-                ok(std::string(kScatterProposal)),
+                scatter_proposed(),
                 created("Cells"),
-                ok(std::string(kSingletProposal)),
+                singlet_proposed(),
                 created("Singlets"),
                 ok("PX-9 proposed CD3+ T cells (PX-9)."),
-                ok(cd48_found),
+                proposals_made(cd48_found, {{"P5", "CD4+CD8-"}, {"P6", "CD4-CD8+"}, {"P7", "CD4+CD8+"}, {"P8", "CD4-CD8-"}}),
                 created("CD8+ T cells")};
     c.calls = {R"j(plan_1 predict_populations {"populations":["CD8-T"]})j",
                R"j(plan_2 propose_scatter_gate {"target":"cells"})j",
@@ -492,8 +495,8 @@ std::vector<Scenario> scenarios() {
     Scenario c = scenario("a failed singlet step puts the data-driven live gate under the scatter gate", "gate live singlet lymphocytes");
     c.cached = report({suggested("Live", "Live (PX-9)", true, 0.1501)});
     c.proposals["P3"] = plausible;
-    c.script = {ok("PX-9 ..."), ok(std::string(kScatterProposal)), created("Lymphocytes"),
-                fail("Error: no pulse pair\nmore"), ok(live_found), created("Live cells")};
+    c.script = {ok("PX-9 ..."), scatter_proposed(), created("Lymphocytes"),
+                fail("Error: no pulse pair\nmore"), proposals_made(live_found, {{"P3", "FL4-A-"}, {"P4", "FL4-A+"}}), created("Live cells")};
     c.calls = {R"j(plan_1 predict_populations {"populations":["Live"]})j",
                R"j(plan_2 propose_scatter_gate {"target":"lymphocytes"})j",
                R"j(plan_3 create_gate {"from_proposal":"P1","name":"Lymphocytes"})j",
@@ -513,8 +516,8 @@ std::vector<Scenario> scenarios() {
     Scenario c = scenario("an implausible viability cut is refused", "gate live singlet lymphocytes");
     c.cached = report({});
     c.proposals["p3"] = Json{{"provenance", {{"above", 800}, {"analyzed", 1000}, {"method", "valley"}}}};
-    c.script = {ok("PX-9 ..."), ok(std::string(kScatterProposal)), created("Lymphocytes"),
-                ok(std::string(kSingletProposal)), created("Singlets"), ok(live_found)};
+    c.script = {ok("PX-9 ..."), scatter_proposed(), created("Lymphocytes"),
+                singlet_proposed(), created("Singlets"), proposals_made(live_found, {{"P3", "FL4-A-"}, {"P4", "FL4-A+"}})};
     c.progress = {true, false};
     c.text_has = {"- No live gate: the viability cut would keep 20% of the parent (valley), which is not a plausible "
                   "live majority holding the dye-dim population; check the dye on a histogram\n"};
@@ -524,8 +527,8 @@ std::vector<Scenario> scenarios() {
   {
     Scenario c = scenario("a PX-9 Live gate at contamination 0.15 is confident", "gate live singlet lymphocytes");
     c.cached = report({suggested("Live", "Live (PX-9)", true, 0.15)});
-    c.script = {ok("PX-9 ..."), ok(std::string(kScatterProposal)), created("Lymphocytes"),
-                ok(std::string(kSingletProposal)), created("Singlets"),
+    c.script = {ok("PX-9 ..."), scatter_proposed(), created("Lymphocytes"),
+                singlet_proposed(), created("Singlets"),
                 ok("PX-9 proposed Live (PX-9) under Singlets.", {plan_testing::gate_action("Live (PX-9)")})};
     c.calls = {R"j(plan_1 predict_populations {"populations":["Live"]})j",
                R"j(plan_2 propose_scatter_gate {"target":"lymphocytes"})j",
@@ -546,11 +549,11 @@ std::vector<Scenario> scenarios() {
     c.channels = dump;
     c.cached = report({suggested("B-cell", "B cells"), suggested("NK", "NK cells")});
     c.script = {ok("PX-9 ..."),
-                ok(std::string(kScatterProposal)),
+                scatter_proposed(),
                 created("Cells"),
-                ok(std::string(kSingletProposal)),
+                singlet_proposed(),
                 created("Singlets"),
-                ok("Cut on FL7-A.\nProposals: P3 = 'FL7-A-'"),
+                proposals_made("Cut on FL7-A.\nProposals: P3 = 'FL7-A-'", {{"P3", "FL7-A-"}}),
                 created("Live/Dump-"),
                 ok("PX-9 proposed NK cells."),
                 ok("PX-9 proposed B cells.")};
@@ -697,13 +700,13 @@ TEST(Px9GatingPlan, RealFileChannelsThroughTheBoundCopilot) {
   EXPECT_FALSE(copilot.file_channels((data / "fcs" / "no such file.fcs").string()));
 
   tools.outcomes = {ok("PX-9 ..."),
-                    ok(std::string(kScatterProposal)),
+                    scatter_proposed(),
                     created("Cells"),
-                    ok(std::string(kSingletProposal)),
+                    singlet_proposed(),
                     created("Singlets"),
-                    ok("Cut on CD3.\nProposals: P4 = 'CD3+'"),
+                    proposals_made("Cut on CD3.\nProposals: P4 = 'CD3+'", {{"P4", "CD3+"}}),
                     created("CD3+ T cells"),
-                    ok("Cut on CD4 and CD8.\nProposals: P5 = 'CD4+CD8-', P6 = 'CD4-CD8+'"),
+                    proposals_made("Cut on CD4 and CD8.\nProposals: P5 = 'CD4+CD8-', P6 = 'CD4-CD8+'", {{"P5", "CD4+CD8-"}, {"P6", "CD4-CD8+"}}),
                     created("CD4+ T cells"),
                     created("CD8+ T cells")};
   const std::vector<ChatMessage> messages{{ChatRole::User, "Gate CD4 and CD8 T cells", {}, {}, {}}};

@@ -19,6 +19,7 @@ namespace {
 using plan_testing::created;
 using plan_testing::fail;
 using plan_testing::ok;
+using plan_testing::proposals_made;
 using plan_testing::ScriptedPlanCopilot;
 
 std::vector<std::string> call_ids(const ScriptedPlanCopilot& c) {
@@ -29,7 +30,8 @@ std::vector<std::string> call_ids(const ScriptedPlanCopilot& c) {
 
 TEST(PlanSteps, CallIdsCountEveryCallInOrderAndEachCallIsRecorded) {
   ScriptedPlanCopilot c;
-  c.script = {ok("Proposal P3: a singlet corridor on FSC-A x FSC-H.\nTo propose it, call create_gate."),
+  c.script = {proposals_made("Proposal P3: a singlet corridor on FSC-A x FSC-H.\nTo propose it, call create_gate.",
+                             {{"P3", "Singlets"}}),
               created("Singlets"), fail("Error: no file\nsecond line")};
   PlanState s(c);
   ProposerResult p = run_proposer_step(s, "propose_singlet_gate", Json::object(), "Singlets", std::string("Cells"));
@@ -48,24 +50,27 @@ TEST(PlanSteps, CallIdsCountEveryCallInOrderAndEachCallIsRecorded) {
   ASSERT_EQ(s.actions.size(), 1u);
 }
 
-TEST(PlanSteps, ProposerReadsTheIdAndCutsTheDescription) {
+TEST(PlanSteps, ProposerTakesTheIdFromTheOutcomeAndCutsTheDescription) {
   struct Case {
     std::string text;
+    std::vector<ProposedGate> made;
     std::optional<std::string> id;  // none: the step fails with the text
     std::string description;
   };
   const std::vector<Case> cases{
-      {"Proposal P7", "P7", "Proposal P7"},
-      {"Proposal P12: lymphocytes on FSC-A x SSC-A. To propose it, call create_gate.\nmore", "P12",
+      {"Proposal P7", {{"P7", "Cells"}}, "P7", "Proposal P7"},
+      {"Proposal P12: lymphocytes on FSC-A x SSC-A. To propose it, call create_gate.\nmore", {{"P12", "Cells"}}, "P12",
        "Proposal P12: lymphocytes on FSC-A x SSC-A."},
-      {"Proposal P2: a.\r\nTo propose it later\nKept line.", "P2", "Proposal P2: a. Kept line."},
-      {"Proposals are not available", std::nullopt, ""},
-      {"Proposal", std::nullopt, ""},
-      {"No scatter channel in this file.", std::nullopt, ""},
+      {"Proposal P2: a.\r\nTo propose it later\nKept line.", {{"P2", "Cells"}}, "P2", "Proposal P2: a. Kept line."},
+      // The id is the outcome's, whatever the text says.
+      {"Proposal P2: a.", {{"P5", "Cells"}}, "P5", "Proposal P2: a."},
+      {"Proposal P7: a text alone proposes nothing.", {}, std::nullopt, ""},
+      {"Proposals are not available", {}, std::nullopt, ""},
+      {"No scatter channel in this file.", {}, std::nullopt, ""},
   };
   for (const Case& k : cases) {
     ScriptedPlanCopilot c;
-    c.script = {ok(k.text), created("Cells")};
+    c.script = {proposals_made(k.text, k.made), created("Cells")};
     PlanState s(c);
     ProposerResult r = run_proposer_step(s, "propose_scatter_gate", Json{{"target", "cells"}}, "Cells", std::nullopt);
     if (!k.id) {
@@ -81,21 +86,11 @@ TEST(PlanSteps, ProposerReadsTheIdAndCutsTheDescription) {
   }
   // A failed create_gate fails the step with its text.
   ScriptedPlanCopilot c;
-  c.script = {ok("Proposal P1: x"), fail("Not placed: parent 'Cells' is unknown.")};
+  c.script = {proposals_made("Proposal P1: x", {{"P1", "Singlets"}}), fail("Not placed: parent 'Cells' is unknown.")};
   PlanState s(c);
   ProposerResult r = run_proposer_step(s, "propose_singlet_gate", Json::object(), "Singlets", std::string("Cells"));
   ASSERT_TRUE(std::holds_alternative<StepFailure>(r));
   EXPECT_EQ(std::get<StepFailure>(r).text, "Not placed: parent 'Cells' is unknown.");
-}
-
-TEST(PlanSteps, ThresholdProposalPairs) {
-  using Pairs = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(threshold_proposals("x = 'CD3+'"), Pairs{});
-  EXPECT_EQ(threshold_proposals("P12 = 'CD3+'"), (Pairs{{"P12", "CD3+"}}));
-  EXPECT_EQ(threshold_proposals("P1 = 'CD3+"), Pairs{});
-  EXPECT_EQ(threshold_proposals("Proposals: P1 = 'CD4+CD8-', P2 = 'CD4-CD8+'"),
-            (Pairs{{"P1", "CD4+CD8-"}, {"P2", "CD4-CD8+"}}));
-  EXPECT_EQ(threshold_proposals("P = 'a', XP3 = 'b', p4 = 'c'"), Pairs{});
 }
 
 TEST(PlanSteps, CutStepCreatesEachRequestedLabelOrStopsBeforeAnyCreate) {
@@ -103,10 +98,11 @@ TEST(PlanSteps, CutStepCreatesEachRequestedLabelOrStopsBeforeAnyCreate) {
       "Cut on CD4 at 1.2 and CD8 at 0.8 inside 'CD3+ T cells'. A data-driven cut is provisional; an FMO or other "
       "control is the reference when one exists.\nProposals: P1 = 'CD4+CD8-', P2 = 'CD4-CD8+', P3 = 'CD4+CD8+'\n"
       "To propose it, call create_gate with from_proposal.";
+  const std::vector<ProposedGate> made{{"P1", "CD4+CD8-"}, {"P2", "CD4-CD8+"}, {"P3", "CD4+CD8+"}};
   const std::vector<RequestedGate> both{{"CD4+CD8-", "CD4+ T cells"}, {"CD4-CD8+", "CD8+ T cells"}};
   {
     ScriptedPlanCopilot c;
-    c.script = {ok(found), created("CD4+ T cells"), created("CD8+ T cells")};
+    c.script = {proposals_made(found, made), created("CD4+ T cells"), created("CD8+ T cells")};
     PlanState s(c);
     CutResult r = run_cut_step(s, Json{{"marker", "CD4"}, {"y_marker", "CD8"}}, std::string("CD3+ T cells"), both,
                                low_confidence_note);
@@ -119,9 +115,20 @@ TEST(PlanSteps, CutStepCreatesEachRequestedLabelOrStopsBeforeAnyCreate) {
                   R"j(plan_2 create_gate {"from_proposal":"P1","name":"CD4+ T cells","parent_gate_name":"CD3+ T cells"})j",
                   R"j(plan_3 create_gate {"from_proposal":"P2","name":"CD8+ T cells","parent_gate_name":"CD3+ T cells"})j"}));
   }
+  {  // The ids are the outcome's, whatever the text says.
+    ScriptedPlanCopilot c;
+    c.script = {proposals_made(found, {{"P8", "CD4-CD8+"}, {"P9", "CD4+CD8-"}}), created("CD4+ T cells"),
+                created("CD8+ T cells")};
+    PlanState s(c);
+    CutResult r = run_cut_step(s, Json::object(), std::nullopt, both, nullptr);
+    ASSERT_TRUE(std::holds_alternative<CutSuccess>(r));
+    ASSERT_EQ(c.calls.size(), 3u);
+    EXPECT_EQ(c.calls[1].arguments["from_proposal"], "P9");
+    EXPECT_EQ(c.calls[2].arguments["from_proposal"], "P8");
+  }
   {  // No pairs: find_threshold alone, a success without names.
     ScriptedPlanCopilot c;
-    c.script = {ok(found)};
+    c.script = {proposals_made(found, made)};
     PlanState s(c);
     CutResult r = run_cut_step(s, Json{{"marker", "CD4"}}, std::nullopt, {}, low_confidence_note);
     ASSERT_TRUE(std::holds_alternative<CutSuccess>(r));
@@ -130,16 +137,25 @@ TEST(PlanSteps, CutStepCreatesEachRequestedLabelOrStopsBeforeAnyCreate) {
   }
   {  // The second label has no proposal: nothing is created.
     ScriptedPlanCopilot c;
-    c.script = {ok("Cut on CD4 at 1.2.\nP1 = 'CD4+'")};
+    c.script = {proposals_made("Cut on CD4 at 1.2.\nP1 = 'CD4+'", {{"P1", "CD4+"}})};
     PlanState s(c);
     CutResult r = run_cut_step(s, Json{{"marker", "CD4"}}, std::nullopt, {{"CD4+", "a"}, {"CD8+", "b"}}, nullptr);
     ASSERT_TRUE(std::holds_alternative<StepFailure>(r));
     EXPECT_EQ(std::get<StepFailure>(r).text, "no 'CD8+' proposal in: Cut on CD4 at 1.2.");
     EXPECT_EQ(c.calls.size(), 1u);
   }
+  {  // A proposal named only in the text is no proposal.
+    ScriptedPlanCopilot c;
+    c.script = {proposals_made("Cut on CD4 at 1.2.\nProposals: P1 = 'CD4+'", {})};
+    PlanState s(c);
+    CutResult r = run_cut_step(s, Json{{"marker", "CD4"}}, std::nullopt, {{"CD4+", "a"}}, nullptr);
+    ASSERT_TRUE(std::holds_alternative<StepFailure>(r));
+    EXPECT_EQ(std::get<StepFailure>(r).text, "no 'CD4+' proposal in: Cut on CD4 at 1.2.");
+    EXPECT_EQ(c.calls.size(), 1u);
+  }
   {  // A LOW-confidence proposal (id looked up ignoring case) is refused before any create_gate.
     ScriptedPlanCopilot c;
-    c.script = {ok(found)};
+    c.script = {proposals_made(found, made)};
     c.proposals["P2"] = Json{{"provenance", {{"confidence", "low"}, {"method", "valley"}}}};
     PlanState s(c);
     CutResult r = run_cut_step(s, Json{{"marker", "CD4"}}, std::nullopt, both, low_confidence_note);
@@ -151,7 +167,7 @@ TEST(PlanSteps, CutStepCreatesEachRequestedLabelOrStopsBeforeAnyCreate) {
   }
   {  // A failed create_gate keeps the gates made before it.
     ScriptedPlanCopilot c;
-    c.script = {ok(found), created("CD4+ T cells"), fail("Error: duplicate\nmore")};
+    c.script = {proposals_made(found, made), created("CD4+ T cells"), fail("Error: duplicate\nmore")};
     PlanState s(c);
     CutResult r = run_cut_step(s, Json::object(), std::nullopt, both, nullptr);
     ASSERT_TRUE(std::holds_alternative<StepFailure>(r));

@@ -39,8 +39,8 @@ void clear_stores() {
   *chain_refit_slot().lock() = nullptr;
 }
 
-std::shared_ptr<const RefitContext> context_for(const std::string& path) {
-  return make_refit_context(path, PreprocessedSample{}, {});
+std::shared_ptr<const ChainRefitContext> context_for(const std::string& path) {
+  return build_chain_refit_context(path, PreprocessedSample{}, {});
 }
 
 Px9Report report(std::string id, std::string verdict, Strings populations, Strings not_trained = {}) {

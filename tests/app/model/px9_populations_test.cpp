@@ -45,10 +45,10 @@ TEST(Px9Populations, RequestedNamesResolve) {
 }
 
 TEST(Px9Populations, CacheKeyAndDepthOrder) {
-  EXPECT_EQ(population_cache_key(bundle(), Strings{"Live", "CD4-T", "Live"}), (Strings{"CD4-T", "Live"}));
-  EXPECT_EQ(population_cache_key(bundle(), Strings{"Lymphocytes", "live cells"}),
-            population_cache_key(bundle(), Strings{"Live", "Lymphocytes"}));
-  EXPECT_EQ(population_cache_key(bundle(), std::nullopt),
+  EXPECT_EQ(canonical_population_set(bundle(), Strings{"Live", "CD4-T", "Live"}), (Strings{"CD4-T", "Live"}));
+  EXPECT_EQ(canonical_population_set(bundle(), Strings{"Lymphocytes", "live cells"}),
+            canonical_population_set(bundle(), Strings{"Live", "Lymphocytes"}));
+  EXPECT_EQ(canonical_population_set(bundle(), std::nullopt),
             (Strings{"B-cell", "CD4-T", "CD8-T", "Live", "Lymphocytes", "Monocyte", "NK", "NK-T"}));
   Strings names = {"CD4-T", "Lymphocytes", "Live"};
   sort_by_cascade_depth(names, bundle());

@@ -33,7 +33,7 @@ TEST(Px9History, KeepsSixteenAndTheNewestThreeContexts) {
   std::vector<std::string> paths;
   for (int i = 0; i < 17; ++i) paths.push_back(touch(dir / ("f" + std::to_string(i) + ".fcs"), "x"));
   for (int i = 0; i < 17; ++i) {
-    auto ctx = make_refit_context(paths[i], PreprocessedSample{}, {});
+    auto ctx = build_chain_refit_context(paths[i], PreprocessedSample{}, {});
     record_px9_prediction(paths[i], {"Live"}, report_named(std::to_string(i)), ctx);
   }
   auto h = px9_prediction_history().lock();

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "app/providers/provider_http.hpp"
-#include "core/ai/bedrock_wire.hpp"
-#include "core/ai/sigv4.hpp"
+#include "core/ai/wire/bedrock_wire.hpp"
+#include "core/ai/wire/sigv4.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"
 

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "app/providers/provider_http.hpp"
-#include "core/ai/openai_repair.hpp"
-#include "core/ai/openai_wire.hpp"
+#include "core/ai/wire/openai_repair.hpp"
+#include "core/ai/wire/openai_wire.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"
 

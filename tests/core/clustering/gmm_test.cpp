@@ -50,7 +50,7 @@ TEST(GaussianMixture, WorkedExample) {
   EXPECT_EQ(a.log_likelihood, b.log_likelihood);
   EXPECT_EQ(a.covariances, b.covariances);
   // The clustering form: same labels, means as centres.
-  const auto cr = fit_gaussian_mixture_clusters(config(2), MatrixView::row_major(x.data(), 4, 2));
+  const auto cr = gaussian_mixture_clusters(config(2), MatrixView::row_major(x.data(), 4, 2));
   EXPECT_EQ(cr.labels, a.labels);
   EXPECT_EQ(*cr.centres, *a.centres);
 }

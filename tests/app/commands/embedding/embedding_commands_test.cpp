@@ -241,10 +241,10 @@ TEST(EmbeddingProgressTable, RecorderSkipsSmallStepsAndTheReaderCopies) {
   EXPECT_EQ(call_command("embedding_progress", {{"token", "never-used"}}).value, Json(nullptr));
   EXPECT_NE(call_error("embedding_progress", Json::object()), "");
   // The pipeline's events of a 20,000-event run.
-  EmbeddingProgressRecorder rec("sim");
+  ProgressSink rec("sim");
   std::vector<EmbeddingProgress> seen;
   auto send = [&](std::uint8_t stage, float f, float overall) {
-    rec.report(UmapProgress{f, overall, stage});
+    rec.report_embedding_progress(UmapProgress{f, overall, stage});
     if (auto p = embedding_progress_for("sim"); p && (seen.empty() || p->overall != seen.back().overall))
       seen.push_back(*p);
   };

@@ -21,7 +21,7 @@ struct CreateGateTurn : ::testing::Test {
     w.active_file_path = (*data / kMacsQuant).string();
   }
   GateToolOutcome propose(const char* tool, const char* arguments) {
-    GateToolOutcome o = run_proposer_tool(turn, ToolCall{"p", tool, parse_json(arguments)}, w);
+    GateToolOutcome o = dispatch_proposer_tool(turn, ToolCall{"p", tool, parse_json(arguments)}, w);
     EXPECT_FALSE(o.refused) << o.text;
     return o;
   }
@@ -224,7 +224,7 @@ TEST(CreateGateTurnSinglets, TypedSingletPolygonIsRefusedWithTheSingletHint) {
   const Json typed = parse_json(
       R"({"name": "Singlets", "gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 6, "parent_gate_name": "Cells",
           "coordinates": {"vertices": [[1000, 800], [900000, 700000], [900000, 900000], [1000, 1200]]}})");
-  ASSERT_FALSE(run_proposer_tool(turn, ToolCall{"p", "propose_scatter_gate", Json::object()}, w).refused);
+  ASSERT_FALSE(dispatch_proposer_tool(turn, ToolCall{"p", "propose_scatter_gate", Json::object()}, w).refused);
   ASSERT_FALSE(create_gate_in_conversation(turn, ToolCall{"c", "create_gate", parse_json(R"({"from_proposal": "P1"})")}, w)
                    .refused);
   const GateToolOutcome o = create_gate_in_conversation(turn, ToolCall{"c", "create_gate", typed}, w);

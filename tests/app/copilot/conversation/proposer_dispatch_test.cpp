@@ -23,7 +23,7 @@ WorkspaceContext workspace_on(const std::filesystem::path& path) {
 
 GateToolOutcome call(ConversationProposals& turn, const WorkspaceContext& w, const char* tool,
                              const char* arguments) {
-  return run_proposer_tool(turn, ToolCall{"call-1", tool, parse_json(arguments)}, w);
+  return dispatch_proposer_tool(turn, ToolCall{"call-1", tool, parse_json(arguments)}, w);
 }
 
 // The CD3+ range that find_threshold measures on the whole file.
@@ -114,6 +114,15 @@ TEST(ProposerDispatchRealFiles, IdsCountThroughTheTurnAndAnchorsAreKept) {
   EXPECT_EQ(turn.proposals[1].id, "P2");
   EXPECT_EQ(turn.proposals[2].id, "P3");
   EXPECT_EQ(turn.proposal_counter, 3u);
+  // The outcomes carry the proposals they made, id and gate name.
+  ASSERT_EQ(scatter.proposed.size(), 1u);
+  EXPECT_EQ(scatter.proposed[0].id, "P1");
+  EXPECT_EQ(scatter.proposed[0].name, turn.proposals[0].arguments["name"]);
+  ASSERT_EQ(cut.proposed.size(), 2u);
+  EXPECT_EQ(cut.proposed[0].id, "P2");
+  EXPECT_EQ(cut.proposed[1].id, "P3");
+  EXPECT_EQ(cut.proposed[0].name.back(), '+');
+  EXPECT_EQ(cut.proposed[1].name.back(), '-');
   // The scatter anchor (FSC-A, debris cut), then the one cut both threshold proposals share.
   const std::vector<MeasuredCut> fsc{{turn.proposals[0].cuts[0].value, CutSource::proposal}};
   const MeasuredCut fl1{turn.proposals[1].cuts[0].value, CutSource::proposal};

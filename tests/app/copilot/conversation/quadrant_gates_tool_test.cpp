@@ -27,11 +27,11 @@ struct MacsQuantTurn : ::testing::Test {
     const auto data = test::shared_data_dir();
     ASSERT_TRUE(data) << "shared data not found: " << test::shared_data_searched();
     w.active_file_path = (*data / kMacsQuant).string();
-    const GateToolOutcome q = run_proposer_tool(
+    const GateToolOutcome q = dispatch_proposer_tool(
         turn, ToolCall{"t", "find_threshold", parse_json(R"({"marker": "CD4", "y_marker": "CD8", "whole_file": true})")},
         w);
     ASSERT_FALSE(q.refused) << q.text;
-    const GateToolOutcome one = run_proposer_tool(
+    const GateToolOutcome one = dispatch_proposer_tool(
         turn, ToolCall{"t", "find_threshold", parse_json(R"({"marker": "CD3", "whole_file": true})")}, w);
     ASSERT_FALSE(one.refused) << one.text;
     ASSERT_EQ(turn.proposals.size(), 6u);
@@ -148,7 +148,7 @@ TEST_F(MacsQuantTurn, NamesAgainstAxesParentsAndTakenNames) {
   const auto file = active_file_channels(w);
   Json cd3 = turn.proposals[4].arguments;
   register_pending_gate(turn.pending, cd3, w.gates, &file->channels);
-  const GateToolOutcome inside = run_proposer_tool(
+  const GateToolOutcome inside = dispatch_proposer_tool(
       turn, ToolCall{"t", "find_threshold", parse_json(R"({"marker": "CD4", "y_marker": "CD8", "parent_gate_name": "CD3+"})")}, w);
   ASSERT_FALSE(inside.refused) << inside.text;
   const std::string id = turn.proposals.back().id;

@@ -99,7 +99,7 @@ TEST(GateVocabulary, Cd3Gate) {
   };
   std::vector<GateContextEntry> workspace{ws("a", "CD3+", {8}), ws("b", "CD3+", {8}), ws("c", "CD3+ T", {0, 2}),
                                           ws("d", "CD3 T cells", {8, 2})};
-  EXPECT_EQ(find_cd3_gate_name({}, kChannels, workspace), "CD3 T cells");
+  EXPECT_EQ(find_cd3_gate({}, kChannels, workspace), "CD3 T cells");
 
   PendingGate marker;
   marker.name = "CD3+ pending";
@@ -108,8 +108,8 @@ TEST(GateVocabulary, Cd3Gate) {
   scatter.name = "CD3 scatter";
   scatter.category = GateCategory::quality_control;
   std::vector<PendingGate> pending{marker, scatter};
-  EXPECT_EQ(find_cd3_gate_name(pending, kChannels, workspace), "CD3+ pending");
-  EXPECT_EQ(find_cd3_gate_name({}, kChannels, std::vector<GateContextEntry>(workspace.begin(), workspace.begin() + 3)),
+  EXPECT_EQ(find_cd3_gate(pending, kChannels, workspace), "CD3+ pending");
+  EXPECT_EQ(find_cd3_gate({}, kChannels, std::vector<GateContextEntry>(workspace.begin(), workspace.begin() + 3)),
             std::nullopt);
 }
 

@@ -53,7 +53,7 @@ struct Fixture {
 };
 
 ProposerOutcome call(const Fixture& f, const std::string& args, std::uint64_t& counter) {
-  return run_threshold_proposer(parse_json(args), f.pop, counter);
+  return run_find_threshold(parse_json(args), f.pop, counter);
 }
 
 TEST(FindThreshold, RefusalsInOrderUseNoNumber) {
@@ -192,7 +192,7 @@ TEST(FindThreshold, Px9NoteFromTheCachedPrediction) {
               "at the 95th percentile of the cells PX-9 selected) (PX-9 fitted it in the file's acquisition "
               "compensation).");
     std::uint64_t counter = 0;
-    EXPECT_NE(run_threshold_proposer(parse_json(R"({"marker": "CD4"})"), f.pop, counter).text.find("PX-9's own cut"),
+    EXPECT_NE(run_find_threshold(parse_json(R"({"marker": "CD4"})"), f.pop, counter).text.find("PX-9's own cut"),
               std::string::npos);
   }
   report.verdict = "abstain";

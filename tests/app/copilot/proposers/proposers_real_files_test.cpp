@@ -44,7 +44,7 @@ TEST(ProposersRealFiles, CutsCountsAndScalesMatchNumpy) {
     Json args{{"parameter_index", x}};
     if (c.contains("y")) args["y_parameter_index"] = c["y"];
     std::uint64_t counter = 0;
-    const ProposerOutcome o = run_threshold_proposer(args, pop, counter);
+    const ProposerOutcome o = run_find_threshold(args, pop, counter);
     ASSERT_FALSE(o.failed) << file << ": " << o.text;
     const Json& provenance = o.proposals.at(0).arguments["provenance"];
     EXPECT_NEAR(o.proposals[0].cuts[0].value, c["cut_x"].get<double>(), 1e-9 * std::abs(c["cut_x"].get<double>()))
@@ -74,7 +74,7 @@ TEST(ProposersRealFiles, Cd4Cd8QuadrantsInsideTheCd3Gate) {
   QV_REQUIRE_SHARED_DATA(data);
   ProposerPopulation pop = whole_file(data / "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs");
   std::uint64_t counter = 0;
-  const ProposerOutcome cd3 = run_threshold_proposer(parse_json(R"({"marker": "CD3"})"), pop, counter);
+  const ProposerOutcome cd3 = run_find_threshold(parse_json(R"({"marker": "CD3"})"), pop, counter);
   ASSERT_FALSE(cd3.failed) << cd3.text;
   const GateProposal& cd3_plus = cd3.proposals[0];
   EXPECT_EQ(cd3_plus.arguments["name"], "CD3+");
@@ -83,7 +83,7 @@ TEST(ProposersRealFiles, Cd4Cd8QuadrantsInsideTheCd3Gate) {
   pop.name = "CD3+";
   pop.parent_gate_name = "CD3+";
   pop.gate = read_gate_spec(Json{{"type", "range"}, {"param_index", 5}, {"min", range["min"]}, {"max", range["max"]}});
-  const ProposerOutcome q = run_threshold_proposer(parse_json(R"({"marker": "CD4", "y_marker": "CD8"})"), pop, counter);
+  const ProposerOutcome q = run_find_threshold(parse_json(R"({"marker": "CD4", "y_marker": "CD8"})"), pop, counter);
   ASSERT_FALSE(q.failed) << q.text;
   ASSERT_EQ(q.proposals.size(), 4u);
   EXPECT_EQ(q.proposals[0].id, "P3");
@@ -124,7 +124,7 @@ TEST(ProposersRealFiles, SingletPairByInstrumentNaming) {
     EXPECT_EQ(std::get<SingletPair>(pair).y, c.y) << c.file;
     EXPECT_EQ(std::get<SingletPair>(pair).width, c.width) << c.file;
     std::uint64_t counter = 0;
-    const ProposerOutcome o = run_singlet_proposer(Json::object(), pop, counter);
+    const ProposerOutcome o = run_propose_singlet_gate(Json::object(), pop, counter);
     if (o.failed) {
       EXPECT_EQ(o.text.rfind("No singlet gate proposed: ", 0), 0u) << c.file << ": " << o.text;
       EXPECT_EQ(counter, 0u);
@@ -146,7 +146,7 @@ TEST(ProposersRealFiles, UnlabelledChannelIsNamedByItself) {
   QV_REQUIRE_SHARED_DATA(data);
   const ProposerPopulation pop = whole_file(data / "fcs/instruments/Saeys_11.fcs");
   std::uint64_t counter = 0;
-  const ProposerOutcome o = run_threshold_proposer(parse_json(R"({"parameter_index": 0})"), pop, counter);
+  const ProposerOutcome o = run_find_threshold(parse_json(R"({"parameter_index": 0})"), pop, counter);
   ASSERT_FALSE(o.failed) << o.text;
   EXPECT_EQ(o.proposals[0].arguments["name"], "APC-A+");
   EXPECT_EQ(o.text.rfind("Threshold for [0] APC-A in All events: ", 0), 0u) << o.text;

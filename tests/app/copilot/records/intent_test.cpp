@@ -8,7 +8,7 @@
 #include "app/copilot/records/intent_cache.hpp"
 #include "app/chat/chat_dispatch.hpp"
 #include "app/providers/claude_client.hpp"
-#include "core/ai/intent_classifier.hpp"
+#include "core/ai/intent/intent_classifier.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"
 

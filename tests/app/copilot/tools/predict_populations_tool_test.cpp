@@ -27,7 +27,7 @@ TEST(PredictPopulationsTool, ReusedPredictionCarriesTheReuseSentence) {
   Px9Report report = px9_fixtures::answer_report();
   report.sample_id = "earlier";
   report.populations.push_back(px9_fixtures::population("Lymphocytes", "Lymphocytes", 40.0, 400));
-  record_px9_prediction(path, {"Lymphocytes"}, report, make_refit_context(path, PreprocessedSample{}, {}));
+  record_px9_prediction(path, {"Lymphocytes"}, report, build_chain_refit_context(path, PreprocessedSample{}, {}));
 
   WorkspaceContext c;
   c.active_file_path = path;
