@@ -3,6 +3,7 @@
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"
+#include "app/session/range_cache.hpp"
 #include "core/error.hpp"
 
 namespace qv {
@@ -21,7 +22,12 @@ TwoParameterSample two_parameter_sample(const std::string& path, std::uint64_t x
   for (std::uint64_t i : {x_index, y_index})
     if (i >= events.cols())
       throw CommandError(ev.compensated ? parameter_index_out_of_range(i) : std::string("Failed to get parameter values"));
-  return sample_two_columns(events.column(x_index), events.column(y_index), max_events.value_or(default_cap));
+  // The whole columns' extents are kept with this load of the file.
+  const RangeScope scope = range_scope(path, file, spillover, std::nullopt);
+  const auto xs = events.column(x_index), ys = events.column(y_index);
+  const UnitScaling scaling = unit_scaling_from(cached_finite_extent(scope, x_index, xs),
+                                                cached_finite_extent(scope, y_index, ys));
+  return sample_two_columns(xs, ys, max_events.value_or(default_cap), scaling);
 }
 
 AutoGateResult compute_auto_gate_kmeans(const std::string& path, std::uint64_t x_index, std::uint64_t y_index,

@@ -39,6 +39,7 @@ Guarded<RangeTable>& table() {
   return t;
 }
 std::atomic<std::size_t> g_computed{0};
+std::atomic<std::size_t> g_extents_computed{0};
 
 bool same_load(const std::weak_ptr<const FcsFile>& a, const std::shared_ptr<const FcsFile>& b) {
   return !a.owner_before(b) && !b.owner_before(a);
@@ -73,16 +74,11 @@ RangeScope range_scope(const std::string& path, std::shared_ptr<const FcsFile> f
   return s;
 }
 
-AxisRange cached_robust_axis_range(const RangeScope& scope, std::size_t column, std::span<const double> values) {
-  if (!scope.cacheable || !scope.file) {
-    ++g_computed;
-    return robust_axis_range(values);
-  }
-  std::string key = scope.path;
-  key += '\n';
-  key += scope.population;
-  key += '\n';
-  key += std::to_string(column);
+namespace {
+
+// The table's value for `key` in `scope`'s load, or `compute()` stored there.
+template <typename Compute>
+AxisRange cached_value(const RangeScope& scope, const std::string& key, Compute compute) {
   try {
     auto hit = table().with([&](RangeTable& t) -> std::optional<AxisRange> {
       auto it = t.index.find(key);
@@ -93,11 +89,9 @@ AxisRange cached_robust_axis_range(const RangeScope& scope, std::size_t column, 
     if (hit) return *hit;
   } catch (const PoisonError&) {
     // A poisoned table: compute without it.
-    ++g_computed;
-    return robust_axis_range(values);
+    return compute();
   }
-  ++g_computed;
-  const AxisRange r = robust_axis_range(values);
+  const AxisRange r = compute();
   try {
     table().with([&](RangeTable& t) {
       auto it = t.index.find(key);
@@ -118,6 +112,39 @@ AxisRange cached_robust_axis_range(const RangeScope& scope, std::size_t column, 
   return r;
 }
 
+std::string key_of(const RangeScope& scope, std::size_t column, const char* kind) {
+  std::string key = scope.path;
+  key += '\n';
+  key += scope.population;
+  key += '\n';
+  key += std::to_string(column);
+  key += kind;
+  return key;
+}
+
+}  // namespace
+
+AxisRange cached_robust_axis_range(const RangeScope& scope, std::size_t column, std::span<const double> values) {
+  auto compute = [&] {
+    ++g_computed;
+    return robust_axis_range(values);
+  };
+  if (!scope.cacheable || !scope.file) return compute();
+  return cached_value(scope, key_of(scope, column, ""), compute);
+}
+
+FiniteExtent cached_finite_extent(const RangeScope& scope, std::size_t column, std::span<const double> values) {
+  // Kept as an AxisRange {lo, hi} under its own key.
+  auto compute = [&] {
+    ++g_extents_computed;
+    const FiniteExtent e = finite_extent(values);
+    return AxisRange{e.lo, e.hi};
+  };
+  const AxisRange r =
+      !scope.cacheable || !scope.file ? compute() : cached_value(scope, key_of(scope, column, "\nextent"), compute);
+  return FiniteExtent{r.min, r.max};
+}
+
 void remove_ranges_for_path(const std::string& path) {
   try {
     table().with([&](RangeTable& t) { t.remove_path(path); });
@@ -126,6 +153,8 @@ void remove_ranges_for_path(const std::string& path) {
 }
 
 std::size_t range_computation_count() { return g_computed.load(); }
+
+std::size_t extent_computation_count() { return g_extents_computed.load(); }
 
 std::size_t range_cache_size() {
   try {

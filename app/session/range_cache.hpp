@@ -13,6 +13,7 @@
 
 #include "app/session/compensated_cache.hpp"
 #include "core/analysis/axis_range.hpp"
+#include "core/clustering/auto_gate.hpp"
 #include "core/fcs/fcs_file.hpp"
 #include "core/gating/gate_description.hpp"
 
@@ -35,12 +36,17 @@ RangeScope range_scope(const std::string& path, std::shared_ptr<const FcsFile> f
 // `column` in `scope`; taken from the cache when present.
 AxisRange cached_robust_axis_range(const RangeScope& scope, std::size_t column, std::span<const double> values);
 
+// finite_extent(values) of the population's `column` in `scope`, kept the
+// same way, so the auto-gates' scaling does not read every event each time.
+FiniteExtent cached_finite_extent(const RangeScope& scope, std::size_t column, std::span<const double> values);
+
 // Entries kept before the oldest go.
 inline constexpr std::size_t kRangeCacheCapacity = 4096;
 
 // For tests and diagnostics.
 void remove_ranges_for_path(const std::string& path);
 std::size_t range_computation_count();
+std::size_t extent_computation_count();
 std::size_t range_cache_size();
 
 }  // namespace qv

@@ -128,34 +128,48 @@ EllipseAxes ellipse_from_covariance(double var_x, double var_y, double cov) {
   return e;
 }
 
-UnitScaling unit_scaling_for(std::span<const double> all_x, std::span<const double> all_y) {
-  auto range = [](std::span<const double> v, double& lo, double& r) {
-    bool any = false;
-    double hi = 0.0;
-    lo = 0.0;
-    for (double x : v) {
-      if (!std::isfinite(x)) continue;
-      if (!any || x < lo) lo = x;
-      if (!any || x > hi) hi = x;
-      any = true;
-    }
-    const double span = hi - lo;
-    r = span > 1e-10 ? span : 1e-10;
+FiniteExtent finite_extent(std::span<const double> values) {
+  bool any = false;
+  FiniteExtent e;
+  for (double x : values) {
+    if (!std::isfinite(x)) continue;
+    if (!any || x < e.lo) e.lo = x;
+    if (!any || x > e.hi) e.hi = x;
+    any = true;
+  }
+  return e;
+}
+
+UnitScaling unit_scaling_from(FiniteExtent x, FiniteExtent y) {
+  auto span_of = [](FiniteExtent e) {
+    const double span = e.hi - e.lo;
+    return span > 1e-10 ? span : 1e-10;
   };
   UnitScaling s;
-  range(all_x, s.x_min, s.r_x);
-  range(all_y, s.y_min, s.r_y);
+  s.x_min = x.lo;
+  s.r_x = span_of(x);
+  s.y_min = y.lo;
+  s.r_y = span_of(y);
+  return s;
+}
+
+UnitScaling unit_scaling_for(std::span<const double> all_x, std::span<const double> all_y) {
+  return unit_scaling_from(finite_extent(all_x), finite_extent(all_y));
+}
+
+TwoParameterSample sample_two_columns(std::span<const double> all_x, std::span<const double> all_y,
+                                      std::uint64_t max_events, const UnitScaling& scaling) {
+  TwoParameterSample s;
+  s.scaling = scaling;
+  const auto idx = evenly_spaced_indices(all_x.size(), max_events);
+  s.x = gather_by_indices(idx, all_x);
+  s.y = gather_by_indices(idx, all_y);
   return s;
 }
 
 TwoParameterSample sample_two_columns(std::span<const double> all_x, std::span<const double> all_y,
                                       std::uint64_t max_events) {
-  TwoParameterSample s;
-  s.scaling = unit_scaling_for(all_x, all_y);
-  const auto idx = evenly_spaced_indices(all_x.size(), max_events);
-  s.x = gather_by_indices(idx, all_x);
-  s.y = gather_by_indices(idx, all_y);
-  return s;
+  return sample_two_columns(all_x, all_y, max_events, unit_scaling_for(all_x, all_y));
 }
 
 std::vector<double> min_max_unit_scale(const TwoParameterSample& sample) {

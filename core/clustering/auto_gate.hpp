@@ -56,6 +56,14 @@ struct UnitScaling {
 };
 UnitScaling unit_scaling_for(std::span<const double> all_x, std::span<const double> all_y);
 
+// The smallest and largest finite values of a column (both 0 when it has
+// none): all a column gives its axis's scaling, so a caller can keep it.
+struct FiniteExtent {
+  double lo = 0.0, hi = 0.0;
+};
+FiniteExtent finite_extent(std::span<const double> values);
+UnitScaling unit_scaling_from(FiniteExtent x, FiniteExtent y);
+
 // The raw (x, y) rows chosen for clustering, in event order, with the
 // scaling of the whole file.
 struct TwoParameterSample {
@@ -68,6 +76,9 @@ struct TwoParameterSample {
 // or not below the count), with the scaling of the whole columns.
 TwoParameterSample sample_two_columns(std::span<const double> all_x, std::span<const double> all_y,
                                       std::uint64_t max_events);
+// The same with the columns' scaling already known.
+TwoParameterSample sample_two_columns(std::span<const double> all_x, std::span<const double> all_y,
+                                      std::uint64_t max_events, const UnitScaling& scaling);
 
 // Row-major n × 2 scaled rows ((x − x_min)/r_x, (y − y_min)/r_y).
 std::vector<double> min_max_unit_scale(const TwoParameterSample& sample);

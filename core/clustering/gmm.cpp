@@ -418,13 +418,14 @@ std::vector<GaussianComponent> initial_components(const GmmConfig& config, const
 // Total log-likelihood over the rows; labels (and, when given, the whole
 // responsibility matrix) written on the way.
 double expectation(const std::vector<double>& x, std::size_t rows, std::size_t d, const Scorer& scorer,
-                   std::vector<std::int32_t>* labels, std::vector<double>* resp_all, double* n_j, double* sum_x) {
+                   std::vector<std::int32_t>* labels, std::vector<double>* resp_all, double* n_j, double* sum_x,
+                   bool vectors = kHasAvx2) {
   const std::size_t k = scorer.k();
   const std::size_t width = 1 + (n_j ? k + k * d : 0);
   std::vector<double> total(width);
   chunks::sum_partials(rows, width, total.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
 #if defined(__x86_64__)
-    if (d == 2 && kHasAvx2) {
+    if (d == 2 && vectors) {
       std::vector<double> work(8 * k + 16);
       expect_rows_for(k)(scorer.prepared().data(), k, scorer.d_ln_2pi(), &x[2 * b], e - b,
                           resp_all ? &(*resp_all)[b * k] : nullptr, k, labels ? &(*labels)[b] : nullptr,
@@ -471,6 +472,7 @@ MixtureComponents fit_mixture_components(const GmmConfig& config, const MatrixVi
   if (rows == 0 || k == 0) return out;
   const std::vector<double> x = to_row_major(view);
   std::vector<GaussianComponent> comps = initial_components(config, x, rows, d);
+  const bool vectors = kHasAvx2 && config.vector_rows;
 
   std::vector<std::int32_t> labels(rows, 0);
   const bool keep = rows * k <= kKeepResponsibilities;
@@ -482,7 +484,7 @@ MixtureComponents fit_mixture_components(const GmmConfig& config, const MatrixVi
     const Scorer scorer(comps, d);
     // Kept responsibilities give the labels once, after the last step.
     const double ll = expectation(x, rows, d, scorer, keep ? nullptr : &labels, keep ? &resp_all : nullptr, n_j.data(),
-                                  sum_x.data());
+                                  sum_x.data(), vectors);
     labelled = true;
     if (std::fabs(ll - prev) < config.tolerance) break;
 
@@ -496,7 +498,7 @@ MixtureComponents fit_mixture_components(const GmmConfig& config, const MatrixVi
     // Weighted scatter around the new means, from the same responsibilities.
     chunks::sum_partials(rows, k * d * d, sum_xx.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
 #if defined(__x86_64__)
-      if (d == 2 && keep && kHasAvx2) {
+      if (d == 2 && keep && vectors) {
         std::vector<double> work(7 * k + 32);
         scatter_rows_for(k)(x.data(), b, e, resp_all.data(), k, means.data(), p, work.data());
         return;
@@ -539,7 +541,7 @@ MixtureComponents fit_mixture_components(const GmmConfig& config, const MatrixVi
     prev = ll;
   }
   if (!labelled) {
-    expectation(x, rows, d, Scorer(comps, d), &labels, nullptr, nullptr, nullptr);
+    expectation(x, rows, d, Scorer(comps, d), &labels, nullptr, nullptr, nullptr, vectors);
   } else if (keep) {
     for (std::size_t i = 0; i < rows; ++i) labels[i] = best_component(&resp_all[i * k], k);
   }
@@ -555,7 +557,8 @@ GmmFit fit_gaussian_mixture(const GmmConfig& config, const MatrixView& view) {
   if (view.rows == 0 || k == 0) return fit;
   MixtureComponents mc = fit_mixture_components(config, view);
   const std::vector<double> x = to_row_major(view);
-  fit.log_likelihood = expectation(x, view.rows, d, Scorer(mc.components, d), nullptr, nullptr, nullptr, nullptr);
+  fit.log_likelihood = expectation(x, view.rows, d, Scorer(mc.components, d), nullptr, nullptr, nullptr, nullptr,
+                                   kHasAvx2 && config.vector_rows);
   std::vector<double> centres;
   centres.reserve(k * d);
   for (const auto& g : mc.components) {

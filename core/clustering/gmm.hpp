@@ -18,6 +18,9 @@ struct GmmConfig {
   std::size_t max_iterations = 100;
   double tolerance = 0.0001;  // on the change of the total log-likelihood
   std::uint64_t seed = 42;
+  // False keeps two-dimensional rows off the vector paths, so tests can
+  // check that both give the same bits.
+  bool vector_rows = true;
 };
 
 struct GaussianComponent {

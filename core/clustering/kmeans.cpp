@@ -1,5 +1,7 @@
 #include "core/clustering/kmeans.hpp"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -97,6 +99,74 @@ double spread_of(const std::vector<double>& x, std::size_t rows, std::size_t col
   return std::sqrt(s);
 }
 
+// Moves the bounds of rows [b, e) by their centres' shifts and lists, from
+// b, the rows they no longer settle; returns how many. Without branches.
+using MoveBounds = std::size_t (*)(const std::int32_t* lab, double* up, double* lo, const double* dr,
+                                   const double* fall, const double* gap, double margin, std::size_t b,
+                                   std::size_t e, std::uint16_t* unsure);
+
+std::size_t move_bounds_scalar(const std::int32_t* lab, double* up, double* lo, const double* dr, const double* fall,
+                               const double* gap, double margin, std::size_t b, std::size_t e,
+                               std::uint16_t* unsure) {
+  std::size_t n = 0;
+  for (std::size_t i = b; i < e; ++i) {
+    const std::size_t a = static_cast<std::size_t>(lab[i]);
+    const double u = up[i] + dr[a];
+    const double l = lo[i] - fall[a];
+    up[i] = u;
+    lo[i] = l;
+    unsure[n] = static_cast<std::uint16_t>(i - b);
+    n += !(u + margin < std::max(gap[a], l));
+  }
+  return n;
+}
+
+// The masked gather with a zero source: GCC 12 warns on the plain one's
+// undefined source.
+__attribute__((target("avx2"))) inline __m256d gather(const double* base, __m128i a) {
+  return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), base, a, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+}
+
+// Four rows at a time: the same additions, subtractions and comparison in
+// every lane, so the same bounds and the same list. max(l, gap) picks l only
+// when l > gap, as std::max(gap, l) does.
+__attribute__((target("avx2"))) std::size_t move_bounds_avx2(const std::int32_t* lab, double* up, double* lo,
+                                                            const double* dr, const double* fall,
+                                                            const double* gap, double margin, std::size_t b,
+                                                            std::size_t e, std::uint16_t* unsure) {
+  std::size_t n = 0, i = b;
+  const __m256d m = _mm256_set1_pd(margin);
+  for (; i + 4 <= e; i += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lab + i));
+    const __m256d u = _mm256_add_pd(_mm256_loadu_pd(up + i), gather(dr, a));
+    const __m256d l = _mm256_sub_pd(_mm256_loadu_pd(lo + i), gather(fall, a));
+    _mm256_storeu_pd(up + i, u);
+    _mm256_storeu_pd(lo + i, l);
+    const __m256d bound = _mm256_max_pd(l, gather(gap, a));
+    const unsigned settled =
+        static_cast<unsigned>(_mm256_movemask_pd(_mm256_cmp_pd(_mm256_add_pd(u, m), bound, _CMP_LT_OQ)));
+    const auto row = static_cast<std::uint16_t>(i - b);
+    for (unsigned t = 0; t < 4; ++t) {
+      unsure[n] = static_cast<std::uint16_t>(row + t);
+      n += ((settled >> t) & 1u) ^ 1u;
+    }
+  }
+  for (; i < e; ++i) {
+    const std::size_t a = static_cast<std::size_t>(lab[i]);
+    const double u = up[i] + dr[a];
+    const double l = lo[i] - fall[a];
+    up[i] = u;
+    lo[i] = l;
+    unsure[n] = static_cast<std::uint16_t>(i - b);
+    n += !(u + margin < std::max(gap[a], l));
+  }
+  return n;
+}
+
+MoveBounds pick_move_bounds() {
+  return __builtin_cpu_supports("avx2") ? move_bounds_avx2 : move_bounds_scalar;
+}
+
 }  // namespace
 
 // Lloyd's iterations with Hamerly's bounds: each row keeps an upper bound on
@@ -137,6 +207,7 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
   std::vector<std::vector<std::uint16_t>> members(nchunks * k);
   static_assert(chunks::kRows <= 65536);
   std::vector<double> next(k * cols);
+  static const MoveBounds move_bounds = pick_move_bounds();
   for (std::size_t iter = 0; iter < config.max_iterations; ++iter) {
     const bool measure_all = !bounded || iter == 0;
     // How far each row's lower bound falls: the largest shift of a centre
@@ -187,16 +258,7 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
         // Bounds moved for every row first, without branches; the rows
         // they no longer settle are listed and measured after.
         std::uint16_t unsure[chunks::kRows];
-        std::size_t n_unsure = 0;
-        for (std::size_t i = b; i < e; ++i) {
-          const std::size_t a = static_cast<std::size_t>(lab[i]);
-          const double u = up[i] + dr[a];
-          const double l = lo[i] - fall[a];
-          up[i] = u;
-          lo[i] = l;
-          unsure[n_unsure] = static_cast<std::uint16_t>(i - b);
-          n_unsure += !(u + margin < std::max(gap[a], l));
-        }
+        const std::size_t n_unsure = move_bounds(lab, up, lo, dr, fall, gap, margin, b, e, unsure);
         for (std::size_t t = 0; t < n_unsure; ++t) {
           const std::size_t i = b + unsure[t];
           const std::size_t a = static_cast<std::size_t>(lab[i]);

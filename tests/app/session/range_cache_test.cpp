@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/analysis/auto_gate.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"
 #include "tests/app/commands/plots/plot_test_support.hpp"
@@ -82,6 +83,47 @@ TEST(RangeCache, AnotherLoadOfThePathIsAMiss) {
   const RangeScope l = range_scope(f.path, one, std::nullopt, GateSpec(GateSpec::Label{"set", 1}));
   EXPECT_FALSE(l.cacheable);
   evict_fcs_file(f.path);
+}
+
+// The auto-gates' scaling: a repeated k-means gate on a real file, raw and
+// compensated, reads no whole column again and answers exactly as a gate
+// whose scaling is computed from the columns; another load computes both
+// extents again.
+TEST(RangeCache, RepeatedAutoGatesKeepTheirColumnsExtents) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string path = (data / "fcs/compensation/test_comp_example.fcs").string();
+  auto file = get_or_load_fcs_file(path);
+  ASSERT_TRUE(file->spillover.has_value());
+  const SpilloverArgs spill{file->spillover->channels, file->spillover->values};
+  const std::size_t x = find_parameter(file->parameters, spill.channels[0])->index;
+  const std::size_t y = find_parameter(file->parameters, spill.channels[1])->index;
+  for (const bool compensated : {false, true}) {
+    SCOPED_TRACE(compensated ? "compensated" : "raw");
+    std::optional<SpilloverArgs> s;
+    if (compensated) s = spill;
+    const Json first = auto_gate_result_json(compute_auto_gate_kmeans(path, x, y, 4, 2000, s));
+    const std::size_t computed = extent_computation_count();
+    const Json again = auto_gate_result_json(compute_auto_gate_kmeans(path, x, y, 4, 2000, s));
+    EXPECT_EQ(extent_computation_count(), computed);
+    EXPECT_EQ(dump_json(again), dump_json(first));
+    const auto px = load_population_values(path, x, std::nullopt, s), py = load_population_values(path, y, std::nullopt, s);
+    const Json plain = auto_gate_result_json(auto_gate_kmeans(sample_two_columns(px.values, py.values, 2000), x, y, 4));
+    EXPECT_EQ(dump_json(first), dump_json(plain));
+  }
+  // An extent and a robust range of one column are kept apart.
+  const RangeScope scope = range_scope(path, file, std::nullopt, std::nullopt);
+  const std::vector<double> v{-3.0, 5.0};
+  const AxisRange r = cached_robust_axis_range(scope, x, v);
+  const FiniteExtent e = cached_finite_extent(scope, x, v);
+  EXPECT_EQ(dump_json(range_of(cached_robust_axis_range(scope, x, v))), dump_json(range_of(r)));
+  const auto col = load_population_values(path, x, std::nullopt, std::nullopt).values;
+  EXPECT_EQ(e.lo, finite_extent(col).lo);
+  EXPECT_EQ(e.hi, finite_extent(col).hi);
+  evict_fcs_file(path);
+  const std::size_t computed = extent_computation_count();
+  compute_auto_gate_kmeans(path, x, y, 4, 2000, std::nullopt);
+  EXPECT_EQ(extent_computation_count(), computed + 2);
+  evict_fcs_file(path);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -160,6 +162,40 @@ TEST(GaussianMixture, LargeInputRepeatsBitForBit) {
   EXPECT_EQ(a.labels, b.labels);
   EXPECT_EQ(a.log_likelihood, b.log_likelihood);
   EXPECT_EQ(a.means, b.means);
+}
+
+std::vector<std::uint64_t> bits_of(const GmmFit& f) {
+  std::vector<std::uint64_t> b{std::bit_cast<std::uint64_t>(f.log_likelihood)};
+  for (double w : f.weights) b.push_back(std::bit_cast<std::uint64_t>(w));
+  for (const auto& v : {f.means, f.covariances})
+    for (const auto& c : v)
+      for (double m : c) b.push_back(std::bit_cast<std::uint64_t>(m));
+  return b;
+}
+
+// Two dimensions: the vector rows (four at a time, components in lanes) and
+// the scalar rows give the same labels and the same bits in every figure,
+// for component counts that fill one, two, three and more lane groups,
+// partly and wholly, row counts that leave a partial group of rows, and a
+// fit too large to keep its responsibilities.
+TEST(GaussianMixture, VectorAndScalarRowsGiveTheSameBitsInTwoDimensions) {
+  struct Case {
+    std::size_t rows, k, iters;
+  } cases[] = {{1, 1, 100},   {7, 3, 100},    {1003, 4, 100},  {1003, 5, 100},    {2001, 8, 100},
+               {997, 9, 100}, {1500, 13, 50}, {5000, 12, 100}, {524300, 8, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("rows " + std::to_string(c.rows) + ", k " + std::to_string(c.k));
+    std::vector<double> x;
+    for (std::size_t i = 0; i < c.rows; ++i) {
+      x.push_back(std::fmod(static_cast<double>(i) * 0.6180339887, 1.0) * 0.1 + static_cast<double>(i % 4) * 0.25);
+      x.push_back(std::fmod(static_cast<double>(i) * 0.4142135623, 1.0) * 0.1 + static_cast<double>(i % 3) * 0.3);
+    }
+    GmmConfig on = config(c.k, c.iters), off = on;
+    off.vector_rows = false;
+    const GmmFit a = fit(x, 2, on), b = fit(x, 2, off);
+    EXPECT_EQ(a.labels, b.labels);
+    EXPECT_EQ(bits_of(a), bits_of(b));
+  }
 }
 
 }  // namespace
