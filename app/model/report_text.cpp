@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "app/model/px9_answered.hpp"
+
 namespace qv::ai {
 
 namespace {
@@ -29,6 +31,20 @@ std::string chain_text(const std::vector<std::pair<std::string, float>>& chain) 
     out += chain[i].first + ">=" + shortest_float_text(chain[i].second);
   }
   return out;
+}
+
+// Why a population carries no figure, as the model is to repeat it.
+std::string not_answered_text(const Px9NotAnswered& why) {
+  switch (why.kind) {
+    case Px9NotAnsweredKind::Blocked:
+      return "the " + why.step + " step matched no cells";
+    case Px9NotAnsweredKind::NoUsableGate:
+      return "the model's own check does not hold there: no 2D boundary fits its call (" +
+             fixed_text(why.contamination * 100.0, 0) + "% contamination)";
+    case Px9NotAnsweredKind::Abstained:
+      break;
+  }
+  return "the model abstained on this file";
 }
 
 }  // namespace
@@ -82,8 +98,8 @@ std::string render_px9_prediction_report(const Px9Report& r) {
       out += "  NO usable gate for " + g.population +
              ": a 2D boundary there would take in more cells the model rejected than cells it selected (" +
              fixed_text(g.contamination_fraction * 100.0, 0) +
-             "% contamination). Do not draw one yourself to fill the gap - say the population is reported but not "
-             "safely drawable in two dimensions.\n";
+             "% contamination). Do not draw one yourself to fill the gap - say the model did not answer this "
+             "population on this file, and quote no count or percentage for it.\n";
     }
     out += "\n";
   }
@@ -92,16 +108,21 @@ std::string render_px9_prediction_report(const Px9Report& r) {
     out += "\nNo populations were evaluated.\n";
   } else if (r.verdict == "abstain") {
     out +=
-        "\nThe model ABSTAINED. The figures below are what it WOULD have reported and must NOT be presented to the "
-        "user as results or written into gates:\n";
-    for (const auto& p : r.populations)
-      out += "  (withheld) " + p.label + ": " + fixed_text(p.percent_of_total, 2) + "% of events\n";
+        "\nThe model ABSTAINED, so it answered none of these populations. Present no count or percentage for them "
+        "and write none into gates:\n";
+    for (const auto& p : r.populations) out += "  (withheld) " + p.label + ": not answered\n";
   } else {
     out += "\nPopulations:\n";
-    for (const auto& p : r.populations)
+    for (const auto& p : r.populations) {
+      if (const std::optional<Px9NotAnswered> why = px9_not_answered(r, p)) {
+        out += "  " + p.label + ": NOT ANSWERED - " + not_answered_text(*why) +
+               ". Quote no count or percentage for it.\n";
+        continue;
+      }
       out += "  " + p.label + ": " + fixed_text(p.percent_of_total, 2) + "% of events (" +
              std::to_string(p.event_count) + " cells), mean probability " + fixed_text(p.mean_probability, 3) + " [" +
              chain_text(p.threshold_chain) + "]\n";
+    }
   }
   if (!r.not_trained.empty()) out += "\nNOT ATTEMPTED (outside trained repertoire): " + joined(r.not_trained, ", ") + "\n";
   if (!r.markers_unreadable.empty())

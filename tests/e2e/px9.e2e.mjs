@@ -55,6 +55,16 @@ await run('px9', async ({ page, step, browser, setPage }) => {
     if (verdict !== 'abstain') {
       const calls = await page.textContent('[data-testid="px9-populations"]');
       for (const pop of ['Lymphocytes', 'CD4-T', 'CD8-T']) assert.ok(calls.includes(report.populations.find((x) => x.population === pop).label), `${pop} on the card`);
+      // a population whose gate is unusable stays listed, without count or percentage
+      const rows = await page.$$eval('[data-testid="px9-populations"] li', (lis) => lis.map((li) => li.textContent));
+      for (const p of report.populations) {
+        if (p.blocked_by) continue;
+        const row = rows.find((r) => r.trim().startsWith(p.label));
+        assert.ok(row, p.label);
+        const withheld = report.suggested_gates.some((g) => g.population === p.population && !g.usable);
+        assert.equal(/not answered/.test(row), withheld, row);
+        assert.equal(/%/.test(row), !withheld, row);
+      }
       if (report.chain_proposals.length) {
         const ids = new Set(report.chain_proposals.flatMap((c) => c.steps.map((s) => s.id)));
         assert.match(await page.textContent('[data-testid="px9-steps"]'), new RegExp(`^${ids.size} steps proposed — review them in the gate list`));

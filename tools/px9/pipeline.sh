@@ -18,6 +18,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 run="$(realpath -m "${1:-$here/../../build/px9run}")"
 minutes="${2:-15}"
 e2e_minutes="${3:-65}"
+# Threads of the head stage, of k-means and of the evaluation's processes
+# (the machine may be shared).
+threads="${PX9_THREADS:-14}"
 # The end-to-end stage's terms against the novel fraction's dependence on
 # panel size (finetune.py); empty gives the stage without them.
 e2e_terms="${E2E_TERMS---small-panels 0.25 --spread-weight 0.5}"
@@ -27,13 +30,14 @@ py=/usr/bin/python3
 # loaded machine (evaluation several times slower).
 export OPENBLAS_NUM_THREADS=1
 export OMP_WAIT_POLICY=PASSIVE
+export OMP_NUM_THREADS="$threads"
 mkdir -p "$run"
 cd "$here"
 # The head stage's shortcut embedding spreads over torch's threads; a full
 # forward and backward pass of the end-to-end stage does not (its matrix
 # products are OpenBLAS's): one torch thread over four OpenBLAS threads ran
 # at 1,170 cells/s, four torch threads over one OpenBLAS thread at 860.
-$py train.py "$run" --minutes "$minutes" --threads 14
+$py train.py "$run" --minutes "$minutes" --threads "$threads"
 state=best.pt
 if [ "$e2e_minutes" != 0 ]; then
   # shellcheck disable=SC2086
@@ -45,7 +49,7 @@ fi
 # threshold, so it is measured on files the centroids were not fit on.
 [ -f "$run/ood_threshold.pkl" ] || $py dataset.py validation 240 3072 "$run/ood_threshold.pkl" 6 110
 $py calibrate.py "$run" --state "$state"
-PX9_PROCS=14 $py evaluate.py "$run" 100
+PX9_PROCS="$threads" $py evaluate.py "$run" 100
 $py manifest_extra.py "$run"
 $py export.py --state "$run/calibrated.pt" --extra "$run/extra.json"
 $py golden.py

@@ -154,6 +154,19 @@ SCATTER_NAMES = {
     "SSC-A": ["SSC-A", "SSC-Area"], "SSC-H": ["SSC-H", "SSC-Height"], "SSC-W": ["SSC-W"],
 }
 STYLES = ["bd", "cytek", "beckman", "miltenyi"]
+# Lanthanide and other metal tags of mass-cytometry panels.
+METALS = [("La", 139), ("Pr", 141), ("Nd", 142), ("Nd", 143), ("Nd", 144), ("Nd", 145),
+          ("Nd", 146), ("Sm", 147), ("Nd", 148), ("Sm", 149), ("Nd", 150), ("Eu", 151),
+          ("Sm", 152), ("Eu", 153), ("Sm", 154), ("Gd", 155), ("Gd", 156), ("Gd", 158),
+          ("Tb", 159), ("Gd", 160), ("Dy", 161), ("Dy", 162), ("Dy", 163), ("Dy", 164),
+          ("Ho", 165), ("Er", 166), ("Er", 167), ("Er", 168), ("Tm", 169), ("Er", 170),
+          ("Yb", 171), ("Yb", 172), ("Yb", 173), ("Yb", 174), ("Lu", 175), ("Yb", 176),
+          ("Cd", 112), ("Cd", 114), ("In", 115), ("Ce", 140)]
+# Share of the files of train, validation and test drawn from each kind of
+# instrument other than a full-size flow cytometer (the shift sets and the
+# fixture stay flow cytometers, so their files are unchanged).
+KIND_SETS = ("train", "validation", "test")
+KIND_SHARES = [("benchtop", 0.15), ("mass", 0.12)]
 MISREAD = {"Viability BV510", "LIVE/DEAD APC-Cy7"}
 LABEL_FLUORS = ["FITC", "PE", "APC", "PE-Cy7", "BV421", "BV605", "APC-Cy7", "PerCP-Cy5.5"]
 
@@ -184,6 +197,11 @@ def label_rows():
                 fluor = LABEL_FLUORS[(ti + si) % len(LABEL_FLUORS)]
                 name, label = _styled(style, text, fluor, 1 + (ti + si) % 12)
                 rows.append((name, label, tok, "marker"))
+    # Mass cytometers name a channel by its metal and write the bare antigen.
+    for ti, tok in enumerate(tokens):
+        for text in MARKER_TEXTS.get(tok, [tok]):
+            el, mass = METALS[ti % len(METALS)]
+            rows.append((f"({el}{mass})Di", text, tok, "marker"))
     for vi, text in enumerate(VIABILITY_TEXTS):
         for si, style in enumerate(STYLES[:2]):
             fluor = ["BV510", "APC-Cy7", "PE"][vi % 3] if "/" in text or "Viab" in text else ""
@@ -457,8 +475,40 @@ def spillover_for(rng, fluors, shifted):
     return np.minimum(S, 0.95 + np.eye(n) * 0.05)
 
 
+def instrument_kind(seed, set_name):
+    """"flow", "benchtop" or "mass", from the seed alone (a stream of its own,
+    so the flow cytometers' files are those of earlier runs)."""
+    if set_name not in KIND_SETS:
+        return "flow"
+    r = np.random.default_rng([seed, 81]).random()
+    acc = 0.0
+    for kind, share in KIND_SHARES:
+        acc += share
+        if r < acc:
+            return kind
+    return "flow"
+
+
 def make_sample(seed, set_name, n_events=None):
     """One simulated acquisition: parameters, stored events, keywords, truth."""
+    kind = instrument_kind(seed, set_name)
+    if kind == "benchtop":
+        s = _benchtop_sample(seed, set_name, n_events)
+    elif kind == "mass":
+        s = _mass_sample(seed, set_name, n_events)
+    else:
+        s = _flow_sample(seed, set_name, n_events)
+    s["kind"] = kind
+    return s
+
+
+def _label_rows(tok, mass):
+    if "rows" not in _LABELS:
+        _LABELS["rows"] = read_labels()
+    return [r for r in _LABELS["rows"][tok] if r[0].startswith("(") == mass]
+
+
+def _flow_sample(seed, set_name, n_events=None):
     rng = np.random.default_rng(seed)
     species = "mouse" if set_name == "species" else "human"
     shifted = set_name == "instrument"
@@ -499,9 +549,7 @@ def make_sample(seed, set_name, n_events=None):
     raw = np.clip(raw, -200.0, top)
 
     style = STYLES[int(rng.integers(len(STYLES)))]
-    if "rows" not in _LABELS:
-        _LABELS["rows"] = read_labels()
-    labels = _LABELS["rows"]
+    labels = {tok: _label_rows(tok, False) for tok in set(fl_all) if tok != "<unstained>"}
     params, cols = [], []
 
     def add(name, label, token, kind, col, amp=None):
@@ -564,6 +612,146 @@ def make_sample(seed, set_name, n_events=None):
     truth = truth_table(types, dead)
     return {"params": params, "events": events, "keywords": keywords, "types": types,
             "dead": dead, "truth": truth, "spill_state": spill_state, "style": style}
+
+
+# A small benchtop cytometer: blue-laser PE, few detectors.
+BENCHTOP_FLUORS = [
+    ("Pacific Blue", 405, 455, 1.2), ("FITC", 488, 520, 1.0), ("PE", 488, 575, 3.5),
+    ("PE-Cy5", 488, 667, 2.5), ("PE-Cy7", 488, 780, 2.0), ("APC", 640, 660, 3.0),
+    ("APC-Cy7", 640, 780, 1.2),
+]
+BENCHTOP_MARKERS = [("CD3", 0.95), ("CD4", 0.85), ("CD8", 0.85), ("CD45", 0.6), ("CD19", 0.3),
+                    ("CD14", 0.3), ("CD56", 0.3), ("CD16", 0.2), ("CD20", 0.2)]
+
+
+def _benchtop_sample(seed, set_name, n_events=None):
+    """A few-colour file of a small benchtop cytometer: forward and side
+    scatter areas only, dim reagents, strong overlap left uncompensated (the
+    file mostly carries no matrix), side scatter on a compressed scale
+    (lymphocytes high relative to forward scatter), and cells other than T
+    cells that bind some reagents unspecifically."""
+    rng = np.random.default_rng([seed, 82])
+    n = n_events or int(rng.integers(15000, 70001))
+    types, dead, ag, scat, af = draw_cells(rng, n, "human")
+    fl = [m for m, p in BENCHTOP_MARKERS if rng.random() < p]
+    if rng.random() < 0.6:
+        fl.append("VIABILITY")
+    while len([m for m in fl if m != "VIABILITY"]) < 3:
+        extra = [m for m in MARKER_FREQ if m not in fl]
+        fl.append(extra[int(rng.integers(len(extra)))])
+    max_fl = int(rng.integers(3, 8))
+    if len(fl) > max_fl:
+        keep = set(rng.permutation(len(fl))[:max_fl])
+        fl = [m for i, m in enumerate(fl) if i in keep]
+    fl_all = (fl + ["<unstained>"] * int(rng.integers(0, 3)))[:len(BENCHTOP_FLUORS)]
+    order = rng.permutation(len(BENCHTOP_FLUORS))
+    # Dim reagents: titre and a small detector's sensitivity.
+    fluors = [(f[0], f[1], f[2], f[3] * math.exp(rng.normal(-0.6, 0.5)))
+              for f in (BENCHTOP_FLUORS[order[i]] for i in range(len(fl_all)))]
+    S = spillover_for(rng, fluors, True)
+    # Unspecific binding: a share of the non-T events carries some reagents
+    # at the level of a positive population.
+    sticky = ~np.isin(types, [T_ID[t] for t in T_CELLS]) & (rng.random(n) < rng.uniform(0, 0.7))
+    for m in fl:
+        if m not in ("CD3", "VIABILITY") and rng.random() < 0.5:
+            ag[m] = ag[m].copy()
+            ag[m][sticky] += 10 ** rng.normal(3.3, 0.3) * np.exp(rng.normal(0, 0.35, sticky.sum()))
+    det_gain = np.exp(rng.uniform(math.log(0.5), math.log(2.0), len(fluors)))
+    q = rng.uniform(0.5, 3.0)
+    e_sd = rng.uniform(15, 80)
+    af_base = rng.uniform(30, 120)
+    top = 262143.0
+    signals = np.zeros((n, len(fluors)))
+    for i, (tok, f) in enumerate(zip(fl_all, fluors)):
+        if tok != "<unstained>":
+            signals[:, i] = ag[tok] * f[3] * det_gain[i]
+    af_det = np.array([af_base * math.exp(-(f[2] - 420) / 180.0) * det_gain[i]
+                       for i, f in enumerate(fluors)])
+    raw = signals @ S + np.outer(af, af_det)
+    raw = raw + rng.standard_normal(raw.shape) * np.sqrt(q * np.maximum(raw, 0) + e_sd ** 2)
+    raw = np.clip(raw, -200.0, top)
+
+    params, cols = [], []
+
+    def add(name, label, token, kind, col):
+        params.append({"name": name, "label": label, "token": token, "kind": kind, "amp": None})
+        cols.append(col)
+
+    fsc = scat["FSC-A"] * math.exp(rng.normal(0.2, 0.2)) * np.exp(rng.normal(0, 0.08, n))
+    ssc = rng.uniform(15000, 45000) * (scat["SSC-A"] / 12000.0) ** rng.uniform(0.6, 0.9)
+    add("FSC-A", "FSC-A", "FSC-A", "scatter", np.clip(fsc + rng.normal(0, 300, n), 0, top))
+    add("SSC-A", "SSC-A", "SSC-A", "scatter", np.clip(ssc + rng.normal(0, 300, n), 0, top))
+    if rng.random() < 0.2:
+        fsch = scat["FSC-H"] * fsc / np.maximum(scat["FSC-A"], 1.0)
+        add("FSC-H", "FSC-H", "FSC-H", "scatter", np.clip(fsch, 0, top))
+    detector_names = []
+    for i, tok in enumerate(fl_all):
+        name = f"FL{i + 1}-A"
+        detector_names.append(name)
+        if tok == "<unstained>":
+            add(name, f"{fluors[i][0]}-A", None, "unresolved", raw[:, i])
+            continue
+        rows = [r for r in _label_rows(tok, False) if r[0].startswith("FL")] or _label_rows(tok, False)
+        _, label, kind = rows[int(rng.integers(len(rows)))]
+        add(name, label, tok, kind, raw[:, i])
+    add("Time", "Time", "TIME", "technical", np.sort(rng.uniform(0, 262143.0, n)))
+    events = np.stack(cols, axis=1).astype(np.float32)
+    keywords = {"$FIL": f"px9sim_{set_name}_{seed}.fcs", "$CYT": "simulated-benchtop"}
+    spill_state = "true" if rng.random() < 0.15 else "absent"
+    if spill_state == "true":
+        vals = ",".join("%.6g" % v for v in S.flatten())
+        keywords["$SPILLOVER"] = f"{len(S)}," + ",".join(detector_names) + "," + vals
+    return {"params": params, "events": events, "keywords": keywords, "types": types,
+            "dead": dead, "truth": truth_table(types, dead), "spill_state": spill_state,
+            "style": "miltenyi"}
+
+
+def _mass_sample(seed, set_name, n_events=None):
+    """A mass-cytometry file: no scatter, many metal-tagged antigens read as
+    ion counts (Poisson, with the instrument's uniform offset in [-1, 0) so
+    negatives sit near zero), per-channel sensitivities, no spillover
+    matrix, and channels the model does not read (DNA, barcodes, cell
+    length)."""
+    rng = np.random.default_rng([seed, 83])
+    n = n_events or int(rng.integers(10000, 40001))
+    types, dead, ag, scat, af = draw_cells(rng, n, "human")
+    fl = [m for m, p in MARKER_FREQ.items() if rng.random() < min(0.95, 1.6 * p)]
+    max_fl = int(rng.integers(10, 36))
+    if len(fl) > max_fl:
+        keep = set(rng.permutation(len(fl))[:max_fl])
+        fl = [m for i, m in enumerate(fl) if i in keep]
+    while len(fl) < 3:
+        extra = [m for m in MARKER_FREQ if m not in fl]
+        fl.append(extra[int(rng.integers(len(extra)))])
+    metals = rng.permutation(len(METALS))[:len(fl)]
+    params, cols = [], []
+
+    def add(name, label, token, kind, col):
+        params.append({"name": name, "label": label, "token": token, "kind": kind, "amp": None})
+        cols.append(col)
+
+    add("Time", "Time", "TIME", "technical", np.sort(rng.uniform(0, 130.0, n)))
+    size = np.sqrt(np.maximum(scat["FSC-A"], 1.0) / 60000.0)
+    add("Cell_length", "Cell_length", None, "unresolved",
+        np.round(np.clip(30 * size + rng.normal(0, 4, n), 10, 75)))
+    for k in range(int(rng.integers(0, 6))):
+        add(f"(Pd{104 + k})Di", f"BC{104 + k}", None, "unresolved",
+            rng.poisson(rng.choice([0.5, 80.0]) * np.exp(rng.normal(0, 0.4, n))) - rng.random(n))
+    for i, tok in enumerate(fl):
+        el, mass = METALS[metals[i]]
+        lam = ag[tok] * 10 ** rng.uniform(-2.4, -1.3) + rng.uniform(0, 1.5)
+        rows = _label_rows(tok, True)
+        _, label, kind = rows[int(rng.integers(len(rows)))]
+        add(f"({el}{mass})Di", label, tok, kind, rng.poisson(lam) - rng.random(n))
+    dna = 220 * size ** 2 * np.exp(rng.normal(0, 0.15, n))
+    for mass in (191, 193):
+        add(f"(Ir{mass})Di", str(mass), None, "unresolved",
+            rng.poisson(dna * (1.0 if mass == 191 else 1.8)) - rng.random(n))
+    events = np.stack(cols, axis=1).astype(np.float32)
+    keywords = {"$FIL": f"px9sim_{set_name}_{seed}.fcs", "$CYT": "simulated-mass"}
+    return {"params": params, "events": events, "keywords": keywords, "types": types,
+            "dead": dead, "truth": truth_table(types, dead), "spill_state": "absent",
+            "style": "mass"}
 
 
 def truth_table(types, dead):

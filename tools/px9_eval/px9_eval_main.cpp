@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/model/gating_model.hpp"
+#include "app/model/px9_answered.hpp"
 #include "app/model/px9_stores.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/export/export_files.hpp"
@@ -111,6 +112,10 @@ FileScore score_file(const std::string& path, const std::vector<std::string>& po
       auto it = labels->find(pop);
       if (it == labels->end()) continue;
       f.populations[pop] = count_agreement(slot->populations[i].members, it->second);
+      if (const auto why = ai::px9_not_answered(report, report.populations[i]))
+        f.not_answered[pop] = why->kind == ai::Px9NotAnsweredKind::Abstained ? "abstain"
+                              : why->kind == ai::Px9NotAnsweredKind::Blocked ? "blocked"
+                                                                             : "no usable gate";
       labels->erase(it);
     }
     for (const auto& [pop, mask] : *labels) f.unanswered.push_back(pop);
@@ -269,6 +274,11 @@ int main(int argc, char** argv) {
       std::printf("  read: %s\n", read.c_str());
       if (f.truth_source == "reference")
         for (const auto& [pop, a] : f.populations) print_row("  " + pop, 1, a);
+      if (!f.not_answered.empty()) {
+        std::string names;
+        for (const auto& [pop, why] : f.not_answered) names += (names.empty() ? "" : ", ") + pop + " (" + why + ")";
+        std::printf("  scored, but shown without figures: %s\n", names.c_str());
+      }
       if (!f.unanswered.empty()) {
         std::string names;
         for (const std::string& pop : f.unanswered) names += (names.empty() ? "" : ", ") + pop;
@@ -329,6 +339,9 @@ int main(int argc, char** argv) {
         for (const auto& [pop, a] : f.populations) pops[pop] = agreement_json(a);
         o["populations"] = pops;
         o["unanswered"] = f.unanswered;
+        Json withheld = Json::object();
+        for (const auto& [pop, why] : f.not_answered) withheld[pop] = why;
+        o["not_answered"] = std::move(withheld);
       }
       files.push_back(std::move(o));
     }

@@ -42,6 +42,9 @@ struct FileScore {
   std::vector<std::string> markers_read;  // the tokens the model read
   std::map<std::string, Agreement> populations;  // labelled and answered
   std::vector<std::string> unanswered;           // labelled, but the run gave no call
+  // Scored, but the report shows no figure for it (the model's own checks
+  // reject it): the reason, "abstain", "blocked" or "no usable gate".
+  std::map<std::string, std::string> not_answered;
 };
 
 struct PooledPopulation {

@@ -231,7 +231,8 @@ Px9ToolOutcome place_gates(const Px9Report& r, const std::optional<std::vector<s
   }
   if (!not_drawn.empty())
     out.text += "\nNot drawn: " + not_drawn +
-                ". A 2D boundary there would be more wrong than right. Report the population, do not draw a substitute.";
+                ". A 2D boundary there would be more wrong than right, so the model did not answer those populations: "
+                "say so, quote no count or percentage for them, and do not draw a substitute.";
   out.text += "\nDo not call apply_model_gates again for these, and do not re-create them with create_gate.";
   out.tool_call_id = call.id;
   return out;

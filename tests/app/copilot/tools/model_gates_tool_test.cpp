@@ -136,8 +136,9 @@ TEST_F(Px9ModelTool, NoRequestPlacesEveryUsableGate) {
     EXPECT_FALSE(o.gate_arguments[3].contains("parent_gate_name"));
     // An empty caveat adds nothing; the unusable gate is named.
     EXPECT_EQ(o.text.find("Caveat"), std::string::npos);
-    EXPECT_NE(o.text.find("\nNot drawn: NK cell. A 2D boundary there would be more wrong than right. Report the "
-                          "population, do not draw a substitute.\nDo not call"),
+    EXPECT_NE(o.text.find("\nNot drawn: NK cell. A 2D boundary there would be more wrong than right, so the model "
+                          "did not answer those populations: say so, quote no count or percentage for them, and do "
+                          "not draw a substitute.\nDo not call"),
               std::string::npos);
     EXPECT_EQ(o.text.find("Drawn under"), std::string::npos);
     EXPECT_EQ(o.text.find(", under '"), std::string::npos);

@@ -43,10 +43,26 @@ export function distributionLine(report, formatNumber) {
   }
 }
 
-/** One line per evaluated population: blocked, or its share of all events and its cell count. */
+/**
+ * Why a population's figures are withheld, or null when they hold. Figures
+ * are shown only where the model's own checks hold: not on a declined file,
+ * not for a blocked chain, not for a population whose suggested gate is
+ * unusable (a gate nested in an unusable one is marked unusable too).
+ */
+export function notAnsweredReason(report, p) {
+  if (report?.verdict === 'abstain') return 'abstain';
+  if (p?.blocked_by) return 'blocked';
+  const gates = report?.suggested_gates ?? [];
+  if (gates.some((g) => g.population === p?.population && !g.usable)) return 'unusableGate';
+  return null;
+}
+
+/** One line per evaluated population: blocked, not answered, or its share of all events and its cell count. */
 export function populationLines(report, formatNumber) {
   return (report?.populations ?? []).map((p) => {
-    if (p.blocked_by) return { label: p.label, blockedBy: p.blocked_by };
+    const why = notAnsweredReason(report, p);
+    if (why === 'blocked') return { label: p.label, blockedBy: p.blocked_by };
+    if (why) return { label: p.label, notAnswered: why };
     const pct = finite(p.percent_of_total)
       ? formatNumber(p.percent_of_total, { minimumFractionDigits: 2, maximumFractionDigits: 2 })
       : '—';

@@ -44,6 +44,24 @@ describe('PX-9 report card', () => {
     ]);
   });
 
+  // Figures only where the model's own checks hold; the rest stay listed without them.
+  it.each([
+    ['usable gate', 'qualified', [{ population: 'CD8-T', usable: true }], null, { pct: '0.05', count: 30 }],
+    ['no gate', 'answer', [], null, { pct: '0.05', count: 30 }],
+    ['another gate unusable', 'answer', [{ population: 'NK', usable: false }], null, { pct: '0.05', count: 30 }],
+    ['its gate unusable', 'qualified', [{ population: 'CD8-T', usable: false }], null, { notAnswered: 'unusableGate' }],
+    ['nested in an unusable gate', 'qualified', [{ population: 'CD3', usable: false }, { population: 'CD8-T', usable: false }], null, { notAnswered: 'unusableGate' }],
+    ['blocked', 'answer', [{ population: 'CD8-T', usable: false }], 'cd3', { blockedBy: 'cd3' }],
+    ['abstain', 'abstain', [{ population: 'CD8-T', usable: true }], null, { notAnswered: 'abstain' }]
+  ])('population line: %s', (_, verdict, gates, blocked, line) => {
+    const report = {
+      verdict,
+      suggested_gates: gates,
+      populations: [{ population: 'CD8-T', label: 'CD8+ T cells', percent_of_total: 0.0453, event_count: 30, blocked_by: blocked }]
+    };
+    expect(populationLines(report, fmt)).toEqual([{ label: 'CD8+ T cells', ...line }]);
+  });
+
   it('counts distinct step ids across proposals', () => {
     const proposals = [
       { steps: [{ id: 'scatter:Scatter' }, { id: 'CD3:high' }, { id: 'CD4:high' }] },

@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Co udělat místo toho:',
       callsHeading: 'Vlastní hodnocení modelu – po buňkách, % ze všech událostí',
       notMeasurable: 'nelze změřit – krok {step} neodpovídal žádným buňkám',
+      notAnswered: {
+        unusableGate: 'nezodpovězeno – žádný použitelný gate; vlastní kontrola modelu na tomto souboru neplatí',
+        abstain: 'nezodpovězeno – model tento soubor odmítl'
+      },
       pctTitle: '{pct} % ze všech událostí v souboru',
       cellCount: { one: '{count} buňka', few: '{count} buňky', many: '{count} buňky', other: '{count} buněk' },
       callsNote:

@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Gør i stedet dette:',
       callsHeading: 'Modellens egen vurdering – pr. celle, % af alle events',
       notMeasurable: 'ikke målbar – trinnet {step} matchede ingen celler',
+      notAnswered: {
+        unusableGate: 'ikke besvaret – ingen brugbar gate; modellens egen kontrol holder ikke på denne fil',
+        abstain: 'ikke besvaret – modellen afviste denne fil'
+      },
       pctTitle: '{pct} % af alle events i filen',
       cellCount: { one: '{count} celle', other: '{count} celler' },
       callsNote:

@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Was Sie stattdessen tun können:',
       callsHeading: 'Die eigene Einschätzung des Modells — pro Zelle, % aller Ereignisse',
       notMeasurable: 'nicht messbar — der Schritt {step} traf keine Zellen',
+      notAnswered: {
+        unusableGate: 'nicht beantwortet — kein verwendbares Gate; die eigene Prüfung des Modells hält auf dieser Datei nicht',
+        abstain: 'nicht beantwortet — das Modell hat diese Datei abgelehnt'
+      },
       pctTitle: '{pct} % aller Ereignisse der Datei',
       cellCount: { one: '{count} Zelle', other: '{count} Zellen' },
       callsNote:

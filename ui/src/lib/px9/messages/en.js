@@ -23,6 +23,10 @@ export default {
       whatInstead: 'What to do instead:',
       callsHeading: 'The model’s own call — per cell, % of all events',
       notMeasurable: 'not measurable — the {step} step matched no cells',
+      notAnswered: {
+        unusableGate: 'not answered — no usable gate; the model’s own check does not hold on this file',
+        abstain: 'not answered — the model declined this file'
+      },
       pctTitle: '{pct}% of all events in the file',
       cellCount: { one: '{count} cell', other: '{count} cells' },
       callsNote:

@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Qué hacer en su lugar:',
       callsHeading: 'La clasificación propia del modelo: por célula, % de todos los eventos',
       notMeasurable: 'no medible: el paso {step} no coincidió con ninguna célula',
+      notAnswered: {
+        unusableGate: 'sin respuesta: no hay un gate utilizable; la comprobación del propio modelo no se cumple en este archivo',
+        abstain: 'sin respuesta: el modelo rechazó este archivo'
+      },
       pctTitle: '{pct} % de todos los eventos del archivo',
       cellCount: { one: '{count} célula', other: '{count} células' },
       callsNote:

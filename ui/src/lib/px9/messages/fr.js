@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Que faire à la place :',
       callsHeading: 'La classification propre du modèle – par cellule, % de tous les événements',
       notMeasurable: 'non mesurable – l’étape {step} ne correspond à aucune cellule',
+      notAnswered: {
+        unusableGate: 'sans réponse – aucun gate utilisable ; la vérification propre du modèle ne tient pas sur ce fichier',
+        abstain: 'sans réponse – le modèle a décliné ce fichier'
+      },
       pctTitle: '{pct} % de tous les événements du fichier',
       cellCount: { one: '{count} cellule', other: '{count} cellules' },
       callsNote:

@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Che cosa fare invece:',
       callsHeading: 'La classificazione del modello – per cellula, % di tutti gli eventi',
       notMeasurable: 'non misurabile – il passaggio {step} non corrisponde ad alcuna cellula',
+      notAnswered: {
+        unusableGate: 'senza risposta – nessun gate utilizzabile; il controllo del modello stesso non regge su questo file',
+        abstain: 'senza risposta – il modello ha rifiutato questo file'
+      },
       pctTitle: '{pct}% di tutti gli eventi del file',
       cellCount: { one: '{count} cellula', other: '{count} cellule' },
       callsNote:

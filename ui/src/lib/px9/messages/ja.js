@@ -23,6 +23,10 @@ export default {
       whatInstead: '代わりにできること:',
       callsHeading: 'モデル自身の判定 — 細胞単位、全イベントに対する %',
       notMeasurable: '測定不能 — {step} のステップに一致する細胞がありません',
+      notAnswered: {
+        unusableGate: '回答なし — 使えるゲートがありません。このファイルではモデル自身のチェックが成り立ちません',
+        abstain: '回答なし — モデルはこのファイルを辞退しました'
+      },
       pctTitle: 'ファイルの全イベントの {pct}%',
       cellCount: { one: '{count} 細胞', other: '{count} 細胞' },
       callsNote:

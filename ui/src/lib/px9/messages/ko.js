@@ -23,6 +23,10 @@ export default {
       whatInstead: '대신 할 수 있는 일:',
       callsHeading: '모델 자체의 판정 — 세포 단위, 전체 이벤트 대비 %',
       notMeasurable: '측정 불가 — {step} 단계에 해당하는 세포가 없습니다',
+      notAnswered: {
+        unusableGate: '응답 없음 — 쓸 수 있는 게이트가 없습니다. 이 파일에서는 모델 자체 검사가 성립하지 않습니다',
+        abstain: '응답 없음 — 모델이 이 파일을 거절했습니다'
+      },
       pctTitle: '파일 전체 이벤트의 {pct}%',
       cellCount: { one: '세포 {count}개', other: '세포 {count}개' },
       callsNote:

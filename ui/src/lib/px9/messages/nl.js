@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Wat u in plaats daarvan kunt doen:',
       callsHeading: 'De eigen classificatie van het model — per cel, % van alle events',
       notMeasurable: 'niet meetbaar — de stap {step} kwam met geen enkele cel overeen',
+      notAnswered: {
+        unusableGate: 'niet beantwoord — geen bruikbare gate; de eigen controle van het model houdt op dit bestand geen stand',
+        abstain: 'niet beantwoord — het model heeft dit bestand afgewezen'
+      },
       pctTitle: '{pct}% van alle events in het bestand',
       cellCount: { one: '{count} cel', other: '{count} cellen' },
       callsNote:

@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Co zrobić zamiast tego:',
       callsHeading: 'Własna klasyfikacja modelu – na komórkę, % wszystkich zdarzeń',
       notMeasurable: 'niemierzalne – krok {step} nie objął żadnych komórek',
+      notAnswered: {
+        unusableGate: 'bez odpowiedzi – brak użytecznej bramki; własna kontrola modelu nie jest spełniona w tym pliku',
+        abstain: 'bez odpowiedzi – model odrzucił ten plik'
+      },
       pctTitle: '{pct}% wszystkich zdarzeń w pliku',
       cellCount: { one: '{count} komórka', few: '{count} komórki', many: '{count} komórek', other: '{count} komórki' },
       callsNote:

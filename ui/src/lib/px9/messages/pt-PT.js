@@ -23,6 +23,10 @@ export default {
       whatInstead: 'O que fazer em alternativa:',
       callsHeading: 'A classificação do próprio modelo — por célula, % de todos os eventos',
       notMeasurable: 'não mensurável — o passo {step} não correspondeu a nenhuma célula',
+      notAnswered: {
+        unusableGate: 'sem resposta — nenhum gate utilizável; a verificação do próprio modelo não se confirma neste ficheiro',
+        abstain: 'sem resposta — o modelo recusou este ficheiro'
+      },
       pctTitle: '{pct}% de todos os eventos do ficheiro',
       cellCount: { one: '{count} célula', other: '{count} células' },
       callsNote:

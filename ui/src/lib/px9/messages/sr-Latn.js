@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Šta uraditi umesto toga:',
       callsHeading: 'Sopstvena procena modela – po ćeliji, % svih događaja',
       notMeasurable: 'ne može da se izmeri – korak {step} nije obuhvatio nijednu ćeliju',
+      notAnswered: {
+        unusableGate: 'bez odgovora – nema upotrebljivog gejta; sopstvena provera modela ne važi za ovu datoteku',
+        abstain: 'bez odgovora – model je odbio ovu datoteku'
+      },
       pctTitle: '{pct}% svih događaja u datoteci',
       cellCount: { one: '{count} ćelija', few: '{count} ćelije', other: '{count} ćelija' },
       callsNote:

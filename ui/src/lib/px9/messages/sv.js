@@ -23,6 +23,10 @@ export default {
       whatInstead: 'Gör så här i stället:',
       callsHeading: 'Modellens egen bedömning – per cell, % av alla händelser',
       notMeasurable: 'inte mätbar – steget {step} matchade inga celler',
+      notAnswered: {
+        unusableGate: 'inte besvarad – ingen användbar gate; modellens egen kontroll håller inte för den här filen',
+        abstain: 'inte besvarad – modellen avböjde den här filen'
+      },
       pctTitle: '{pct} % av alla händelser i filen',
       cellCount: { one: '{count} cell', other: '{count} celler' },
       callsNote:

@@ -23,6 +23,10 @@ export default {
       whatInstead: '您可以改为：',
       callsHeading: '模型自己的判定 — 逐细胞，占全部事件的 %',
       notMeasurable: '无法测量 — {step} 步骤没有匹配的细胞',
+      notAnswered: {
+        unusableGate: '未作答 — 没有可用的门；模型自身的检查在此文件上不成立',
+        abstain: '未作答 — 模型拒绝了此文件'
+      },
       pctTitle: '占文件全部事件的 {pct}%',
       cellCount: { one: '{count} 个细胞', other: '{count} 个细胞' },
       callsNote:

@@ -1,0 +1,17 @@
+#include "app/model/px9_answered.hpp"
+
+namespace qv::ai {
+
+std::optional<Px9NotAnswered> px9_not_answered(const Px9Report& report, const Px9PopulationResult& population) {
+  if (report.verdict == "abstain") return Px9NotAnswered{Px9NotAnsweredKind::Abstained, {}, 0.0};
+  if (population.blocked_by) return Px9NotAnswered{Px9NotAnsweredKind::Blocked, *population.blocked_by, 0.0};
+  // The gate fit is the check of the per-cell call: a call no boundary can
+  // hold without taking in more rejected cells than selected ones (or one
+  // nested in such a gate) is not a figure to quote.
+  for (const Px9SuggestedGate& g : report.suggested_gates)
+    if (g.population == population.population && !g.usable)
+      return Px9NotAnswered{Px9NotAnsweredKind::NoUsableGate, {}, g.contamination_fraction};
+  return std::nullopt;
+}
+
+}  // namespace qv::ai

@@ -1,0 +1,28 @@
+// Whether a PX-9 population may be quoted with figures. A population's count
+// and percentage are shown only where the model's own checks hold for it; a
+// population they reject stays listed, as not answered, with the reason.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/model/px9_report.hpp"
+
+namespace qv::ai {
+
+enum class Px9NotAnsweredKind {
+  Abstained,     // the competence verdict declined the whole file
+  Blocked,       // a step of its chain matched no cells
+  NoUsableGate,  // no two-dimensional boundary fits the cells it called
+};
+
+struct Px9NotAnswered {
+  Px9NotAnsweredKind kind;
+  std::string step;               // Blocked: the step that matched no cells
+  double contamination = 0.0;     // NoUsableGate: the gate's contamination fraction
+};
+
+/// Why the population's figures are withheld, or nothing when they hold.
+std::optional<Px9NotAnswered> px9_not_answered(const Px9Report& report, const Px9PopulationResult& population);
+
+}  // namespace qv::ai
