@@ -175,7 +175,7 @@ void BM_FindSingletCorridor50k(benchmark::State& state) {
   const double inf = std::numeric_limits<double>::infinity();
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        qv::proposer::find_corridor_valley(pairs, qv::proposer::PulsePairOrientation::XAreaYHeight, -inf, inf));
+        qv::proposer::find_singlet_corridor(pairs, qv::proposer::PulsePairOrientation::XAreaYHeight, -inf, inf));
 }
 BENCHMARK(BM_FindSingletCorridor50k)->Unit(benchmark::kMillisecond);
 

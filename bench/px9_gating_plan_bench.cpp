@@ -113,7 +113,7 @@ void BM_GatingPlan(benchmark::State& state) {
   for (auto _ : state) {
     copilot.pending.clear();
     std::optional<GatingPlan> plan = build_px9_gating_plan(request, copilot, reads, [](bool) {});
-    text_bytes = plan ? plan->text.size() : 0;
+    text_bytes = plan ? plan->prompt_section.size() : 0;
     benchmark::DoNotOptimize(plan);
   }
   state.counters["tool_calls_per_plan"] = static_cast<double>(copilot.calls_made) / static_cast<double>(state.iterations());

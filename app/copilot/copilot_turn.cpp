@@ -259,7 +259,7 @@ void setup(CopilotTurnState& t, const TurnEnvironment& env) {
     GatingPlanInput input{q.messages,     t.turn_tools,   t.intent.intent, t.intent.source, q.workspace_context,
                           t.gate_context, *t.gate_tools, env.events,      q.request_id};
     if (std::optional<GatingPlan> p = plan(input)) {
-      for (GatingPlanExecution& e : p->executions) {
+      for (GatingPlanExecution& e : p->tool_executions) {
         ToolExecution x;
         x.status = tool_status_for(e.tool_name, e.is_error, false);
         x.tool_name = std::move(e.tool_name);
@@ -269,7 +269,7 @@ void setup(CopilotTurnState& t, const TurnEnvironment& env) {
         t.reply.tool_executions.push_back(std::move(x));
       }
       t.add_actions(std::move(p->actions));
-      plan_text = std::move(p->text);
+      plan_text = std::move(p->prompt_section);
     }
   }
   t.turn_prompt = base_prompt + std::string(turn_text_for(t.intent.intent)) + plan_text;

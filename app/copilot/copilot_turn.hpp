@@ -38,9 +38,9 @@ struct GatingPlanExecution {
 };
 
 struct GatingPlan {
-  std::vector<GatingPlanExecution> executions;
+  std::vector<GatingPlanExecution> tool_executions;
   std::vector<CopilotAction> actions;  // create_gate only
-  std::string text;                    // appended to the turn's prompt
+  std::string prompt_section;          // appended to the turn's prompt
 };
 
 struct GatingPlanInput {

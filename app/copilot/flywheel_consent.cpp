@@ -129,7 +129,7 @@ Json consent_json(const ConsentState& s) {
 
 fs::path flywheel_dir() {
   try {
-    return require_app_data_dir() / "flywheel";
+    return resolve_app_data_folder() / "flywheel";
   } catch (const std::exception& e) {
     throw CommandError(std::string("Could not determine app data directory: ") + e.what());
   }

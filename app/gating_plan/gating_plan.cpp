@@ -318,8 +318,8 @@ std::optional<GatingPlan> build_px9_gating_plan(const PlanRequest& request, Plan
   }
 
   GatingPlan plan;
-  plan.text = text_block(run);
-  plan.executions = std::move(run.steps.executions);
+  plan.prompt_section = text_block(run);
+  plan.tool_executions = std::move(run.steps.executions);
   plan.actions = std::move(run.steps.actions);
   return plan;
 }

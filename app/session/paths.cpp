@@ -27,7 +27,7 @@ std::optional<fs::path> app_data_dir() {
   return *home / ".local" / "share" / kBundleIdentifier;
 }
 
-fs::path require_app_data_dir() {
+fs::path resolve_app_data_folder() {
   auto d = app_data_dir();
   if (!d) throw std::runtime_error("No home directory could be determined");
   return *d;

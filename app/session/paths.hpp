@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> home_dir();
 std::optional<std::filesystem::path> app_data_dir();
 
 // As app_data_dir, but fails with a message the shell would give.
-std::filesystem::path require_app_data_dir();
+std::filesystem::path resolve_app_data_folder();
 
 // Writes `contents` to `target` through an AtomicOutputFile
 // (app/session/atomic_file.hpp): a temporary file of its own beside the

@@ -190,7 +190,7 @@ int run_window(const AssetTable& assets, const AppConfig& config, const WindowOp
   shell->events = std::make_shared<PageEvents>(shell);
 
   // Local storage and caches persist in the data folder.
-  std::filesystem::path data = require_app_data_dir() / "webview";
+  std::filesystem::path data = resolve_app_data_folder() / "webview";
   std::error_code ec;
   std::filesystem::create_directories(data, ec);
   WebKitWebsiteDataManager* store = WEBKIT_WEBSITE_DATA_MANAGER(

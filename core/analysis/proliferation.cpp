@@ -63,10 +63,10 @@ struct Moments {
   }
 };
 
-struct Candidate {
+struct ModelCandidate {
   std::vector<GenerationComponent> components;
   GenerationModel model;
-  unsigned n = 0;
+  unsigned generations_modelled = 0;
 };
 
 unsigned generation_count(const GenerationModel& m, unsigned limit) {
@@ -78,9 +78,9 @@ unsigned generation_count(const GenerationModel& m, unsigned limit) {
   return n;
 }
 
-double lower_boundary(const Candidate& c) {
+double lower_boundary(const ModelCandidate& c) {
   for (const auto& k : c.components) {
-    if (k.number == c.n - 1) return generation_boundary(c.model, c.n);
+    if (k.number == c.generations_modelled - 1) return generation_boundary(c.model, c.generations_modelled);
   }
   return -kInf;
 }
@@ -90,7 +90,7 @@ double component_log_density(const GenerationComponent& k, double mu, double x) 
   return std::log(std::max(k.weight, 1e-300)) - std::log(k.width) - 0.5 * z * z;
 }
 
-double candidate_score(const Candidate& c, const DyeHistogram& h, double d, double big_l) {
+double candidate_score(const ModelCandidate& c, const DyeHistogram& h, double d, double big_l) {
   std::vector<double> mu;
   for (const auto& k : c.components) mu.push_back(generation_position(c.model, static_cast<int>(k.number)));
   double area = 0, ll = 0, mass = 0;
@@ -351,7 +351,7 @@ ProliferationResult analyze_proliferation(std::span<const double> values, std::o
 
   // The candidates are independent fits over the same histogram: one task
   // each, results kept by index.
-  std::vector<Candidate> candidates(starts.size());
+  std::vector<ModelCandidate> candidates(starts.size());
   parallel_for(starts.size(), 1, [&](std::size_t from, std::size_t to) {
     for (std::size_t si = from; si < to; ++si) {
       const GenerationModel& start = starts[si];
@@ -378,10 +378,10 @@ ProliferationResult analyze_proliferation(std::span<const double> values, std::o
           working.parent_intensity = wide.background + re * (wide.parent_intensity - wide.background);
         }
       }
-      Candidate cand;
-      cand.n = generation_count(working, limit);
+      ModelCandidate cand;
+      cand.generations_modelled = generation_count(working, limit);
       cand.model = working;
-      cand.components = fit_generation_mixture(cand.model, h, cand.n, peaks, kFitIterations, true);
+      cand.components = fit_generation_mixture(cand.model, h, cand.generations_modelled, peaks, kFitIterations, true);
       candidates[si] = std::move(cand);
     }
   });
@@ -402,7 +402,7 @@ ProliferationResult analyze_proliferation(std::span<const double> values, std::o
       chosen = i;
     }
   }
-  const Candidate& best = candidates[chosen];
+  const ModelCandidate& best = candidates[chosen];
 
   // Assignment of every event, in parallel over fixed chunks.
   const double lower = lower_boundary(best);
@@ -454,7 +454,7 @@ ProliferationResult analyze_proliferation(std::span<const double> values, std::o
   ProliferationResult r;
   r.total_events = given;
   r.unassigned_events = unassigned;
-  r.generations_modelled = best.n;
+  r.generations_modelled = best.generations_modelled;
   for (std::size_t j = 0; j < kc; ++j) {
     const Moments& m = moments[j];
     if (m.count == 0) continue;

@@ -84,7 +84,7 @@ std::optional<std::pair<double, double>> robust_x_window(std::span<const Pair> p
   return std::nullopt;
 }
 
-std::optional<SingletTrend> find_corridor_valley(std::span<const Pair> pairs, PulsePairOrientation mode,
+std::optional<SingletTrend> find_singlet_corridor(std::span<const Pair> pairs, PulsePairOrientation mode,
                                                   double lo_limit, double hi_limit) {
   const auto window = robust_x_window(pairs, lo_limit, hi_limit);
   if (!window) return std::nullopt;
@@ -204,9 +204,9 @@ std::vector<std::string> check_singlet_ellipse(const GateSpec& gate, const Singl
     const auto window = extent ? robust_x_window(trend.points, g0, g1) : std::nullopt;
     if (window) {
       const double inf = std::numeric_limits<double>::infinity();
-      auto c = find_corridor_valley(trend.points, orientation, -inf, inf);
+      auto c = find_singlet_corridor(trend.points, orientation, -inf, inf);
       if (!(c && c->x_hi >= window->first && window->second >= c->x_lo))
-        c = find_corridor_valley(trend.points, orientation, window->first, window->second);
+        c = find_singlet_corridor(trend.points, orientation, window->first, window->second);
       if (c && line_hits(*shape, c->slope, c->intercept, c->x_lo, c->x_hi)) {
         on = true;
         slope = c->slope;

@@ -16,7 +16,7 @@
 namespace qv::proposer {
 
 // Which axis holds the height and which the area of one detector; the same
-// byte chooses the band of find_corridor_valley.
+// byte chooses the band of find_singlet_corridor.
 enum class PulsePairOrientation : std::uint8_t { XHeightYArea = 0, XAreaYHeight = 1, NotAPulsePair = 2 };
 
 // A line y = slope · x + intercept through the singlet events, valid over
@@ -35,7 +35,7 @@ std::optional<std::pair<double, double>> robust_x_window(std::span<const std::pa
 // The line of the log-ratio band chosen by the mode (lowest band for
 // XHeightYArea, highest for XAreaYHeight, the most populated one holding half
 // the events otherwise), moved onto its members' median residual.
-std::optional<SingletTrend> find_corridor_valley(std::span<const std::pair<double, double>> pairs,
+std::optional<SingletTrend> find_singlet_corridor(std::span<const std::pair<double, double>> pairs,
                                                   PulsePairOrientation mode, double lo_limit, double hi_limit);
 
 // Reason codes why the gate does not follow the corridor; empty when it does.

@@ -32,8 +32,8 @@ std::variant<SingletBandFit, std::string> fit_singlet_band(std::span<const doubl
   const double cut = debris.valley ? debris.cut : -inf;
 
   const PulsePairOrientation mode = s > 0 ? PulsePairOrientation::XAreaYHeight : PulsePairOrientation::XHeightYArea;
-  auto corridor = find_corridor_valley(trend.points, mode, cut, inf);
-  if (!corridor) corridor = find_corridor_valley(trend.points, mode, -inf, inf);
+  auto corridor = find_singlet_corridor(trend.points, mode, cut, inf);
+  if (!corridor) corridor = find_singlet_corridor(trend.points, mode, -inf, inf);
   const double a = corridor ? corridor->slope : trend.slope;
   const double b = corridor ? corridor->intercept : trend.intercept;
   if (!(a > 0))

@@ -338,7 +338,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
 fs::path models_dir() {
   fs::path data;
   try {
-    data = require_app_data_dir();
+    data = resolve_app_data_folder();
   } catch (const std::exception& e) {
     throw CommandError(std::string("Could not determine app data directory: ") + e.what());
   }

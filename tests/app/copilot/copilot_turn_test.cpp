@@ -571,9 +571,9 @@ TEST_F(CopilotTurn, ThePlanComesFirstAndItsActionsOnlyInActionTurns) {
   GatingPlanBuilder old = set_gating_plan_builder([&seen](const GatingPlanInput& in) -> std::optional<GatingPlan> {
     seen.push_back({in.intent, in.turn_tools.size(), in.gate_context.request.has_cues, in.request_id});
     GatingPlan p;
-    p.executions.push_back({"predict_populations", Json{{"file", "a.fcs"}}, "Found lymphocytes.", false});
+    p.tool_executions.push_back({"predict_populations", Json{{"file", "a.fcs"}}, "Found lymphocytes.", false});
     p.actions.push_back(CreateGateAction{Json{{"name", "Lymphocytes"}}});
-    p.text = "\n\n## Gating plan\nLymphocytes first.";
+    p.prompt_section = "\n\n## Gating plan\nLymphocytes first.";
     return p;
   });
   fake_.push(FakeStep::reply("Plan proposed."));

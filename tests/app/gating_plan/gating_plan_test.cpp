@@ -621,18 +621,18 @@ TEST(Px9GatingPlan, Scenarios) {
       EXPECT_EQ(calls, sc.calls);
     }
     EXPECT_TRUE(copilot.script.empty()) << copilot.script.size() << " scripted outcomes left";
-    ASSERT_EQ(plan->executions.size(), copilot.calls.size());
-    for (std::size_t i = 0; i < plan->executions.size(); ++i) {
-      EXPECT_EQ(plan->executions[i].tool_name, copilot.calls[i].name);
-      EXPECT_EQ(plan->executions[i].arguments, copilot.calls[i].arguments);
+    ASSERT_EQ(plan->tool_executions.size(), copilot.calls.size());
+    for (std::size_t i = 0; i < plan->tool_executions.size(); ++i) {
+      EXPECT_EQ(plan->tool_executions[i].tool_name, copilot.calls[i].name);
+      EXPECT_EQ(plan->tool_executions[i].arguments, copilot.calls[i].arguments);
     }
     EXPECT_EQ(plan->actions.size(), sc.actions);
     EXPECT_EQ(progress, sc.progress);
     if (!sc.block.empty()) {
-      EXPECT_EQ(plan->text, sc.block);
+      EXPECT_EQ(plan->prompt_section, sc.block);
     }
-    for (const std::string& part : sc.text_has) EXPECT_NE(plan->text.find(part), std::string::npos) << part << "\n" << plan->text;
-    EXPECT_TRUE(plan->text.starts_with(kHeader));
+    for (const std::string& part : sc.text_has) EXPECT_NE(plan->prompt_section.find(part), std::string::npos) << part << "\n" << plan->prompt_section;
+    EXPECT_TRUE(plan->prompt_section.starts_with(kHeader));
   }
 }
 
@@ -731,10 +731,10 @@ TEST(Px9GatingPlan, RealFileChannelsThroughTheBoundCopilot) {
                 R"j(create_gate {"from_proposal":"P5","name":"CD4+ T cells","parent_gate_name":"CD3+ T cells"})j",
                 R"j(create_gate {"from_proposal":"P6","name":"CD8+ T cells","parent_gate_name":"CD3+ T cells"})j"}));
   EXPECT_EQ(plan->actions.size(), 5u);
-  EXPECT_NE(plan->text.find("4. CD4+ T cells and CD8+ T cells (under CD3+ T cells) — DATA-DRIVEN (not PX-9): Cut on CD4 "
+  EXPECT_NE(plan->prompt_section.find("4. CD4+ T cells and CD8+ T cells (under CD3+ T cells) — DATA-DRIVEN (not PX-9): Cut on CD4 "
                             "and CD8.\n"),
             std::string::npos)
-      << plan->text;
+      << plan->prompt_section;
 }
 
 // A workspace gate on the MACSQuant file's time channel (HDR-TM, labelled

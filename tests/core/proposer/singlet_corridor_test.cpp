@@ -64,7 +64,7 @@ TEST(SingletCorridor, KnownTruthInBothAxisOrders) {
                         Case{false, PulsePairOrientation::NotAPulsePair, 1 / 0.87}}) {
     SCOPED_TRACE(static_cast<int>(k.mode));
     const Truth t = pulse_truth(11, 50000, k.area_on_x);
-    const auto c = find_corridor_valley(t.pairs, k.mode, -inf, inf);
+    const auto c = find_singlet_corridor(t.pairs, k.mode, -inf, inf);
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->slope, k.slope, 0.02 * k.slope);
     EXPECT_GE(singlet_share(t, *c), 0.95);
@@ -82,17 +82,17 @@ TEST(SingletCorridor, MostPopulatedBandNeedsHalfTheEvents) {
     const double ratio = i < 490 ? 1 : i < 750 ? 2 : 4;
     pairs.emplace_back(x, ratio * x);
   }
-  EXPECT_FALSE(find_corridor_valley(pairs, PulsePairOrientation::NotAPulsePair, -inf, inf));
-  const auto low = find_corridor_valley(pairs, PulsePairOrientation::XHeightYArea, -inf, inf);
+  EXPECT_FALSE(find_singlet_corridor(pairs, PulsePairOrientation::NotAPulsePair, -inf, inf));
+  const auto low = find_singlet_corridor(pairs, PulsePairOrientation::XHeightYArea, -inf, inf);
   ASSERT_TRUE(low);
   EXPECT_NEAR(low->slope, 1.0, 1e-9);
-  const auto high = find_corridor_valley(pairs, PulsePairOrientation::XAreaYHeight, -inf, inf);
+  const auto high = find_singlet_corridor(pairs, PulsePairOrientation::XAreaYHeight, -inf, inf);
   ASSERT_TRUE(high);
   EXPECT_NEAR(high->slope, 4.0, 1e-9);
   // One broad band: no ±0.12 window holds max(15 %, 100) of the pairs.
   std::vector<Pair> broad;
   for (int i = 0; i < 600; ++i) broad.emplace_back(1000 + i, (1000 + i) * std::exp(-3.0 + 6.0 * i / 599));
-  EXPECT_FALSE(find_corridor_valley(broad, PulsePairOrientation::NotAPulsePair, -inf, inf));
+  EXPECT_FALSE(find_singlet_corridor(broad, PulsePairOrientation::NotAPulsePair, -inf, inf));
 }
 
 TEST(SingletCorridor, EllipseAlongAcrossOrBesideTheFoundCorridor) {

@@ -159,9 +159,9 @@ TEST(SingletCorridor, WindowAndCorridorEdgeCases) {
   std::vector<P> pairs;
   for (int i = 1; i <= 199; ++i) pairs.emplace_back(i * 10.0, i * 20.0);
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_FALSE(find_corridor_valley(pairs, PulsePairOrientation::XAreaYHeight, -inf, inf));
+  EXPECT_FALSE(find_singlet_corridor(pairs, PulsePairOrientation::XAreaYHeight, -inf, inf));
   for (int i = 200; i <= 400; ++i) pairs.emplace_back(i * 10.0, i * 20.0);
-  const auto c = find_corridor_valley(pairs, PulsePairOrientation::NotAPulsePair, -inf, inf);
+  const auto c = find_singlet_corridor(pairs, PulsePairOrientation::NotAPulsePair, -inf, inf);
   ASSERT_TRUE(c);  // equal ratios: one band and the line through it
   EXPECT_NEAR(c->slope, 2.0, 1e-12);
   EXPECT_NEAR(c->intercept, 0.0, 1e-6);

@@ -94,7 +94,7 @@ TEST(PopulationSingletTrend, EllipseChecksOnTheFoundTrend) {
   const auto r = build_singlet_corridor_gate(f.path, 0, 1, std::nullopt, context);
   const SingletTrend& t = std::get<SingletTrend>(r);
   const double inf = std::numeric_limits<double>::infinity();
-  const auto c = proposer::find_corridor_valley(t.points, PulsePairOrientation::XAreaYHeight, -inf, inf);
+  const auto c = proposer::find_singlet_corridor(t.points, PulsePairOrientation::XAreaYHeight, -inf, inf);
   ASSERT_TRUE(c);
   EXPECT_NEAR(c->slope, 0.87, 0.02 * 0.87);
   const double along = std::atan(c->slope);
@@ -129,7 +129,7 @@ TEST(PopulationSingletTrend, CorridorOnRealForwardScatterPairs) {
     ASSERT_TRUE(std::holds_alternative<SingletTrend>(r)) << std::get<std::string>(r);
     const SingletTrend& t = std::get<SingletTrend>(r);
     const double inf = std::numeric_limits<double>::infinity();
-    const auto c = proposer::find_corridor_valley(t.points, mode, -inf, inf);
+    const auto c = proposer::find_singlet_corridor(t.points, mode, -inf, inf);
     ASSERT_TRUE(c);
     EXPECT_GT(c->slope, 0);
     EXPECT_LT(c->x_lo, c->x_hi);
