@@ -43,6 +43,10 @@ std::vector<std::pair<const char*, qv::Json>> main_road_calls() {
                                     {"xScale", "linear"}, {"yScale", "linear"}}},
       {"get_histogram_data", qv::Json{{"path", path}, {"parameterIndex", 2u}, {"scale", "logicle"}, {"bins", 256u}}},
       {"get_gated_scatter_data", qv::Json{{"path", path}, {"xIndex", 0u}, {"yIndex", 1u}, {"maxEvents", 20000u}}},
+      {"get_gate_statistics",
+       qv::Json{{"path", path},
+                {"gate", {{"type", "rectangle"}, {"x_param_index", 0u}, {"y_param_index", 1u}, {"x_min", 0.0},
+                          {"x_max", 1e6}, {"y_min", 0.0}, {"y_max", 1e6}}}}},
   };
 }
 

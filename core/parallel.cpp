@@ -150,6 +150,25 @@ void lower_thread_priority() {
   (void)::sched_setscheduler(static_cast<pid_t>(tid), SCHED_IDLE, &param);
 }
 
+namespace {
+std::mutex g_start_hook_mutex;
+std::function<void()> g_start_hook;
+}  // namespace
+
+void detail::set_background_start_hook_for_tests(std::function<void()> hook) {
+  std::lock_guard<std::mutex> g(g_start_hook_mutex);
+  g_start_hook = std::move(hook);
+}
+
+void detail::run_background_start_hook() {
+  std::function<void()> hook;
+  {
+    std::lock_guard<std::mutex> g(g_start_hook_mutex);
+    hook = g_start_hook;
+  }
+  if (hook) hook();
+}
+
 BackgroundWorkScope::BackgroundWorkScope() : previous_(t_background) { t_background = true; }
 BackgroundWorkScope::~BackgroundWorkScope() { t_background = previous_; }
 

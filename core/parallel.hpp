@@ -47,9 +47,19 @@ void lower_thread_priority();
 // beforehand, so results do not depend on who ran them.
 bool foreground_loops_running();
 
+namespace detail {
+// Tests: called on each run_in_background thread before its body, already at
+// the background priority (empty: nothing is called).
+void set_background_start_hook_for_tests(std::function<void()> hook);
+void run_background_start_hook();
+}  // namespace detail
+
 // Runs `body` on a thread of its own at the background priority, inside a
 // BackgroundWorkScope, and gives its result (or rethrows its failure). The
 // calling thread only waits, so none of the work keeps the caller's priority.
+// An unprivileged thread cannot leave the idle class again, so anything other
+// calls may wait on (a file cache slot, a first load of shared data) is done
+// by the caller before this, never inside `body`.
 template <class F>
 auto run_in_background(F&& body) -> decltype(body()) {
   using R = decltype(body());
@@ -62,6 +72,7 @@ auto run_in_background(F&& body) -> decltype(body()) {
     lower_thread_priority();
     BackgroundWorkScope scope;
     try {
+      detail::run_background_start_hook();
       if constexpr (std::is_void_v<R>) {
         body();
         result.emplace(true);

@@ -145,33 +145,38 @@ std::string px9_model_provenance(const Manifest& manifest) {
 }
 
 namespace {
-Px9Report predict_here(const std::string& path, const std::optional<std::vector<std::string>>& requested);
+Px9Report predict_here(const std::string& path, const std::optional<std::vector<std::string>>& requested,
+                       const Px9Bundle& b, const MarkerVocabulary& vocabulary, std::shared_ptr<const FcsFile> file);
 }  // namespace
 
 Px9Report run_px9_prediction(const std::string& path, const std::optional<std::vector<std::string>>& requested) {
+  // The bundle's and vocabulary's first loads and the file's read hold what
+  // other calls wait on (the one-time load, the path's cache slot), so they
+  // run here at the caller's priority; a background thread could not give
+  // them back a share of a busy machine.
+  const Px9BundleLoad& bl = px9_bundle();
+  if (!bl.ok()) fail(bl.error);
+  const VocabularyLoad& vl = marker_vocabulary();
+  if (!vl.ok()) fail(vl.error);
+  std::shared_ptr<const FcsFile> file = get_or_load_fcs_file(path);
   // Seconds of model work never slow the analyst's file, plot and statistics calls.
-  return run_in_background([&] { return predict_here(path, requested); });
+  return run_in_background(
+      [&] { return predict_here(path, requested, *bl.bundle, *vl.vocabulary, std::move(file)); });
 }
 
 namespace {
 
-Px9Report predict_here(const std::string& path, const std::optional<std::vector<std::string>>& requested) {
-  const Px9BundleLoad& bl = px9_bundle();
-  if (!bl.ok()) fail(bl.error);
-  const Px9Bundle& b = *bl.bundle;
-  const VocabularyLoad& vl = marker_vocabulary();
-  if (!vl.ok()) fail(vl.error);
-
+Px9Report predict_here(const std::string& path, const std::optional<std::vector<std::string>>& requested,
+                       const Px9Bundle& b, const MarkerVocabulary& vocabulary, std::shared_ptr<const FcsFile> file) {
   try {
     const Px9Encoder enc = build_px9_encoder(b);
-    const std::shared_ptr<const FcsFile> file = get_or_load_fcs_file(path);
 
     PreprocessedSample sample;
     const std::string sample_id = px9_sample_id(*file);
     {
       std::optional<EventMatrix> compensated = own_compensation(*file);
       const EventMatrix& events = compensated ? *compensated : file->events;
-      sample = preprocess_px9_sample(sample_id, build_panel_channels(*file, *vl.vocabulary), events,
+      sample = preprocess_px9_sample(sample_id, build_panel_channels(*file, vocabulary), events,
                                      compensated.has_value());
     }
     sample.decline_reasons =
@@ -242,7 +247,7 @@ Px9Report predict_here(const std::string& path, const std::optional<std::vector<
     evaluations.clear();
     if (chain_gates_enabled() && !abstain) {
       ChainProposalsResult r = build_chain_proposals(sample, chain_pops, chain_gate_names(b.manifest),
-                                                     known_identity_set(*vl.vocabulary), {});
+                                                     known_identity_set(vocabulary), {});
       if (r.error) fail(*r.error);
       // Proposals come in population order, one per population with a chain.
       std::size_t next = 0;

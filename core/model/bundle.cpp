@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <limits>
@@ -410,10 +411,17 @@ Px9BundleLoad load_px9_bundle() {
                               embedded_marker_vocabulary_text());
 }
 
+namespace {
+std::atomic<bool> g_bundle_loaded{false};
+}  // namespace
+
 const Px9BundleLoad& px9_bundle() {
   static const Px9BundleLoad outcome = load_px9_bundle();
+  g_bundle_loaded.store(true, std::memory_order_release);
   return outcome;
 }
+
+bool px9_bundle_loaded() { return g_bundle_loaded.load(std::memory_order_acquire); }
 
 }  // namespace qv
 

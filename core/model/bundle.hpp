@@ -155,6 +155,8 @@ struct Px9BundleLoad {
 // The process's bundle, loaded on the first call; later calls return the same
 // outcome (no retry). Concurrent first calls load once.
 const Px9BundleLoad& px9_bundle();
+// True once px9_bundle's first load has finished (for tests).
+bool px9_bundle_loaded();
 
 // Loads the stored members (what px9_bundle runs once).
 Px9BundleLoad load_px9_bundle();

@@ -60,8 +60,11 @@ Json compute_embedding(Args& a) {
   if (auto hit = cached_embedding(key)) return embedding_result_json(*hit, true);
   EmbeddingRun run;
   try {
-    // The layout's loops never slow the analyst's other calls.
-    run = run_in_background([&] { return run_embedding(req); });
+    // The read holds the path's cache slot that other calls wait on, so it
+    // runs here at the caller's priority; the layout's loops never slow the
+    // analyst's other calls.
+    std::shared_ptr<const FcsFile> loaded = get_or_load_fcs_file(req.path);
+    run = run_in_background([&] { return run_embedding(req, std::move(loaded)); });
   } catch (...) {
     remove_embedding_progress(req.token);
     throw;
@@ -103,8 +106,8 @@ std::shared_ptr<const FcsFile> replace_cached_file(const std::string& path, FcsF
   return back;
 }
 
-EmbeddingRun run_embedding(const EmbedRequest& req) {
-  std::shared_ptr<const FcsFile> fetched = get_or_load_fcs_file(req.path);
+EmbeddingRun run_embedding(const EmbedRequest& req, std::shared_ptr<const FcsFile> loaded) {
+  std::shared_ptr<const FcsFile> fetched = loaded ? std::move(loaded) : get_or_load_fcs_file(req.path);
   // Another command may have dropped or reloaded the path since: the cache's
   // own entry is the newest one.
   if (auto taken = take_cached_fcs_file(req.path)) fetched = std::move(taken);

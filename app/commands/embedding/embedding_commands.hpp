@@ -39,8 +39,9 @@ struct EmbeddingRun {
 // The job: takes the file out of the file cache (owning it without a copy
 // when nothing else holds it), drops earlier derived columns, embeds and puts
 // the file back. Throws CommandError with the failure text; the file is put
-// back on every refusal after it was taken.
-EmbeddingRun run_embedding(const EmbedRequest& req);
+// back on every refusal after it was taken. `loaded`, when given, is the
+// path's file as the caller already read it.
+EmbeddingRun run_embedding(const EmbedRequest& req, std::shared_ptr<const FcsFile> loaded = nullptr);
 
 // Stores the changed file under the path (in place when the path was read
 // again meanwhile) and drops the path's compensated data.
