@@ -13,7 +13,7 @@ packages=(
   fontconfig fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk poppler-utils
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libsleef-dev
   python3-numpy python3-jsonschema chromium xvfb xauth dbus x11-utils
   gnome-keyring libsecret-tools libcpp-httplib-dev openssl libsimdjson-dev

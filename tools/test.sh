@@ -14,6 +14,8 @@ cd "$here"
 bash tools/setup.sh
 # Folders include only the folders below them.
 python3 tools/layer_check.py
+# The C++ sources keep the style of .clang-format.
+bash tools/format_check.sh
 # A compiler warning fails the build.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON
 cmake --build build
