@@ -44,7 +44,8 @@ void BM_AutoCompensate(benchmark::State& state) {
     det.push_back(files[s].parameters[s].short_name);
     controls.push_back({det.back(), &files[s]});
   }
-  for (auto _ : state) benchmark::DoNotOptimize(qv::auto_compensate(det, controls, nullptr, std::nullopt, std::nullopt));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(qv::auto_compensate(det, controls, nullptr, std::nullopt, std::nullopt));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * events * n));
 }
 BENCHMARK(BM_AutoCompensate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

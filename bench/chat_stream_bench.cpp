@@ -19,8 +19,10 @@ const std::string& long_reply() {
   static const std::string s = [] {
     std::string out;
     const std::string piece =
-        "data: {\"id\":\"chatcmpl-1\",\"object\":\"chat.completion.chunk\",\"model\":\"gpt-5.5\",\"choices\":[{\"index\":0,"
-        "\"delta\":{\"content\":\"CD4\u207a T cells \u2014 gated \\ud83e\\uddea and counted\"},\"finish_reason\":null}]}\r\n\r\n";
+        "data: "
+        "{\"id\":\"chatcmpl-1\",\"object\":\"chat.completion.chunk\",\"model\":\"gpt-5.5\",\"choices\":[{\"index\":0,"
+        "\"delta\":{\"content\":\"CD4\u207a T cells \u2014 gated \\ud83e\\uddea and "
+        "counted\"},\"finish_reason\":null}]}\r\n\r\n";
     while (out.size() < (8u << 20)) out += piece;
     out += "data: [DONE]\r\n\r\n";
     return out;

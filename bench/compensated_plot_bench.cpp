@@ -100,8 +100,7 @@ BENCHMARK(BM_FirstGatedScatterOfScatterChannels)->Unit(benchmark::kMillisecond)-
 
 // One fluorescence channel against SSC-A.
 void BM_FirstScatterOfOneMatrixChannel(benchmark::State& state) {
-  run_cold(state, "get_compensated_scatter_data",
-           {{"xIndex", kFirstFluor}, {"yIndex", 1}, {"maxEvents", 50000}});
+  run_cold(state, "get_compensated_scatter_data", {{"xIndex", kFirstFluor}, {"yIndex", 1}, {"maxEvents", 50000}});
 }
 BENCHMARK(BM_FirstScatterOfOneMatrixChannel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
@@ -146,7 +145,8 @@ void BM_ConcurrentColumnSets(benchmark::State& state) {
     state.ResumeTiming();
     std::vector<std::thread> threads;
     for (std::size_t k = 0; k < n; ++k)
-      threads.emplace_back([&, k] { benchmark::DoNotOptimize(qv::get_or_compute_compensated_events(file().path, f, args, reads[k])); });
+      threads.emplace_back(
+          [&, k] { benchmark::DoNotOptimize(qv::get_or_compute_compensated_events(file().path, f, args, reads[k])); });
     for (auto& t : threads) t.join();
   }
 }

@@ -18,8 +18,9 @@ using qv::ai::ZipEntry;
 
 // Text like an export's: JSON lines of messages and tool results with numbers.
 std::string conversation_text(std::size_t bytes, unsigned seed) {
-  static const char* words[] = {"gate", "CD3", "lymphocytes", "percent", "events", "singlets", "FSC-A", "SSC-A",
-                                "threshold", "median", "\"result\":", "{\"name\":", "placed", "<folder>/file-1.fcs"};
+  static const char* words[] = {
+      "gate",  "CD3",       "lymphocytes", "percent",     "events",     "singlets", "FSC-A",
+      "SSC-A", "threshold", "median",      "\"result\":", "{\"name\":", "placed",   "<folder>/file-1.fcs"};
   std::string s;
   s.reserve(bytes);
   unsigned x = seed;

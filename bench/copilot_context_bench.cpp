@@ -12,8 +12,8 @@ namespace {
 using qv::Json;
 
 Json rectangle(int x, int y, double lo) {
-  return Json{{"type", "rectangle"}, {"x_param_index", x}, {"y_param_index", y},
-              {"x_min", lo},         {"x_max", lo + 100.5}, {"y_min", lo * 2}, {"y_max", lo * 2 + 300.25}};
+  return Json{{"type", "rectangle"}, {"x_param_index", x}, {"y_param_index", y},      {"x_min", lo},
+              {"x_max", lo + 100.5}, {"y_min", lo * 2},    {"y_max", lo * 2 + 300.25}};
 }
 
 // 2,000 gates in chains of up to six, each with its population: its own shape
@@ -28,23 +28,22 @@ std::string large_context_text() {
     if (depth > 0) {
       Json chain = own[i - 1];
       for (int d = 2; d <= depth; ++d) {
-        chain = Json{{"type", "boolean"}, {"operation", "and"}, {"gate_ids", Json::array()},
+        chain = Json{{"type", "boolean"},
+                     {"operation", "and"},
+                     {"gate_ids", Json::array()},
                      {"operands", Json::array({chain, own[i - d]})}};
       }
-      population = Json{{"type", "boolean"}, {"operation", "and"}, {"gate_ids", Json::array()},
+      population = Json{{"type", "boolean"},
+                        {"operation", "and"},
+                        {"gate_ids", Json::array()},
                         {"operands", Json::array({shape, chain})}};
     }
     own.push_back(shape);
-    Json g{{"id", "g-" + std::to_string(i)},
-           {"name", "Population " + std::to_string(i)},
-           {"gate_type", "rectangle"},
-           {"parent_id", depth ? Json("g-" + std::to_string(i - 1)) : Json(nullptr)},
-           {"event_count", 1000 + i},
-           {"percent_of_parent", 12.5 + i % 80},
-           {"axes", "FSC-A vs SSC-A"},
-           {"axis_indices", Json::array({i % 7, (i + 1) % 7})},
-           {"population_gate", population},
-           {"origin", "drawn by hand"},
+    Json g{{"id", "g-" + std::to_string(i)}, {"name", "Population " + std::to_string(i)},
+           {"gate_type", "rectangle"},       {"parent_id", depth ? Json("g-" + std::to_string(i - 1)) : Json(nullptr)},
+           {"event_count", 1000 + i},        {"percent_of_parent", 12.5 + i % 80},
+           {"axes", "FSC-A vs SSC-A"},       {"axis_indices", Json::array({i % 7, (i + 1) % 7})},
+           {"population_gate", population},  {"origin", "drawn by hand"},
            {"this_conversation", i % 3 == 0}};
     gates.push_back(std::move(g));
   }

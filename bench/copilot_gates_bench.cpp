@@ -41,16 +41,17 @@ std::string polygon_arguments(std::size_t vertices, int x, int y, const char* na
                   R"(, "coordinates": {"vertices": [)";
   for (std::size_t i = 0; i < vertices; ++i) {
     const double t = 6.283185307179586 * static_cast<double>(i) / static_cast<double>(vertices);
-    s += (i ? ",[" : "[") + std::to_string(20000 + 8000 * std::cos(t)) + "," + std::to_string(30000 + 9000 * std::sin(t)) + "]";
+    s += (i ? ",[" : "[") + std::to_string(20000 + 8000 * std::cos(t)) + "," +
+         std::to_string(30000 + 9000 * std::sin(t)) + "]";
   }
   return s + "]}}";
 }
 
 // Two scatter channels and 28 single-marker channels.
 std::vector<qv::ChannelLabel> panel_30() {
-  const char* markers[] = {"CD3",  "CD4",  "CD8",   "CD14",  "CD16",  "CD19",   "CD20", "CD25", "CD27",  "CD28",
-                           "CD38", "CD45", "CD45RA", "CD56", "CD57",  "CD62L",  "CD69", "CD127", "CD161", "HLA-DR",
-                           "CCR7", "CD11c", "CD123", "CD1c", "CD141", "CD303", "CD34", "CD10"};
+  const char* markers[] = {"CD3",  "CD4",   "CD8",    "CD14", "CD16",  "CD19",  "CD20", "CD25",  "CD27",  "CD28",
+                           "CD38", "CD45",  "CD45RA", "CD56", "CD57",  "CD62L", "CD69", "CD127", "CD161", "HLA-DR",
+                           "CCR7", "CD11c", "CD123",  "CD1c", "CD141", "CD303", "CD34", "CD10"};
   std::vector<qv::ChannelLabel> labels = {{"FSC-A", ""}, {"SSC-A", ""}};
   for (std::size_t i = 0; i < 28; ++i) labels.push_back({"FL" + std::to_string(i + 1) + "-A", markers[i]});
   return labels;
@@ -179,10 +180,11 @@ void BM_DispatchProposeScatterGate1M(benchmark::State& state) {
 BENCHMARK(BM_DispatchProposeScatterGate1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScatterFitAlone1M(benchmark::State& state) {
-  const qv::PopulationColumns cols = qv::load_population_columns(qv::bench::million_panel_file(), {0, 1}, std::nullopt, std::nullopt);
+  const qv::PopulationColumns cols =
+      qv::load_population_columns(qv::bench::million_panel_file(), {0, 1}, std::nullopt, std::nullopt);
   for (auto _ : state)
-    benchmark::DoNotOptimize(qv::proposer::fit_scatter_gate(cols.columns[0], cols.columns[1],
-                                                            qv::proposer::ScatterTarget::Cells));
+    benchmark::DoNotOptimize(
+        qv::proposer::fit_scatter_gate(cols.columns[0], cols.columns[1], qv::proposer::ScatterTarget::Cells));
 }
 BENCHMARK(BM_ScatterFitAlone1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -38,23 +38,21 @@ BENCHMARK(BM_AnalyzeGatingRequest)->Unit(benchmark::kMicrosecond);
 
 // The labels of mass/130515_C2_stim_CD19-.fcs, as written there.
 std::vector<qv::ChannelLabel> mass_panel() {
-  const char* labels[] = {
-      " ",        " ",         "BC103",     "BC104",    "Pd105",    "BC106", "BC108",  "Pd110",
-      "CD14",     "BC113",     "CD14",      "CD57",     "CD45",     "CD5",   "IFNg",   "HLA-DR",
-      "CD62L",    "CD69",      "CD16",      "CD8",      "TNFa",     "CD85j", "CD4",    "GranzymeB",
-      "CD27",     "Vd2",       "CD107a",    "CD3",      "CD152",    "CD19",  "TIM3",   "CD56",
-      "IL10",     "CD28",      "CD38",      "IL4",      "CD127",    "IL17_CD95", "CD95", "IL2",
-      "GDTCR",    "CCR7",      "CD25",      "CD161",    "CD154",    "GM-CSF", "Perforin", "CD45RA",
-      "MIP1B",    "Va24Ja18",  "191",       "193",      "Cisplatin"};
-  const char* names[] = {
-      "Time", "Cell_length", "(Rh103)Di", "(Pd104)Di", "(Pd105)Di", "(Pd106)Di", "(Pd108)Di",
-      "(Pd110)Di", "(Cd112)Di", "(In113)Di", "(Cd114)Di", "(In115)Di", "(La139)Di", "(Ce140)Di",
-      "(Pr141)Di", "(Nd142)Di", "(Nd143)Di", "(Nd144)Di", "(Nd145)Di", "(Nd146)Di", "(Pm147)Di",
-      "(Nd148)Di", "(Sm149)Di", "(Sm150)Di", "(Eu151)Di", "(Sm152)Di", "(Eu153)Di", "(Sm154)Di",
-      "(Gd155)Di", "(Gd156)Di", "(Gd157)Di", "(Gd158)Di", "(Tb159)Di", "(Gd160)Di", "(Dy161)Di",
-      "(Dy162)Di", "(Dy163)Di", "(Dy164)Di", "(Ho165)Di", "(Er166)Di", "(Er167)Di", "(Er168)Di",
-      "(Tm169)Di", "(Er170)Di", "(Yb171)Di", "(Yb172)Di", "(Yb173)Di", "(Yb174)Di", "(Lu175)Di",
-      "(Yb176)Di", "(Ir191)Di", "(Ir193)Di", "(Pt195)Di"};
+  const char* labels[] = {" ",     " ",        "BC103",  "BC104", "Pd105",    "BC106",     "BC108",    "Pd110",
+                          "CD14",  "BC113",    "CD14",   "CD57",  "CD45",     "CD5",       "IFNg",     "HLA-DR",
+                          "CD62L", "CD69",     "CD16",   "CD8",   "TNFa",     "CD85j",     "CD4",      "GranzymeB",
+                          "CD27",  "Vd2",      "CD107a", "CD3",   "CD152",    "CD19",      "TIM3",     "CD56",
+                          "IL10",  "CD28",     "CD38",   "IL4",   "CD127",    "IL17_CD95", "CD95",     "IL2",
+                          "GDTCR", "CCR7",     "CD25",   "CD161", "CD154",    "GM-CSF",    "Perforin", "CD45RA",
+                          "MIP1B", "Va24Ja18", "191",    "193",   "Cisplatin"};
+  const char* names[] = {"Time",      "Cell_length", "(Rh103)Di", "(Pd104)Di", "(Pd105)Di", "(Pd106)Di", "(Pd108)Di",
+                         "(Pd110)Di", "(Cd112)Di",   "(In113)Di", "(Cd114)Di", "(In115)Di", "(La139)Di", "(Ce140)Di",
+                         "(Pr141)Di", "(Nd142)Di",   "(Nd143)Di", "(Nd144)Di", "(Nd145)Di", "(Nd146)Di", "(Pm147)Di",
+                         "(Nd148)Di", "(Sm149)Di",   "(Sm150)Di", "(Eu151)Di", "(Sm152)Di", "(Eu153)Di", "(Sm154)Di",
+                         "(Gd155)Di", "(Gd156)Di",   "(Gd157)Di", "(Gd158)Di", "(Tb159)Di", "(Gd160)Di", "(Dy161)Di",
+                         "(Dy162)Di", "(Dy163)Di",   "(Dy164)Di", "(Ho165)Di", "(Er166)Di", "(Er167)Di", "(Er168)Di",
+                         "(Tm169)Di", "(Er170)Di",   "(Yb171)Di", "(Yb172)Di", "(Yb173)Di", "(Yb174)Di", "(Lu175)Di",
+                         "(Yb176)Di", "(Ir191)Di",   "(Ir193)Di", "(Pt195)Di"};
   std::vector<qv::ChannelLabel> out;
   for (std::size_t i = 0; i < std::size(names); ++i) out.push_back({names[i], labels[i]});
   return out;

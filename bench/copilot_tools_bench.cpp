@@ -139,12 +139,14 @@ void BM_GetStatisticsThreeGates(benchmark::State& state) {
 BENCHMARK(BM_GetStatisticsThreeGates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AnalyzeDistributionsTenChannels(benchmark::State& state) {
-  run_warm(state, "analyze_distributions", R"({"parameter_indices": [2, 3, 4, 5, 6, 7, 8, 9, 10, 11], "gate_id": "g3"})");
+  run_warm(state, "analyze_distributions",
+           R"({"parameter_indices": [2, 3, 4, 5, 6, 7, 8, 9, 10, 11], "gate_id": "g3"})");
 }
 BENCHMARK(BM_AnalyzeDistributionsTenChannels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AnalyzeBivariateThreeGates(benchmark::State& state) {
-  run_warm(state, "analyze_bivariate_distribution", R"({"x_parameter_index": 3, "y_parameter_index": 4, "gate_id": "g3"})");
+  run_warm(state, "analyze_bivariate_distribution",
+           R"({"x_parameter_index": 3, "y_parameter_index": 4, "gate_id": "g3"})");
 }
 BENCHMARK(BM_AnalyzeBivariateThreeGates)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -18,7 +18,8 @@ using namespace qv::ai;
 void per_tool_call(benchmark::State& state) {
   const std::vector<ToolDefinition> tools = filter_read_only_tools(build_tool_catalogue(), {"predict_populations"});
   const std::vector<std::string> names{"list_gates", "create_gate", "frobnicate", "get_statistics", "delete_gate"};
-  const ToolOutcome failure{"The gate was NOT created: its name or channels do not match this panel. CD99", true, {}, false};
+  const ToolOutcome failure{
+      "The gate was NOT created: its name or channels do not match this panel. CD99", true, {}, false};
   const qv::Json args{{"gate_id", "g1"}, {"parent_gate_name", "Lymphocytes"}};
   std::size_t i = 0;
   for (auto _ : state) {
@@ -50,7 +51,8 @@ void ending_of_25_calls(benchmark::State& state) {
   for (int i = 0; i < 25; ++i) {
     ToolExecution x;
     x.tool_name = "get_statistics";
-    while (x.result.size() < 1500) x.result += "Median FL" + std::to_string(i) + "-A: " + std::to_string(1000 + 37 * i) + ".5, ";
+    while (x.result.size() < 1500)
+      x.result += "Median FL" + std::to_string(i) + "-A: " + std::to_string(1000 + 37 * i) + ".5, ";
     executions.push_back(std::move(x));
   }
   std::vector<ChatMessage> messages;

@@ -42,8 +42,9 @@ const BigFile& big_file() {
 }
 
 Json request(std::uint64_t seed, const std::string& token) {
-  return Json{{"request", {{"path", big_file().path}, {"parameters", {0, 1, 2, 3, 4, 5, 6, 7}}, {"seed", seed},
-                           {"token", token}}}};
+  return Json{
+      {"request",
+       {{"path", big_file().path}, {"parameters", {0, 1, 2, 3, 4, 5, 6, 7}}, {"seed", seed}, {"token", token}}}};
 }
 
 void BM_CachedComputeEmbedding(benchmark::State& state) {

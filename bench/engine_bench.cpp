@@ -39,9 +39,11 @@ void write_model(const std::filesystem::path& p) {
   const std::uint64_t data = 4ull << 30;
   for (int i = 0; i < 300; ++i) {
     int blk = i / 8;
-    const char* kinds[] = {"attn_q", "attn_k", "attn_v", "attn_output", "ffn_up_exps", "ffn_down_exps",
-                           "ffn_gate_exps", "ffn_norm"};
-    w.tensor({"blk." + std::to_string(blk) + "." + kinds[i % 8] + ".weight", {2048, 2048}, 8,
+    const char* kinds[] = {"attn_q",      "attn_k",        "attn_v",        "attn_output",
+                           "ffn_up_exps", "ffn_down_exps", "ffn_gate_exps", "ffn_norm"};
+    w.tensor({"blk." + std::to_string(blk) + "." + kinds[i % 8] + ".weight",
+              {2048, 2048},
+              8,
               data / 300 * static_cast<std::uint64_t>(i)});
   }
   w.data_bytes(data).write(p);

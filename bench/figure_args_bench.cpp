@@ -40,9 +40,9 @@ qv::Json arguments() {
   for (int i = 276; i < 299; ++i) {
     pairs.push_back(qv::Json::array({"Population " + std::to_string(i), "Population " + std::to_string(i + 1)}));
   }
-  return qv::Json{{"measure", "MFI"}, {"compare_by", "gates"}, {"parameter", "cd17"}, {"gates", gates},
-                  {"files", "SAMPLE_7"}, {"test", "anova"}, {"post_hoc", "Dunnett's"}, {"bracket_pairs", pairs},
-                  {"title", "CD17 across populations"}};
+  return qv::Json{{"measure", "MFI"},        {"compare_by", "gates"},  {"parameter", "cd17"},
+                  {"gates", gates},          {"files", "SAMPLE_7"},    {"test", "anova"},
+                  {"post_hoc", "Dunnett's"}, {"bracket_pairs", pairs}, {"title", "CD17 across populations"}};
 }
 
 FigureReport report_for(const PreparedFigure& f) {

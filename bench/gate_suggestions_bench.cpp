@@ -29,8 +29,16 @@ std::string reply_of(int n) {
 class PassingChecks final : public SuggestionCheckServices {
  public:
   std::optional<SuggestionFile> describe_file(const std::string&) override {
-    return SuggestionFile{8, 100000, {{"FSC-A", ""}, {"FSC-H", ""}, {"FSC-W", ""}, {"SSC-A", ""}, {"SSC-H", ""},
-                                      {"FITC-A", "CD3"}, {"PE-A", "CD4"}, {"APC-A", "CD8"}}};
+    return SuggestionFile{8,
+                          100000,
+                          {{"FSC-A", ""},
+                           {"FSC-H", ""},
+                           {"FSC-W", ""},
+                           {"SSC-A", ""},
+                           {"SSC-H", ""},
+                           {"FITC-A", "CD3"},
+                           {"PE-A", "CD4"},
+                           {"APC-A", "CD8"}}};
   }
   ValidationOutcome validate(const qv::Json&, const GateFileView&, const SelectedMarkers*) override { return {}; }
   SingletTrendOutcome singlet_trend(const std::string&, std::uint64_t, std::uint64_t,

@@ -23,7 +23,8 @@ std::string conversation_text() {
   const std::string piece =
       "[3] FL2-A (CD4): median 1,234.5 MAD 210 P5 -200 P95 12,400 (2.5k above the valley)\n"
       "X: min -512 P1 12 P5 88 P25 1.500 P50 2.3e3 P75 4,100 P95 9^2 P99 15,500 max 262,143\n"
-      "Please cut CD4 at 1,200 and CD8 around \xef\xbc\x91\xef\xbc\x92\xef\xbc\x93 \xe2\x88\x92" "50; FSC-1 is 50%, "
+      "Please cut CD4 at 1,200 and CD8 around \xef\xbc\x91\xef\xbc\x92\xef\xbc\x93 \xe2\x88\x92"
+      "50; FSC-1 is 50%, "
       "CD45RA 3rd 10x.\n";
   std::string text;
   while (text.size() < 100 * 1024) text += piece;

@@ -30,13 +30,19 @@ void BM_FcsManyParameters(benchmark::State& state) {
   qv::test::TempDir dir;
   qv::test::FcsSpec s;
   s.datatype = 'F';
-  for (std::size_t p = 0; p < n; ++p) s.params.emplace_back("FL" + std::to_string(p + 1) + "-A", "CD" + std::to_string(p));
+  for (std::size_t p = 0; p < n; ++p)
+    s.params.emplace_back("FL" + std::to_string(p + 1) + "-A", "CD" + std::to_string(p));
   s.events.assign(10, std::vector<double>(n, 1.0));
   const auto path = qv::test::write_fcs(dir / "many.fcs", s);
   for (auto _ : state) benchmark::DoNotOptimize(qv::read_fcs_file(path.string()));
   finish(state, std::filesystem::file_size(path));
 }
-BENCHMARK(BM_FcsManyParameters)->Arg(600)->Arg(2400)->Arg(9600)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_FcsManyParameters)
+    ->Arg(600)
+    ->Arg(2400)
+    ->Arg(9600)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // $SPILLOVER, $SPILL and SPILL over n channels named in reverse order, in a
 // file of n²/4 parameters with the matrix channels last: the input (values
@@ -71,7 +77,12 @@ void BM_JsonManyKeys(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qv::parse_json(t));
   finish(state, t.size());
 }
-BENCHMARK(BM_JsonManyKeys)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_JsonManyKeys)
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_JsonManyObjects(benchmark::State& state) {
   std::string t = "[";
@@ -80,12 +91,18 @@ void BM_JsonManyObjects(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qv::parse_json(t));
   finish(state, t.size());
 }
-BENCHMARK(BM_JsonManyObjects)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_JsonManyObjects)
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // A polygon gate as the page sends it: parsed, then read as a gate.
 void BM_BigGate(benchmark::State& state) {
   std::string t = R"({"type":"polygon","x_param_index":0,"y_param_index":1,"vertices":[)";
-  for (long i = 0; i < state.range(0); ++i) t += (i ? ",[" : "[") + std::to_string(i * 0.5) + "," + std::to_string(i % 977) + "]";
+  for (long i = 0; i < state.range(0); ++i)
+    t += (i ? ",[" : "[") + std::to_string(i * 0.5) + "," + std::to_string(i % 977) + "]";
   t += "]}";
   for (auto _ : state) benchmark::DoNotOptimize(qv::json::read<qv::GateSpec>(qv::parse_json(t)));
   finish(state, t.size());
@@ -121,7 +138,12 @@ void BM_MatrixCommas(benchmark::State& state) {
   }
   finish(state, t.size());
 }
-BENCHMARK(BM_MatrixCommas)->Arg(1 << 20)->Arg(4 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_MatrixCommas)
+    ->Arg(1 << 20)
+    ->Arg(4 << 20)
+    ->Arg(16 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -39,17 +39,38 @@ void rules(benchmark::State& state, const char* piece) {
 }
 BENCHMARK_CAPTURE(rules, english, "please gate the lymphocytes on FSC-A against SSC-A and then ")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(rules, japanese, "\u30EA\u30F3\u30D1\u7403\u3092\u30B2\u30FC\u30C8\u3057\u3066\u304F\u3060\u3055\u3044\u3002")
+BENCHMARK_CAPTURE(rules, japanese,
+                  "\u30EA\u30F3\u30D1\u7403\u3092\u30B2\u30FC\u30C8\u3057\u3066\u304F\u3060\u3055\u3044\u3002")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rules, emoji, "\U0001F44D\U0001F389 ")->Unit(benchmark::kMicrosecond);
 
-const std::vector<std::string> kToolNames{
-    "list_parameters", "get_sample_metadata", "get_statistics", "create_gate", "create_quadrant_gates",
-    "create_boolean_gate", "evaluate_gate", "list_gates", "set_plot_parameters", "set_transform",
-    "suggest_gating_strategy", "analyze_distributions", "analyze_bivariate_distribution", "name_populations",
-    "toggle_compensation", "delete_gate", "rename_gate", "run_auto_gate", "run_statistical_test",
-    "get_compensation_matrix", "predict_populations", "apply_model_gates", "propose_singlet_gate",
-    "propose_scatter_gate", "find_threshold", "build_figure", "export_figure"};
+const std::vector<std::string> kToolNames{"list_parameters",
+                                          "get_sample_metadata",
+                                          "get_statistics",
+                                          "create_gate",
+                                          "create_quadrant_gates",
+                                          "create_boolean_gate",
+                                          "evaluate_gate",
+                                          "list_gates",
+                                          "set_plot_parameters",
+                                          "set_transform",
+                                          "suggest_gating_strategy",
+                                          "analyze_distributions",
+                                          "analyze_bivariate_distribution",
+                                          "name_populations",
+                                          "toggle_compensation",
+                                          "delete_gate",
+                                          "rename_gate",
+                                          "run_auto_gate",
+                                          "run_statistical_test",
+                                          "get_compensation_matrix",
+                                          "predict_populations",
+                                          "apply_model_gates",
+                                          "propose_singlet_gate",
+                                          "propose_scatter_gate",
+                                          "find_threshold",
+                                          "build_figure",
+                                          "export_figure"};
 
 // Tool results as the statistics tools write them.
 std::string evidence_text(std::size_t bytes) {

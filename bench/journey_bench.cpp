@@ -119,11 +119,11 @@ const std::vector<Gate>& gates() {
     std::vector<Gate> t;
     t.push_back({"cells", rect(0, 1, 30000, 100000, 5000, 50000), {}});
     qv::Json poly = qv::Json::array();
-    for (auto [x, y] : {std::pair{35000.0, 8000.0}, {90000.0, 9000.0}, {95000.0, 40000.0}, {60000.0, 48000.0},
-                        {33000.0, 30000.0}})
+    for (auto [x, y] :
+         {std::pair{35000.0, 8000.0}, {90000.0, 9000.0}, {95000.0, 40000.0}, {60000.0, 48000.0}, {33000.0, 30000.0}})
       poly.push_back({x, y});
-    t.push_back({"lymph", {{"type", "polygon"}, {"x_param_index", 0u}, {"y_param_index", 1u}, {"vertices", poly}},
-                 {"cells"}});
+    t.push_back(
+        {"lymph", {{"type", "polygon"}, {"x_param_index", 0u}, {"y_param_index", 1u}, {"vertices", poly}}, {"cells"}});
     const std::vector<std::string> in_lymph{"cells", "lymph"};
     for (auto [x, y, tag] : {std::tuple{3u, 4u, "a"}, {5u, 6u, "b"}})
       for (unsigned q = 0; q < 4; ++q)
@@ -150,9 +150,8 @@ const std::vector<Gate>& gates() {
                     {"radius_y", 2500.0},
                     {"rotation", 0.4}},
                    {"cells", "lymph", "qa1"}});
-    t.push_back({"double_pos",
-                 {{"type", "boolean"}, {"operation", "and"}, {"operands", {t[10].spec, t[11].spec}}},
-                 in_lymph});
+    t.push_back(
+        {"double_pos", {{"type", "boolean"}, {"operation", "and"}, {"operands", {t[10].spec, t[11].spec}}}, in_lymph});
     t.push_back({"not_q", {{"type", "boolean"}, {"operation", "not"}, {"operands", {t[2].spec}}}, in_lymph});
     return t;
   }();
@@ -221,8 +220,8 @@ void BM_3_Evaluate20Gates(benchmark::State& state) {
 BENCHMARK(BM_3_Evaluate20Gates)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_4_Histogram(benchmark::State& state) {
-  qv::Json a = with_file({{"parameterIndex", kFirstFluor}, {"gate", lymph_population()}, {"scale", "logicle"},
-                          {"bins", 256u}});
+  qv::Json a =
+      with_file({{"parameterIndex", kFirstFluor}, {"gate", lymph_population()}, {"scale", "logicle"}, {"bins", 256u}});
   for (auto _ : state) benchmark::DoNotOptimize(qv::dump_json(call(state, "get_histogram_data", a)));
 }
 BENCHMARK(BM_4_Histogram)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);

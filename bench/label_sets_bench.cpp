@@ -97,7 +97,9 @@ void BM_PreviewLabelFile(benchmark::State& state) {
   std::int64_t base = g_live.load();
   g_peak.store(base);
   for (auto _ : state) {
-    check(qv::test::call_command("preview_label_file", {{"request", {{"fcsPath", f.fcs}, {"labelPath", f.labels}, {"hasHeader", true}}}}), state);
+    check(qv::test::call_command("preview_label_file",
+                                 {{"request", {{"fcsPath", f.fcs}, {"labelPath", f.labels}, {"hasHeader", true}}}}),
+          state);
   }
   report_peak(state, base, f.label_mb);
 }
@@ -108,7 +110,8 @@ void BM_ImportLabelColumn(benchmark::State& state) {
   std::int64_t base = g_live.load();
   g_peak.store(base);
   for (auto _ : state) {
-    check(qv::test::call_command("import_label_column", {{"request", qv::Json::array({f.fcs, f.labels, true, 1})}}), state);
+    check(qv::test::call_command("import_label_column", {{"request", qv::Json::array({f.fcs, f.labels, true, 1})}}),
+          state);
   }
   report_peak(state, base, f.label_mb);
 }
@@ -116,7 +119,8 @@ BENCHMARK(BM_ImportLabelColumn)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotAndRestore(benchmark::State& state) {
   auto& f = fixture();
-  check(qv::test::call_command("import_label_column", {{"request", qv::Json::array({f.fcs, f.labels, true, 1})}}), state);
+  check(qv::test::call_command("import_label_column", {{"request", qv::Json::array({f.fcs, f.labels, true, 1})}}),
+        state);
   for (auto _ : state) {
     auto snaps = qv::test::call_command("snapshot_label_sets", qv::Json::object());
     check(snaps, state);

@@ -55,11 +55,11 @@ void BM_ModelDownload2GiB(benchmark::State& state) {
   qv::test::LoopbackServer server;
   ::setenv("QUARIVENT_DATA_DIR", dir.path().c_str(), 1);
   ::setenv("QUARIVENT_ASSET_PINS", (dir.path() / "pins.json").c_str(), 1);
-  std::ofstream(dir.path() / "pins.json")
-      << qv::Json{{"models",
-                   {{"qwen2.5-7b-q4",
-                     {{"download_url", server.origin() + "/Qwen2.5-7B-Instruct-Q4_K_M.gguf"}, {"sha256", hex}}}}}}
-             .dump();
+  std::ofstream(dir.path() / "pins.json") << qv::Json{
+      {"models",
+       {{"qwen2.5-7b-q4",
+         {{"download_url", server.origin() + "/Qwen2.5-7B-Instruct-Q4_K_M.gguf"},
+          {"sha256", hex}}}}}}.dump();
   long before = peak_rss_kib();
   for (auto _ : state) {
     qv::test::ScriptedReply r;
@@ -92,7 +92,8 @@ void BM_ExtractEngineTarGz200MB(benchmark::State& state) {
   }
   std::ofstream(tree / "llama-server") << "#!/bin/sh\n";
   fs::path archive = dir.path() / "engine.tar.gz";
-  std::string cmd = "cd '" + (dir.path() / "tree").string() + "' && tar -cf - build | gzip -1 -c > '" + archive.string() + "'";
+  std::string cmd =
+      "cd '" + (dir.path() / "tree").string() + "' && tar -cf - build | gzip -1 -c > '" + archive.string() + "'";
   if (std::system(cmd.c_str()) != 0) state.SkipWithError("tar failed");
   fs::path staging = dir.path() / "bin.staging";
   for (auto _ : state) {

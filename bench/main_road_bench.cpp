@@ -39,14 +39,24 @@ const std::string& file_path() {
 std::vector<std::pair<const char*, qv::Json>> main_road_calls() {
   const std::string path = file_path();
   return {
-      {"get_density_data", qv::Json{{"path", path}, {"xIndex", 0u}, {"yIndex", 1u}, {"xBins", 256u}, {"yBins", 256u},
-                                    {"xScale", "linear"}, {"yScale", "linear"}}},
+      {"get_density_data", qv::Json{{"path", path},
+                                    {"xIndex", 0u},
+                                    {"yIndex", 1u},
+                                    {"xBins", 256u},
+                                    {"yBins", 256u},
+                                    {"xScale", "linear"},
+                                    {"yScale", "linear"}}},
       {"get_histogram_data", qv::Json{{"path", path}, {"parameterIndex", 2u}, {"scale", "logicle"}, {"bins", 256u}}},
       {"get_gated_scatter_data", qv::Json{{"path", path}, {"xIndex", 0u}, {"yIndex", 1u}, {"maxEvents", 20000u}}},
-      {"get_gate_statistics",
-       qv::Json{{"path", path},
-                {"gate", {{"type", "rectangle"}, {"x_param_index", 0u}, {"y_param_index", 1u}, {"x_min", 0.0},
-                          {"x_max", 1e6}, {"y_min", 0.0}, {"y_max", 1e6}}}}},
+      {"get_gate_statistics", qv::Json{{"path", path},
+                                       {"gate",
+                                        {{"type", "rectangle"},
+                                         {"x_param_index", 0u},
+                                         {"y_param_index", 1u},
+                                         {"x_min", 0.0},
+                                         {"x_max", 1e6},
+                                         {"y_min", 0.0},
+                                         {"y_max", 1e6}}}}},
   };
 }
 
@@ -103,7 +113,9 @@ Phase run_phase(std::size_t clients, std::chrono::seconds length, std::size_t pr
   out.predictions = predictions.load();
   if (latencies.empty()) return out;
   std::sort(latencies.begin(), latencies.end());
-  auto at = [&](double q) { return latencies[static_cast<std::size_t>(q * static_cast<double>(latencies.size() - 1))]; };
+  auto at = [&](double q) {
+    return latencies[static_cast<std::size_t>(q * static_cast<double>(latencies.size() - 1))];
+  };
   out.p50_ms = at(0.50);
   out.p99_ms = at(0.99);
   return out;

@@ -40,14 +40,26 @@ BENCHMARK_CAPTURE(match_fuzzy, fuzzy_fluor, "CD4 FITCC");
 
 // One 20-colour panel, as the built-in model names a whole file.
 void BM_MatchPanel(benchmark::State& state) {
-  const std::pair<const char*, const char*> panel[] = {
-      {"FSC-A", ""},           {"FSC-H", ""},          {"SSC-A", ""},
-      {"SSC-H", ""},           {"Time", ""},           {"BUV395-A", "CD45RA BUV395"},
-      {"BV421-A", "CD3"},      {"BV510-A", "Live Dead"}, {"BV605-A", "CD8 BV605"},
-      {"BV711-A", "PD-1"},     {"FITC-A", "CCR7 FITC"}, {"PE-A", "CD127 PE"},
-      {"PE-Cy7-A", "CD4 PE-Cy7"}, {"APC-A", "CD25 APC"}, {"APC-H7-A", "CD14/CD19 APC-H7"},
-      {"PerCP-Cy5-5-A", "HLA-DR"}, {"AF700-A", "CD56"}, {"BV786-A", "KI-67"},
-      {"PE-CF594-A", "CD185"}, {"FL1-A", ""}};
+  const std::pair<const char*, const char*> panel[] = {{"FSC-A", ""},
+                                                       {"FSC-H", ""},
+                                                       {"SSC-A", ""},
+                                                       {"SSC-H", ""},
+                                                       {"Time", ""},
+                                                       {"BUV395-A", "CD45RA BUV395"},
+                                                       {"BV421-A", "CD3"},
+                                                       {"BV510-A", "Live Dead"},
+                                                       {"BV605-A", "CD8 BV605"},
+                                                       {"BV711-A", "PD-1"},
+                                                       {"FITC-A", "CCR7 FITC"},
+                                                       {"PE-A", "CD127 PE"},
+                                                       {"PE-Cy7-A", "CD4 PE-Cy7"},
+                                                       {"APC-A", "CD25 APC"},
+                                                       {"APC-H7-A", "CD14/CD19 APC-H7"},
+                                                       {"PerCP-Cy5-5-A", "HLA-DR"},
+                                                       {"AF700-A", "CD56"},
+                                                       {"BV786-A", "KI-67"},
+                                                       {"PE-CF594-A", "CD185"},
+                                                       {"FL1-A", ""}};
   const auto& v = vocab();
   for (auto _ : state) {
     for (const auto& [pnn, pns] : panel) {

@@ -82,7 +82,11 @@ BENCHMARK(BM_HistogramLogicleGated)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_DensityLogicle256(benchmark::State& state) {
   run(state, "get_density_data",
-      payload({{"xIndex", 2u}, {"yIndex", 3u}, {"xBins", 256u}, {"yBins", 256u}, {"xScale", "logicle"},
+      payload({{"xIndex", 2u},
+               {"yIndex", 3u},
+               {"xBins", 256u},
+               {"yBins", 256u},
+               {"xScale", "logicle"},
                {"yScale", "logicle"}}));
 }
 BENCHMARK(BM_DensityLogicle256)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -95,7 +99,8 @@ BENCHMARK(BM_ScatterReply50k)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Encoding the 50,000-point reply's envelope alone: JSON text, then packed.
 const qv::Json& scatter_envelope() {
   static const qv::Json e = [] {
-    qv::CallResult r = qv::test::call_command("get_gated_scatter_data", payload({{"xIndex", 0u}, {"yIndex", 1u}, {"maxEvents", 50000u}}));
+    qv::CallResult r = qv::test::call_command("get_gated_scatter_data",
+                                              payload({{"xIndex", 0u}, {"yIndex", 1u}, {"maxEvents", 50000u}}));
     return qv::Json{{"ok", r.value}};
   }();
   return e;
@@ -141,8 +146,7 @@ BENCHMARK(BM_RobustRange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HistogramCountsLogicle(benchmark::State& state) {
   const auto& c = column();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(qv::histogram_counts(c, qv::AxisScale::Logicle, -500, 262144, 256));
+  for (auto _ : state) benchmark::DoNotOptimize(qv::histogram_counts(c, qv::AxisScale::Logicle, -500, 262144, 256));
 }
 BENCHMARK(BM_HistogramCountsLogicle)->Unit(benchmark::kMillisecond)->UseRealTime();
 

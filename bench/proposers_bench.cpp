@@ -73,7 +73,8 @@ void BM_ThresholdSearchValley(benchmark::State& state) {
   CpuCounter cpu{state};
   for (auto _ : state) {
     auto r = threshold_search(values, kC, kTop);
-    if (!std::holds_alternative<ThresholdFinding>(r) || std::get<ThresholdFinding>(r).method != "valley") state.SkipWithError("not the valley path");
+    if (!std::holds_alternative<ThresholdFinding>(r) || std::get<ThresholdFinding>(r).method != "valley")
+      state.SkipWithError("not the valley path");
     benchmark::DoNotOptimize(r);
   }
 }
@@ -86,7 +87,7 @@ void BM_ThresholdSearchMixture(benchmark::State& state) {
     auto r = threshold_search(values, kC, kTop);
     if (!std::holds_alternative<ThresholdFinding>(r) || std::get<ThresholdFinding>(r).method != "mixture") {
       state.SkipWithError(std::holds_alternative<std::string>(r) ? std::get<std::string>(r).c_str()
-                                                                  : std::get<ThresholdFinding>(r).method.c_str());
+                                                                 : std::get<ThresholdFinding>(r).method.c_str());
       break;
     }
     benchmark::DoNotOptimize(r);
@@ -99,8 +100,8 @@ void BM_FitScatterGateLymphocytes(benchmark::State& state) {
   struct Pop {
     double fsc, fsc_sd, ssc, ssc_log_sd;
   };
-  const Pop pops[] = {{6000, 3000, 2000, 0.6}, {50000, 5000, 8000, 0.15}, {85000, 8000, 30000, 0.2},
-                      {100000, 10000, 100000, 0.15}};
+  const Pop pops[] = {
+      {6000, 3000, 2000, 0.6}, {50000, 5000, 8000, 0.15}, {85000, 8000, 30000, 0.2}, {100000, 10000, 100000, 0.15}};
   const int share[] = {10, 40, 15, 35};
   std::vector<double> fsc, ssc;
   for (int i = 0; i < kCount; ++i) {
@@ -174,8 +175,8 @@ void run_tool(benchmark::State& state, const char* args, bool singlet) {
   CpuCounter cpu{state};
   for (auto _ : state) {
     std::uint64_t counter = 0;
-    qv::ai::ProposerOutcome o = singlet ? qv::ai::run_propose_singlet_gate(a, pop, counter)
-                                        : qv::ai::run_find_threshold(a, pop, counter);
+    qv::ai::ProposerOutcome o =
+        singlet ? qv::ai::run_propose_singlet_gate(a, pop, counter) : qv::ai::run_find_threshold(a, pop, counter);
     if (o.failed) state.SkipWithError(o.text.c_str());
     benchmark::DoNotOptimize(o);
   }

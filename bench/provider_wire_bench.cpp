@@ -24,15 +24,25 @@ ProviderChatRequest long_conversation() {
   for (int i = 0; i < 200; ++i) {
     ChatMessage m;
     switch (i % 4) {
-      case 0: m.role = ChatRole::User; m.content = std::string(400, 'u'); break;
+      case 0:
+        m.role = ChatRole::User;
+        m.content = std::string(400, 'u');
+        break;
       case 1:
         m.role = ChatRole::Assistant;
         m.content = std::string(200, 'a');
         m.tool_calls = std::vector<ToolCall>{{"call_" + std::to_string(i), "tool_3",
                                               parse_json(R"({"file":"a.fcs","gate":"Lymphocytes","x":1.5,"y":2})")}};
         break;
-      case 2: m.role = ChatRole::Tool; m.tool_call_id = "call_" + std::to_string(i - 1); m.content = std::string(1500, 't'); break;
-      default: m.role = ChatRole::Assistant; m.content = std::string(300, 'b'); break;
+      case 2:
+        m.role = ChatRole::Tool;
+        m.tool_call_id = "call_" + std::to_string(i - 1);
+        m.content = std::string(1500, 't');
+        break;
+      default:
+        m.role = ChatRole::Assistant;
+        m.content = std::string(300, 'b');
+        break;
     }
     r.messages.push_back(std::move(m));
   }
@@ -59,7 +69,8 @@ void BM_ConverseBody(benchmark::State& st) {
 std::string megabyte_text() { return std::string(1 << 20, 'x'); }
 
 void BM_ReadClaudeReply1MB(benchmark::State& st) {
-  std::string body = R"({"content":[{"type":"text","text":")" + megabyte_text() + R"("}],"stop_reason":"end_turn","usage":{"input_tokens":1,"output_tokens":2}})";
+  std::string body = R"({"content":[{"type":"text","text":")" + megabyte_text() +
+                     R"("}],"stop_reason":"end_turn","usage":{"input_tokens":1,"output_tokens":2}})";
   for (auto _ : st) benchmark::DoNotOptimize(read_claude_reply(parse_json_fast(body)));
 }
 void BM_ReadChatCompletionsReply1MB(benchmark::State& st) {
@@ -67,7 +78,8 @@ void BM_ReadChatCompletionsReply1MB(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(read_chat_completions_reply(body));
 }
 void BM_ReadConverseReply1MB(benchmark::State& st) {
-  std::string body = R"({"output":{"message":{"content":[{"text":")" + megabyte_text() + R"("}]}},"stopReason":"end_turn"})";
+  std::string body =
+      R"({"output":{"message":{"content":[{"text":")" + megabyte_text() + R"("}]}},"stopReason":"end_turn"})";
   for (auto _ : st) benchmark::DoNotOptimize(read_converse_reply(body));
 }
 void BM_SignBedrockBody1MB(benchmark::State& st) {

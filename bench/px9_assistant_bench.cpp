@@ -49,8 +49,7 @@ void BM_ReuseFromFullHistory(benchmark::State& state) {
     std::ofstream(paths.back()) << "x";
   }
   qv::ai::px9_prediction_history().lock()->clear();
-  for (int i = 0; i < 16; ++i)
-    qv::ai::record_px9_prediction(paths[i], {"Live"}, ten_population_report(i), nullptr);
+  for (int i = 0; i < 16; ++i) qv::ai::record_px9_prediction(paths[i], {"Live"}, ten_population_report(i), nullptr);
   const std::optional<std::vector<std::string>> request = std::vector<std::string>{"Live"};
   for (auto _ : state) {
     auto r = qv::ai::find_reusable_px9_prediction(paths[0], request);

@@ -60,8 +60,8 @@ void run_encoder(benchmark::State& state, const qv::Px9Kernels& kernels) {
     benchmark::DoNotOptimize(emb.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * cells));
-  state.counters["GFLOP/s"] = benchmark::Counter(encoder_flops(n) * cells * 1e-9 * state.iterations(),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["GFLOP/s"] =
+      benchmark::Counter(encoder_flops(n) * cells * 1e-9 * state.iterations(), benchmark::Counter::kIsRate);
 }
 
 void BM_EncodeCells(benchmark::State& state) { run_encoder(state, qv::px9_kernels()); }
@@ -114,13 +114,26 @@ struct SimFile {
 const SimFile& sim_file() {
   static const SimFile f = [] {
     SimFile f;
-    const char* names[][2] = {{"FSC-A", ""},          {"SSC-A", ""},          {"FSC-H", ""},
-                              {"SSC-H", ""},          {"FL1-A", "CD3 FITC"},  {"FL2-A", "CD4 PE"},
-                              {"FL3-A", "CD8 PerCP"}, {"FL4-A", "CD56 APC"},  {"FL5-A", "CD20 BV421"},
-                              {"FL6-A", "CD14 BV510"}, {"FL7-A", "CD16 BV605"}, {"FL8-A", "Live/Dead"},
-                              {"FL9-A", "CD19 BV650"}, {"FL10-A", "CD45 BV711"}, {"FL11-A", "HLA-DR BV786"},
-                              {"FL12-A", "CD11c PE-Cy7"}, {"FL13-A", "CD123 APC-Cy7"}, {"FL14-A", "CD25 PE-Cy5"},
-                              {"FL15-A", "CD127 BUV395"}, {"Time", ""}};
+    const char* names[][2] = {{"FSC-A", ""},
+                              {"SSC-A", ""},
+                              {"FSC-H", ""},
+                              {"SSC-H", ""},
+                              {"FL1-A", "CD3 FITC"},
+                              {"FL2-A", "CD4 PE"},
+                              {"FL3-A", "CD8 PerCP"},
+                              {"FL4-A", "CD56 APC"},
+                              {"FL5-A", "CD20 BV421"},
+                              {"FL6-A", "CD14 BV510"},
+                              {"FL7-A", "CD16 BV605"},
+                              {"FL8-A", "Live/Dead"},
+                              {"FL9-A", "CD19 BV650"},
+                              {"FL10-A", "CD45 BV711"},
+                              {"FL11-A", "HLA-DR BV786"},
+                              {"FL12-A", "CD11c PE-Cy7"},
+                              {"FL13-A", "CD123 APC-Cy7"},
+                              {"FL14-A", "CD25 PE-Cy5"},
+                              {"FL15-A", "CD127 BUV395"},
+                              {"Time", ""}};
     for (std::size_t j = 0; j < 20; ++j) {
       qv::FcsParameter p;
       p.index = j;
@@ -218,14 +231,14 @@ void BM_SuggestedGates(benchmark::State& state) {
     Pop p{key, qv::gate_axis_markers(required), std::vector<std::uint8_t>(kFileCells)};
     for (std::size_t c = 0; c < kFileCells; ++c) {
       const std::uint8_t k = f.kind[c];
-      bool member = key == "Lymphocytes"   ? (k <= NkT)
-                    : key == "Live"        ? (k <= NkT)
-                    : key == "CD4-T"       ? (k == Cd4T)
-                    : key == "CD8-T"       ? (k == Cd8T)
-                    : key == "B-cell"      ? (k == BCell)
-                    : key == "NK"          ? (k == Nk)
-                    : key == "NK-T"        ? (k == NkT)
-                                           : (k == Mono);
+      bool member = key == "Lymphocytes" ? (k <= NkT)
+                    : key == "Live"      ? (k <= NkT)
+                    : key == "CD4-T"     ? (k == Cd4T)
+                    : key == "CD8-T"     ? (k == Cd8T)
+                    : key == "B-cell"    ? (k == BCell)
+                    : key == "NK"        ? (k == Nk)
+                    : key == "NK-T"      ? (k == NkT)
+                                         : (k == Mono);
       // Members missed at 2 %, others taken in at the given rate per thousand.
       if (member ? rng.uniform() < 0.02 : rng.uniform() < false_positive) member = !member;
       p.mask[c] = member ? 1 : 0;
@@ -247,17 +260,22 @@ BENCHMARK(BM_SuggestedGates)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Us
 
 std::vector<qv::ai::ChainPopulation> sim_chain_populations() {
   const SimFile& f = sim_file();
-  const std::pair<const char*, const char*> pops[] = {{"bcell", "B-cell"}, {"cd4", "CD4-T"}, {"cd8", "CD8-T"},
-                                                      {"live", "Live"},    {"lymphocytes", "Lymphocytes"},
-                                                      {"monocyte", "Monocyte"}, {"nk", "NK"}, {"nkt", "NK-T"}};
+  const std::pair<const char*, const char*> pops[] = {
+      {"bcell", "B-cell"},      {"cd4", "CD4-T"}, {"cd8", "CD8-T"}, {"live", "Live"}, {"lymphocytes", "Lymphocytes"},
+      {"monocyte", "Monocyte"}, {"nk", "NK"},     {"nkt", "NK-T"}};
   std::vector<qv::ai::ChainPopulation> out;
   for (const auto& [name, label] : pops) {
     qv::ai::ChainPopulation p{name, label, std::vector<std::uint8_t>(kFileCells), std::nullopt, std::nullopt};
     const std::string n = name;
     for (std::size_t c = 0; c < kFileCells; ++c) {
       const std::uint8_t k = f.kind[c];
-      p.members[c] = n == "cd4" ? k == Cd4T : n == "cd8" ? k == Cd8T : n == "bcell" ? k == BCell
-                   : n == "nk" ? k == Nk : n == "nkt" ? k == NkT : n == "monocyte" ? k == Mono : k <= NkT;
+      p.members[c] = n == "cd4"        ? k == Cd4T
+                     : n == "cd8"      ? k == Cd8T
+                     : n == "bcell"    ? k == BCell
+                     : n == "nk"       ? k == Nk
+                     : n == "nkt"      ? k == NkT
+                     : n == "monocyte" ? k == Mono
+                                       : k <= NkT;
     }
     out.push_back(std::move(p));
   }
@@ -287,7 +305,8 @@ void BM_ChainRefit(benchmark::State& state) {
   auto pops = sim_chain_populations();
   const auto run = qv::ai::build_chain_proposals(sample, pops, qv::ai::chain_gate_names(bundle().manifest),
                                                  qv::known_identity_set(vocab()), {});
-  for (std::size_t i = 0; i < pops.size() && i < run.proposals.size(); ++i) pops[i].derived_rules = run.proposals[i].derived_rule;
+  for (std::size_t i = 0; i < pops.size() && i < run.proposals.size(); ++i)
+    pops[i].derived_rules = run.proposals[i].derived_rule;
   *qv::ai::chain_refit_slot().lock() = qv::ai::build_chain_refit_context(path, sample, pops);
   for (auto _ : state) {
     auto r = qv::ai::refit_chain(path, {{"CD3:high", 25.0}});

@@ -29,8 +29,15 @@ class InstantCopilot : public plan_testing::ScriptedPlanCopilot {
       return plan_testing::proposals_made(
           "Cut inside the parent.\nProposals: P3 = 'CD3+', P4 = 'CD4+CD8-', P5 = 'CD4-CD8+', P6 = 'Viability-', "
           "P7 = 'CCR7+CD45RA+', P8 = 'CCR7+CD45RA-', P9 = 'CCR7-CD45RA-', P10 = 'CCR7-CD45RA+', P11 = 'FL29-A-'",
-          {{"P3", "CD3+"}, {"P4", "CD4+CD8-"}, {"P5", "CD4-CD8+"}, {"P6", "Viability-"}, {"P7", "CCR7+CD45RA+"},
-           {"P8", "CCR7+CD45RA-"}, {"P9", "CCR7-CD45RA-"}, {"P10", "CCR7-CD45RA+"}, {"P11", "FL29-A-"}});
+          {{"P3", "CD3+"},
+           {"P4", "CD4+CD8-"},
+           {"P5", "CD4-CD8+"},
+           {"P6", "Viability-"},
+           {"P7", "CCR7+CD45RA+"},
+           {"P8", "CCR7+CD45RA-"},
+           {"P9", "CCR7-CD45RA-"},
+           {"P10", "CCR7-CD45RA+"},
+           {"P11", "FL29-A-"}});
     }
     if (call.name == "predict_populations") return plan_testing::ok("PX-9 prediction.");
     return plan_testing::proposals_made("Proposal P1: a gate on FSC-A x SSC-A.\nTo propose it, call create_gate.",
@@ -68,9 +75,9 @@ class InstantCopilot : public plan_testing::ScriptedPlanCopilot {
 
 std::vector<qv::ChannelLabel> thirty_channels() {
   std::vector<qv::ChannelLabel> c{{"FSC-A", ""}, {"FSC-H", ""}, {"SSC-A", ""}, {"SSC-H", ""}, {"Time", ""}};
-  const char* markers[] = {"CD3", "CD4", "CD8", "CCR7", "CD45RA", "CD19", "CD20", "CD14", "CD16", "CD56", "CD25",
-                           "CD127", "CD27", "CD28", "CD38", "CD57", "HLA-DR", "CD11c", "CD123", "CD45", "CD95",
-                           "CD161", "CD69", "PD-1"};
+  const char* markers[] = {"CD3",    "CD4",   "CD8",   "CCR7",  "CD45RA", "CD19",  "CD20", "CD14",
+                           "CD16",   "CD56",  "CD25",  "CD127", "CD27",   "CD28",  "CD38", "CD57",
+                           "HLA-DR", "CD11c", "CD123", "CD45",  "CD95",   "CD161", "CD69", "PD-1"};
   int i = 1;
   for (const char* m : markers) c.push_back({"FL" + std::to_string(i++) + "-A", std::string(m) + " FITC"});
   c.push_back({"FL29-A", "Zombie NIR"});
@@ -101,13 +108,17 @@ void BM_GatingPlan(benchmark::State& state) {
     context.gates.push_back(e);
   }
   const std::vector<ChatMessage> messages{
-      {ChatRole::User, "Gate live singlet lymphocytes, CD4 and CD8 T cells, and memory subsets of the CD4 T cells",
-       {}, {}, {}}};
+      {ChatRole::User,
+       "Gate live singlet lymphocytes, CD4 and CD8 T cells, and memory subsets of the CD4 T cells",
+       {},
+       {},
+       {}}};
   const std::vector<ToolDefinition> tools = build_tool_catalogue();
   Px9Report prediction;
   prediction.verdict = "answer";
-  const Px9PredictionReads reads{[](const std::string&, const std::vector<std::string>&) { return std::optional<Px9Report>(); },
-                                 [&](const std::string&) { return std::optional<Px9Report>(prediction); }};
+  const Px9PredictionReads reads{
+      [](const std::string&, const std::vector<std::string>&) { return std::optional<Px9Report>(); },
+      [&](const std::string&) { return std::optional<Px9Report>(prediction); }};
   const PlanRequest request{messages, tools, context, IntentKind::Action, IntentSource::Hint};
   std::size_t text_bytes = 0;
   for (auto _ : state) {
@@ -116,7 +127,8 @@ void BM_GatingPlan(benchmark::State& state) {
     text_bytes = plan ? plan->prompt_section.size() : 0;
     benchmark::DoNotOptimize(plan);
   }
-  state.counters["tool_calls_per_plan"] = static_cast<double>(copilot.calls_made) / static_cast<double>(state.iterations());
+  state.counters["tool_calls_per_plan"] =
+      static_cast<double>(copilot.calls_made) / static_cast<double>(state.iterations());
   state.counters["text_bytes"] = static_cast<double>(text_bytes);
 }
 BENCHMARK(BM_GatingPlan)->Unit(benchmark::kMicrosecond);

@@ -47,8 +47,8 @@ const std::string& bench_file() {
 std::vector<StatTestGroup> whole_file_groups(std::size_t k) {
   std::vector<StatTestGroup> g;
   for (std::size_t i = 0; i < k; ++i)
-    g.push_back({"P" + std::to_string(i + 2), bench_file(), std::nullopt, std::nullopt, 2 + i, std::nullopt,
-                 std::nullopt});
+    g.push_back(
+        {"P" + std::to_string(i + 2), bench_file(), std::nullopt, std::nullopt, 2 + i, std::nullopt, std::nullopt});
   return g;
 }
 

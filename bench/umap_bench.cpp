@@ -126,8 +126,14 @@ void BM_Pipeline(benchmark::State& state) {
   state.counters["graph_s"] = stage_s[1];
   state.counters["layout_s"] = stage_s[2];
 }
-BENCHMARK(BM_Pipeline)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_Pipeline)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
 
 }  // namespace
 

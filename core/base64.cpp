@@ -65,8 +65,8 @@ std::string decode_base64(std::string_view text) {
     const std::uint32_t unused = rest == 2 ? 0xFFFF : 0xFF;
     if (v & unused) {
       std::size_t last = i + rest - 1;
-      throw Base64Error("Invalid last symbol " + std::to_string(static_cast<unsigned char>(text[last])) +
-                        ", offset " + std::to_string(last) + ".");
+      throw Base64Error("Invalid last symbol " + std::to_string(static_cast<unsigned char>(text[last])) + ", offset " +
+                        std::to_string(last) + ".");
     }
     out.push_back(static_cast<char>(v >> 16));
     if (rest == 3) out.push_back(static_cast<char>((v >> 8) & 0xFF));

@@ -6,13 +6,12 @@
 
 namespace qv {
 
-
 // Each factory formats the display text once; the payload is kept for callers
 // that match on it.
-#define QV_TEXT_KIND(fn, kind, prefix)                                        \
-  CoreError CoreError::fn(std::string text) {                               \
-    std::string d = std::string(prefix) + text;                             \
-    return CoreError(Kind::kind, std::move(text), std::move(d));           \
+#define QV_TEXT_KIND(fn, kind, prefix)                           \
+  CoreError CoreError::fn(std::string text) {                    \
+    std::string d = std::string(prefix) + text;                  \
+    return CoreError(Kind::kind, std::move(text), std::move(d)); \
   }
 
 QV_TEXT_KIND(io, Io, "I/O error: ")
@@ -25,8 +24,7 @@ QV_TEXT_KIND(gating, Gating, "Gating error: ")
 QV_TEXT_KIND(gate_not_found, GateNotFound, "Gate not found: ")
 QV_TEXT_KIND(invalid_gate, InvalidGate, "Invalid gate: ")
 QV_TEXT_KIND(transform, Transform, "Transform error: ")
-QV_TEXT_KIND(invalid_transform_parameters, InvalidTransformParameters,
-             "Invalid transform parameters: ")
+QV_TEXT_KIND(invalid_transform_parameters, InvalidTransformParameters, "Invalid transform parameters: ")
 QV_TEXT_KIND(statistics, Statistics, "Statistics error: ")
 QV_TEXT_KIND(clustering, Clustering, "Clustering error: ")
 QV_TEXT_KIND(project, Project, "Project error: ")
@@ -74,8 +72,7 @@ CoreError CoreError::singular_matrix() {
 
 CoreError CoreError::dimension_mismatch(std::uint64_t expected, std::uint64_t actual) {
   return CoreError(Kind::DimensionMismatch, "",
-                   "Dimension mismatch: expected " + std::to_string(expected) + ", got " +
-                       std::to_string(actual));
+                   "Dimension mismatch: expected " + std::to_string(expected) + ", got " + std::to_string(actual));
 }
 
 void report_ignored_exception(const char* what_failed) noexcept {

@@ -278,10 +278,8 @@ inline char* put_number(char* p, const Json& e) {
       }
       return nlohmann::detail::to_chars(p, p + 64, x);
     }
-    case Json::value_t::number_unsigned:
-      return std::to_chars(p, p + 64, e.get<std::uint64_t>()).ptr;
-    default:
-      return std::to_chars(p, p + 64, e.get<std::int64_t>()).ptr;
+    case Json::value_t::number_unsigned: return std::to_chars(p, p + 64, e.get<std::uint64_t>()).ptr;
+    default: return std::to_chars(p, p + 64, e.get<std::int64_t>()).ptr;
   }
 }
 
@@ -389,25 +387,16 @@ std::string float_text(double d) {
 
 std::string describe(const Json& v) {
   switch (v.type()) {
-    case Json::value_t::null:
-      return "null";
-    case Json::value_t::boolean:
-      return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
-    case Json::value_t::number_integer:
-      return "integer `" + std::to_string(v.get<std::int64_t>()) + "`";
-    case Json::value_t::number_unsigned:
-      return "integer `" + std::to_string(v.get<std::uint64_t>()) + "`";
-    case Json::value_t::number_float:
-      return "floating point `" + float_text(v.get<double>()) + "`";
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
+    case Json::value_t::number_integer: return "integer `" + std::to_string(v.get<std::int64_t>()) + "`";
+    case Json::value_t::number_unsigned: return "integer `" + std::to_string(v.get<std::uint64_t>()) + "`";
+    case Json::value_t::number_float: return "floating point `" + float_text(v.get<double>()) + "`";
     case Json::value_t::string:
-      return "string " + Json(v.get_ref<const std::string&>()).dump(-1, ' ', false,
-                                                                     Json::error_handler_t::replace);
-    case Json::value_t::array:
-      return "sequence";
-    case Json::value_t::object:
-      return "map";
-    default:
-      return "value";
+      return "string " + Json(v.get_ref<const std::string&>()).dump(-1, ' ', false, Json::error_handler_t::replace);
+    case Json::value_t::array: return "sequence";
+    case Json::value_t::object: return "map";
+    default: return "value";
   }
 }
 
@@ -419,20 +408,15 @@ void invalid_value(std::string_view unexpected, std::string_view expected) {
   throw JsonError("invalid value: " + std::string(unexpected) + ", expected " + std::string(expected));
 }
 
-void missing_field(std::string_view name) {
-  throw JsonError("missing field `" + std::string(name) + "`");
-}
+void missing_field(std::string_view name) { throw JsonError("missing field `" + std::string(name) + "`"); }
 
-void duplicate_field(std::string_view name) {
-  throw JsonError("duplicate field `" + std::string(name) + "`");
-}
+void duplicate_field(std::string_view name) { throw JsonError("duplicate field `" + std::string(name) + "`"); }
 
 namespace {
 std::string one_of(const std::vector<std::string_view>& expected) {
   if (expected.empty()) return "there are no variants";
   if (expected.size() == 1) return "`" + std::string(expected[0]) + "`";
-  if (expected.size() == 2)
-    return "`" + std::string(expected[0]) + "` or `" + std::string(expected[1]) + "`";
+  if (expected.size() == 2) return "`" + std::string(expected[0]) + "` or `" + std::string(expected[1]) + "`";
   std::string s = "one of ";
   for (std::size_t i = 0; i < expected.size(); ++i) {
     if (i) s += ", ";
@@ -507,8 +491,8 @@ ObjectReader::ObjectReader(const Json& v, std::string_view expected, std::vector
     obj_ = &v;
   } else if (v.is_array() && !fields_.empty()) {
     if (v.size() > fields_.size()) {
-      throw JsonError("invalid length " + std::to_string(v.size()) + ", expected " + std::string(expected) +
-                      " with " + std::to_string(fields_.size()) + " elements");
+      throw JsonError("invalid length " + std::to_string(v.size()) + ", expected " + std::string(expected) + " with " +
+                      std::to_string(fields_.size()) + " elements");
     }
     arr_ = &v;
   } else {

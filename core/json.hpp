@@ -141,8 +141,7 @@ struct Reader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
     if constexpr (std::is_unsigned_v<T>) {
       return static_cast<T>(read_unsigned(v, std::numeric_limits<T>::max(), type_name()));
     } else {
-      return static_cast<T>(read_integer(v, std::numeric_limits<T>::min(),
-                                         std::numeric_limits<T>::max(), type_name()));
+      return static_cast<T>(read_integer(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), type_name()));
     }
   }
   static const char* type_name() {

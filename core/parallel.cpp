@@ -172,8 +172,7 @@ void detail::run_background_start_hook() {
 BackgroundWorkScope::BackgroundWorkScope() : previous_(t_background) { t_background = true; }
 BackgroundWorkScope::~BackgroundWorkScope() { t_background = previous_; }
 
-void parallel_for(std::size_t n, std::size_t min_chunk,
-                  const std::function<void(std::size_t, std::size_t)>& body) {
+void parallel_for(std::size_t n, std::size_t min_chunk, const std::function<void(std::size_t, std::size_t)>& body) {
   if (n == 0) return;
   const ForegroundLoop counted;
   min_chunk = std::max<std::size_t>(1, min_chunk);

@@ -15,8 +15,7 @@ namespace qv {
 // Calls body(begin, end) over [0, n) in chunks of at least `min_chunk`
 // indices, on up to as many threads as the process has processors to run on. Rethrows the first failure
 // of a chunk after every chunk has finished.
-void parallel_for(std::size_t n, std::size_t min_chunk,
-                  const std::function<void(std::size_t, std::size_t)>& body);
+void parallel_for(std::size_t n, std::size_t min_chunk, const std::function<void(std::size_t, std::size_t)>& body);
 
 // Number of threads parallel_for may use.
 std::size_t parallel_threads();
@@ -87,7 +86,5 @@ auto run_in_background(F&& body) -> decltype(body()) {
   if (failure) std::rethrow_exception(failure);
   if constexpr (!std::is_void_v<R>) return std::move(*result);
 }
-
-
 
 }  // namespace qv

@@ -46,11 +46,10 @@ Regex::Regex(std::string_view pattern) : pattern_(pattern), code_(std::make_uniq
   int err = 0;
   PCRE2_SIZE off = 0;
   code_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern_.data()), pattern_.size(),
-                              PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF, &err, &off,
-                              nullptr);
+                              PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF, &err, &off, nullptr);
   if (!code_->code) {
-    throw std::logic_error("regular expression " + pattern_ + " at offset " +
-                           std::to_string(off) + ": " + pcre2_message(err));
+    throw std::logic_error("regular expression " + pattern_ + " at offset " + std::to_string(off) + ": " +
+                           pcre2_message(err));
   }
   // JIT is only a speed-up; the interpreter gives the same answers without it.
   (void)pcre2_jit_compile(code_->code, PCRE2_JIT_COMPLETE);
@@ -87,8 +86,8 @@ std::vector<std::pair<std::size_t, std::size_t>> Regex::matches(std::string_view
 }
 
 bool Regex::search(std::string_view s) const {
-  int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0, 0,
-                       thread_match_data(), nullptr);
+  int rc =
+      pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0, 0, thread_match_data(), nullptr);
   return rc >= 0;
 }
 

@@ -27,9 +27,7 @@ std::string_view axis_scale_word(AxisScale scale) {
   return "linear";
 }
 
-double effective_top(double max) {
-  return (max > 0 && std::isfinite(max)) ? max : kDefaultTop;
-}
+double effective_top(double max) { return (max > 0 && std::isfinite(max)) ? max : kDefaultTop; }
 
 namespace {
 
@@ -143,8 +141,7 @@ UnitMapping UnitMapping::for_axis(AxisScale scale, double min, double max) {
   m.span_ = max - min;
   m.top_ = effective_top(max);
   switch (scale) {
-    case AxisScale::Linear:
-      break;
+    case AxisScale::Linear: break;
     case AxisScale::Log:
       // std::max keeps a NaN first argument, so a negative max gives NaN.
       m.decades_ = std::max(std::ceil(std::log10(max)), 1.0);
@@ -173,32 +170,22 @@ UnitMapping UnitMapping::for_histogram(AxisScale scale, double min, double max) 
 
 double UnitMapping::operator()(double v) const noexcept {
   switch (scale_) {
-    case AxisScale::Linear:
-      return max_ == min_ ? 0.5 : (v - min_) / span_;
-    case AxisScale::Log:
-      return v <= 1 ? 0.0 : std::log10(v) / decades_;
-    case AxisScale::Logicle:
-      return logicle_unit(v, top_, s_, ds_);
-    case AxisScale::Hyperlog:
-      return hyperlog_unit(v, top_, s_, ds_);
-    case AxisScale::Asinh:
-      return (std::asinh(v / kAsinhCofactor) - asinh_lo_) / asinh_den_;
+    case AxisScale::Linear: return max_ == min_ ? 0.5 : (v - min_) / span_;
+    case AxisScale::Log: return v <= 1 ? 0.0 : std::log10(v) / decades_;
+    case AxisScale::Logicle: return logicle_unit(v, top_, s_, ds_);
+    case AxisScale::Hyperlog: return hyperlog_unit(v, top_, s_, ds_);
+    case AxisScale::Asinh: return (std::asinh(v / kAsinhCofactor) - asinh_lo_) / asinh_den_;
   }
   return 0;
 }
 
 double UnitMapping::from_unit(double u) const noexcept {
   switch (scale_) {
-    case AxisScale::Linear:
-      return u * span_ + min_;
-    case AxisScale::Log:
-      return std::pow(10.0, u * decades_);
-    case AxisScale::Logicle:
-      return logicle_data(u, s_);
-    case AxisScale::Hyperlog:
-      return hyperlog_data(u, s_);
-    case AxisScale::Asinh:
-      return kAsinhCofactor * std::sinh(u * asinh_den_ + asinh_lo_);
+    case AxisScale::Linear: return u * span_ + min_;
+    case AxisScale::Log: return std::pow(10.0, u * decades_);
+    case AxisScale::Logicle: return logicle_data(u, s_);
+    case AxisScale::Hyperlog: return hyperlog_data(u, s_);
+    case AxisScale::Asinh: return kAsinhCofactor * std::sinh(u * asinh_den_ + asinh_lo_);
   }
   return 0;
 }

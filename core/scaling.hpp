@@ -27,9 +27,9 @@ inline constexpr double kM = 4.5;
 inline constexpr double kA = 1.5;
 inline constexpr double kTenToMinusM = 3.1622776601683795e-05;
 inline constexpr double kLn10 = 2.302585092994046;
-inline constexpr double kLogicleP = 0.1;                    // 10^(-2W), W = 0.5
-inline constexpr double kHyperlogQ = 0.31622776601683794;   // 10^(-W)
-inline constexpr double kDefaultTop = 262144.0;             // 2^18
+inline constexpr double kLogicleP = 0.1;                   // 10^(-2W), W = 0.5
+inline constexpr double kHyperlogQ = 0.31622776601683794;  // 10^(-W)
+inline constexpr double kDefaultTop = 262144.0;            // 2^18
 inline constexpr double kAsinhCofactor = 150.0;
 inline constexpr int kNewtonLimit = 200;
 }  // namespace scale_constants
@@ -60,7 +60,7 @@ class UnitMapping {
   AxisScale scale_ = AxisScale::Linear;
   double min_ = 0, max_ = 1, span_ = 1;
   double top_ = scale_constants::kDefaultTop;
-  double s_ = 0, ds_ = 0;          // s and the derivative factor
+  double s_ = 0, ds_ = 0;  // s and the derivative factor
   double decades_ = 1;
   double asinh_lo_ = 0, asinh_den_ = 1;
 };

@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   }
   out += "}  // namespace\nextern const qv::EmbeddedFile " + sym + "[] = {\n";
   for (std::size_t k = 0; k < entries.size(); ++k) {
-    out += "  {\"" + entries[k].first + "\", reinterpret_cast<const char*>(d" + std::to_string(k + 4) +
-           "), " + std::to_string(entries[k].second) + "},\n";
+    out += "  {\"" + entries[k].first + "\", reinterpret_cast<const char*>(d" + std::to_string(k + 4) + "), " +
+           std::to_string(entries[k].second) + "},\n";
   }
   if (entries.empty()) out += "  {\"\", nullptr, 0},\n";
   out += "};\nextern const std::size_t " + sym + "_count = " + std::to_string(entries.size()) + ";\n";

@@ -21,12 +21,13 @@ TwoParameterSample two_parameter_sample(const std::string& path, std::uint64_t x
   const EventMatrix& events = ev.matrix();
   for (std::uint64_t i : {x_index, y_index})
     if (i >= events.cols())
-      throw CommandError(ev.compensated ? parameter_index_out_of_range(i) : std::string("Failed to get parameter values"));
+      throw CommandError(ev.compensated ? parameter_index_out_of_range(i)
+                                        : std::string("Failed to get parameter values"));
   // The whole columns' extents are kept with this load of the file.
   const RangeScope scope = range_scope(path, file, spillover, std::nullopt);
   const auto xs = events.column(x_index), ys = events.column(y_index);
-  const UnitScaling scaling = unit_scaling_from(cached_finite_extent(scope, x_index, xs),
-                                                cached_finite_extent(scope, y_index, ys));
+  const UnitScaling scaling =
+      unit_scaling_from(cached_finite_extent(scope, x_index, xs), cached_finite_extent(scope, y_index, ys));
   return sample_two_columns(xs, ys, max_events.value_or(default_cap), scaling);
 }
 
@@ -45,8 +46,7 @@ AutoGateResult compute_auto_gate_gmm(const std::string& path, std::uint64_t x_in
 }
 
 AutoGateResult compute_auto_gate_dbscan(const std::string& path, std::uint64_t x_index, std::uint64_t y_index,
-                                        double eps, std::uint64_t min_samples,
-                                        std::optional<std::uint64_t> max_events,
+                                        double eps, std::uint64_t min_samples, std::optional<std::uint64_t> max_events,
                                         const std::optional<SpilloverArgs>& spillover) {
   std::uint64_t cap = max_events.value_or(kAutoGateDefaultEvents);
   if (cap == 0 || cap > kDbscanEventCap) cap = kDbscanEventCap;

@@ -32,8 +32,7 @@ AutoGateResult compute_auto_gate_gmm(const std::string& path, std::uint64_t x_in
                                      std::uint64_t n_components, std::optional<std::uint64_t> max_events,
                                      const std::optional<SpilloverArgs>& spillover);
 AutoGateResult compute_auto_gate_dbscan(const std::string& path, std::uint64_t x_index, std::uint64_t y_index,
-                                        double eps, std::uint64_t min_samples,
-                                        std::optional<std::uint64_t> max_events,
+                                        double eps, std::uint64_t min_samples, std::optional<std::uint64_t> max_events,
                                         const std::optional<SpilloverArgs>& spillover);
 
 }  // namespace qv

@@ -124,7 +124,6 @@ constexpr uLong kRegularFile0644 = uLong{0100644} << 16;
 // external attributes.
 constexpr uLong kMadeByUnix = (uLong{3} << 8) | 20;
 
-
 // Contents are deflated in fixed 1 MiB pieces on the worker threads, each a
 // raw deflate stream ended by a sync flush (the last one finished), so the
 // pieces joined in order are one valid stream and the archive's bytes do not
@@ -189,8 +188,7 @@ std::vector<Deflated> deflate_entries(const std::vector<ZipEntry>& entries) {
 
 }  // namespace
 
-std::optional<std::string> conversation_export_problem(const std::string& path,
-                                                       const std::vector<ZipEntry>& entries) {
+std::optional<std::string> conversation_export_problem(const std::string& path, const std::vector<ZipEntry>& entries) {
   if (!names_a_zip_file(path)) return "A conversation export is a .zip file: " + path;
   if (auto problem = parent_directory_problem(path)) return problem;
   if (entries.empty()) return std::string("The conversation export has nothing in it.");
@@ -258,8 +256,8 @@ std::string build_conversation_zip(const std::vector<ZipEntry>& entries) {
     // header's option bits, which stay 0 ("normal").
     if (rc == Z_OK)
       rc = zipOpenNewFileInZip4_64(zf, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                   Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
-                                   0, kMadeByUnix, 0, 0);
+                                   Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                   kMadeByUnix, 0, 0);
     // Written in slices: minizip takes an unsigned int length.
     std::size_t done = 0;
     while (rc == ZIP_OK && done < d.bytes.size()) {

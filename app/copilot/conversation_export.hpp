@@ -30,8 +30,7 @@ inline constexpr std::string_view kRedactedKey = "<redacted-key>";
 
 // The first problem of the path and the entries, in the order the command
 // checks them, as the message it fails with; nothing when all pass.
-std::optional<std::string> conversation_export_problem(const std::string& path,
-                                                       const std::vector<ZipEntry>& entries);
+std::optional<std::string> conversation_export_problem(const std::string& path, const std::vector<ZipEntry>& entries);
 
 // Every occurrence of each secret of 8 bytes or more, as written and as it
 // reads inside a JSON string, becomes "<redacted-key>" (longer secrets first).

@@ -24,7 +24,8 @@ constexpr std::size_t kDigestChars = 1500;
 
 std::string awaiting(std::size_t n, bool earlier) {
   if (n == 0) return {};
-  return " The " + std::to_string(n) + " action(s) " + (earlier ? "proposed earlier in this conversation" : "I proposed along the way") +
+  return " The " + std::to_string(n) + " action(s) " +
+         (earlier ? "proposed earlier in this conversation" : "I proposed along the way") +
          " are unaffected and still awaiting your approval.";
 }
 
@@ -36,27 +37,31 @@ struct FailureSentences {
 FailureSentences failure_sentences(GateFailureKind k) {
   switch (k) {
     case GateFailureKind::DisjointFromData:
-      return {"Each one described a region that could not contain any events on the channels concerned, so none of "
-              "them were created.",
-              "This usually means the model is not reading the channel ranges before choosing coordinates. You can "
-              "draw the gate directly on the plot, or open AI Settings and choose a model with a stronger measured "
-              "record at this task."};
+      return {
+          "Each one described a region that could not contain any events on the channels concerned, so none of "
+          "them were created.",
+          "This usually means the model is not reading the channel ranges before choosing coordinates. You can "
+          "draw the gate directly on the plot, or open AI Settings and choose a model with a stronger measured "
+          "record at this task."};
     case GateFailureKind::PanelMismatch:
-      return {"Each one was refused because its name or channels did not match this panel \u2014 for example, a "
-              "marker that neither the gate's channels nor its parent gates carry \u2014 so none of them were "
-              "created.",
-              "Check that the markers you asked for are annotated on this file's channels (a channel's display name "
-              "can be set with Edit Parameter Names), or draw the gate directly on the plot."};
+      return {
+          "Each one was refused because its name or channels did not match this panel \u2014 for example, a "
+          "marker that neither the gate's channels nor its parent gates carry \u2014 so none of them were "
+          "created.",
+          "Check that the markers you asked for are annotated on this file's channels (a channel's display name "
+          "can be set with Edit Parameter Names), or draw the gate directly on the plot."};
     case GateFailureKind::Mixed:
-      return {"They were refused for different reasons \u2014 coordinates that could not contain any events, or a "
-              "name or channels that did not match this panel \u2014 so none of them were created.",
-              "You can draw the gate directly on the plot, or open AI Settings and choose a model with a stronger "
-              "measured record at this task."};
+      return {
+          "They were refused for different reasons \u2014 coordinates that could not contain any events, or a "
+          "name or channels that did not match this panel \u2014 so none of them were created.",
+          "You can draw the gate directly on the plot, or open AI Settings and choose a model with a stronger "
+          "measured record at this task."};
     case GateFailureKind::TypedByHand:
-      return {"Each one was refused because its boundaries were typed in by the model instead of measured from this "
-              "file by Quarivent's gating tools, so none of them were created.",
-              "Ask again naming the population, so the measuring tools are used, or draw the gate directly on the "
-              "plot."};
+      return {
+          "Each one was refused because its boundaries were typed in by the model instead of measured from this "
+          "file by Quarivent's gating tools, so none of them were created.",
+          "Ask again naming the population, so the measuring tools are used, or draw the gate directly on the "
+          "plot."};
   }
   return failure_sentences(GateFailureKind::Mixed);
 }
@@ -256,7 +261,7 @@ void setup(CopilotTurnState& t, const TurnEnvironment& env) {
   std::string plan_text;
   GatingPlanBuilder plan = plan_builder().with([](GatingPlanBuilder& b) { return b; });
   if (plan) {
-    GatingPlanInput input{q.messages,     t.turn_tools,   t.intent.intent, t.intent.source, q.workspace_context,
+    GatingPlanInput input{q.messages,     t.turn_tools,  t.intent.intent, t.intent.source, q.workspace_context,
                           t.gate_context, *t.gate_tools, env.events,      q.request_id};
     if (std::optional<GatingPlan> p = plan(input)) {
       for (GatingPlanExecution& e : p->tool_executions) {

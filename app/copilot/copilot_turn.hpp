@@ -51,7 +51,7 @@ struct GatingPlanInput {
   const WorkspaceContext& workspace;
   TurnGateContext& gate_context;
   TurnToolService& gate_tools;  // the turn's own: the plan's gates join its pending gates
-  EventSink* events;  // the plan's progress events, tagged with request_id
+  EventSink* events;            // the plan's progress events, tagged with request_id
   const std::optional<std::string>& request_id;
 };
 

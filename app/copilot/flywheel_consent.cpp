@@ -44,9 +44,12 @@ std::string consent_time_text(std::chrono::system_clock::time_point t) {
                 tm.tm_hour, tm.tm_min, tm.tm_sec);
   std::string out = buf;
   if (frac != 0) {
-    if (frac % 1'000'000 == 0) std::snprintf(buf, sizeof buf, ".%03lld", frac / 1'000'000);
-    else if (frac % 1'000 == 0) std::snprintf(buf, sizeof buf, ".%06lld", frac / 1'000);
-    else std::snprintf(buf, sizeof buf, ".%09lld", frac);
+    if (frac % 1'000'000 == 0)
+      std::snprintf(buf, sizeof buf, ".%03lld", frac / 1'000'000);
+    else if (frac % 1'000 == 0)
+      std::snprintf(buf, sizeof buf, ".%06lld", frac / 1'000);
+    else
+      std::snprintf(buf, sizeof buf, ".%09lld", frac);
     out += buf;
   }
   return out + "+00:00";

@@ -22,7 +22,7 @@ inline constexpr const char* kPendingCorrectionsFileName = "pending_corrections.
 struct ConsentState {
   enum class Kind { NotAsked, Declined, Granted };
   Kind kind = Kind::NotAsked;
-  std::string at;                  // Declined, Granted
+  std::string at;                   // Declined, Granted
   std::uint32_t terms_version = 0;  // Granted
 };
 
@@ -54,8 +54,7 @@ std::uint64_t count_pending_corrections(const std::filesystem::path& dir);
 
 // The three commands' bodies.
 Json flywheel_status(const std::filesystem::path& dir);
-Json set_flywheel_consent(const std::filesystem::path& dir, bool granted,
-                          std::chrono::system_clock::time_point now);
+Json set_flywheel_consent(const std::filesystem::path& dir, bool granted, std::chrono::system_clock::time_point now);
 std::uint64_t purge_pending_corrections(const std::filesystem::path& dir);
 
 }  // namespace qv::ai

@@ -67,7 +67,7 @@ std::optional<RawGateSuggestion> read_suggestion(Json& e) {
 
 // Whole file, a gate population, or unavailable with why.
 struct Population {
-  std::optional<GateSpec> gate;        // none with `unavailable` empty: the whole file
+  std::optional<GateSpec> gate;  // none with `unavailable` empty: the whole file
   std::optional<std::string> unavailable;
   static Population whole_file() { return {}; }
   static Population missing(std::string why) { return Population{std::nullopt, std::move(why)}; }
@@ -175,11 +175,10 @@ void singlet_geometry(const RawGateSuggestion& s, const Json& args, const Resolv
   if (parent.population.unavailable) {
     std::size_t count = 0;
     const GateContextEntry* g = s.parent_gate_name ? only_context_gate(context, *s.parent_gate_name, &count) : nullptr;
-    const bool holds_a_fifth =
-        g && g->event_count && file.event_count >= 1 && *g->event_count * 5 >= file.event_count;
+    const bool holds_a_fifth = g && g->event_count && file.event_count >= 1 && *g->event_count * 5 >= file.event_count;
     if (!holds_a_fifth) {
-      codes.push_back("singlet_geometry_unverifiable:parent population unavailable (" +
-                      *parent.population.unavailable + "), and the parent is not known to hold a fifth of the file");
+      codes.push_back("singlet_geometry_unverifiable:parent population unavailable (" + *parent.population.unavailable +
+                      "), and the parent is not known to hold a fifth of the file");
       return;
     }
   } else if (parent.population.gate) {

@@ -43,7 +43,8 @@ CopilotAction read_copilot_action(const Json& v) {
   if (type == "set_plot_parameters") {
     return SetPlotParametersAction{r.req<std::uint64_t>("x_parameter"), r.req<std::uint64_t>("y_parameter")};
   }
-  if (type == "set_transform") return SetTransformAction{r.req<std::string>("axis"), r.req<std::string>("transform_type")};
+  if (type == "set_transform")
+    return SetTransformAction{r.req<std::string>("axis"), r.req<std::string>("transform_type")};
   if (type == "toggle_compensation") return ToggleCompensationAction{r.opt<bool>("enable")};
   if (type == "delete_gate") {
     return DeleteGateAction{r.req<std::string>("gate_id"), r.opt<bool>("destructive").value_or(false)};
@@ -85,8 +86,9 @@ void install_scripted_tool_service(const Json& script) {
     }
   }
   held->with([&](Script& h) { h = std::move(s); });
-  set_turn_tool_service_factory(
-      [held](const WorkspaceContext&) -> std::unique_ptr<TurnToolService> { return std::make_unique<ScriptedToolService>(held); });
+  set_turn_tool_service_factory([held](const WorkspaceContext&) -> std::unique_ptr<TurnToolService> {
+    return std::make_unique<ScriptedToolService>(held);
+  });
 }
 
 void register_copilot_test_commands() {

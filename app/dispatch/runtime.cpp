@@ -1,6 +1,5 @@
 #include "app/dispatch/runtime.hpp"
 
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -76,9 +75,8 @@ class Pool {
         return;
       }
       ++idle_;
-      bool got = transient && grow_
-                     ? cv_.wait_for(l, std::chrono::seconds(10), [this] { return !jobs_.empty(); })
-                     : (cv_.wait(l, [this] { return !jobs_.empty(); }), true);
+      bool got = transient && grow_ ? cv_.wait_for(l, std::chrono::seconds(10), [this] { return !jobs_.empty(); })
+                                    : (cv_.wait(l, [this] { return !jobs_.empty(); }), true);
       --idle_;
       if (!got) {
         --threads_;

@@ -110,7 +110,8 @@ std::size_t redact_secret_forms(std::string& text, const std::vector<std::string
   std::size_t count = 0, copied = 0;
   for (std::size_t i = 0; i < t.size();) {
     std::size_t end = std::string_view::npos;
-    if (t[i] == '\\' || t[i] == '%' || std::any_of(usable.begin(), usable.end(), [&](auto s) { return s[0] == t[i]; })) {
+    if (t[i] == '\\' || t[i] == '%' ||
+        std::any_of(usable.begin(), usable.end(), [&](auto s) { return s[0] == t[i]; })) {
       for (auto s : usable) {
         end = match_end(t, i, s);
         if (end != std::string_view::npos) break;

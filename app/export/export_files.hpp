@@ -27,7 +27,8 @@ void check_parent_directory(const std::string& path);
 // The same check, giving the message instead of throwing.
 std::optional<std::string> parent_directory_problem(const std::string& path);
 
-// check_parent_directory, then the whole content through an AtomicOutputFile. Failure: "Could not write {path}: {os error}".
+// check_parent_directory, then the whole content through an AtomicOutputFile. Failure: "Could not write {path}: {os
+// error}".
 void write_output_file(const std::string& path, std::string_view bytes);
 
 // The byte order mark in front of `text`, unless it already begins with one.
@@ -52,8 +53,7 @@ struct FileReadError : std::runtime_error {
 // "Is a directory" error; a pipe, device or socket is refused without being
 // read (a FIFO would otherwise block the worker forever). With `max_size`, a
 // larger file is refused (Kind::TooLarge) before its content is read.
-std::string read_regular_text_file(const std::string& path,
-                                   std::optional<std::uint64_t> max_size = std::nullopt);
+std::string read_regular_text_file(const std::string& path, std::optional<std::uint64_t> max_size = std::nullopt);
 
 // True when the bytes are valid UTF-8; `bad_offset` receives the first bad byte.
 bool valid_utf8(std::string_view s, std::size_t* bad_offset = nullptr);

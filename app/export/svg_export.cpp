@@ -60,9 +60,12 @@ constexpr std::pair<const char*, const char*> kOtherGenericFamilies[] = {
 void prefer_family_for_generics(FcConfig* config, const std::string& family) {
   std::string escaped;
   for (char c : family) {
-    if (c == '&') escaped += "&amp;";
-    else if (c == '<') escaped += "&lt;";
-    else escaped += c;
+    if (c == '&')
+      escaped += "&amp;";
+    else if (c == '<')
+      escaped += "&lt;";
+    else
+      escaped += c;
   }
   std::string xml = "<?xml version=\"1.0\"?><fontconfig>";
   auto prefer = [&](const char* generic, const std::string& fam) {
@@ -90,9 +93,7 @@ std::string css_string(const std::string& s) {
   return out + "\"";
 }
 
-[[noreturn]] void parse_failure(const std::string& detail) {
-  throw CommandError("Failed to parse SVG: " + detail);
-}
+[[noreturn]] void parse_failure(const std::string& detail) { throw CommandError("Failed to parse SVG: " + detail); }
 
 std::string take_error(GError* err, const char* fallback) {
   std::string m = err && err->message ? err->message : fallback;
@@ -233,7 +234,8 @@ const std::array<std::uint8_t, 65536>& unpremultiply_table() {
     std::array<std::uint8_t, 65536> t{};
     for (int a = 0; a < 256; ++a) {
       for (int c = 0; c < 256; ++c) {
-        t[static_cast<std::size_t>(a) << 8 | c] = unpremultiply(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(a));
+        t[static_cast<std::size_t>(a) << 8 | c] =
+            unpremultiply(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(a));
       }
     }
     return t;
@@ -301,8 +303,8 @@ PngStreamEncoder::PngStreamEncoder(std::uint32_t width, std::uint32_t height, fl
   std::string ihdr;
   put_u32(ihdr, width);
   put_u32(ihdr, height);
-  ihdr += '\x08';  // bit depth
-  ihdr += '\x06';  // RGBA
+  ihdr += '\x08';                // bit depth
+  ihdr += '\x06';                // RGBA
   ihdr += std::string(3, '\0');  // compression, filter, interlace
   put_chunk(out_, "IHDR", ihdr);
 
@@ -384,8 +386,8 @@ std::string render_png(const ParsedSvg& doc, PixelSize px, float dpi, std::uint3
   } catch (const std::bad_alloc&) {
     throw CommandError("Failed to allocate the export image");
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(tile_w),
-                                                        static_cast<int>(band_rows));
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(tile_w), static_cast<int>(band_rows));
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     throw CommandError("Failed to allocate the export image");

@@ -13,8 +13,8 @@
 namespace qv {
 
 // Families tried, in this order, for the default sans-serif face.
-inline constexpr std::string_view SANS_FALLBACK_FAMILIES[] = {
-    "Arial", "Helvetica", "Liberation Sans", "DejaVu Sans", "Noto Sans", "FreeSans"};
+inline constexpr std::string_view SANS_FALLBACK_FAMILIES[] = {"Arial",       "Helvetica", "Liberation Sans",
+                                                              "DejaVu Sans", "Noto Sans", "FreeSans"};
 
 // More pixels than this in one PNG export is refused.
 inline constexpr std::uint64_t kMaxExportPixels = 400'000'000;
@@ -84,8 +84,7 @@ class PngStreamEncoder {
 };
 
 // encode through PngStreamEncoder in one batch.
-std::string encode_png_rgba(const std::uint8_t* rgba, std::uint32_t width, std::uint32_t height,
-                            float dpi);
+std::string encode_png_rgba(const std::uint8_t* rgba, std::uint32_t width, std::uint32_t height, float dpi);
 
 // One premultiplied channel value back to straight alpha.
 std::uint8_t unpremultiply(std::uint8_t c, std::uint8_t alpha);

@@ -182,29 +182,34 @@ std::string text_block(const PlanRun& run) {
            "parent, then create_gate with from_proposal), or say they cannot be gated here.\n";
   }
   if (none) {
-    out += "Your reply: tell the user plainly what was found above (which markers are missing, or why PX-9 "
-           "declined) and what can still be done. Do not invent gates or numbers.";
+    out +=
+        "Your reply: tell the user plainly what was found above (which markers are missing, or why PX-9 "
+        "declined) and what can still be done. Do not invent gates or numbers.";
     return out;
   }
-  out += "Your reply: describe this hierarchy in a few plain sentences -- which populations, in what order, gated "
-         "on which markers -- and state any caveat. Do not write counts or percentages: Quarivent computes and shows "
-         "each population's figures once the steps are approved, and a number retyped in prose can end up under the "
-         "wrong population. ";
+  out +=
+      "Your reply: describe this hierarchy in a few plain sentences -- which populations, in what order, gated "
+      "on which markers -- and state any caveat. Do not write counts or percentages: Quarivent computes and shows "
+      "each population's figures once the steps are approved, and a number retyped in prose can end up under the "
+      "wrong population. ";
   if (std::any_of(run.numbered_lines.begin(), run.numbered_lines.end(),
                   [](const std::string& l) { return l.find("DATA-DRIVEN") != std::string::npos; })) {
-    out += "Say plainly that the gates marked DATA-DRIVEN were cut by Quarivent from this file's density (with the "
-           "confidence given), not by PX-9, and are provisional until the analyst reviews them against a control. ";
+    out +=
+        "Say plainly that the gates marked DATA-DRIVEN were cut by Quarivent from this file's density (with the "
+        "confidence given), not by PX-9, and are provisional until the analyst reviews them against a control. ";
   }
   out += everything_covered(run)
              ? "Everything requested was proposed: do not list other populations. "
              : "Say plainly what could NOT be gated and why (the items marked - above), and nothing else. ";
   if (!run.own_method) {
-    out += "Ask the analyst to review and approve the steps. (For you, not for the reply: Do NOT call create_gate, "
-           "apply_model_gates or the propose tools for these steps: they are already proposed. Call tools only for "
-           "something the user asked for that is listed as not covered.)";
+    out +=
+        "Ask the analyst to review and approve the steps. (For you, not for the reply: Do NOT call create_gate, "
+        "apply_model_gates or the propose tools for these steps: they are already proposed. Call tools only for "
+        "something the user asked for that is listed as not covered.)";
   } else {
-    out += "Ask the analyst to review and approve these steps. Do NOT re-propose them; carry out the rest of the "
-           "user's method with the tools.";
+    out +=
+        "Ask the analyst to review and approve these steps. Do NOT re-propose them; carry out the rest of the "
+        "user's method with the tools.";
   }
   return out;
 }
@@ -238,11 +243,10 @@ std::string join_names(const std::vector<std::string>& names, std::string_view s
 std::string_view it_or_them(std::size_t count) { return count == 1 ? "it" : "them"; }
 
 Px9PredictionReads px9_store_reads() {
-  return Px9PredictionReads{
-      [](const std::string& path, const std::vector<std::string>& names) {
-        return find_reusable_px9_prediction(path, names);
-      },
-      [](const std::string& path) { return lookup_px9_prediction_cache(path); }};
+  return Px9PredictionReads{[](const std::string& path, const std::vector<std::string>& names) {
+                              return find_reusable_px9_prediction(path, names);
+                            },
+                            [](const std::string& path) { return lookup_px9_prediction_cache(path); }};
 }
 
 std::optional<GatingPlan> build_px9_gating_plan(const PlanRequest& request, PlanCopilot& copilot,

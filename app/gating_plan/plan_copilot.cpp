@@ -46,7 +46,9 @@ std::vector<std::string> TurnPlanCopilot::markers_named_in_text(std::string_view
   return qv::markers_named_in_text(text, channels);
 }
 
-ToolOutcome TurnPlanCopilot::execute_gate_tool(const ToolCall& call) { return gate_tools_.execute(gate_context_, call); }
+ToolOutcome TurnPlanCopilot::execute_gate_tool(const ToolCall& call) {
+  return gate_tools_.execute(gate_context_, call);
+}
 
 std::optional<QcKind> TurnPlanCopilot::qc_kind_by_channels(std::string_view gate_name,
                                                            std::span<const std::uint64_t> channel_indices,
@@ -58,11 +60,11 @@ bool TurnPlanCopilot::is_exclusion_population_name(std::string_view name) {
   return qv::ai::is_exclusion_population_name(name);
 }
 
-bool TurnPlanCopilot::is_marker_channel(const ChannelLabel& channel) {
-  return qv::ai::is_marker_channel(channel);
-}
+bool TurnPlanCopilot::is_marker_channel(const ChannelLabel& channel) { return qv::ai::is_marker_channel(channel); }
 
-bool TurnPlanCopilot::is_viability_channel(const ChannelLabel& channel) { return qv::ai::is_viability_channel(channel); }
+bool TurnPlanCopilot::is_viability_channel(const ChannelLabel& channel) {
+  return qv::ai::is_viability_channel(channel);
+}
 
 std::optional<std::string> TurnPlanCopilot::single_marker_of_channel(const ChannelLabel& channel) {
   return qv::ai::single_marker_of_channel(channel);

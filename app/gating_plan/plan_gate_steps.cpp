@@ -60,7 +60,8 @@ void singlet_step(PlanRun& run) {
   const bool wanted = run.request.wants_singlets ||
                       (!run.own_method && (run.lineage_follows || run.confident_live || run.live_data_driven));
   if (!wanted) return;
-  ProposerResult r = run_proposer_step(run.steps, "propose_singlet_gate", Json::object(), "Singlets", run.current_parent);
+  ProposerResult r =
+      run_proposer_step(run.steps, "propose_singlet_gate", Json::object(), "Singlets", run.current_parent);
   if (auto* ok = std::get_if<ProposerSuccess>(&r)) {
     run.numbered_lines.push_back(ok->gate_name + PlanRun::under(run.current_parent) + ": " + ok->description);
     run.current_parent = ok->gate_name;
@@ -94,8 +95,8 @@ void live_step(PlanRun& run) {
   Json arguments = Json::object();
   arguments["parameter_index"] = static_cast<std::uint64_t>(*run.viability_channel);
   const std::optional<std::string> parent = run.current_parent;
-  CutResult r = run_cut_step(run.steps, arguments, parent, {RequestedGate{(marker ? *marker : channel.name) + "-", name}},
-                             viability_cut_note);
+  CutResult r = run_cut_step(run.steps, arguments, parent,
+                             {RequestedGate{(marker ? *marker : channel.name) + "-", name}}, viability_cut_note);
   if (auto* ok = std::get_if<CutSuccess>(&r)) {
     run.numbered_lines.push_back(name + PlanRun::under(parent) + " — DATA-DRIVEN (the dye-negative side of a cut on " +
                                  (dump ? "a DUMP channel that also carries the viability dye, so it removes the "
@@ -135,7 +136,8 @@ void lineage_step(PlanRun& run) {
     std::vector<std::string> recorded = *group;
     recorded.push_back("CD3");
     for (const std::string& p : recorded) {
-      if (std::optional<std::string> label = run.cached_usable_label(p)) run.population_gate_names.emplace_back(p, *label);
+      if (std::optional<std::string> label = run.cached_usable_label(p))
+        run.population_gate_names.emplace_back(p, *label);
     }
     for (const std::string& p : *group) run.cover(p);
   }
@@ -151,7 +153,8 @@ void t_cell_steps(PlanRun& run) {
                               run.copilot.find_scatter_pulse_channel(run.channels, "SSC").has_value();
     if (side_scatter) arguments["y_marker"] = "SSC";
     const std::optional<std::string> parent = run.current_parent;
-    CutResult r = run_cut_step(run.steps, arguments, parent, {RequestedGate{"CD3+", "CD3+ T cells"}}, low_confidence_note);
+    CutResult r =
+        run_cut_step(run.steps, arguments, parent, {RequestedGate{"CD3+", "CD3+ T cells"}}, low_confidence_note);
     if (auto* ok = std::get_if<CutSuccess>(&r)) {
       run.numbered_lines.push_back("CD3+ T cells" + PlanRun::under(parent) + " — DATA-DRIVEN (not PX-9)" +
                                    (side_scatter ? "" : ", on CD3 alone: this file has no side scatter") + ": " +
@@ -177,7 +180,8 @@ void t_cell_steps(PlanRun& run) {
   if (!cd3_parent || (!cd4 && !cd8)) return;
   Json arguments = Json::object();
   std::vector<RequestedGate> gates;
-  if (panel_resolves_marker(run.channels, "CD4", run.copilot) && panel_resolves_marker(run.channels, "CD8", run.copilot)) {
+  if (panel_resolves_marker(run.channels, "CD4", run.copilot) &&
+      panel_resolves_marker(run.channels, "CD8", run.copilot)) {
     arguments["marker"] = "CD4";
     arguments["y_marker"] = "CD8";
     if (cd4) gates.push_back({"CD4+CD8-", "CD4+ T cells"});
@@ -200,7 +204,8 @@ void t_cell_steps(PlanRun& run) {
       run.population_gate_names.insert(run.population_gate_names.begin(), {"CD8-T", "CD8+ T cells"});
       run.bullet_lines.push_back(
           "Review the CD8 boundary of 'CD8+ T cells': CD3-dim CD8+ cells (often NK-like) sit just above the " +
-          std::string(run.cd3_data_driven ? "data-driven" : "PX-9") + " CD3 cut and are the usual false positives there.");
+          std::string(run.cd3_data_driven ? "data-driven" : "PX-9") +
+          " CD3 cut and are the usual false positives there.");
     }
   } else {
     run.bullet_lines.push_back("No CD4/CD8 gates: " + std::string(first_line(std::get<StepFailure>(r).text)));

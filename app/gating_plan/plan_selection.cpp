@@ -75,8 +75,8 @@ std::vector<std::string> px9_population_filter(const std::vector<std::string>& n
   if (!keep) return out;
   for (const std::string& n : names) {
     const auto markers = px9_filter_markers(n);
-    const bool dropped = std::any_of(markers.begin(), markers.end(),
-                                     [&](std::string_view m) { return contains(missing_markers, m); });
+    const bool dropped =
+        std::any_of(markers.begin(), markers.end(), [&](std::string_view m) { return contains(missing_markers, m); });
     if (!dropped) out.push_back(n);
   }
   return out;
@@ -86,7 +86,8 @@ std::vector<std::string> usable_population_names(const std::vector<std::string>&
                                                  const std::vector<Px9SuggestedGate>& gates) {
   std::vector<std::string> out;
   for (const std::string& n : names) {
-    if (std::any_of(gates.begin(), gates.end(), [&](const Px9SuggestedGate& g) { return g.usable && g.population == n; }))
+    if (std::any_of(gates.begin(), gates.end(),
+                    [&](const Px9SuggestedGate& g) { return g.usable && g.population == n; }))
       out.push_back(n);
   }
   return out;

@@ -161,11 +161,13 @@ void one_split(PlanRun& run, const SubsetSplit& split, const std::optional<std::
     for (const MemoryRow& row : kMemoryRows)
       definitions.push_back({memory_sign(row, x), memory_sign(row, y), std::string(row.name)});
     if (x == "CD27" || y == "CD27") {
-      substitute = " CD27 stands in for CCR7 here: it is lost later in differentiation than CCR7, so some CD27+ memory "
-                   "cells are transitional effector memory rather than central memory.";
+      substitute =
+          " CD27 stands in for CCR7 here: it is lost later in differentiation than CCR7, so some CD27+ memory "
+          "cells are transitional effector memory rather than central memory.";
     } else if (x == "CD62L" || y == "CD62L") {
-      substitute = " CD62L stands in for CCR7 here: it is shed on activation and during sample handling, so it can "
-                   "under-call central memory and naive cells.";
+      substitute =
+          " CD62L stands in for CCR7 here: it is shed on activation and during sample handling, so it can "
+          "under-call central memory and naive cells.";
     }
   } else if (split.kind == SplitKind::treg) {
     const auto treg_marker = [](std::string_view m) { return one_of(m, {"CD25", "CD127", "FOXP3"}); };
@@ -189,8 +191,7 @@ void one_split(PlanRun& run, const SubsetSplit& split, const std::optional<std::
                                                                                    : "";
   std::vector<RequestedGate> gates;
   for (const QuadrantDefinition& d : definitions) {
-    const std::string label =
-        labels[0] + (d.x_positive ? "+" : "-") + labels[1] + (d.y_positive ? "+" : "-");
+    const std::string label = labels[0] + (d.x_positive ? "+" : "-") + labels[1] + (d.y_positive ? "+" : "-");
     std::string name;
     if (split.kind == SplitKind::quadrants) {
       name = label;

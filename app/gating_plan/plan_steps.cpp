@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace qv::ai {
 
 namespace {
@@ -84,7 +83,8 @@ std::vector<std::string> cut_summary_lines(std::string_view text) {
     if (instr != std::string_view::npos) line = line.substr(0, instr);
     std::string kept(line);
     for (std::size_t at; (at = kept.find(kControlCaveat)) != std::string::npos;) kept.erase(at, kControlCaveat.size());
-    if (std::all_of(kept.begin(), kept.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }))
+    if (std::all_of(kept.begin(), kept.end(),
+                    [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }))
       continue;
     out.push_back(std::move(kept));
   }
@@ -101,7 +101,8 @@ CutResult run_cut_step(PlanState& state, Json threshold_arguments, const std::op
 
   std::vector<std::string> kept;
   for (const RequestedGate& g : gates) {
-    auto hit = std::find_if(proposals.begin(), proposals.end(), [&](const ProposedGate& p) { return p.name == g.label; });
+    auto hit =
+        std::find_if(proposals.begin(), proposals.end(), [&](const ProposedGate& p) { return p.name == g.label; });
     if (hit == proposals.end()) {
       return StepFailure{"no '" + g.label + "' proposal in: " + std::string(first_line(found.text))};
     }

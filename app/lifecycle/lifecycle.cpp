@@ -104,8 +104,7 @@ std::size_t sweep_updater_temp_dirs(const fs::path& tmp, Clock::time_point now) 
     int fd = openat(dirfd(d), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat again;
-    if (fstat(fd, &again) != 0 || again.st_ino != st.st_ino || again.st_dev != st.st_dev ||
-        again.st_uid != geteuid()) {
+    if (fstat(fd, &again) != 0 || again.st_ino != st.st_ino || again.st_dev != st.st_dev || again.st_uid != geteuid()) {
       ::close(fd);
       continue;
     }

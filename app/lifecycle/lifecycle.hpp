@@ -27,8 +27,7 @@ std::size_t sweep_updater_temp_dirs(const std::filesystem::path& tmp, std::chron
 bool move_legacy_engine_dir(const std::filesystem::path& legacy, const std::filesystem::path& current);
 
 // Deletes "*.gguf.downloading" regular files at least an hour old.
-std::size_t sweep_partial_downloads(const std::filesystem::path& models_dir,
-                                    std::chrono::system_clock::time_point now);
+std::size_t sweep_partial_downloads(const std::filesystem::path& models_dir, std::chrono::system_clock::time_point now);
 
 // The start-up clean-up, run once when the event loop is ready: old updater
 // folders, partial downloads and leftover temporary files of the data folder.

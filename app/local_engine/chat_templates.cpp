@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 // The texts live between the JINJA markers so tools/reference/chat_templates.py
 // renders exactly these bytes.
 std::string_view chatml_tools_template() {
-  static constexpr std::string_view text = R"JINJA({#- ChatML with tool calling. Follows the Qwen 2.5 tool template, without that template's default system prompt. -#}
+  static constexpr std::string_view text =
+      R"JINJA({#- ChatML with tool calling. Follows the Qwen 2.5 tool template, without that template's default system prompt. -#}
 {%- if tools %}
     {{- '<|im_start|>system\n' }}
     {%- if messages[0]['role'] == 'system' %}
@@ -71,7 +72,8 @@ std::string_view chatml_tools_template() {
 }
 
 std::string_view mistral_tools_template() {
-  static constexpr std::string_view text = R"JINJA({#- Mistral Instruct v0.3 chat template with tool calling, as published with the model. -#}
+  static constexpr std::string_view text =
+      R"JINJA({#- Mistral Instruct v0.3 chat template with tool calling, as published with the model. -#}
 {%- if messages[0]["role"] == "system" %}
     {%- set system_message = messages[0]["content"] %}
     {%- set loop_messages = messages[1:] %}

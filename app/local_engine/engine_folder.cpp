@@ -81,9 +81,7 @@ bool cuda_runtime_files_present(const fs::path& dir) {
   return true;
 }
 
-bool cuda_runtime_missing(const fs::path& dir) {
-  return cuda_build_present(dir) && !cuda_runtime_files_present(dir);
-}
+bool cuda_runtime_missing(const fs::path& dir) { return cuda_build_present(dir) && !cuda_runtime_files_present(dir); }
 
 std::vector<fs::path> runtime_search_dirs() {
   std::vector<fs::path> out;
@@ -168,7 +166,8 @@ Json to_json(const EngineVariant& v) {
 std::vector<EngineVariant> engine_variants() {
   auto url = [](std::string_view variant) {
     for (const auto& a : engine_assets()) {
-      if (a.variant == variant) return std::string(engine_release_base_url()) + ENGINE_RELEASE_TAG + "/" + std::string(a.name);
+      if (a.variant == variant)
+        return std::string(engine_release_base_url()) + ENGINE_RELEASE_TAG + "/" + std::string(a.name);
     }
     return std::string();
   };

@@ -62,7 +62,7 @@ inline constexpr const char* ENGINE_RELEASE_TAG = "b8233";
 struct EngineAsset {
   std::string_view variant;  // "" for an asset that is not a variant's own
   std::string_view name;
-  std::string_view sha256;   // lower-case hex; empty until the release is pinned
+  std::string_view sha256;  // lower-case hex; empty until the release is pinned
 };
 std::string_view engine_release_base_url();
 const std::vector<EngineAsset>& engine_assets();

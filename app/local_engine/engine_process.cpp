@@ -61,14 +61,22 @@ EngineTimings& engine_timings() {
 
 std::vector<std::string> engine_command_line(const std::string& model_path, std::uint16_t port,
                                              const EngineLaunchPlan& plan) {
-  std::vector<std::string> a{"--model",         model_path,
-                             "--port",          std::to_string(port),
-                             "--ctx-size",      std::to_string(plan.ctx_size),
-                             "--n-gpu-layers",  std::to_string(plan.gpu_layers),
-                             "--cache-type-k",  plan.quantize_k_cache ? "q8_0" : "f16",
-                             "--cache-type-v",  plan.quantize_v_cache ? "q8_0" : "f16",
-                             "--flash-attn",    plan.flash_attn_auto ? "auto" : "off",
-                             "--ctx-checkpoints", "0"};
+  std::vector<std::string> a{"--model",
+                             model_path,
+                             "--port",
+                             std::to_string(port),
+                             "--ctx-size",
+                             std::to_string(plan.ctx_size),
+                             "--n-gpu-layers",
+                             std::to_string(plan.gpu_layers),
+                             "--cache-type-k",
+                             plan.quantize_k_cache ? "q8_0" : "f16",
+                             "--cache-type-v",
+                             plan.quantize_v_cache ? "q8_0" : "f16",
+                             "--flash-attn",
+                             plan.flash_attn_auto ? "auto" : "off",
+                             "--ctx-checkpoints",
+                             "0"};
   if (plan.n_cpu_moe != 0) {
     a.push_back("--n-cpu-moe");
     a.push_back(std::to_string(plan.n_cpu_moe));
@@ -224,8 +232,7 @@ void apply_vcache_retry(LocalEngineProcess& e, const fs::path& log) {
 
 enum class Outcome { Ready, Stopped, Exited, HardTimeout, Stalled };
 
-std::optional<std::string> wait_engine_ready(LocalEngineProcess& e, Clock::time_point started,
-                                             const fs::path& log) {
+std::optional<std::string> wait_engine_ready(LocalEngineProcess& e, Clock::time_point started, const fs::path& log) {
   if (!e.child) {
     set_engine_start_time(e, std::nullopt);
     return kEngineStoppedMessage;
@@ -278,9 +285,7 @@ std::optional<std::string> wait_engine_ready(LocalEngineProcess& e, Clock::time_
   set_engine_start_time(e, std::nullopt);
   std::string log_text = fcs_text::lossy_utf8(log.native());
   switch (outcome) {
-    case Outcome::Ready:
-      notify_engine_state();
-      return std::nullopt;
+    case Outcome::Ready: notify_engine_state(); return std::nullopt;
     case Outcome::Stopped:
       e.child->kill_and_reap();
       e.child.reset();

@@ -139,8 +139,10 @@ EngineLogSummary parse_engine_log(std::string_view text) {
       s.flash_attention = rest.starts_with("enabled");
     } else if (line.starts_with(kFa)) {
       std::string_view v = value_after(line, kFa.size());
-      if (v == "1" || v == "on" || v == "true" || v == "enabled") s.flash_attention = true;
-      else if (v == "0" || v == "off" || v == "false" || v == "disabled") s.flash_attention = false;
+      if (v == "1" || v == "on" || v == "true" || v == "enabled")
+        s.flash_attention = true;
+      else if (v == "0" || v == "off" || v == "false" || v == "disabled")
+        s.flash_attention = false;
     }
   });
   return s;
@@ -155,7 +157,8 @@ GpuOffload parse_gpu_offload(std::string_view text) {
     for (char& c : line) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    if (line.find("no usable gpu") != std::string::npos || line.find("not compiled with gpu offload") != std::string::npos) {
+    if (line.find("no usable gpu") != std::string::npos ||
+        line.find("not compiled with gpu offload") != std::string::npos) {
       ignored = true;
     }
     if (line.find("layers to gpu") == std::string::npos) return;
@@ -259,9 +262,10 @@ Json llama_server_runtime_status() {
     j["verdict"] = "starting";
     if (auto since = engine_starting_since(*e)) {
       auto now = std::chrono::steady_clock::now();
-      j["starting_secs"] = now > *since ? static_cast<std::uint64_t>(
-                                              std::chrono::duration_cast<std::chrono::seconds>(now - *since).count())
-                                        : 0u;
+      j["starting_secs"] =
+          now > *since
+              ? static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(now - *since).count())
+              : 0u;
     }
     return j;
   };
@@ -276,8 +280,8 @@ Json llama_server_runtime_status() {
       return j;
     }
     if (exited) {
-      j["last_error"] = "The engine stopped unexpectedly (" + exit_status_text(*exited) +
-                        "). Its log may say why: " + log_path;
+      j["last_error"] =
+          "The engine stopped unexpectedly (" + exit_status_text(*exited) + "). Its log may say why: " + log_path;
       return j;
     }
   }

@@ -126,7 +126,8 @@ std::size_t kill_engines_in_dir(const fs::path& dir) {
       if (pfd >= 0) ::close(pfd);
       continue;
     }
-    int r = pfd >= 0 ? static_cast<int>(syscall(SYS_pidfd_send_signal, pfd, SIGKILL, nullptr, 0)) : kill(e.pid, SIGKILL);
+    int r =
+        pfd >= 0 ? static_cast<int>(syscall(SYS_pidfd_send_signal, pfd, SIGKILL, nullptr, 0)) : kill(e.pid, SIGKILL);
     if (pfd >= 0) ::close(pfd);
     if (r != 0) continue;
     ++signalled;

@@ -24,7 +24,19 @@ struct StepError {
 std::string os_text(int err) { return std::strerror(err); }
 
 enum : std::uint32_t {
-  kU8 = 0, kI8, kU16, kI16, kU32, kI32, kF32, kBool, kString, kArray, kU64, kI64, kF64,
+  kU8 = 0,
+  kI8,
+  kU16,
+  kI16,
+  kU32,
+  kI32,
+  kF32,
+  kBool,
+  kString,
+  kArray,
+  kU64,
+  kI64,
+  kF64,
 };
 constexpr std::array<std::uint64_t, 13> kFixedSize{1, 1, 2, 2, 4, 4, 4, 1, 0, 0, 8, 8, 8};
 
@@ -52,8 +64,7 @@ class GgufReader {
   std::uint32_t u32() {
     unsigned char b[4];
     read_exact_bytes(b, 4);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-           std::uint32_t(b[3]) << 24;
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
   }
 
   std::uint64_t u64() {
@@ -131,9 +142,7 @@ class GgufReader {
   std::size_t len_ = 0;
 };
 
-void unknown_type(std::uint32_t type) {
-  throw StepError{"unknown GGUF value type " + std::to_string(type)};
-}
+void unknown_type(std::uint32_t type) { throw StepError{"unknown GGUF value type " + std::to_string(type)}; }
 
 void skip_gguf_value(GgufReader& r, std::uint32_t type, int depth) {
   if (type > kF64) unknown_type(type);
@@ -147,8 +156,7 @@ void skip_gguf_value(GgufReader& r, std::uint32_t type, int depth) {
   }
   // ARRAY
   if (depth >= kGgufMaxArrayDepth) {
-    throw StepError{"GGUF metadata nests arrays deeper than " +
-                    std::to_string(kGgufMaxArrayDepth) + " levels"};
+    throw StepError{"GGUF metadata nests arrays deeper than " + std::to_string(kGgufMaxArrayDepth) + " levels"};
   }
   std::uint32_t elem = r.u32();
   std::uint64_t count = r.u64();
@@ -174,21 +182,16 @@ std::optional<std::uint32_t> read_gguf_uint(GgufReader& r, std::uint32_t type) {
       return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8;
     }
     case kU32:
-    case kI32:
-      return r.u32();
+    case kI32: return r.u32();
     case kU64:
-    case kI64:
-      return static_cast<std::uint32_t>(r.u64());
-    default:
-      skip_gguf_value(r, type, 0);
-      return std::nullopt;
+    case kI64: return static_cast<std::uint32_t>(r.u64());
+    default: skip_gguf_value(r, type, 0); return std::nullopt;
   }
 }
 
 bool ends_with(std::string_view s, std::string_view tail) { return s.ends_with(tail); }
 
-std::vector<std::uint64_t> expert_bytes_by_layer(GgufReader& r, std::uint64_t tensor_count,
-                                                 std::uint64_t alignment) {
+std::vector<std::uint64_t> expert_bytes_by_layer(GgufReader& r, std::uint64_t tensor_count, std::uint64_t alignment) {
   struct Tensor {
     std::string name;
     std::uint64_t offset;

@@ -42,11 +42,14 @@ struct Widths {
 
 std::optional<Widths> widths(const GgufMetadata& m) {
   std::optional<u64> heads;
-  if (m.head_count_kv) heads = *m.head_count_kv;
-  else if (m.head_count) heads = *m.head_count;
+  if (m.head_count_kv)
+    heads = *m.head_count_kv;
+  else if (m.head_count)
+    heads = *m.head_count;
   if (!heads) return std::nullopt;
   std::optional<u64> k;
-  if (m.key_length) k = *m.key_length;
+  if (m.key_length)
+    k = *m.key_length;
   else if (m.embedding_length && m.head_count)
     k = *m.embedding_length / std::max<u64>(*m.head_count, 1);
   if (!k) return std::nullopt;
@@ -80,9 +83,8 @@ std::uint64_t swa_cache_bytes(const GgufMetadata& m) {
   return mul(mul(mul(mul(*n, add(*m.sliding_window, 512)), add(w->k, w->v)), w->heads), 2);
 }
 
-EngineLaunchPlan compute_launch_plan(const std::optional<GgufMetadata>& metadata,
-                                     std::uint64_t model_bytes, std::uint64_t vram_mb,
-                                     std::uint64_t available_ram_mb,
+EngineLaunchPlan compute_launch_plan(const std::optional<GgufMetadata>& metadata, std::uint64_t model_bytes,
+                                     std::uint64_t vram_mb, std::uint64_t available_ram_mb,
                                      std::int32_t requested_gpu_layers) {
   const u64 s = model_bytes;
   const u64 v = vram_mb;
@@ -123,8 +125,7 @@ EngineLaunchPlan compute_launch_plan(const std::optional<GgufMetadata>& metadata
     }
     const u64 avail = sub_pos(vb, kGpuReserve);
     // Mixture of experts with part of the expert weights in system memory.
-    if (metadata && metadata->expert_count && *metadata->expert_count > 0 &&
-        v >= kSplitMinVramMb) {
+    if (metadata && metadata->expert_count && *metadata->expert_count > 0 && v >= kSplitMinVramMb) {
       const auto& per_layer = metadata->expert_bytes_per_layer;
       if (std::any_of(per_layer.begin(), per_layer.end(), [](u64 b) { return b != 0; })) {
         u64 e = 0;
@@ -149,8 +150,7 @@ EngineLaunchPlan compute_launch_plan(const std::optional<GgufMetadata>& metadata
       }
     }
     // Some layers on the GPU.
-    const u64 layers =
-        metadata && metadata->block_count ? std::max<u64>(*metadata->block_count, 1) : 35;
+    const u64 layers = metadata && metadata->block_count ? std::max<u64>(*metadata->block_count, 1) : 35;
     u64 tok_p = tok_q;
     u64 swa_p = swa_q;
     u64 overhead = 0;
@@ -162,16 +162,13 @@ EngineLaunchPlan compute_launch_plan(const std::optional<GgufMetadata>& metadata
       overhead = metadata->head_count ? mul(*metadata->head_count, 4096) : 262'144;
     }
     const u64 budget = sub_pos(avail, mul(overhead, ctx_cap));
-    const u64 per_layer =
-        std::max<u64>(add(s / layers, add(mul(tok_p, ctx_cap), swa_p) / layers), 1);
+    const u64 per_layer = std::max<u64>(add(s / layers, add(mul(tok_p, ctx_cap), swa_p) / layers), 1);
     const u64 gl = std::min(budget / per_layer, layers - 1);
     const u64 minimum = std::max<u64>(layers / 4, 4);
     if (v >= kSplitMinVramMb && gl >= minimum) {
       if (!gpt_oss) return finish(gpu_plan(static_cast<std::int32_t>(std::min<u64>(gl, 998)), ctx_cap));
-      const u64 t_gpu =
-          sub_pos(mul(sub_pos(avail, mul(s / layers, gl)), layers) / gl, swa_q) / tok_q;
-      const u64 t_cpu =
-          sub_pos(mul(mul(r, kQuarterOfMbInBytes), layers) / (layers - gl), swa_q) / tok_q;
+      const u64 t_gpu = sub_pos(mul(sub_pos(avail, mul(s / layers, gl)), layers) / gl, swa_q) / tok_q;
+      const u64 t_cpu = sub_pos(mul(mul(r, kQuarterOfMbInBytes), layers) / (layers - gl), swa_q) / tok_q;
       EngineLaunchPlan p;
       p.gpu_layers = static_cast<std::int32_t>(std::min<u64>(gl, 998));
       p.quantize_k_cache = true;

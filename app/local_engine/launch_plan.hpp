@@ -38,9 +38,8 @@ std::uint64_t swa_cache_bytes(const GgufMetadata& m);
 // the size is unknown; `vram_mb` the largest GPU's memory (0 = none);
 // `available_ram_mb` the probe's free memory; `requested_gpu_layers` the
 // caller's request, which only gates GPU use.
-EngineLaunchPlan compute_launch_plan(const std::optional<GgufMetadata>& metadata,
-                                     std::uint64_t model_bytes, std::uint64_t vram_mb,
-                                     std::uint64_t available_ram_mb,
+EngineLaunchPlan compute_launch_plan(const std::optional<GgufMetadata>& metadata, std::uint64_t model_bytes,
+                                     std::uint64_t vram_mb, std::uint64_t available_ram_mb,
                                      std::int32_t requested_gpu_layers);
 
 }  // namespace qv

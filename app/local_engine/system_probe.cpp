@@ -42,10 +42,14 @@ std::optional<std::uint64_t> parse_u64(std::string_view s, int base = 10) {
   std::uint64_t v = 0;
   for (char c : s) {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return std::nullopt;
     if (v > (UINT64_MAX - static_cast<unsigned>(d)) / static_cast<unsigned>(base)) return std::nullopt;
     v = v * static_cast<unsigned>(base) + static_cast<unsigned>(d);
   }
@@ -260,7 +264,7 @@ std::optional<GpuInfo> pick_vulkan_gpu(const std::vector<VulkanDevice>& devices)
   g.vendor = vid.find("0x10de") != std::string::npos   ? GpuVendor::Nvidia
              : vid.find("0x1002") != std::string::npos ? GpuVendor::Amd
              : vid.find("0x8086") != std::string::npos ? GpuVendor::Intel
-                                                        : GpuVendor::Unknown;
+                                                       : GpuVendor::Unknown;
   g.compute_api = {"vulkan"};
   if (best_key.second && best->device_local_mb > 0) {
     g.vram_mb = best->device_local_mb;
@@ -318,8 +322,8 @@ SystemInfo probe_system() {
   auto [total, avail] = detail::parse_meminfo(read_file_text("/proc/meminfo"));
   s.total_ram_mb = total;
   s.available_ram_mb = avail;
-  auto smi = run_command_with_timeout(
-      {"nvidia-smi", "--query-gpu=name,memory.total", "--format=csv,noheader,nounits"}, probe_limits().nvidia_smi);
+  auto smi = run_command_with_timeout({"nvidia-smi", "--query-gpu=name,memory.total", "--format=csv,noheader,nounits"},
+                                      probe_limits().nvidia_smi);
   if (smi && smi->exited_zero()) {
     if (auto g = detail::parse_nvidia_smi(fcs_text::lossy_utf8(smi->stdout_bytes))) s.gpus.push_back(*g);
   }

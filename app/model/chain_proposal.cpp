@@ -35,9 +35,8 @@ ChainStep skipped_step(const std::string& population, std::string label, std::st
 }
 
 ChainProposal propose(const PreprocessedSample& sample, const std::vector<const PanelChannel*>& kept,
-                      const std::vector<std::string>& identities, const ChainValues& values,
-                      const ChainPopulation& pop, const std::vector<ChainStepSpec>& chain,
-                      const std::vector<double>& percentiles,
+                      const std::vector<std::string>& identities, const ChainValues& values, const ChainPopulation& pop,
+                      const std::vector<ChainStepSpec>& chain, const std::vector<double>& percentiles,
                       const std::function<const std::vector<ColumnQuantiles>&()>& whole) {
   ChainProposal p;
   p.population = pop.name;
@@ -52,7 +51,8 @@ ChainProposal propose(const PreprocessedSample& sample, const std::vector<const 
   for (const ChainStepSpec& spec : chain) {
     if (spec.direction != ChainDirection::Scatter) continue;
     const auto pairs = scatter_pairs_for(spec.name);
-    const auto pair = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pr) { return has_pair(identities, pr); });
+    const auto pair =
+        std::find_if(pairs.begin(), pairs.end(), [&](const auto& pr) { return has_pair(identities, pr); });
     if (pair == pairs.end()) {
       // An optional scatter step the file cannot draw is left out: as a
       // skipped step it would block every later step of the chain for good.
@@ -95,7 +95,8 @@ ChainProposal propose(const PreprocessedSample& sample, const std::vector<const 
     s.x_param_index = param_index_of(sample.channels, cut.marker);
     s.y_param_index = param_index_of(sample.channels, cut.plot_y);
     s.n_surviving = n_surviving;
-    s.count_conditioned = std::all_of(steps.begin(), steps.end(), [](const ChainStep& e) { return e.count_conditioned; });
+    s.count_conditioned =
+        std::all_of(steps.begin(), steps.end(), [](const ChainStep& e) { return e.count_conditioned; });
     s.captured_fraction = members == 0 ? 0.0 : static_cast<double>(both) / static_cast<double>(members);
     s.contamination_fraction =
         n_surviving == 0 ? 0.0 : static_cast<double>(n_surviving - both) / static_cast<double>(n_surviving);
@@ -150,17 +151,16 @@ NameSet chain_gate_names(const Manifest& manifest) {
 }
 
 ChainProposalsResult build_chain_proposals(const PreprocessedSample& sample,
-                                           const std::vector<ChainPopulation>& populations,
-                                           const NameSet& gate_names, const NameSet& identities,
-                                           const ChainOverrides& overrides) {
+                                           const std::vector<ChainPopulation>& populations, const NameSet& gate_names,
+                                           const NameSet& identities, const ChainOverrides& overrides) {
   static ChainReportCell* const cell = new ChainReportCell();
   return build_chain_proposals(sample, populations, gate_names, identities, overrides, *cell);
 }
 
 ChainProposalsResult build_chain_proposals(const PreprocessedSample& sample,
-                                           const std::vector<ChainPopulation>& populations,
-                                           const NameSet& gate_names, const NameSet& identities,
-                                           const ChainOverrides& overrides, ChainReportCell& report) {
+                                           const std::vector<ChainPopulation>& populations, const NameSet& gate_names,
+                                           const NameSet& identities, const ChainOverrides& overrides,
+                                           ChainReportCell& report) {
   ChainProposalsResult out;
   if (const auto& r = report.get(gate_names, identities)) {
     out.error = *r;

@@ -23,7 +23,7 @@ namespace qv::ai {
 
 // What a prediction hands the proposal for one population.
 struct ChainPopulation {
-  std::string name;   // the chain's last gate ("cd4"), or the population in lower case
+  std::string name;  // the chain's last gate ("cd4"), or the population in lower case
   std::string label;
   std::vector<std::uint8_t> members;  // one byte per cell, 1 = member
   std::optional<std::string> blocked_by;
@@ -77,15 +77,14 @@ struct ChainProposalsResult {
 NameSet chain_gate_names(const Manifest& manifest);
 
 ChainProposalsResult build_chain_proposals(const PreprocessedSample& sample,
-                                           const std::vector<ChainPopulation>& populations,
-                                           const NameSet& gate_names, const NameSet& identities,
-                                           const ChainOverrides& overrides);
+                                           const std::vector<ChainPopulation>& populations, const NameSet& gate_names,
+                                           const NameSet& identities, const ChainOverrides& overrides);
 
 // The same with the report cell given (tests); build_chain_proposals uses the process's.
 ChainProposalsResult build_chain_proposals(const PreprocessedSample& sample,
-                                           const std::vector<ChainPopulation>& populations,
-                                           const NameSet& gate_names, const NameSet& identities,
-                                           const ChainOverrides& overrides, ChainReportCell& report);
+                                           const std::vector<ChainPopulation>& populations, const NameSet& gate_names,
+                                           const NameSet& identities, const ChainOverrides& overrides,
+                                           ChainReportCell& report);
 
 // An array of objects in the page's field order; non-finite numbers are null.
 Json chain_proposals_json(const std::vector<ChainProposal>& proposals);

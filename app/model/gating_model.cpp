@@ -126,7 +126,8 @@ std::vector<Px9SuggestedGate> suggest_gates(const Px9Bundle& b, const Preprocess
     const std::vector<std::uint8_t> positives = cascade_mask(cells, caches, b, chain);
     std::optional<std::span<const std::uint8_t>> parent;
     if (has_parent) parent = std::span<const std::uint8_t>(parent_mask);
-    std::optional<Px9SuggestedGate> g = suggest_population_gate(sample, pop, label, markers, positives, parent, parent_name);
+    std::optional<Px9SuggestedGate> g =
+        suggest_population_gate(sample, pop, label, markers, positives, parent, parent_name);
     if (!g) continue;
     if (!all_usable) g->usable = false;
     if (chain.size() == 1) drawn.emplace(chain.front(), DrawnPrefix{pop, cells_inside_gate(sample, *g), g->usable});
@@ -160,8 +161,7 @@ Px9Report run_px9_prediction(const std::string& path, const std::optional<std::v
   if (!vl.ok()) fail(vl.error);
   std::shared_ptr<const FcsFile> file = get_or_load_fcs_file(path);
   // Seconds of model work never slow the analyst's file, plot and statistics calls.
-  return run_in_background(
-      [&] { return predict_here(path, requested, *bl.bundle, *vl.vocabulary, std::move(file)); });
+  return run_in_background([&] { return predict_here(path, requested, *bl.bundle, *vl.vocabulary, std::move(file)); });
 }
 
 namespace {
@@ -176,8 +176,8 @@ Px9Report predict_here(const std::string& path, const std::optional<std::vector<
     {
       std::optional<EventMatrix> compensated = own_compensation(*file);
       const EventMatrix& events = compensated ? *compensated : file->events;
-      sample = preprocess_px9_sample(sample_id, build_panel_channels(*file, vocabulary), events,
-                                     compensated.has_value());
+      sample =
+          preprocess_px9_sample(sample_id, build_panel_channels(*file, vocabulary), events, compensated.has_value());
     }
     sample.decline_reasons =
         px9_decline_reasons(sample_id, file->path, sample.channels, sample.fluorescence_identity_count);
@@ -246,8 +246,8 @@ Px9Report predict_here(const std::string& path, const std::optional<std::vector<
     }
     evaluations.clear();
     if (chain_gates_enabled() && !abstain) {
-      ChainProposalsResult r = build_chain_proposals(sample, chain_pops, chain_gate_names(b.manifest),
-                                                     known_identity_set(vocabulary), {});
+      ChainProposalsResult r =
+          build_chain_proposals(sample, chain_pops, chain_gate_names(b.manifest), known_identity_set(vocabulary), {});
       if (r.error) fail(*r.error);
       // Proposals come in population order, one per population with a chain.
       std::size_t next = 0;

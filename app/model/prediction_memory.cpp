@@ -93,8 +93,10 @@ std::vector<std::string> resolve_requested_populations(const std::vector<std::st
   return resolve_population_names(*bl.bundle, names);
 }
 
-Px9TaskResult run_px9_prediction_task(const std::string& path, const std::optional<std::vector<std::string>>& requested) {
-  if (std::optional<Px9Report> reused = find_reusable_px9_prediction(path, requested)) return {std::move(*reused), true};
+Px9TaskResult run_px9_prediction_task(const std::string& path,
+                                      const std::optional<std::vector<std::string>>& requested) {
+  if (std::optional<Px9Report> reused = find_reusable_px9_prediction(path, requested))
+    return {std::move(*reused), true};
   return {run_px9_prediction(path, requested), false};
 }
 

@@ -35,6 +35,7 @@ struct Px9TaskResult {
 };
 
 // Blocking. Throws CommandError with the runner's text when it fails.
-Px9TaskResult run_px9_prediction_task(const std::string& path, const std::optional<std::vector<std::string>>& requested);
+Px9TaskResult run_px9_prediction_task(const std::string& path,
+                                      const std::optional<std::vector<std::string>>& requested);
 
 }  // namespace qv::ai

@@ -18,8 +18,8 @@ enum class Px9NotAnsweredKind {
 
 struct Px9NotAnswered {
   Px9NotAnsweredKind kind;
-  std::string step;               // Blocked: the step that matched no cells
-  double contamination = 0.0;     // NoUsableGate: the gate's contamination fraction
+  std::string step;            // Blocked: the step that matched no cells
+  double contamination = 0.0;  // NoUsableGate: the gate's contamination fraction
 };
 
 /// Why the population's figures are withheld, or nothing when they hold.

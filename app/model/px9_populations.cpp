@@ -37,7 +37,7 @@ std::vector<std::string> resolve_population_names(const Px9Bundle& bundle, const
 }
 
 std::vector<std::string> canonical_population_set(const Px9Bundle& bundle,
-                                              const std::optional<std::vector<std::string>>& requested) {
+                                                  const std::optional<std::vector<std::string>>& requested) {
   std::vector<std::string> out;
   if (requested) {
     out = resolve_population_names(bundle, *requested);
@@ -69,7 +69,7 @@ std::vector<std::string> gate_required_markers(const Px9Bundle& bundle, const st
 }
 
 std::vector<std::uint8_t> cascade_mask(std::size_t cells, const CascadeCaches& caches, const Px9Bundle& bundle,
-                                            const std::vector<std::string>& gates) {
+                                       const std::vector<std::string>& gates) {
   std::vector<std::uint8_t> mask(cells, 1);
   for (const std::string& g : gates) {
     auto pit = caches.probabilities.find(g);

@@ -25,7 +25,7 @@ std::vector<std::string> resolve_population_names(const Px9Bundle& bundle, const
 // The resolved names (every cascade key when none were requested), byte-wise
 // ascending without repeats.
 std::vector<std::string> canonical_population_set(const Px9Bundle& bundle,
-                                              const std::optional<std::vector<std::string>>& requested);
+                                                  const std::optional<std::vector<std::string>>& requested);
 
 // Stable, by cascade depth (1 for a name that is no cascade key).
 void sort_by_cascade_depth(std::vector<std::string>& names, const Px9Bundle& bundle);
@@ -39,6 +39,6 @@ std::vector<std::string> gate_required_markers(const Px9Bundle& bundle, const st
 // 1 for every cell whose cached probability reaches the threshold of every
 // listed gate; a gate without probabilities or threshold changes nothing.
 std::vector<std::uint8_t> cascade_mask(std::size_t cells, const CascadeCaches& caches, const Px9Bundle& bundle,
-                                            const std::vector<std::string>& gates);
+                                       const std::vector<std::string>& gates);
 
 }  // namespace qv::ai

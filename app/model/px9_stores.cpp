@@ -53,7 +53,8 @@ void record_px9_prediction(const std::string& path, std::vector<std::string> pop
       return !(e.stamp == *stamp) || e.populations == population_key;
     });
     h->push_back(Px9HistoryEntry{std::move(*stamp), std::move(population_key), std::move(report), std::move(context)});
-    if (h->size() > kPx9HistoryEntries) h->erase(h->begin(), h->begin() + static_cast<std::ptrdiff_t>(h->size() - kPx9HistoryEntries));
+    if (h->size() > kPx9HistoryEntries)
+      h->erase(h->begin(), h->begin() + static_cast<std::ptrdiff_t>(h->size() - kPx9HistoryEntries));
     if (h->size() > kPx9HistoryContexts) {
       for (std::size_t i = 0; i + kPx9HistoryContexts < h->size(); ++i) (*h)[i].refit_context.reset();
     }

@@ -36,13 +36,11 @@ std::string chain_text(const std::vector<std::pair<std::string, float>>& chain) 
 // Why a population carries no figure, as the model is to repeat it.
 std::string not_answered_text(const Px9NotAnswered& why) {
   switch (why.kind) {
-    case Px9NotAnsweredKind::Blocked:
-      return "the " + why.step + " step matched no cells";
+    case Px9NotAnsweredKind::Blocked: return "the " + why.step + " step matched no cells";
     case Px9NotAnsweredKind::NoUsableGate:
       return "the model's own check does not hold there: no 2D boundary fits its call (" +
              fixed_text(why.contamination * 100.0, 0) + "% contamination)";
-    case Px9NotAnsweredKind::Abstained:
-      break;
+    case Px9NotAnsweredKind::Abstained: break;
   }
   return "the model abstained on this file";
 }
@@ -65,8 +63,8 @@ std::string fixed_text(double value, int digits) {
 
 std::string render_px9_prediction_report(const Px9Report& r) {
   std::string out;
-  out += "PX-9 gating model \u2014 sample " + r.sample_id + " (" + std::to_string(r.n_cells) + " events)\nMODEL: " +
-         r.model_provenance + "\n\n";
+  out += "PX-9 gating model \u2014 sample " + r.sample_id + " (" + std::to_string(r.n_cells) +
+         " events)\nMODEL: " + r.model_provenance + "\n\n";
   out += "COMPETENCE VERDICT: " + upper_ascii(r.verdict) + "\n" + r.headline + "\n";
   // The fraction is a 32-bit figure; its percentage is taken in 32 bits too.
   const float novel_percent = static_cast<float>(r.novel_fraction) * 100.0f;
@@ -115,8 +113,8 @@ std::string render_px9_prediction_report(const Px9Report& r) {
     out += "\nPopulations:\n";
     for (const auto& p : r.populations) {
       if (const std::optional<Px9NotAnswered> why = px9_not_answered(r, p)) {
-        out += "  " + p.label + ": NOT ANSWERED - " + not_answered_text(*why) +
-               ". Quote no count or percentage for it.\n";
+        out +=
+            "  " + p.label + ": NOT ANSWERED - " + not_answered_text(*why) + ". Quote no count or percentage for it.\n";
         continue;
       }
       out += "  " + p.label + ": " + fixed_text(p.percent_of_total, 2) + "% of events (" +
@@ -124,7 +122,8 @@ std::string render_px9_prediction_report(const Px9Report& r) {
              chain_text(p.threshold_chain) + "]\n";
     }
   }
-  if (!r.not_trained.empty()) out += "\nNOT ATTEMPTED (outside trained repertoire): " + joined(r.not_trained, ", ") + "\n";
+  if (!r.not_trained.empty())
+    out += "\nNOT ATTEMPTED (outside trained repertoire): " + joined(r.not_trained, ", ") + "\n";
   if (!r.markers_unreadable.empty())
     out += "Markers in this panel the model cannot read: " + joined(r.markers_unreadable, ", ") + "\n";
   return out;

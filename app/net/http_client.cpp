@@ -84,7 +84,8 @@ std::size_t on_header(char* data, std::size_t size, std::size_t n, void* user) {
     // A new status line: a later block (after 100 Continue) replaces the first.
     t->response.headers.clear();
     auto sp = line.find(' ');
-    if (sp != std::string_view::npos) t->response.status = std::strtol(std::string(line.substr(sp + 1, 3)).c_str(), nullptr, 10);
+    if (sp != std::string_view::npos)
+      t->response.status = std::strtol(std::string(line.substr(sp + 1, 3)).c_str(), nullptr, 10);
     return size * n;
   }
   auto colon = line.find(':');
@@ -124,8 +125,7 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
   // description names the header only, never its value (it may be a secret).
   for (const auto& [k, v] : req.headers) {
     if (!header_value_safe(v)) {
-      return HttpFailure{"the value of header `" + k + "` holds a character that a header value cannot carry",
-                         false};
+      return HttpFailure{"the value of header `" + k + "` holds a character that a header value cannot carry", false};
     }
   }
   global_init();

@@ -71,7 +71,7 @@ struct HttpRequest {
 
 struct HttpResponse {
   long status = 0;
-  Headers headers;  // names lower-cased, in arrival order
+  Headers headers;   // names lower-cased, in arrival order
   std::string body;  // empty when the body was streamed to a callback
   std::optional<std::string> header(std::string_view name) const;
 };
@@ -79,7 +79,7 @@ struct HttpResponse {
 struct HttpFailure {
   std::string text;  // libcurl's description, never a header value
   bool timed_out = false;
-  bool aborted = false;  // stopped by the thread's TransferAbortScope
+  bool aborted = false;    // stopped by the thread's TransferAbortScope
   bool connected = false;  // the connection stood when the call failed
   bool stalled = false;    // the `stall` limit ended it
 };

@@ -64,7 +64,8 @@ ChatReply BedrockClient::chat(const ProviderChatRequest& request) const {
   if (session_token_) token = std::string(session_token_->reveal());
   SigV4Signature sig = sigv4_sign(access_key_id_.reveal(), secret_access_key_.reveal(), token, region_, "bedrock",
                                   "POST", canonical_uri, host, req.body, now);
-  req.headers = {{"content-type", "application/json"}, {"x-amz-date", sig.amz_date},
+  req.headers = {{"content-type", "application/json"},
+                 {"x-amz-date", sig.amz_date},
                  {"authorization", std::move(sig.authorization)}};
   if (token) req.headers.emplace_back("x-amz-security-token", *token);
   if (token) cleanse_string(*token);

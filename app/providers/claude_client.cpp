@@ -1,6 +1,5 @@
 #include "app/providers/claude_client.hpp"
 
-
 #include "app/providers/provider_http.hpp"
 #include "core/ai/wire/anthropic_wire.hpp"
 #include "core/json_fast_parse.hpp"

@@ -26,13 +26,19 @@ namespace {
 const SecretSchema* credential_schema() {
   // Attributes only, no schema name match, so `secret-tool lookup service ...
   // account ...` finds our items.
-  static const SecretSchema schema = {
-      "com.quarivent.fcs.Credential",
-      SECRET_SCHEMA_DONT_MATCH_NAME,
-      {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
-       {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
-       {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  static const SecretSchema schema = {"com.quarivent.fcs.Credential",
+                                      SECRET_SCHEMA_DONT_MATCH_NAME,
+                                      {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                      0,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr};
   return &schema;
 }
 
@@ -58,9 +64,9 @@ class SecretServiceBackend final : public CredentialBackend {
     SecretText text(secret);
     std::string buf(text.reveal());
     GError* error = nullptr;
-    gboolean ok = secret_password_store_sync(credential_schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                             buf.c_str(), nullptr, &error, "service", kBundleIdentifier,
-                                             "account", account.c_str(), nullptr);
+    gboolean ok =
+        secret_password_store_sync(credential_schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), buf.c_str(), nullptr,
+                                   &error, "service", kBundleIdentifier, "account", account.c_str(), nullptr);
     cleanse_string(buf);
     if (!ok) {
       if (!error) return StoreFailure{StoreFailure::Kind::AccessRefused, "the request was dismissed"};
@@ -92,7 +98,7 @@ class SecretServiceBackend final : public CredentialBackend {
 bool session_bus_configured() {
   if (const char* a = std::getenv("DBUS_SESSION_BUS_ADDRESS"); a && *a) return true;
   if (const char* rt = std::getenv("XDG_RUNTIME_DIR"); rt && *rt) {
-    struct stat st{};
+    struct stat st {};
     return ::stat((std::string(rt) + "/bus").c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
   }
   return false;
@@ -185,7 +191,7 @@ class FileBackend final : public CredentialBackend {
       return StoreFailure{StoreFailure::Kind::Other,
                           "cannot open " + path_.string() + ": " + os_error_text({errno, std::generic_category()})};
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
       ::close(fd);
       return StoreFailure{StoreFailure::Kind::Other,
@@ -378,8 +384,8 @@ std::optional<std::string> store_provider_credentials(const std::vector<Provider
   for (const auto& p : providers) {
     for (CredentialField f : kCredentialFields) {
       const auto& s = p.secret(f);
-      auto e = s && !s->empty() ? store_credential(p.provider_type, f, s->reveal())
-                                : delete_credential(p.provider_type, f);
+      auto e =
+          s && !s->empty() ? store_credential(p.provider_type, f, s->reveal()) : delete_credential(p.provider_type, f);
       if (e) return e;
     }
   }

@@ -25,9 +25,7 @@ ChatReply ManagedClient::chat(const ProviderChatRequest& request) const {
   net::HttpResponse res = send_or_fail(req, "Failed to reach Quarivent AI service: ");
   if (!is_success(res.status)) {
     switch (res.status) {
-      case 401:
-        throw ProviderError(
-            "Your Quarivent AI credential is invalid or has expired. Check it in AI settings.");
+      case 401: throw ProviderError("Your Quarivent AI credential is invalid or has expired. Check it in AI settings.");
       case 402: throw ProviderError("Your Quarivent AI token quota is used up.");
       case 429: throw ProviderError("Rate limited. Please wait a moment and try again.");
       default: throw ProviderError("Quarivent AI error (HTTP " + status_text(res.status) + "): " + res.body);

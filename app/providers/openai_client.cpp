@@ -1,6 +1,5 @@
 #include "app/providers/openai_client.hpp"
 
-
 #include <algorithm>
 #include <functional>
 #include <map>

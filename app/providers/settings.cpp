@@ -9,8 +9,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kTypeTexts{"claude", "openai", "bedrock", "local", "managed"};
 constexpr std::array<std::string_view, 3> kModeTexts{"standard", "enhanced", "strict"};
-constexpr std::array<std::string_view, 4> kFieldNames{"api_key", "access_key_id", "secret_access_key",
-                                                      "session_token"};
+constexpr std::array<std::string_view, 4> kFieldNames{"api_key", "access_key_id", "secret_access_key", "session_token"};
 
 bool present(const std::optional<SecretText>& s) { return s && !s->empty(); }
 
@@ -221,7 +220,8 @@ AiSettings read_ai_settings(const Json& v) {
     s.providers = json::read<std::vector<ProviderConfig>>(*f);
   }
   if (const Json* f = non_null(r, "session_only_keys", "a boolean")) s.session_only_keys = json::read<bool>(*f);
-  if (const Json* f = non_null(r, "total_input_tokens", "u64")) s.total_input_tokens = json::read_unsigned(*f, UINT64_MAX, "u64");
+  if (const Json* f = non_null(r, "total_input_tokens", "u64"))
+    s.total_input_tokens = json::read_unsigned(*f, UINT64_MAX, "u64");
   if (const Json* f = non_null(r, "total_output_tokens", "u64")) {
     s.total_output_tokens = json::read_unsigned(*f, UINT64_MAX, "u64");
   }

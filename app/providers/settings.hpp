@@ -17,9 +17,8 @@
 namespace qv::ai {
 
 enum class ProviderType : std::uint8_t { Claude, OpenAi, Bedrock, Local, Managed };
-inline constexpr std::array<ProviderType, 5> kProviderTypes{ProviderType::Claude, ProviderType::OpenAi,
-                                                            ProviderType::Bedrock, ProviderType::Local,
-                                                            ProviderType::Managed};
+inline constexpr std::array<ProviderType, 5> kProviderTypes{
+    ProviderType::Claude, ProviderType::OpenAi, ProviderType::Bedrock, ProviderType::Local, ProviderType::Managed};
 
 // "claude", "openai", "bedrock", "local", "managed".
 const char* provider_type_text(ProviderType t);
@@ -35,9 +34,9 @@ const char* privacy_mode_display_name(PrivacyMode m);
 
 // The four secret members, always handled in this order.
 enum class CredentialField : std::uint8_t { ApiKey, AccessKeyId, SecretAccessKey, SessionToken };
-inline constexpr std::array<CredentialField, 4> kCredentialFields{
-    CredentialField::ApiKey, CredentialField::AccessKeyId, CredentialField::SecretAccessKey,
-    CredentialField::SessionToken};
+inline constexpr std::array<CredentialField, 4> kCredentialFields{CredentialField::ApiKey, CredentialField::AccessKeyId,
+                                                                  CredentialField::SecretAccessKey,
+                                                                  CredentialField::SessionToken};
 const char* credential_field_name(CredentialField f);
 std::optional<CredentialField> credential_field_from_name(std::string_view name);
 

@@ -138,7 +138,7 @@ void write_ai_settings_file(const AiSettings& s) {
 AiSettings load_ai_settings() {
   fs::path path = ai_settings_path();
   AiSettings s = default_ai_settings();
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     std::string text;
     try {

@@ -142,8 +142,8 @@ std::size_t sweep_dir_fd(int dfd, Clock::time_point now) {
     int fd = ::openat(dfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) continue;
     struct stat again {};
-    if (::fstat(fd, &again) != 0 || again.st_ino != st.st_ino || again.st_dev != st.st_dev ||
-        !S_ISREG(again.st_mode) || again.st_uid != me) {
+    if (::fstat(fd, &again) != 0 || again.st_ino != st.st_ino || again.st_dev != st.st_dev || !S_ISREG(again.st_mode) ||
+        again.st_uid != me) {
       ::close(fd);
       continue;
     }

@@ -406,8 +406,7 @@ CompensatedEvents run_pass(const std::string& key, const std::shared_ptr<const F
 
 }  // namespace
 
-CompensatedEvents get_or_compute_compensated_events(const std::string& path,
-                                                    const std::shared_ptr<const FcsFile>& file,
+CompensatedEvents get_or_compute_compensated_events(const std::string& path, const std::shared_ptr<const FcsFile>& file,
                                                     const SpilloverArgs& args, const ColumnReads& reads) {
   const std::string key = compensated_cache_key(path, args);
   if (auto hit = lookup_compensated_events(key, file); hit && holds_reads(**hit, reads)) return *hit;

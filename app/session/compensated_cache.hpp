@@ -71,8 +71,7 @@ using ColumnReads = std::optional<std::vector<std::size_t>>;
 // entry is under way, a request lacking columns waits and joins the next
 // pass, which computes the columns of all who joined it; each of them gets
 // that pass's failure, if any, as it was thrown.
-CompensatedEvents get_or_compute_compensated_events(const std::string& path,
-                                                    const std::shared_ptr<const FcsFile>& file,
+CompensatedEvents get_or_compute_compensated_events(const std::string& path, const std::shared_ptr<const FcsFile>& file,
                                                     const SpilloverArgs& args, const ColumnReads& reads = std::nullopt);
 
 // The cached entry of a key (the matrix channels computed so far, the others
@@ -118,7 +117,7 @@ std::uint64_t compensated_entry_bytes(const EventMatrix& m, const EventMatrix& s
 // For tests and diagnostics.
 std::vector<std::string> compensated_cache_keys();
 std::size_t compensation_lock_count();
-std::size_t compensation_run_count();  // computations that formed one column or more
+std::size_t compensation_run_count();     // computations that formed one column or more
 std::size_t compensation_waiter_count();  // requests waiting for another's pass now
 // Called at the start of every pass, outside every lock, with the columns it
 // is for (absent: all); an empty function removes it. For tests.

@@ -36,9 +36,9 @@ bool carries_column(const FcsFile& f, std::uint64_t index, const std::string& na
 }  // namespace
 
 Json embedding_result_json(const EmbeddingResult& r, bool cached) {
-  return Json{{"xIndex", r.x_index},       {"yIndex", r.y_index},     {"xName", r.x_name},
-              {"yName", r.y_name},         {"embedded", r.embedded},  {"notEmbedded", r.not_embedded},
-              {"seed", r.seed},            {"nNeighbors", r.n_neighbors}, {"summary", r.summary},
+  return Json{{"xIndex", r.x_index}, {"yIndex", r.y_index},         {"xName", r.x_name},
+              {"yName", r.y_name},   {"embedded", r.embedded},      {"notEmbedded", r.not_embedded},
+              {"seed", r.seed},      {"nNeighbors", r.n_neighbors}, {"summary", r.summary},
               {"cached", cached}};
 }
 

@@ -35,8 +35,7 @@ struct AtomicWriteError {
   std::error_code error;
   bool replacing = false;  // the temporary file was complete; its rename or the folder's flush failed
 };
-std::optional<AtomicWriteError> write_file_atomic(const std::filesystem::path& target,
-                                                  std::string_view contents,
+std::optional<AtomicWriteError> write_file_atomic(const std::filesystem::path& target, std::string_view contents,
                                                   AtomicWriteMode mode = AtomicWriteMode::Default);
 
 // The system error text as shown to the analyst: "{message} (os error {n})".

@@ -320,8 +320,7 @@ PopulationValues load_population_values(const std::string& path, std::uint64_t p
                                         const std::optional<GateSpec>& gate,
                                         const std::optional<SpilloverArgs>& spillover) {
   auto file = get_or_load_fcs_file(path);
-  if (parameter_index >= file->parameters.size())
-    throw CommandError(parameter_index_out_of_range(parameter_index));
+  if (parameter_index >= file->parameters.size()) throw CommandError(parameter_index_out_of_range(parameter_index));
   PopulationValues out;
   out.name = file->parameters[parameter_index].short_name;
 

@@ -67,8 +67,7 @@ using PositionSelector = std::function<std::vector<std::uint64_t>(std::size_t)>;
 // positions, gathered through the mask without copying whole columns.
 PopulationColumns load_population_sample(const std::string& path, const std::vector<std::uint64_t>& indices,
                                          const std::optional<GateSpec>& gate,
-                                         const std::optional<SpilloverArgs>& spillover,
-                                         const PositionSelector& select);
+                                         const std::optional<SpilloverArgs>& spillover, const PositionSelector& select);
 
 struct PopulationValues {
   std::string name;                // the parameter's $PnN

@@ -90,10 +90,20 @@ std::size_t utf8_sequence(const std::string& s, std::size_t i) {
   std::size_t n;
   unsigned min;
   unsigned cp;
-  if ((c & 0xE0) == 0xC0) { n = 2; cp = c & 0x1F; min = 0x80; }
-  else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; min = 0x800; }
-  else if ((c & 0xF8) == 0xF0) { n = 4; cp = c & 0x07; min = 0x10000; }
-  else return 0;
+  if ((c & 0xE0) == 0xC0) {
+    n = 2;
+    cp = c & 0x1F;
+    min = 0x80;
+  } else if ((c & 0xF0) == 0xE0) {
+    n = 3;
+    cp = c & 0x0F;
+    min = 0x800;
+  } else if ((c & 0xF8) == 0xF0) {
+    n = 4;
+    cp = c & 0x07;
+    min = 0x10000;
+  } else
+    return 0;
   if (i + n > s.size()) return 0;
   for (std::size_t k = 1; k < n; ++k) {
     if ((b(i + k) & 0xC0) != 0x80) return 0;
@@ -144,17 +154,28 @@ std::string content_type_for(std::string_view key) {
     std::string_view ext, type;
   };
   static constexpr M table[] = {
-      {"html", "text/html; charset=utf-8"},   {"htm", "text/html; charset=utf-8"},
-      {"js", "text/javascript; charset=utf-8"}, {"mjs", "text/javascript; charset=utf-8"},
-      {"css", "text/css; charset=utf-8"},     {"json", "application/json"},
-      {"map", "application/json"},            {"webmanifest", "application/manifest+json"},
-      {"svg", "image/svg+xml"},               {"png", "image/png"},
-      {"jpg", "image/jpeg"},                  {"jpeg", "image/jpeg"},
-      {"gif", "image/gif"},                   {"webp", "image/webp"},
-      {"ico", "image/x-icon"},                {"woff", "font/woff"},
-      {"woff2", "font/woff2"},                {"ttf", "font/ttf"},
-      {"otf", "font/otf"},                    {"wasm", "application/wasm"},
-      {"md", "text/markdown; charset=utf-8"}, {"txt", "text/plain; charset=utf-8"},
+      {"html", "text/html; charset=utf-8"},
+      {"htm", "text/html; charset=utf-8"},
+      {"js", "text/javascript; charset=utf-8"},
+      {"mjs", "text/javascript; charset=utf-8"},
+      {"css", "text/css; charset=utf-8"},
+      {"json", "application/json"},
+      {"map", "application/json"},
+      {"webmanifest", "application/manifest+json"},
+      {"svg", "image/svg+xml"},
+      {"png", "image/png"},
+      {"jpg", "image/jpeg"},
+      {"jpeg", "image/jpeg"},
+      {"gif", "image/gif"},
+      {"webp", "image/webp"},
+      {"ico", "image/x-icon"},
+      {"woff", "font/woff"},
+      {"woff2", "font/woff2"},
+      {"ttf", "font/ttf"},
+      {"otf", "font/otf"},
+      {"wasm", "application/wasm"},
+      {"md", "text/markdown; charset=utf-8"},
+      {"txt", "text/plain; charset=utf-8"},
   };
   for (const auto& m : table) {
     if (m.ext == ext) return std::string(m.type);
@@ -165,8 +186,10 @@ std::string content_type_for(std::string_view key) {
 std::optional<ServedAsset> serve_asset(const AssetTable& table, const AppConfig& config, std::string_view path) {
   if (!path.empty() && path.back() == '/') path.remove_suffix(1);
   std::string p = percent_decode(path);
-  if (p.empty()) p = "index.html";
-  else p.erase(0, 1);
+  if (p.empty())
+    p = "index.html";
+  else
+    p.erase(0, 1);
 
   const std::string candidates[] = {p, p + ".html", p + "/index.html", "index.html"};
   for (const auto& c : candidates) {

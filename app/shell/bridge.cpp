@@ -110,8 +110,8 @@ std::uint64_t env_number(const char* name, std::uint64_t fallback) {
 
 GBytes* bytes_of(std::string text) {
   auto* s = new std::string(std::move(text));
-  return g_bytes_new_with_free_func(s->data(), s->size(), [](gpointer p) { delete static_cast<std::string*>(p); },
-                                    s);
+  return g_bytes_new_with_free_func(
+      s->data(), s->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, s);
 }
 
 }  // namespace
@@ -390,12 +390,10 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
 
   void watch_listener() {
     accept_source = g_socket_create_source(listener, G_IO_IN, nullptr);
-    g_source_set_callback(
-        accept_source,
-        G_SOURCE_FUNC(+[](GSocket*, GIOCondition, gpointer d) -> gboolean {
-          return static_cast<Impl*>(d)->on_acceptable();
-        }),
-        this, nullptr);
+    g_source_set_callback(accept_source, G_SOURCE_FUNC(+[](GSocket*, GIOCondition, gpointer d) -> gboolean {
+                            return static_cast<Impl*>(d)->on_acceptable();
+                          }),
+                          this, nullptr);
     g_source_attach(accept_source, nullptr);
   }
 
@@ -405,12 +403,15 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
       g_source_unref(accept_source);
       accept_source = nullptr;
     }
-    accept_retry = g_timeout_add(ms, +[](gpointer d) -> gboolean {
-      auto* self = static_cast<Impl*>(d);
-      self->accept_retry = 0;
-      self->watch_listener();
-      return G_SOURCE_REMOVE;
-    }, this);
+    accept_retry = g_timeout_add(
+        ms,
+        +[](gpointer d) -> gboolean {
+          auto* self = static_cast<Impl*>(d);
+          self->accept_retry = 0;
+          self->watch_listener();
+          return G_SOURCE_REMOVE;
+        },
+        this);
   }
 
   // Connections past their header or body deadline are closed.
@@ -427,8 +428,7 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
     static const char ping[] = ": ping\n\n";
     for (Stream& s : streams) {
       s.queued += sizeof ping - 1;
-      soup_message_body_append(soup_server_message_get_response_body(s.msg), SOUP_MEMORY_STATIC, ping,
-                               sizeof ping - 1);
+      soup_message_body_append(soup_server_message_get_response_body(s.msg), SOUP_MEMORY_STATIC, ping, sizeof ping - 1);
       soup_server_message_unpause(s.msg);
     }
   }
@@ -497,28 +497,26 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
     auto* l = new Linger{s, stolen, 0, g_get_monotonic_time() + static_cast<gint64>(kLingerMs) * 1000};
     GSource* src = g_socket_create_source(s, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), nullptr);
     g_source_set_ready_time(src, l->until);
-    g_source_set_callback(
-        src,
-        G_SOURCE_FUNC(+[](GSocket* sock, GIOCondition cond, gpointer d) -> gboolean {
-          auto* l = static_cast<Linger*>(d);
-          bool done = g_get_monotonic_time() >= l->until || (cond & (G_IO_HUP | G_IO_ERR));
-          if (!done && (cond & G_IO_IN)) {
-            char buf[65536];
-            gssize n = g_socket_receive(sock, buf, sizeof buf, nullptr, nullptr);
-            if (n > 0) l->drained += static_cast<std::size_t>(n);
-            if (n == 0 || l->drained > kLingerBytes) done = true;
-          }
-          if (!done) return G_SOURCE_CONTINUE;
-          g_socket_close(sock, nullptr);
-          if (l->stream) {
-            g_io_stream_close(l->stream, nullptr, nullptr);
-            g_object_unref(l->stream);
-          }
-          g_object_unref(l->socket);
-          delete l;
-          return G_SOURCE_REMOVE;
-        }),
-        l, nullptr);
+    g_source_set_callback(src, G_SOURCE_FUNC(+[](GSocket* sock, GIOCondition cond, gpointer d) -> gboolean {
+                            auto* l = static_cast<Linger*>(d);
+                            bool done = g_get_monotonic_time() >= l->until || (cond & (G_IO_HUP | G_IO_ERR));
+                            if (!done && (cond & G_IO_IN)) {
+                              char buf[65536];
+                              gssize n = g_socket_receive(sock, buf, sizeof buf, nullptr, nullptr);
+                              if (n > 0) l->drained += static_cast<std::size_t>(n);
+                              if (n == 0 || l->drained > kLingerBytes) done = true;
+                            }
+                            if (!done) return G_SOURCE_CONTINUE;
+                            g_socket_close(sock, nullptr);
+                            if (l->stream) {
+                              g_io_stream_close(l->stream, nullptr, nullptr);
+                              g_object_unref(l->stream);
+                            }
+                            g_object_unref(l->socket);
+                            delete l;
+                            return G_SOURCE_REMOVE;
+                          }),
+                          l, nullptr);
     g_source_attach(src, nullptr);
     g_source_unref(src);
   }
@@ -547,32 +545,30 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
   GSource* watch_peer(const std::string& address) {
     auto it = conns.find(address);
     if (it == conns.end()) return nullptr;
-    GSource* src = g_socket_create_source(it->second.socket,
-                                          static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), nullptr);
+    GSource* src =
+        g_socket_create_source(it->second.socket, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), nullptr);
     struct Ctx {
       std::weak_ptr<Impl> self;
       std::string address;
     };
-    g_source_set_callback(
-        src,
-        G_SOURCE_FUNC(+[](GSocket* s, GIOCondition, gpointer d) -> gboolean {
-          auto* c = static_cast<Ctx*>(d);
-          char b;
-          gssize n = g_socket_receive_with_blocking(s, &b, 1, FALSE, nullptr, nullptr);
-          // Bytes from the page on its stream are not expected; leave them be.
-          if (n > 0) return G_SOURCE_REMOVE;
-          if (n < 0 && g_socket_condition_check(s, G_IO_HUP) == 0) return G_SOURCE_CONTINUE;
-          if (auto self = c->self.lock()) {
-            for (Stream& st : self->streams) {
-              if (st.address == c->address) {
-                self->drop_stream(st.msg);
-                break;
-              }
-            }
-          }
-          return G_SOURCE_REMOVE;
-        }),
-        new Ctx{weak_from_this(), address}, [](gpointer d) { delete static_cast<Ctx*>(d); });
+    g_source_set_callback(src, G_SOURCE_FUNC(+[](GSocket* s, GIOCondition, gpointer d) -> gboolean {
+                            auto* c = static_cast<Ctx*>(d);
+                            char b;
+                            gssize n = g_socket_receive_with_blocking(s, &b, 1, FALSE, nullptr, nullptr);
+                            // Bytes from the page on its stream are not expected; leave them be.
+                            if (n > 0) return G_SOURCE_REMOVE;
+                            if (n < 0 && g_socket_condition_check(s, G_IO_HUP) == 0) return G_SOURCE_CONTINUE;
+                            if (auto self = c->self.lock()) {
+                              for (Stream& st : self->streams) {
+                                if (st.address == c->address) {
+                                  self->drop_stream(st.msg);
+                                  break;
+                                }
+                              }
+                            }
+                            return G_SOURCE_REMOVE;
+                          }),
+                          new Ctx{weak_from_this(), address}, [](gpointer d) { delete static_cast<Ctx*>(d); });
     g_source_attach(src, nullptr);
     return src;
   }
@@ -605,7 +601,8 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
       }
     });
     g_signal_connect(msg, "wrote-body-data", G_CALLBACK(+[](SoupServerMessage* m, guint n, gpointer data) {
-                       if (Stream* s = static_cast<Impl*>(data)->find_stream(m)) s->queued -= std::min<std::size_t>(s->queued, n);
+                       if (Stream* s = static_cast<Impl*>(data)->find_stream(m))
+                         s->queued -= std::min<std::size_t>(s->queued, n);
                      }),
                      this);
     g_signal_connect(msg, "finished", G_CALLBACK(+[](SoupServerMessage* m, gpointer data) {
@@ -798,14 +795,20 @@ void Bridge::start() {
                    }),
                    self);
   self->watch_listener();
-  self->sweep_timer = g_timeout_add(250, +[](gpointer d) -> gboolean {
-    static_cast<Bridge::Impl*>(d)->sweep();
-    return G_SOURCE_CONTINUE;
-  }, self);
-  self->ping_timer = g_timeout_add(self->limits.stream_ping_ms, +[](gpointer d) -> gboolean {
-    static_cast<Bridge::Impl*>(d)->ping_streams();
-    return G_SOURCE_CONTINUE;
-  }, self);
+  self->sweep_timer = g_timeout_add(
+      250,
+      +[](gpointer d) -> gboolean {
+        static_cast<Bridge::Impl*>(d)->sweep();
+        return G_SOURCE_CONTINUE;
+      },
+      self);
+  self->ping_timer = g_timeout_add(
+      self->limits.stream_ping_ms,
+      +[](gpointer d) -> gboolean {
+        static_cast<Bridge::Impl*>(d)->ping_streams();
+        return G_SOURCE_CONTINUE;
+      },
+      self);
 }
 
 unsigned Bridge::port() const { return impl_->port; }

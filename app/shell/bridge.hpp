@@ -26,10 +26,10 @@ namespace qv::shell {
 // the same name in capitals, prefixed "QUARIVENT_BRIDGE_" (for example
 // QUARIVENT_BRIDGE_MAX_BODY_BYTES=1048576).
 struct BridgeLimits {
-  std::size_t max_connections = 256;  // open at once, in total
-  std::size_t max_per_client = 128;   // open at once from one address
-  std::size_t reserve = 16;           // kept free for new calls: idle ones beyond the rest are closed
-  std::size_t max_streams = 32;       // event streams open at once; the oldest goes first
+  std::size_t max_connections = 256;            // open at once, in total
+  std::size_t max_per_client = 128;             // open at once from one address
+  std::size_t reserve = 16;                     // kept free for new calls: idle ones beyond the rest are closed
+  std::size_t max_streams = 32;                 // event streams open at once; the oldest goes first
   std::uint64_t max_body_bytes = 256ull << 20;  // no command takes more (the workspace limit)
   std::size_t stream_queue_bytes = 16u << 20;   // unsent bytes one stream may hold before it is dropped
   unsigned header_timeout_ms = 10000;           // from connection (or last answer) to complete headers

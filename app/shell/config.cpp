@@ -72,7 +72,8 @@ AppConfig generate_context() {
   // Kept as settings; no release is published for this platform's feed yet.
   c.updater.endpoints = {"https://releases.quarivent.com/fcs/latest.json"};
   c.updater.pubkey =
-      "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgNTFGNEQ0QTdCNDNBQjk3MQpSV1J4dVRxMHA5VDBVWEpSSzdzYWYzTXZGZHk0S1F6T2FhcTFxYzNxR1ZOUjBSZ3hpZ0E1dE5OMwo=";
+      "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgNTFGNEQ0QTdCNDNBQjk3MQpSV1J4dVRxMHA5VDBVWEpSSzdzYWYzTXZGZHk0"
+      "S1F6T2FhcTFxYzNxR1ZOUjBSZ3hpZ0E1dE5OMwo=";
   return c;
 }
 

@@ -14,7 +14,7 @@ struct SemVer {
 
 struct WindowConfig {
   std::string label;
-  std::string page;   // entry page served from the asset table
+  std::string page;  // entry page served from the asset table
   std::string title;
   int width = 0, height = 0;
   int min_width = 0, min_height = 0;

@@ -117,13 +117,15 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
       g_unix_signal_add(
-          SIGINT, +[](gpointer l) -> gboolean {
+          SIGINT,
+          +[](gpointer l) -> gboolean {
             g_main_loop_quit(static_cast<GMainLoop*>(l));
             return G_SOURCE_REMOVE;
           },
           loop);
       g_unix_signal_add(
-          SIGTERM, +[](gpointer l) -> gboolean {
+          SIGTERM,
+          +[](gpointer l) -> gboolean {
             g_main_loop_quit(static_cast<GMainLoop*>(l));
             return G_SOURCE_REMOVE;
           },

@@ -85,8 +85,8 @@ void start_page_call(std::weak_ptr<ShellHost> host, CallOrigin origin, std::stri
                      PageCallTransport transport) {
   auto t = std::make_shared<PageCallTransport>(std::move(transport));
   const auto started = std::chrono::steady_clock::now();
-  auto work = [host = std::move(host), origin = std::move(origin), command = std::move(command),
-               body = std::move(body), t, started]() mutable {
+  auto work = [host = std::move(host), origin = std::move(origin), command = std::move(command), body = std::move(body),
+               t, started]() mutable {
     auto inv = std::make_shared<Invocation>();
     inv->command = std::move(command);
     const std::size_t body_bytes = body.size();
@@ -119,8 +119,10 @@ void start_page_call(std::weak_ptr<ShellHost> host, CallOrigin origin, std::stri
       const double run_ms = ms_since(parsed);
       const auto ran = std::chrono::steady_clock::now();
       Json answer = Json::object();
-      if (r.ok) answer["ok"] = std::move(r.value);
-      else answer["error"] = r.error;
+      if (r.ok)
+        answer["ok"] = std::move(r.value);
+      else
+        answer["error"] = r.error;
       sent->add_to(answer);
       PageAnswer a;
       if (t->packed_reply) {

@@ -17,8 +17,7 @@ struct StartupFacts {
 
 // State files that only an earlier installation leaves in the data folder,
 // tested in this order.
-inline constexpr const char* kPriorInstallFiles[] = {"ai_settings.json", "consent.json",
-                                                     "unsaved-analysis.autosave"};
+inline constexpr const char* kPriorInstallFiles[] = {"ai_settings.json", "consent.json", "unsaved-analysis.autosave"};
 
 bool detect_prior_install(const std::filesystem::path& data_dir);
 

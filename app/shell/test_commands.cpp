@@ -17,7 +17,8 @@ void register_test_commands() {
                                             for (std::uint64_t i = 0; i < count && i < 10000; ++i) {
                                               ch->send(Json{{"index", i}});
                                             }
-                                            if (auto* ev = a.events()) ev->emit("shell-test-event", Json{{"text", text}});
+                                            if (auto* ev = a.events())
+                                              ev->emit("shell-test-event", Json{{"text", text}});
                                             return Json{{"echo", text}};
                                           }});
 }

@@ -26,7 +26,7 @@ using namespace window_detail;
 void finish(WebKitURISchemeRequest* req, guint status, const std::string& type, const std::string& body,
             const std::vector<std::pair<std::string, std::string>>& headers) {
   GInputStream* stream = g_memory_input_stream_new_from_data(g_memdup2(body.data(), body.size()),
-                                                              static_cast<gssize>(body.size()), g_free);
+                                                             static_cast<gssize>(body.size()), g_free);
   WebKitURISchemeResponse* resp = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
   webkit_uri_scheme_response_set_status(resp, status, nullptr);
   webkit_uri_scheme_response_set_content_type(resp, type.c_str());
@@ -84,11 +84,10 @@ std::string read_body(WebKitURISchemeRequest* req) {
 
 void ipc_request(WebKitURISchemeRequest* req, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
-  const std::vector<std::pair<std::string, std::string>> cors = {
-      {"Access-Control-Allow-Origin", kOrigin},
-      {"Access-Control-Allow-Methods", "POST"},
-      {"Access-Control-Allow-Headers", "Content-Type"},
-      {"Cache-Control", "no-store"}};
+  const std::vector<std::pair<std::string, std::string>> cors = {{"Access-Control-Allow-Origin", kOrigin},
+                                                                 {"Access-Control-Allow-Methods", "POST"},
+                                                                 {"Access-Control-Allow-Headers", "Content-Type"},
+                                                                 {"Cache-Control", "no-store"}};
   const char* method = webkit_uri_scheme_request_get_http_method(req);
   std::string m = method ? method : "";
   if (m == "OPTIONS") {
@@ -217,8 +216,8 @@ int run_window(const AssetTable& assets, const AppConfig& config, const WindowOp
   webkit_settings_set_enable_developer_extras(settings, TRUE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
 
-  shell->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ctx,
-                                             "user-content-manager", ucm, "settings", settings, nullptr));
+  shell->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ctx, "user-content-manager", ucm,
+                                             "settings", settings, nullptr));
   g_signal_connect(shell->view, "decide-policy", G_CALLBACK(on_decide_policy), shell.get());
   g_signal_connect(shell->view, "load-changed", G_CALLBACK(on_load_changed), shell.get());
   g_signal_connect(shell->view, "drag-data-received", G_CALLBACK(on_drag_data), shell.get());
@@ -244,11 +243,11 @@ int run_window(const AssetTable& assets, const AppConfig& config, const WindowOp
   gtk_window_present(GTK_WINDOW(win));
 
   // The setup hook runs once the loop is ready.
-  g_idle_add_once(+[](gpointer d) { setup_hook(static_cast<Shell*>(d)->events); }, shell.get());
+  g_idle_add_once(
+      +[](gpointer d) { setup_hook(static_cast<Shell*>(d)->events); }, shell.get());
   gtk_main();
   stop_engine_on_exit();
   return shell->exit_code;
 }
-
 
 }  // namespace qv::shell

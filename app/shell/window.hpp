@@ -20,7 +20,7 @@ struct WindowOptions {
   // tests, with probe_dir: the file is dropped on the page, shown, pictured,
   // and the window is closed as by its close button.
   std::optional<std::string> probe_open;
-  char** argv = nullptr;                 // for restart
+  char** argv = nullptr;  // for restart
   bool test_mode = false;
 };
 

@@ -61,8 +61,8 @@ void Shell::file_dialog(const Json& args, bool save, std::function<void(CallResu
   GtkFileChooserAction action = save        ? GTK_FILE_CHOOSER_ACTION_SAVE
                                 : directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
                                             : GTK_FILE_CHOOSER_ACTION_OPEN;
-  GtkFileChooserNative* chooser = gtk_file_chooser_native_new(title.c_str(), GTK_WINDOW(window), action,
-                                                              save ? "_Save" : "_Open", "_Cancel");
+  GtkFileChooserNative* chooser =
+      gtk_file_chooser_native_new(title.c_str(), GTK_WINDOW(window), action, save ? "_Save" : "_Open", "_Cancel");
   GtkFileChooser* fc = GTK_FILE_CHOOSER(chooser);
   gtk_file_chooser_set_select_multiple(fc, multiple && !save);
   if (save) gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
@@ -86,8 +86,10 @@ void Shell::file_dialog(const Json& args, bool save, std::function<void(CallResu
       gtk_file_chooser_set_current_folder(fc, p.c_str());
     } else {
       if (p.has_parent_path()) gtk_file_chooser_set_current_folder(fc, p.parent_path().c_str());
-      if (save) gtk_file_chooser_set_current_name(fc, p.filename().c_str());
-      else if (std::filesystem::exists(p, ec)) gtk_file_chooser_set_filename(fc, p.c_str());
+      if (save)
+        gtk_file_chooser_set_current_name(fc, p.filename().c_str());
+      else if (std::filesystem::exists(p, ec))
+        gtk_file_chooser_set_filename(fc, p.c_str());
     }
   }
   struct Ctx {
@@ -105,8 +107,10 @@ void Shell::file_dialog(const Json& args, bool save, std::function<void(CallResu
                          list.push_back(static_cast<char*>(f->data));
                        }
                        g_slist_free_full(files, g_free);
-                       if (c->multiple) result = list;
-                       else if (!list.empty()) result = list[0];
+                       if (c->multiple)
+                         result = list;
+                       else if (!list.empty())
+                         result = list[0];
                      }
                      g_object_unref(d);
                      c->done(ok(result));
@@ -123,13 +127,15 @@ void Shell::message_dialog(std::string_view op, const Json& args, std::function<
                         : op == "message" ? GTK_MESSAGE_INFO
                                           : GTK_MESSAGE_QUESTION;
   std::string title = str(args, "title", config.product_name);
-  GtkWidget* d = gtk_message_dialog_new(GTK_WINDOW(window), static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
-                                        GTK_BUTTONS_NONE, "%s", str(args, "message").c_str());
+  GtkWidget* d = gtk_message_dialog_new(GTK_WINDOW(window),
+                                        static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                                        type, GTK_BUTTONS_NONE, "%s", str(args, "message").c_str());
   gtk_window_set_title(GTK_WINDOW(d), title.c_str());
   std::vector<std::string> labels;
   bool question = op != "message";
   if (question) {
-    labels = {str(args, "cancelLabel", op == "ask" ? "No" : "Cancel"), str(args, "okLabel", op == "ask" ? "Yes" : "OK")};
+    labels = {str(args, "cancelLabel", op == "ask" ? "No" : "Cancel"),
+              str(args, "okLabel", op == "ask" ? "Yes" : "OK")};
   } else if (args.contains("buttons") && args["buttons"].is_array()) {
     for (const auto& b : args["buttons"]) {
       if (b.is_string() && labels.size() < 3) labels.push_back(b.get<std::string>());
@@ -215,8 +221,10 @@ bool Shell::host_operation(std::string_view op, const Json& args, std::function<
   if (op == "window|maximize") return gtk_window_maximize(w), answer(nullptr);
   if (op == "window|unmaximize") return gtk_window_unmaximize(w), answer(nullptr);
   if (op == "window|internal_toggle_maximize") {
-    if (gtk_window_is_maximized(w)) gtk_window_unmaximize(w);
-    else gtk_window_maximize(w);
+    if (gtk_window_is_maximized(w))
+      gtk_window_unmaximize(w);
+    else
+      gtk_window_maximize(w);
     return answer(nullptr);
   }
   if (op == "window|minimize") return gtk_window_iconify(w), answer(nullptr);
@@ -230,14 +238,17 @@ bool Shell::host_operation(std::string_view op, const Json& args, std::function<
   if (op == "window|is_resizable") return answer(static_cast<bool>(gtk_window_get_resizable(w)));
   if (op == "window|is_decorated") return answer(static_cast<bool>(gtk_window_get_decorated(w)));
   if (op == "window|set_fullscreen") {
-    if (flag(args, "value")) gtk_window_fullscreen(w);
-    else gtk_window_unfullscreen(w);
+    if (flag(args, "value"))
+      gtk_window_fullscreen(w);
+    else
+      gtk_window_unfullscreen(w);
     return answer(nullptr);
   }
   if (op == "window|current_monitor" || op == "window|primary_monitor") {
     GdkDisplay* dpy = gtk_widget_get_display(window);
-    GdkMonitor* m = op == "window|primary_monitor" ? gdk_display_get_primary_monitor(dpy)
-                                                   : gdk_display_get_monitor_at_window(dpy, gtk_widget_get_window(window));
+    GdkMonitor* m = op == "window|primary_monitor"
+                        ? gdk_display_get_primary_monitor(dpy)
+                        : gdk_display_get_monitor_at_window(dpy, gtk_widget_get_window(window));
     if (!m) return answer(nullptr);
     GdkRectangle g;
     gdk_monitor_get_geometry(m, &g);

@@ -148,11 +148,14 @@ void close_without_saving(const std::shared_ptr<Shell>& shell) {
   // answers as an analyst leaving without saving would.
   gtk_window_close(GTK_WINDOW(shell->window));
   auto* held = new std::shared_ptr<Shell>(shell);
-  g_timeout_add_once(500, +[](gpointer d) {
-    std::unique_ptr<std::shared_ptr<Shell>> sp(static_cast<std::shared_ptr<Shell>*>(d));
-    webkit_web_view_evaluate_javascript(
-        (*sp)->view, kDontSaveScript, -1, nullptr, nullptr, nullptr, nullptr, nullptr);
-  }, held);
+  g_timeout_add_once(
+      500,
+      +[](gpointer d) {
+        std::unique_ptr<std::shared_ptr<Shell>> sp(static_cast<std::shared_ptr<Shell>*>(d));
+        webkit_web_view_evaluate_javascript((*sp)->view, kDontSaveScript, -1, nullptr, nullptr, nullptr, nullptr,
+                                            nullptr);
+      },
+      held);
 }
 
 void run_open_probe(std::shared_ptr<Shell> shell) {
@@ -178,19 +181,21 @@ void run_open_probe(std::shared_ptr<Shell> shell) {
   shell->emit_to_page(kDropEvent, Json{{"paths", Json::array({path})}});
 }
 
-
 }  // namespace
 
 void start_probe(std::shared_ptr<Shell> shell) {
-  g_timeout_add_once(800, +[](gpointer d) {
-    auto* sp = static_cast<std::shared_ptr<Shell>*>(d);
-    if ((*sp)->options.probe_open) {
-      run_open_probe(*sp);
-    } else {
-      run_probe(*sp);
-    }
-    delete sp;
-  }, new std::shared_ptr<Shell>(std::move(shell)));
+  g_timeout_add_once(
+      800,
+      +[](gpointer d) {
+        auto* sp = static_cast<std::shared_ptr<Shell>*>(d);
+        if ((*sp)->options.probe_open) {
+          run_open_probe(*sp);
+        } else {
+          run_probe(*sp);
+        }
+        delete sp;
+      },
+      new std::shared_ptr<Shell>(std::move(shell)));
 }
 
 }  // namespace qv::shell::window_detail

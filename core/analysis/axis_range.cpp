@@ -13,9 +13,7 @@ namespace qv {
 namespace {
 
 // Ascending, −0 before +0, as a full sort of the values would order them.
-inline bool before(double a, double b) {
-  return a < b || (a == b && std::signbit(a) && !std::signbit(b));
-}
+inline bool before(double a, double b) { return a < b || (a == b && std::signbit(a) && !std::signbit(b)); }
 
 // Order-preserving key of a double (−0 before +0), so that selection can
 // count on integer bits.
@@ -23,9 +21,7 @@ inline std::uint64_t order_key(double v) {
   std::uint64_t b = std::bit_cast<std::uint64_t>(v);
   return (b >> 63) ? ~b : (b | (1ull << 63));
 }
-inline double from_order_key(std::uint64_t k) {
-  return std::bit_cast<double>((k >> 63) ? (k & ~(1ull << 63)) : ~k);
-}
+inline double from_order_key(std::uint64_t k) { return std::bit_cast<double>((k >> 63) ? (k & ~(1ull << 63)) : ~k); }
 
 struct OrderStats {
   std::size_t n = 0;  // finite values
@@ -47,8 +43,7 @@ struct QuantileRanks {
   }
 };
 
-AxisRange finish_range(std::size_t n, double mn, double mx, double xfl, double xcl, double xfu,
-                       double xcu) {
+AxisRange finish_range(std::size_t n, double mn, double mx, double xfl, double xcl, double xfu, double xcu) {
   double ql = mn, qu = mx;
   if (n >= 2) {
     QuantileRanks r(n);

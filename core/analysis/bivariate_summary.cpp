@@ -74,7 +74,7 @@ PercentileSummary selected_percentile_summary(std::vector<double>& v) {
 }  // namespace
 
 PercentileSummary percentile_summary(std::span<const double> v) {
-  return {v.front(), at(v, 0.01), at(v, 0.05), at(v, 0.25), at(v, 0.5),
+  return {v.front(),   at(v, 0.01), at(v, 0.05), at(v, 0.25), at(v, 0.5),
           at(v, 0.75), at(v, 0.95), at(v, 0.99), v.back()};
 }
 

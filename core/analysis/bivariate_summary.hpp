@@ -52,7 +52,7 @@ struct BivariateSummary {
   std::optional<double> pearson;
   std::optional<CovarianceSummary> covariance;
   std::optional<TrendSummary> trend;
-  std::variant<DenseCells, std::string> cells;  // or why there is no grid
+  std::variant<DenseCells, std::string> cells;    // or why there is no grid
   std::vector<std::pair<double, double>> sample;  // the analysed pairs, event order
 };
 

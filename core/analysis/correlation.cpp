@@ -98,8 +98,7 @@ std::vector<double> correlation_matrix(const std::vector<std::vector<double>>& c
   std::vector<std::optional<std::vector<double>>> ranks(size);
   for (std::size_t i = 0; i < size; ++i) {
     const auto& c = columns[i];
-    if (std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); }))
-      ranks[i] = average_ranks(c).ranks;
+    if (std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); })) ranks[i] = average_ranks(c).ranks;
   }
   std::vector<double> a, b;
   for (std::size_t i = 0; i < size; ++i) {

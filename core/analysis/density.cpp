@@ -15,8 +15,7 @@ namespace {
 
 constexpr std::uint32_t kSkip = ~0u;
 
-DensityGrid empty_grid(std::span<const double> xs, std::span<const double> ys, std::size_t xb,
-                       std::size_t yb) {
+DensityGrid empty_grid(std::span<const double> xs, std::span<const double> ys, std::size_t xb, std::size_t yb) {
   if (xs.size() != ys.size()) throw std::invalid_argument("X and Y arrays must have same length");
   DensityGrid g;
   g.x_bins = std::max<std::size_t>(xb, 1);
@@ -31,8 +30,7 @@ DensityGrid empty_grid(std::span<const double> xs, std::span<const double> ys, s
 }
 
 inline bool outside(const DensityGrid& g, double x, double y) {
-  return !std::isfinite(x) || !std::isfinite(y) || x < g.x_min || x > g.x_max || y < g.y_min ||
-         y > g.y_max;
+  return !std::isfinite(x) || !std::isfinite(y) || x < g.x_min || x > g.x_max || y < g.y_min || y > g.y_max;
 }
 
 // The two axes' binners, or nothing when the grid stays empty.
@@ -69,9 +67,8 @@ void finish(DensityGrid& g) {
 
 }  // namespace
 
-DensityGrid density_grid(std::span<const double> x_values, std::span<const double> y_values,
-                         std::size_t x_bins, std::size_t y_bins, AxisScale x_scale,
-                         AxisScale y_scale) {
+DensityGrid density_grid(std::span<const double> x_values, std::span<const double> y_values, std::size_t x_bins,
+                         std::size_t y_bins, AxisScale x_scale, AxisScale y_scale) {
   DensityGrid g = empty_grid(x_values, y_values, x_bins, y_bins);
   const std::size_t n = x_values.size();
   if (n == 0) return g;
@@ -98,9 +95,8 @@ DensityGrid density_grid(std::span<const double> x_values, std::span<const doubl
   return g;
 }
 
-DensityGrid density_grid_reference(std::span<const double> x_values,
-                                   std::span<const double> y_values, std::size_t x_bins,
-                                   std::size_t y_bins, AxisScale x_scale, AxisScale y_scale) {
+DensityGrid density_grid_reference(std::span<const double> x_values, std::span<const double> y_values,
+                                   std::size_t x_bins, std::size_t y_bins, AxisScale x_scale, AxisScale y_scale) {
   DensityGrid g = empty_grid(x_values, y_values, x_bins, y_bins);
   const std::size_t n = x_values.size();
   if (n == 0) return g;

@@ -24,14 +24,12 @@ struct DensityGrid {
 // coordinate or outside either range are not counted. Throws
 // std::invalid_argument ("X and Y arrays must have same length") when the
 // lists differ in length.
-DensityGrid density_grid(std::span<const double> x_values, std::span<const double> y_values,
-                         std::size_t x_bins, std::size_t y_bins, AxisScale x_scale,
-                         AxisScale y_scale);
+DensityGrid density_grid(std::span<const double> x_values, std::span<const double> y_values, std::size_t x_bins,
+                         std::size_t y_bins, AxisScale x_scale, AxisScale y_scale);
 
 // The same grid, one event at a time through scale_to_unit: the reference the
 // fast path is checked against.
-DensityGrid density_grid_reference(std::span<const double> x_values,
-                                   std::span<const double> y_values, std::size_t x_bins,
-                                   std::size_t y_bins, AxisScale x_scale, AxisScale y_scale);
+DensityGrid density_grid_reference(std::span<const double> x_values, std::span<const double> y_values,
+                                   std::size_t x_bins, std::size_t y_bins, AxisScale x_scale, AxisScale y_scale);
 
 }  // namespace qv

@@ -245,8 +245,7 @@ std::optional<DoseResponseConfidence> dose_response_confidence(const Matrix4& a,
     pi.std_error = std::sqrt(variance);
     pi.ci_lower = pi.value - out.t_critical * pi.std_error;
     pi.ci_upper = pi.value + out.t_critical * pi.std_error;
-    if (!std::isfinite(pi.std_error) || !std::isfinite(pi.ci_lower) || !std::isfinite(pi.ci_upper))
-      return std::nullopt;
+    if (!std::isfinite(pi.std_error) || !std::isfinite(pi.ci_lower) || !std::isfinite(pi.ci_upper)) return std::nullopt;
   }
   out.ec50_lower = std::pow(10.0, out.log_ec50.ci_lower);
   out.ec50_upper = std::pow(10.0, out.log_ec50.ci_upper);

@@ -76,9 +76,9 @@ constexpr std::size_t kBucketSize = 1024;  // finite values per order bucket, ab
 // values that share those bits, so within a bucket the order is settled by
 // selection on the few values a population has there.
 struct ColumnOrder {
-  std::vector<std::uint32_t> events;   // grouped by bucket, buckets ascending
-  std::vector<std::uint32_t> starts;   // bucket b: events[starts[b], starts[b + 1])
-  std::vector<std::uint32_t> bucket;   // of each event with a finite value
+  std::vector<std::uint32_t> events;  // grouped by bucket, buckets ascending
+  std::vector<std::uint32_t> starts;  // bucket b: events[starts[b], starts[b + 1])
+  std::vector<std::uint32_t> bucket;  // of each event with a finite value
 };
 
 ColumnOrder column_order(std::span<const double> col) {
@@ -174,8 +174,10 @@ void first_pass(std::span<const double> col, const double* logs, const std::uint
         }
         if (x < lo) lo = x;
         if (x > hi) hi = x;
-        if (hist) ++hist[bucket[i]];
-        else c.values.push_back(x);
+        if (hist)
+          ++hist[bucket[i]];
+        else
+          c.values.push_back(x);
       });
       c.n = n;
       c.positive = positive;
@@ -226,14 +228,13 @@ void select_by_buckets(std::span<const double> col, const ColumnOrder& order, co
       here_bucket = b;
     }
     auto nth = here.begin() + static_cast<std::ptrdiff_t>(ks[q] - below);
-    std::nth_element(here.begin(), nth, here.end(),
-                     [](double x, double y) { return order_key(x) < order_key(y); });
+    std::nth_element(here.begin(), nth, here.end(), [](double x, double y) { return order_key(x) < order_key(y); });
     out[q] = *nth;
   }
 }
 
-SummaryStatistics finish_statistics(std::span<const double> col, const ColumnOrder* order,
-                                    const EventBits& bits, std::size_t words, ColumnSums& c) {
+SummaryStatistics finish_statistics(std::span<const double> col, const ColumnOrder* order, const EventBits& bits,
+                                    std::size_t words, ColumnSums& c) {
   const std::size_t n = c.n;
   if (n == 0) return empty_summary_statistics();
   SummaryStatistics s;
@@ -488,12 +489,16 @@ std::vector<GateStatsResult> compute_batch_gate_statistics(const EventMatrix& ev
     std::span<const double> col = events.column(unit.column);
     const ColumnOrder& order = orders[unit.column];
     for (ColumnSums& c : group) {
-      if (c.large) c.buckets.assign(order.starts.size() - 1, 0);
-      else c.values.reserve(results[c.request].count);
+      if (c.large)
+        c.buckets.assign(order.starts.size() - 1, 0);
+      else
+        c.values.reserve(results[c.request].count);
     }
     const std::uint32_t* bucket = order.bucket.empty() ? nullptr : order.bucket.data();
-    if (logs[unit.column].empty()) first_pass<false>(col, nullptr, bucket, group);
-    else first_pass<true>(col, logs[unit.column].data(), bucket, group);
+    if (logs[unit.column].empty())
+      first_pass<false>(col, nullptr, bucket, group);
+    else
+      first_pass<true>(col, logs[unit.column].data(), bucket, group);
     deviation_pass(col, group);
     for (ColumnSums& c : group) {
       results[c.request].parameter_stats[c.slot].stats =

@@ -44,8 +44,7 @@ bool spacing_ok(const GenerationModel& m, unsigned generation_count) {
 
 // Gaussian elimination with partial pivoting on a k-by-k system (k ≤ 3).
 // False when a pivot is below 1e-300 in magnitude or a result is not finite.
-bool solve(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b, std::size_t k,
-           std::array<double, 3>& x) {
+bool solve(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b, std::size_t k, std::array<double, 3>& x) {
   for (std::size_t col = 0; col < k; ++col) {
     std::size_t piv = col;
     for (std::size_t r = col + 1; r < k; ++r) {
@@ -127,8 +126,8 @@ struct EmState {
   double total = 0;
 };
 
-EmState run_em(GenerationModel& model, std::vector<GenerationComponent>& comps, const DyeHistogram& h,
-               unsigned n, unsigned iteration_limit) {
+EmState run_em(GenerationModel& model, std::vector<GenerationComponent>& comps, const DyeHistogram& h, unsigned n,
+               unsigned iteration_limit) {
   EmState st;
   st.v.assign(comps.size(), 0.0);
   const std::size_t k = comps.size();
@@ -217,8 +216,8 @@ EmState run_em(GenerationModel& model, std::vector<GenerationComponent>& comps, 
 }
 
 // The component to remove by the three rules in order, or -1.
-long prune_choice(const GenerationModel& model, const std::vector<GenerationComponent>& comps,
-                  const EmState& st, const std::vector<DyePeak>& peaks, bool protect_parent) {
+long prune_choice(const GenerationModel& model, const std::vector<GenerationComponent>& comps, const EmState& st,
+                  const std::vector<DyePeak>& peaks, bool protect_parent) {
   const double tp = std::max(st.total, 1.0);
   auto eligible = [&](std::size_t j) { return !(protect_parent && comps[j].number == 0); };
 

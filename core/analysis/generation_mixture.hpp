@@ -58,8 +58,7 @@ struct PeakAnchor {
 // ln P, r and B (four or more). Never fails: a fit that finds no acceptable
 // step leaves the model as given. Steps that would bring two of the first
 // `generation_count` generations closer than 0.05 are refused.
-void fit_peak_positions(GenerationModel& model, const std::vector<PeakAnchor>& anchors,
-                        unsigned generation_count);
+void fit_peak_positions(GenerationModel& model, const std::vector<PeakAnchor>& anchors, unsigned generation_count);
 
 // Expectation-maximisation of generations 0 … n − 1 over the histogram above
 // the model's lower boundary, then pruning of unsupported generations one at

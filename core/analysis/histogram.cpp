@@ -14,8 +14,8 @@ std::size_t histogram_bin_count(std::optional<std::uint64_t> requested) {
   return static_cast<std::size_t>(std::clamp<std::uint64_t>(*requested, 1, kMaxHistogramBins));
 }
 
-std::vector<std::uint64_t> histogram_counts(std::span<const double> values, AxisScale scale,
-                                            double lo, double hi, std::size_t bins) {
+std::vector<std::uint64_t> histogram_counts(std::span<const double> values, AxisScale scale, double lo, double hi,
+                                            std::size_t bins) {
   bins = std::max<std::size_t>(bins, 1);
   const UnitBinner binner = UnitBinner::times_bins(UnitMapping::for_histogram(scale, lo, hi), bins);
   std::vector<std::uint64_t> counts(bins, 0);
@@ -39,9 +39,8 @@ std::vector<std::uint64_t> histogram_counts(std::span<const double> values, Axis
   return counts;
 }
 
-std::vector<std::uint64_t> histogram_counts_reference(std::span<const double> values,
-                                                      AxisScale scale, double lo, double hi,
-                                                      std::size_t bins) {
+std::vector<std::uint64_t> histogram_counts_reference(std::span<const double> values, AxisScale scale, double lo,
+                                                      double hi, std::size_t bins) {
   bins = std::max<std::size_t>(bins, 1);
   const UnitMapping m = UnitMapping::for_histogram(scale, lo, hi);
   std::vector<std::uint64_t> counts(bins, 0);

@@ -22,13 +22,12 @@ std::size_t histogram_bin_count(std::optional<std::uint64_t> requested);
 // 262144; log decades from max(hi, 10)). Non-finite values and values whose
 // unit position is NaN are not counted; values below or above the axis go to
 // the first or the last bin.
-std::vector<std::uint64_t> histogram_counts(std::span<const double> values, AxisScale scale,
-                                            double lo, double hi, std::size_t bins);
+std::vector<std::uint64_t> histogram_counts(std::span<const double> values, AxisScale scale, double lo, double hi,
+                                            std::size_t bins);
 
 // The same counts, one value at a time, with no edge table and no threads:
 // the reference the fast path is checked against.
-std::vector<std::uint64_t> histogram_counts_reference(std::span<const double> values,
-                                                      AxisScale scale, double lo, double hi,
-                                                      std::size_t bins);
+std::vector<std::uint64_t> histogram_counts_reference(std::span<const double> values, AxisScale scale, double lo,
+                                                      double hi, std::size_t bins);
 
 }  // namespace qv

@@ -98,7 +98,8 @@ double candidate_score(const ModelCandidate& c, const DyeHistogram& h, double d,
     const double x = h.centre(b);
     if (!(x >= d)) continue;
     double f = 0;
-    for (std::size_t j = 0; j < c.components.size(); ++j) f += std::exp(component_log_density(c.components[j], mu[j], x));
+    for (std::size_t j = 0; j < c.components.size(); ++j)
+      f += std::exp(component_log_density(c.components[j], mu[j], x));
     area += f * h.width;
     if (h.counts[b] > 0) {
       ll += h.counts[b] * std::log(std::max(f, 1e-300));
@@ -163,7 +164,9 @@ DyeHistogram dye_histogram(std::span<const double> t) {
     for (std::size_t i = b; i < e; ++i) {
       if (!std::isfinite(t[i])) continue;
       const double pos = std::floor((t[i] - h.start) / h.width);
-      const std::size_t k = pos >= static_cast<double>(bins - 1) ? bins - 1 : pos > 0 ? static_cast<std::size_t>(pos) : 0;
+      const std::size_t k = pos >= static_cast<double>(bins - 1) ? bins - 1
+                            : pos > 0                            ? static_cast<std::size_t>(pos)
+                                                                 : 0;
       ++cnt[k];
     }
     parts[c] = std::move(cnt);
@@ -256,7 +259,8 @@ unsigned proliferation_generation_limit(std::optional<std::uint64_t> max_generat
   return static_cast<unsigned>(std::min<std::uint64_t>(*max_generations, 20));
 }
 
-ProliferationResult analyze_proliferation(std::span<const double> values, std::optional<std::uint64_t> max_generations) {
+ProliferationResult analyze_proliferation(std::span<const double> values,
+                                          std::optional<std::uint64_t> max_generations) {
   const std::uint64_t given = values.size();
   const double c = kProliferationCofactor;
   const std::vector<double> t = transform_values(values, c);
@@ -325,7 +329,8 @@ ProliferationResult analyze_proliferation(std::span<const double> values, std::o
     const double below = pos - generation_position(model, gi + 1);
     const double above = generation_position(model, gi - 1) - pos;
     const double spacing = std::isnan(above) ? below : std::min(below, above);
-    const bool taken = std::any_of(anchors.begin(), anchors.end(), [&](const PeakAnchor& a) { return a.generation == g; });
+    const bool taken =
+        std::any_of(anchors.begin(), anchors.end(), [&](const PeakAnchor& a) { return a.generation == g; });
     if (std::fabs(d.position - pos) < 0.3 * spacing && !taken) anchors.push_back({g, d.position, 1.0});
   }
   if (anchors.size() >= 2) fit_peak_positions(model, anchors, limit);

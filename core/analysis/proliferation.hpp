@@ -62,8 +62,7 @@ unsigned proliferation_generation_limit(std::optional<std::uint64_t> max_generat
 
 // Never fails; `values` are the population's values of the dye parameter in
 // event order, non-finite ones included (they count as unassigned).
-ProliferationResult analyze_proliferation(std::span<const double> values,
-                                          std::optional<std::uint64_t> max_generations);
+ProliferationResult analyze_proliferation(std::span<const double> values, std::optional<std::uint64_t> max_generations);
 
 // Non-finite numbers and absent ones are written as null.
 Json proliferation_result_json(const ProliferationResult& r);

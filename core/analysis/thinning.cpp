@@ -37,8 +37,7 @@ std::vector<std::uint64_t> evenly_spaced_indices(std::uint64_t count, std::uint6
   return out;
 }
 
-std::vector<double> gather_by_indices(std::span<const std::uint64_t> indices,
-                                      std::span<const double> values) {
+std::vector<double> gather_by_indices(std::span<const std::uint64_t> indices, std::span<const double> values) {
   std::vector<double> out(indices.size());
   parallel_for(indices.size(), 65536, [&](std::size_t b, std::size_t e) {
     for (std::size_t i = b; i < e; ++i) out[i] = values[indices[i]];

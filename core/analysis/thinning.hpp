@@ -29,8 +29,7 @@ std::vector<std::uint64_t> evenly_spaced_indices(std::uint64_t count, std::uint6
 
 // values[index] for each index, in order; every index must be below the length
 // of values (callers build the indices from that same length).
-std::vector<double> gather_by_indices(std::span<const std::uint64_t> indices,
-                                      std::span<const double> values);
+std::vector<double> gather_by_indices(std::span<const std::uint64_t> indices, std::span<const double> values);
 
 // gather_by_indices(evenly_spaced_indices(values.size(), n), values).
 std::vector<double> subsample_column(std::span<const double> values, std::uint64_t n);

@@ -21,8 +21,7 @@ inline std::uint64_t order_key(double v) {
 }
 }  // namespace
 
-UnitBinner::UnitBinner(const UnitMapping& m, bool times, double offset, double scale,
-                       std::size_t bins)
+UnitBinner::UnitBinner(const UnitMapping& m, bool times, double offset, double scale, std::size_t bins)
     : map_(m), times_(times), offset_(offset), scale_(scale), bins_(bins < 1 ? 1 : bins) {
   lay_out_edges();
 }
@@ -31,8 +30,7 @@ UnitBinner UnitBinner::times_bins(const UnitMapping& m, std::size_t bins) {
   return UnitBinner(m, true, 0.0, static_cast<double>(bins), bins);
 }
 
-UnitBinner UnitBinner::over_width(const UnitMapping& m, double offset, double width,
-                                  std::size_t bins) {
+UnitBinner UnitBinner::over_width(const UnitMapping& m, double offset, double width, std::size_t bins) {
   return UnitBinner(m, false, offset, width, bins);
 }
 

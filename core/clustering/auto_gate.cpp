@@ -32,17 +32,15 @@ FitRows fit_rows_of(const TwoParameterSample& sample) {
 }
 
 // Labels of the whole sample: the fit's labels on its rows, −1 elsewhere.
-std::vector<std::int32_t> spread_labels(const FitRows& f, const std::vector<std::int32_t>& fit_labels,
-                                        std::size_t n) {
+std::vector<std::int32_t> spread_labels(const FitRows& f, const std::vector<std::int32_t>& fit_labels, std::size_t n) {
   std::vector<std::int32_t> labels(n, -1);
   if (fit_labels.size() != f.rows.size()) return labels;  // an empty fit (k = 0)
   for (std::size_t t = 0; t < f.rows.size(); ++t) labels[f.rows[t]] = fit_labels[t];
   return labels;
 }
 
-ClusterEllipseGate gate_for(const char* prefix, std::size_t c, std::uint64_t xi, std::uint64_t yi,
-                            double cx, double cy, double var_x, double var_y, double cov, std::size_t m,
-                            std::size_t n) {
+ClusterEllipseGate gate_for(const char* prefix, std::size_t c, std::uint64_t xi, std::uint64_t yi, double cx, double cy,
+                            double var_x, double var_y, double cov, std::size_t m, std::size_t n) {
   ClusterEllipseGate g;
   g.label = std::string(prefix) + std::to_string(c + 1);
   g.x_param_index = xi;
@@ -60,8 +58,8 @@ ClusterEllipseGate gate_for(const char* prefix, std::size_t c, std::uint64_t xi,
 
 // Gates whose ellipses come from the members' raw values (k-means, DBSCAN).
 std::vector<ClusterEllipseGate> member_gates(const char* prefix, const TwoParameterSample& s,
-                                             const std::vector<std::int32_t>& labels, std::size_t k,
-                                             std::uint64_t xi, std::uint64_t yi) {
+                                             const std::vector<std::int32_t>& labels, std::size_t k, std::uint64_t xi,
+                                             std::uint64_t yi) {
   std::vector<ClusterEllipseGate> gates;
   for (std::size_t c = 0; c < k; ++c) {
     const auto members = indices_with_cluster_label(labels, static_cast<std::int32_t>(c));

@@ -30,8 +30,8 @@ struct ClusterEllipseGate {
 };
 
 struct AutoGateResult {
-  std::vector<ClusterEllipseGate> gates;  // cluster order; clusters without events left out
-  std::uint64_t n_clusters = 0;           // clusters formed, empty ones included
+  std::vector<ClusterEllipseGate> gates;     // cluster order; clusters without events left out
+  std::uint64_t n_clusters = 0;              // clusters formed, empty ones included
   std::optional<std::uint64_t> noise_count;  // DBSCAN only
   std::optional<double> noise_percent;
 };

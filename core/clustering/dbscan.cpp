@@ -103,7 +103,6 @@ class CellGrid {
   std::vector<Entry> entries_;
 };
 
-
 // Two-dimensional (or one-dimensional) rows in cells of side a little under
 // ε/√2: every two rows of one cell are neighbours, so a cell holding
 // `min_samples` rows is all core rows, and the core rows of a cell are all

@@ -202,9 +202,9 @@ __attribute__((target("avx2,fma"))) void expect_rows_2d_avx2(const Prepared* com
                                                              std::size_t stride, std::int32_t* labels, bool sums,
                                                              double* p, double* work) {
   const std::size_t kp = (k + 3) & ~std::size_t{3};
-  double* lp = work;                 // k × 4
-  double* rr = work + 4 * k;         // kp: one row's responsibilities, padded with 0
-  double* acc = rr + kp;             // 3 × kp: n_j, Σ r·x0, Σ r·x1
+  double* lp = work;          // k × 4
+  double* rr = work + 4 * k;  // kp: one row's responsibilities, padded with 0
+  double* acc = rr + kp;      // 3 × kp: n_j, Σ r·x0, Σ r·x1
   std::fill(rr, rr + kp + 3 * kp, 0.0);
   __m256d an[NB > 0 ? NB : 1], ax[NB > 0 ? NB : 1], ay[NB > 0 ? NB : 1];
   for (std::size_t q = 0; q < (NB > 0 ? NB : 1); ++q) an[q] = ax[q] = ay[q] = _mm256_setzero_pd();
@@ -226,9 +226,9 @@ __attribute__((target("avx2,fma"))) void expect_rows_2d_avx2(const Prepared* com
       const __m256d t2 = _mm256_mul_pd(_mm256_mul_pd(_mm256_set1_pd(c.c01_c10), d0), d1);
       const __m256d t3 = _mm256_mul_pd(_mm256_set1_pd(c.c00), _mm256_mul_pd(d1, d1));
       const __m256d quad = _mm256_div_pd(_mm256_add_pd(_mm256_sub_pd(t1, t2), t3), _mm256_set1_pd(c.det));
-      const __m256d v = _mm256_sub_pd(
-          _mm256_set1_pd(c.ln_weight),
-          _mm256_mul_pd(half, _mm256_add_pd(_mm256_add_pd(quad, c_2pi), _mm256_set1_pd(c.log_det))));
+      const __m256d v =
+          _mm256_sub_pd(_mm256_set1_pd(c.ln_weight),
+                        _mm256_mul_pd(half, _mm256_add_pd(_mm256_add_pd(quad, c_2pi), _mm256_set1_pd(c.log_det))));
       _mm256_storeu_pd(lp + 4 * j, v);
       m = _mm256_max_pd(v, m);  // v where v > m, as `if (lp > m) m = lp`
     }
@@ -263,8 +263,7 @@ __attribute__((target("avx2,fma"))) void expect_rows_2d_avx2(const Prepared* com
           const __m256d r = _mm256_loadu_pd(rr + j);
           _mm256_storeu_pd(acc + j, _mm256_add_pd(_mm256_loadu_pd(acc + j), r));
           _mm256_storeu_pd(acc + kp + j, _mm256_add_pd(_mm256_loadu_pd(acc + kp + j), _mm256_mul_pd(r, r0)));
-          _mm256_storeu_pd(acc + 2 * kp + j,
-                           _mm256_add_pd(_mm256_loadu_pd(acc + 2 * kp + j), _mm256_mul_pd(r, r1)));
+          _mm256_storeu_pd(acc + 2 * kp + j, _mm256_add_pd(_mm256_loadu_pd(acc + 2 * kp + j), _mm256_mul_pd(r, r1)));
         }
       }
     }
@@ -287,8 +286,8 @@ __attribute__((target("avx2,fma"))) void expect_rows_2d_avx2(const Prepared* com
 // components in lanes, rows in order: as the scalar loop, p[j·4 + {0, 1, 3}].
 template <std::size_t NB>
 __attribute__((target("avx2,fma"))) void scatter_rows_2d_avx2(const double* x, std::size_t b, std::size_t e,
-                                                              const double* resp, std::size_t k,
-                                                              const double* means, double* p, double* work) {
+                                                              const double* resp, std::size_t k, const double* means,
+                                                              double* p, double* work) {
   const std::size_t kp = (k + 3) & ~std::size_t{3};
   double* mx = work;
   double* my = mx + kp;
@@ -392,15 +391,21 @@ std::vector<GaussianComponent> initial_components(const GmmConfig& config, const
 
   // Column means, then the mean squared distance from them.
   std::vector<double> mu0(d);
-  chunks::sum_partials(rows, d, mu0.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
-    for (std::size_t i = b; i < e; ++i)
-      for (std::size_t m = 0; m < d; ++m) p[m] += x[i * d + m];
-  }, d);
+  chunks::sum_partials(
+      rows, d, mu0.data(),
+      [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+        for (std::size_t i = b; i < e; ++i)
+          for (std::size_t m = 0; m < d; ++m) p[m] += x[i * d + m];
+      },
+      d);
   for (double& v : mu0) v /= static_cast<double>(rows);
   double S = 0.0;
-  chunks::sum_partials(rows, 1, &S, [&](std::size_t, std::size_t b, std::size_t e, double* p) {
-    for (std::size_t i = b; i < e; ++i) p[0] += squared_distance(&x[i * d], mu0.data(), d);
-  }, 3 * d);
+  chunks::sum_partials(
+      rows, 1, &S,
+      [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+        for (std::size_t i = b; i < e; ++i) p[0] += squared_distance(&x[i * d], mu0.data(), d);
+      },
+      3 * d);
   double v = S / (static_cast<double>(rows) * static_cast<double>(d));
   if (!(v >= kRegularisation)) v = kRegularisation;  // a NaN too
 
@@ -423,31 +428,34 @@ double expectation(const std::vector<double>& x, std::size_t rows, std::size_t d
   const std::size_t k = scorer.k();
   const std::size_t width = 1 + (n_j ? k + k * d : 0);
   std::vector<double> total(width);
-  chunks::sum_partials(rows, width, total.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+  chunks::sum_partials(
+      rows, width, total.data(),
+      [&](std::size_t, std::size_t b, std::size_t e, double* p) {
 #if defined(__x86_64__)
-    if (d == 2 && vectors) {
-      std::vector<double> work(8 * k + 16);
-      expect_rows_for(k)(scorer.prepared().data(), k, scorer.d_ln_2pi(), &x[2 * b], e - b,
-                          resp_all ? &(*resp_all)[b * k] : nullptr, k, labels ? &(*labels)[b] : nullptr,
-                          n_j != nullptr, p, work.data());
-      return;
-    }
-#endif
-    std::vector<double> resp(k), scratch(std::max(k, d) + 1);
-    for (std::size_t i = b; i < e; ++i) {
-      const double* row = &x[i * d];
-      double* r = resp_all ? &(*resp_all)[i * k] : resp.data();
-      p[0] += scorer.score_row(row, r, scratch.data());
-      if (labels) (*labels)[i] = best_component(r, k);
-      if (n_j) {
-        for (std::size_t j = 0; j < k; ++j) {
-          p[1 + j] += r[j];
-          double* s = p + 1 + k + j * d;
-          for (std::size_t m = 0; m < d; ++m) s[m] += r[j] * row[m];
+        if (d == 2 && vectors) {
+          std::vector<double> work(8 * k + 16);
+          expect_rows_for(k)(scorer.prepared().data(), k, scorer.d_ln_2pi(), &x[2 * b], e - b,
+                             resp_all ? &(*resp_all)[b * k] : nullptr, k, labels ? &(*labels)[b] : nullptr,
+                             n_j != nullptr, p, work.data());
+          return;
         }
-      }
-    }
-  }, k * (d * d + 40));
+#endif
+        std::vector<double> resp(k), scratch(std::max(k, d) + 1);
+        for (std::size_t i = b; i < e; ++i) {
+          const double* row = &x[i * d];
+          double* r = resp_all ? &(*resp_all)[i * k] : resp.data();
+          p[0] += scorer.score_row(row, r, scratch.data());
+          if (labels) (*labels)[i] = best_component(r, k);
+          if (n_j) {
+            for (std::size_t j = 0; j < k; ++j) {
+              p[1 + j] += r[j];
+              double* s = p + 1 + k + j * d;
+              for (std::size_t m = 0; m < d; ++m) s[m] += r[j] * row[m];
+            }
+          }
+        }
+      },
+      k * (d * d + 40));
   if (n_j) {
     for (std::size_t j = 0; j < k; ++j) n_j[j] = total[1 + j];
     for (std::size_t j = 0; j < k * d; ++j) sum_x[j] = total[1 + k + j];
@@ -496,34 +504,37 @@ MixtureComponents fit_mixture_components(const GmmConfig& config, const MatrixVi
       for (std::size_t m = 0; m < d; ++m) means[j * d + m] = sum_x[j * d + m] / n_j[j];
     }
     // Weighted scatter around the new means, from the same responsibilities.
-    chunks::sum_partials(rows, k * d * d, sum_xx.data(), [&](std::size_t, std::size_t b, std::size_t e, double* p) {
+    chunks::sum_partials(
+        rows, k * d * d, sum_xx.data(),
+        [&](std::size_t, std::size_t b, std::size_t e, double* p) {
 #if defined(__x86_64__)
-      if (d == 2 && keep && vectors) {
-        std::vector<double> work(7 * k + 32);
-        scatter_rows_for(k)(x.data(), b, e, resp_all.data(), k, means.data(), p, work.data());
-        return;
-      }
-#endif
-      std::vector<double> resp(k), scratch(std::max(k, d) + 1), delta(d);
-      for (std::size_t i = b; i < e; ++i) {
-        const double* row = &x[i * d];
-        const double* r = resp.data();
-        if (keep) {
-          r = &resp_all[i * k];
-        } else {
-          scorer.score_row(row, resp.data(), scratch.data());
-        }
-        for (std::size_t j = 0; j < k; ++j) {
-          if (!update[j]) continue;
-          for (std::size_t m = 0; m < d; ++m) delta[m] = row[m] - means[j * d + m];
-          double* s = p + j * d * d;
-          for (std::size_t a = 0; a < d; ++a) {
-            const double ra = r[j] * delta[a];
-            for (std::size_t c = a; c < d; ++c) s[a * d + c] += ra * delta[c];
+          if (d == 2 && keep && vectors) {
+            std::vector<double> work(7 * k + 32);
+            scatter_rows_for(k)(x.data(), b, e, resp_all.data(), k, means.data(), p, work.data());
+            return;
           }
-        }
-      }
-    }, k * (d * d + (keep ? 0 : 40)));
+#endif
+          std::vector<double> resp(k), scratch(std::max(k, d) + 1), delta(d);
+          for (std::size_t i = b; i < e; ++i) {
+            const double* row = &x[i * d];
+            const double* r = resp.data();
+            if (keep) {
+              r = &resp_all[i * k];
+            } else {
+              scorer.score_row(row, resp.data(), scratch.data());
+            }
+            for (std::size_t j = 0; j < k; ++j) {
+              if (!update[j]) continue;
+              for (std::size_t m = 0; m < d; ++m) delta[m] = row[m] - means[j * d + m];
+              double* s = p + j * d * d;
+              for (std::size_t a = 0; a < d; ++a) {
+                const double ra = r[j] * delta[a];
+                for (std::size_t c = a; c < d; ++c) s[a * d + c] += ra * delta[c];
+              }
+            }
+          }
+        },
+        k * (d * d + (keep ? 0 : 40)));
     for (std::size_t j = 0; j < k; ++j) {
       if (!update[j]) continue;
       auto& g = comps[j];

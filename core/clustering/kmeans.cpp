@@ -102,12 +102,11 @@ double spread_of(const std::vector<double>& x, std::size_t rows, std::size_t col
 // Moves the bounds of rows [b, e) by their centres' shifts and lists, from
 // b, the rows they no longer settle; returns how many. Without branches.
 using MoveBounds = std::size_t (*)(const std::int32_t* lab, double* up, double* lo, const double* dr,
-                                   const double* fall, const double* gap, double margin, std::size_t b,
-                                   std::size_t e, std::uint16_t* unsure);
+                                   const double* fall, const double* gap, double margin, std::size_t b, std::size_t e,
+                                   std::uint16_t* unsure);
 
 std::size_t move_bounds_scalar(const std::int32_t* lab, double* up, double* lo, const double* dr, const double* fall,
-                               const double* gap, double margin, std::size_t b, std::size_t e,
-                               std::uint16_t* unsure) {
+                               const double* gap, double margin, std::size_t b, std::size_t e, std::uint16_t* unsure) {
   std::size_t n = 0;
   for (std::size_t i = b; i < e; ++i) {
     const std::size_t a = static_cast<std::size_t>(lab[i]);
@@ -131,9 +130,9 @@ __attribute__((target("avx2"))) inline __m256d gather(const double* base, __m128
 // every lane, so the same bounds and the same list. max(l, gap) picks l only
 // when l > gap, as std::max(gap, l) does.
 __attribute__((target("avx2"))) std::size_t move_bounds_avx2(const std::int32_t* lab, double* up, double* lo,
-                                                            const double* dr, const double* fall,
-                                                            const double* gap, double margin, std::size_t b,
-                                                            std::size_t e, std::uint16_t* unsure) {
+                                                             const double* dr, const double* fall, const double* gap,
+                                                             double margin, std::size_t b, std::size_t e,
+                                                             std::uint16_t* unsure) {
   std::size_t n = 0, i = b;
   const __m256d m = _mm256_set1_pd(margin);
   for (; i + 4 <= e; i += 4) {
@@ -163,9 +162,7 @@ __attribute__((target("avx2"))) std::size_t move_bounds_avx2(const std::int32_t*
   return n;
 }
 
-MoveBounds pick_move_bounds() {
-  return __builtin_cpu_supports("avx2") ? move_bounds_avx2 : move_bounds_scalar;
-}
+MoveBounds pick_move_bounds() { return __builtin_cpu_supports("avx2") ? move_bounds_avx2 : move_bounds_scalar; }
 
 }  // namespace
 
@@ -232,86 +229,89 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
         half_gap[j] = 0.5 * g;
       }
     }
-    chunks::for_each(rows, [&](std::size_t c, std::size_t b, std::size_t e) {
-      std::int32_t* lab = labels.data();
-      const double* xs = x.data();
-      const double* cs = centres.data();
-      std::uint8_t* dirty = &chunk_dirty[c * k];
-      if (measure_all) {
-        std::fill(dirty, dirty + k, std::uint8_t{1});
-        for (std::size_t j = 0; j < k; ++j) members[c * k + j].clear();
-        for (std::size_t i = b; i < e; ++i) {
-          double best = 0.0, second = 0.0;
-          lab[i] = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
-          members[c * k + static_cast<std::size_t>(lab[i])].push_back(static_cast<std::uint16_t>(i - b));
-          if (bounded) {
-            upper[i] = std::sqrt(best);
-            lower[i] = std::sqrt(second);
-          }
-        }
-      } else {
-        double* up = upper.data();
-        double* lo = lower.data();
-        const double* dr = drift.data();
-        const double* gap = half_gap.data();
-        const double* fall = drop.data();
-        // Bounds moved for every row first, without branches; the rows
-        // they no longer settle are listed and measured after.
-        std::uint16_t unsure[chunks::kRows];
-        const std::size_t n_unsure = move_bounds(lab, up, lo, dr, fall, gap, margin, b, e, unsure);
-        for (std::size_t t = 0; t < n_unsure; ++t) {
-          const std::size_t i = b + unsure[t];
-          const std::size_t a = static_cast<std::size_t>(lab[i]);
-          const double bound = std::max(gap[a], lo[i]);
-          double u = std::sqrt(squared_distance(&xs[i * cols], &cs[a * cols], cols));
-          if (!(u + margin < bound)) {
-            double best = 0.0, second = 0.0;
-            const std::int32_t label = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
-            u = std::sqrt(best);
-            lo[i] = std::sqrt(second);
-            if (static_cast<std::size_t>(label) != a) {
-              dirty[a] = 1;
-              dirty[label] = 1;
-              lab[i] = label;
-              const auto row = static_cast<std::uint16_t>(i - b);
-              auto& from = members[c * k + a];
-              from.erase(std::lower_bound(from.begin(), from.end(), row));
-              auto& to = members[c * k + static_cast<std::size_t>(label)];
-              to.insert(std::lower_bound(to.begin(), to.end(), row), row);
+    chunks::for_each(
+        rows,
+        [&](std::size_t c, std::size_t b, std::size_t e) {
+          std::int32_t* lab = labels.data();
+          const double* xs = x.data();
+          const double* cs = centres.data();
+          std::uint8_t* dirty = &chunk_dirty[c * k];
+          if (measure_all) {
+            std::fill(dirty, dirty + k, std::uint8_t{1});
+            for (std::size_t j = 0; j < k; ++j) members[c * k + j].clear();
+            for (std::size_t i = b; i < e; ++i) {
+              double best = 0.0, second = 0.0;
+              lab[i] = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
+              members[c * k + static_cast<std::size_t>(lab[i])].push_back(static_cast<std::uint16_t>(i - b));
+              if (bounded) {
+                upper[i] = std::sqrt(best);
+                lower[i] = std::sqrt(second);
+              }
+            }
+          } else {
+            double* up = upper.data();
+            double* lo = lower.data();
+            const double* dr = drift.data();
+            const double* gap = half_gap.data();
+            const double* fall = drop.data();
+            // Bounds moved for every row first, without branches; the rows
+            // they no longer settle are listed and measured after.
+            std::uint16_t unsure[chunks::kRows];
+            const std::size_t n_unsure = move_bounds(lab, up, lo, dr, fall, gap, margin, b, e, unsure);
+            for (std::size_t t = 0; t < n_unsure; ++t) {
+              const std::size_t i = b + unsure[t];
+              const std::size_t a = static_cast<std::size_t>(lab[i]);
+              const double bound = std::max(gap[a], lo[i]);
+              double u = std::sqrt(squared_distance(&xs[i * cols], &cs[a * cols], cols));
+              if (!(u + margin < bound)) {
+                double best = 0.0, second = 0.0;
+                const std::int32_t label = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
+                u = std::sqrt(best);
+                lo[i] = std::sqrt(second);
+                if (static_cast<std::size_t>(label) != a) {
+                  dirty[a] = 1;
+                  dirty[label] = 1;
+                  lab[i] = label;
+                  const auto row = static_cast<std::uint16_t>(i - b);
+                  auto& from = members[c * k + a];
+                  from.erase(std::lower_bound(from.begin(), from.end(), row));
+                  auto& to = members[c * k + static_cast<std::size_t>(label)];
+                  to.insert(std::lower_bound(to.begin(), to.end(), row), row);
+                }
+              }
+              up[i] = u;
             }
           }
-          up[i] = u;
-        }
-      }
-      // A cluster's sum over the chunk changes only when its rows do: the
-      // others keep last iteration's sums, which are the same bits.
-      bool any = false;
-      for (std::size_t j = 0; j < k; ++j) any = any || dirty[j] != 0;
-      if (!any) return;
-      double* sums = &chunk_sums[c * k * cols];
-      std::size_t* counts = &chunk_counts[c * k];
-      for (std::size_t j = 0; j < k; ++j) {
-        if (!dirty[j]) continue;
-        const std::vector<std::uint16_t>& list = members[c * k + j];
-        const double* cx = xs + b * cols;
-        counts[j] = list.size();
-        double* s = sums + j * cols;
-        if (cols == 2) {
-          double s0 = 0.0, s1 = 0.0;
-          for (std::uint16_t i : list) {
-            s0 += cx[2 * std::size_t{i}];
-            s1 += cx[2 * std::size_t{i} + 1];
+          // A cluster's sum over the chunk changes only when its rows do: the
+          // others keep last iteration's sums, which are the same bits.
+          bool any = false;
+          for (std::size_t j = 0; j < k; ++j) any = any || dirty[j] != 0;
+          if (!any) return;
+          double* sums = &chunk_sums[c * k * cols];
+          std::size_t* counts = &chunk_counts[c * k];
+          for (std::size_t j = 0; j < k; ++j) {
+            if (!dirty[j]) continue;
+            const std::vector<std::uint16_t>& list = members[c * k + j];
+            const double* cx = xs + b * cols;
+            counts[j] = list.size();
+            double* s = sums + j * cols;
+            if (cols == 2) {
+              double s0 = 0.0, s1 = 0.0;
+              for (std::uint16_t i : list) {
+                s0 += cx[2 * std::size_t{i}];
+                s1 += cx[2 * std::size_t{i} + 1];
+              }
+              s[0] = s0;
+              s[1] = s1;
+            } else {
+              std::fill(s, s + cols, 0.0);
+              for (std::uint16_t i : list)
+                for (std::size_t m = 0; m < cols; ++m) s[m] += cx[std::size_t{i} * cols + m];
+            }
           }
-          s[0] = s0;
-          s[1] = s1;
-        } else {
-          std::fill(s, s + cols, 0.0);
-          for (std::uint16_t i : list)
-            for (std::size_t m = 0; m < cols; ++m) s[m] += cx[std::size_t{i} * cols + m];
-        }
-      }
-      std::fill(dirty, dirty + k, std::uint8_t{0});
-    }, 3 * k * cols);
+          std::fill(dirty, dirty + k, std::uint8_t{0});
+        },
+        3 * k * cols);
     double shift = 0.0;
     for (std::size_t j = 0; j < k; ++j) {
       std::size_t count = 0;

@@ -44,7 +44,8 @@ ClusterOutcome cluster_populations(const FcsFile& file, const ClusterJob& job) {
   }
   const std::size_t n = file.events.rows();
   const std::size_t d = ps.size();
-  const auto rows = subsample_event_indices(n, static_cast<std::size_t>(std::min<std::uint64_t>(job.max_fit_points, n)), job.seed);
+  const auto rows =
+      subsample_event_indices(n, static_cast<std::size_t>(std::min<std::uint64_t>(job.max_fit_points, n)), job.seed);
   std::vector<double> fit;
   try {
     fit.assign(rows.size() * d, 0.0);

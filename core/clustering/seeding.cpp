@@ -7,19 +7,25 @@
 namespace qv {
 
 SeedDistances::SeedDistances(const double* x, std::size_t rows, std::size_t cols)
-    : x_(x), rows_(rows), cols_(cols), d_(rows, std::numeric_limits<double>::max()),
+    : x_(x),
+      rows_(rows),
+      cols_(cols),
+      d_(rows, std::numeric_limits<double>::max()),
       chunk_sums_(chunks::count(rows), 0.0) {}
 
 void SeedDistances::add_centre(const double* centre) {
-  chunks::for_each(rows_, [&](std::size_t c, std::size_t b, std::size_t e) {
-    double sum = 0.0;
-    for (std::size_t i = b; i < e; ++i) {
-      const double dist = squared_distance(x_ + i * cols_, centre, cols_);
-      if (dist < d_[i]) d_[i] = dist;  // NaN never lowers it
-      sum += d_[i];
-    }
-    chunk_sums_[c] = sum;
-  }, 3 * cols_);
+  chunks::for_each(
+      rows_,
+      [&](std::size_t c, std::size_t b, std::size_t e) {
+        double sum = 0.0;
+        for (std::size_t i = b; i < e; ++i) {
+          const double dist = squared_distance(x_ + i * cols_, centre, cols_);
+          if (dist < d_[i]) d_[i] = dist;  // NaN never lowers it
+          sum += d_[i];
+        }
+        chunk_sums_[c] = sum;
+      },
+      3 * cols_);
 }
 
 double SeedDistances::total() const {

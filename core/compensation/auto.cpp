@@ -58,7 +58,6 @@ Json number_or_null(double v) { return std::isfinite(v) ? Json(v) : Json(nullptr
 
 }  // namespace
 
-
 double median_of(std::span<const double> values) {
   auto v = numbers_only(values);
   return median_in_place(v);
@@ -71,8 +70,7 @@ double robust_sd(std::span<const double> values) {
 
 AutoCompensationResult auto_compensate(const std::vector<std::string>& detectors,
                                        const std::vector<StainedControl>& controls, const FcsFile* unstained,
-                                       std::optional<double> positive_percent,
-                                       std::optional<double> negative_percent) {
+                                       std::optional<double> positive_percent, std::optional<double> negative_percent) {
   const std::size_t n = detectors.size();
 
   // Each file's own positions of the detectors: control files need not list
@@ -110,8 +108,7 @@ AutoCompensationResult auto_compensate(const std::vector<std::string>& detectors
         s = j;
         break;
       }
-    if (s == n)
-      throw CoreError::compensation("Control channel " + quoted(ctl.channel) + " not found in detector list");
+    if (s == n) throw CoreError::compensation("Control channel " + quoted(ctl.channel) + " not found in detector list");
     const std::size_t stained_col = columns[c][s];
     if (stained_col >= ev.cols())
       throw CoreError::compensation("Failed to get values for channel " + quoted(ctl.channel) + "");
@@ -123,8 +120,7 @@ AutoCompensationResult auto_compensate(const std::vector<std::string>& detectors
     const std::uint64_t nan_events = stained.size() - sorted.size();
     const std::size_t k = sorted.size();
     if (k < 100)
-      throw CoreError::compensation("Too few events (" + std::to_string(k) + ") in control for " +
-                                    quoted(ctl.channel));
+      throw CoreError::compensation("Too few events (" + std::to_string(k) + ") in control for " + quoted(ctl.channel));
     std::sort(sorted.begin(), sorted.end());
 
     std::vector<std::uint8_t> positive(stained.size(), 0), negative(stained.size(), 0);

@@ -38,9 +38,9 @@ struct ControlDiagnostics {
   std::uint64_t negative_count = 0;
   double positive_median = 0.0;
   double negative_median = 0.0;
-  std::optional<double> stain_index;  // nothing when unbounded
+  std::optional<double> stain_index;                             // nothing when unbounded
   std::vector<std::pair<std::string, double>> spillover_values;  // the control's row
-  std::uint64_t nan_events = 0;  // events left out: the stained value is not a number
+  std::uint64_t nan_events = 0;                                  // events left out: the stained value is not a number
 };
 
 struct AutoCompensationResult {
@@ -57,8 +57,7 @@ struct AutoCompensationResult {
 // SingularMatrix for a result that cannot be inverted).
 AutoCompensationResult auto_compensate(const std::vector<std::string>& detector_channels,
                                        const std::vector<StainedControl>& controls, const FcsFile* unstained,
-                                       std::optional<double> positive_percent,
-                                       std::optional<double> negative_percent);
+                                       std::optional<double> positive_percent, std::optional<double> negative_percent);
 
 Json to_json(const ControlDiagnostics& d);
 Json to_json(const AutoCompensationResult& r);
@@ -79,6 +78,5 @@ FmoThreshold fmo_threshold(const FcsFile& file, const std::string& missing_chann
                            const std::vector<std::string>& detector_channels);
 
 Json to_json(const FmoThreshold& t);
-
 
 }  // namespace qv

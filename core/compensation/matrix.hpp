@@ -27,12 +27,10 @@ struct SpilloverMatrix {
 // has checked that values.size() == channels.size()^2 (DimensionMismatch
 // otherwise). Fails with SingularMatrix when it cannot be inverted, and with
 // Compensation when a coefficient or the inverse is not finite.
-SpilloverMatrix spillover_matrix_from_values(std::vector<std::string> channels,
-                                             std::vector<double> values);
+SpilloverMatrix spillover_matrix_from_values(std::vector<std::string> channels, std::vector<double> values);
 
 // True when spillover_matrix_from_values would succeed.
-bool spillover_values_are_valid(const std::vector<std::string>& channels,
-                                const std::vector<double>& values);
+bool spillover_values_are_valid(const std::vector<std::string>& channels, const std::vector<double>& values);
 
 SpilloverMatrix identity_spillover_matrix(std::vector<std::string> channels);
 
@@ -53,8 +51,7 @@ EventMatrix apply_compensation(const EventMatrix& events, const SpilloverMatrix&
 
 // Only the compensated columns, in matrix order (columns[k] of the result is
 // channel k), for callers that cache compensated data without copying the rest.
-std::vector<std::vector<double>> compensate_columns(const EventMatrix& events,
-                                                    const SpilloverMatrix& m,
+std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, const SpilloverMatrix& m,
                                                     const std::vector<std::size_t>& columns);
 
 // The compensated columns of the named matrix channels only (result[q] is

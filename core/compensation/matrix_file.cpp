@@ -51,8 +51,7 @@ std::string_view trim(std::string_view s) {
 // in quotes loses them and its doubled quotes become one. At most `keep`
 // cells are kept (a line of commas would otherwise cost a string per comma);
 // `total` receives how many there are.
-std::vector<std::string> split_cells(std::string_view line, std::size_t keep = SIZE_MAX,
-                                     std::size_t* total = nullptr) {
+std::vector<std::string> split_cells(std::string_view line, std::size_t keep = SIZE_MAX, std::size_t* total = nullptr) {
   std::vector<std::string> cells;
   std::size_t count = 0;
   auto finish = [&](std::string_view raw) {
@@ -85,7 +84,6 @@ std::vector<std::string> split_cells(std::string_view line, std::size_t keep = S
 }
 
 bool is_blank(std::string_view s) { return trim(s).empty(); }
-
 
 // The row index each data row belongs to when the rows carry the header's
 // channel names as labels in some order; nothing when they do not.
@@ -140,8 +138,10 @@ bool parse_matrix_number(std::string_view text, double& out) {
     // Too large reads as infinity, too small as zero, as a decimal parser would.
     bool big = false;
     auto e = s.find_first_of("eE");
-    if (e != std::string_view::npos) big = s.substr(e + 1).find('-') == std::string_view::npos;
-    else big = true;
+    if (e != std::string_view::npos)
+      big = s.substr(e + 1).find('-') == std::string_view::npos;
+    else
+      big = true;
     v = big ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (ec != std::errc()) {
     return false;
@@ -209,8 +209,8 @@ MatrixFileContent parse_compensation_matrix(std::string_view text) {
   const std::size_t n = named + (corner_is_channel ? 1 : 0);
   if (n == 0) throw MatrixFileError("No channels found in compensation file header");
   if (following != n)
-    throw MatrixFileError("Expected " + std::to_string(n) + " data rows for " + std::to_string(n) +
-                          " channels, got " + std::to_string(following));
+    throw MatrixFileError("Expected " + std::to_string(n) + " data rows for " + std::to_string(n) + " channels, got " +
+                          std::to_string(following));
   if (n > kMaxMatrixFileChannels)
     throw MatrixFileError("Too many channels in compensation file header: " + std::to_string(n) + " (at most " +
                           std::to_string(kMaxMatrixFileChannels) + ")");
@@ -244,8 +244,8 @@ namespace {
 void append_name(std::string& out, const std::string& name) {
   if (name.empty() || name.find_first_of("\r\n") != std::string::npos)
     throw MatrixFileError("Channel name '" + name + "' cannot be written to a compensation file");
-  const bool needs_quotes = name.find_first_of(",\"") != std::string::npos || space_len(name) > 0 ||
-                            trailing_space_len(name) > 0;
+  const bool needs_quotes =
+      name.find_first_of(",\"") != std::string::npos || space_len(name) > 0 || trailing_space_len(name) > 0;
   if (!needs_quotes) {
     out += name;
     return;

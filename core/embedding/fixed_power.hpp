@@ -35,8 +35,7 @@ class FixedPower {
   double operator()(double x) const {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
     const std::int64_t e = static_cast<std::int64_t>(bits >> 52) - 1023;
-    if (static_cast<std::uint64_t>(e - kMinExp) > static_cast<std::uint64_t>(kMaxExp - kMinExp))
-      return std::pow(x, b_);
+    if (static_cast<std::uint64_t>(e - kMinExp) > static_cast<std::uint64_t>(kMaxExp - kMinExp)) return std::pow(x, b_);
     const Cell& cell = cell_[(bits >> (52 - kCellBits)) & (kCells - 1)];
     const double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFULL) | 0x3FF0000000000000ULL);
     const double r = m * cell.inv - 1.0;

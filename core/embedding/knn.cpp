@@ -12,10 +12,10 @@ namespace qv {
 
 namespace {
 
-constexpr std::size_t kLanes = 8;        // candidates per kernel call (two 4-wide vectors)
-constexpr std::size_t kRows = 4;         // query rows per kernel call
-constexpr std::size_t kGroup = 64;       // query rows sharing each candidate block
-constexpr std::size_t kBlock = 512;      // candidates per block: d columns of them stay in L2
+constexpr std::size_t kLanes = 8;    // candidates per kernel call (two 4-wide vectors)
+constexpr std::size_t kRows = 4;     // query rows per kernel call
+constexpr std::size_t kGroup = 64;   // query rows sharing each candidate block
+constexpr std::size_t kBlock = 512;  // candidates per block: d columns of them stay in L2
 
 typedef double V4 __attribute__((vector_size(32)));
 typedef long long M4 __attribute__((vector_size(32)));
@@ -45,9 +45,9 @@ void offer(Kept kept, std::size_t k, double D, std::uint32_t j) {
 // only a candidate below a row's current k-th distance goes to the scalar
 // insertion, which also skips the row itself and the padding past n.
 QV_VECTOR_CLONES
-void scan_block(const double* __restrict x, const std::size_t* rows, const double* __restrict cols,
-                std::size_t stride, std::size_t d, std::size_t n, std::size_t k, std::size_t j0, std::size_t j1,
-                Kept* kept, std::size_t live) {
+void scan_block(const double* __restrict x, const std::size_t* rows, const double* __restrict cols, std::size_t stride,
+                std::size_t d, std::size_t n, std::size_t k, std::size_t j0, std::size_t j1, Kept* kept,
+                std::size_t live) {
   const double* q0 = x + rows[0] * d;
   const double* q1 = x + rows[1] * d;
   const double* q2 = x + rows[2] * d;

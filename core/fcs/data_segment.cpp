@@ -17,7 +17,6 @@ namespace ft = fcs_text;
 
 namespace {
 
-
 // Events per parallel chunk: large enough that scheduling costs nothing.
 constexpr std::size_t kChunk = 8192;
 // Rows per block of the float and double transposition.
@@ -53,9 +52,12 @@ U load(const std::uint8_t* p, bool swap) {
   U v;
   std::memcpy(&v, p, sizeof(U));
   if (swap) {
-    if constexpr (sizeof(U) == 2) v = __builtin_bswap16(v);
-    else if constexpr (sizeof(U) == 4) v = __builtin_bswap32(v);
-    else v = __builtin_bswap64(v);
+    if constexpr (sizeof(U) == 2)
+      v = __builtin_bswap16(v);
+    else if constexpr (sizeof(U) == 4)
+      v = __builtin_bswap32(v);
+    else
+      v = __builtin_bswap64(v);
   }
   return v;
 }
@@ -279,9 +281,9 @@ EventMatrix decode_ascii(std::uint64_t segment_size, const DataFetch& fetch, con
     // would land in the wrong event or parameter.
     auto v = ft::parse_float(tok);
     if (!v)
-      throw CoreError::fcs_parse("ASCII DATA value " + std::to_string(k + 1) + " ('" + std::string(tok) +
-                                 "', event " + std::to_string(k / cols + 1) + ", parameter " +
-                                 std::to_string(k % cols + 1) + ") is not a number");
+      throw CoreError::fcs_parse("ASCII DATA value " + std::to_string(k + 1) + " ('" + std::string(tok) + "', event " +
+                                 std::to_string(k / cols + 1) + ", parameter " + std::to_string(k % cols + 1) +
+                                 ") is not a number");
     out[k % cols][k / cols] = *v;
   }
   return EventMatrix(t.total_events, std::move(out));
@@ -295,7 +297,10 @@ bool ascii_sep(std::string_view s, std::size_t i, std::size_t* len) {
   if (c < 0x80) return false;
   // Multi-byte white space: U+0085, U+00A0, U+1680, U+2000-200A, U+2028/9, U+202F, U+205F, U+3000.
   std::string_view rest = s.substr(i, 3);
-  if (rest.substr(0, 2) == "\xC2\x85" || rest.substr(0, 2) == "\xC2\xA0") { *len = 2; return true; }
+  if (rest.substr(0, 2) == "\xC2\x85" || rest.substr(0, 2) == "\xC2\xA0") {
+    *len = 2;
+    return true;
+  }
   if (rest.size() == 3) {
     const unsigned char b1 = static_cast<unsigned char>(rest[1]), b2 = static_cast<unsigned char>(rest[2]);
     *len = 3;

@@ -32,7 +32,10 @@ const char* fcs_mode_name(FcsMode m) {
 std::string fcs_upper(std::string_view s) {
   bool ascii = true;
   for (unsigned char c : s)
-    if (c >= 0x80) { ascii = false; break; }
+    if (c >= 0x80) {
+      ascii = false;
+      break;
+    }
   if (ascii) {
     std::string out(s);
     for (char& c : out)
@@ -60,17 +63,13 @@ const char* spillover_problem_kind_name(SpilloverProblem::Kind k) {
 
 std::string display_spillover_problem(const SpilloverProblem& p) {
   switch (p.kind) {
-    case SpilloverProblem::Kind::BadChannelCount:
-      return "the channel count \"" + p.value + "\" is not a whole number";
+    case SpilloverProblem::Kind::BadChannelCount: return "the channel count \"" + p.value + "\" is not a whole number";
     case SpilloverProblem::Kind::WrongEntryCount:
       return "it declares " + std::to_string(p.n) + " channels, which needs " + std::to_string(p.expected) +
              " entries, but has " + std::to_string(p.actual);
-    case SpilloverProblem::Kind::NonNumeric:
-      return "the coefficient \"" + p.value + "\" is not a number";
-    case SpilloverProblem::Kind::UnknownChannel:
-      return "channel \"" + p.channel + "\" is not a parameter of this file";
-    case SpilloverProblem::Kind::DuplicateChannel:
-      return "channel \"" + p.channel + "\" is listed twice";
+    case SpilloverProblem::Kind::NonNumeric: return "the coefficient \"" + p.value + "\" is not a number";
+    case SpilloverProblem::Kind::UnknownChannel: return "channel \"" + p.channel + "\" is not a parameter of this file";
+    case SpilloverProblem::Kind::DuplicateChannel: return "channel \"" + p.channel + "\" is listed twice";
   }
   return {};
 }
@@ -80,18 +79,14 @@ Json spillover_problem_json(const SpilloverProblem& p) {
   j["kind"] = spillover_problem_kind_name(p.kind);
   switch (p.kind) {
     case SpilloverProblem::Kind::BadChannelCount:
-    case SpilloverProblem::Kind::NonNumeric:
-      j["value"] = p.value;
-      break;
+    case SpilloverProblem::Kind::NonNumeric: j["value"] = p.value; break;
     case SpilloverProblem::Kind::WrongEntryCount:
       j["n"] = p.n;
       j["expected"] = p.expected;
       j["actual"] = p.actual;
       break;
     case SpilloverProblem::Kind::UnknownChannel:
-    case SpilloverProblem::Kind::DuplicateChannel:
-      j["channel"] = p.channel;
-      break;
+    case SpilloverProblem::Kind::DuplicateChannel: j["channel"] = p.channel; break;
   }
   return j;
 }
@@ -111,10 +106,11 @@ std::string fcs_warning_message(const FcsWarning& w) {
   switch (w.kind) {
     case FcsWarning::Kind::SpilloverUnreadable:
       if (w.used_instead)
-        return "Spillover matrix in this file (" + w.keyword + ") could not be read: " +
-               display_spillover_problem(w.problem) + "; using " + *w.used_instead + " instead";
-      return "Spillover matrix in this file (" + w.keyword + ") could not be read: " +
-             display_spillover_problem(w.problem) + "; compensation not applied";
+        return "Spillover matrix in this file (" + w.keyword +
+               ") could not be read: " + display_spillover_problem(w.problem) + "; using " + *w.used_instead +
+               " instead";
+      return "Spillover matrix in this file (" + w.keyword +
+             ") could not be read: " + display_spillover_problem(w.problem) + "; compensation not applied";
     case FcsWarning::Kind::LegacyCompUnsupported:
       return "This file stores its compensation only in the legacy $COMP keyword, which is not supported; "
              "compensation not applied";
@@ -124,8 +120,8 @@ std::string fcs_warning_message(const FcsWarning& w) {
              std::to_string(w.text_data.first) + "-" + std::to_string(w.text_data.second) + "; the " +
              (w.used_header ? "HEADER" : "$BEGINDATA/$ENDDATA") + " offsets were used";
     case FcsWarning::Kind::LogRangeInvalid:
-      return "Parameter " + w.parameter + " is logarithmic ($PnE) but its range ($PnR) is " +
-             format_double(w.range) + "; its values are read as linear";
+      return "Parameter " + w.parameter + " is logarithmic ($PnE) but its range ($PnR) is " + format_double(w.range) +
+             "; its values are read as linear";
     case FcsWarning::Kind::ParameterKeywordsDefaulted: {
       std::string s = "Parameter keywords missing or unreadable, defaults used: ";
       for (std::size_t i = 0; i < w.defaulted.size(); ++i) {
@@ -149,8 +145,7 @@ Json fcs_warning_json(const FcsWarning& w) {
       j["problem"] = spillover_problem_json(w.problem);
       j["used_instead"] = w.used_instead ? Json(*w.used_instead) : Json(nullptr);
       break;
-    case FcsWarning::Kind::LegacyCompUnsupported:
-      break;
+    case FcsWarning::Kind::LegacyCompUnsupported: break;
     case FcsWarning::Kind::DataOffsetsDisagree:
       j["header_begin"] = w.header_data.first;
       j["header_end"] = w.header_data.second;

@@ -47,16 +47,16 @@ struct Amplification {
 };
 
 struct FcsParameter {
-  std::size_t index = 0;                 // column, from 0
-  std::string short_name;                // $PnN, else "P{n}"
-  std::optional<std::string> long_name;  // $PnS when present (also empty)
-  std::uint16_t bit_width = 16;          // $PnB
-  double range = 262144.0;               // $PnR
-  std::optional<Amplification> amplification;  // absent: linear
-  std::optional<double> gain;                  // $PnG
-  std::optional<double> voltage;               // $PnV
+  std::size_t index = 0;                             // column, from 0
+  std::string short_name;                            // $PnN, else "P{n}"
+  std::optional<std::string> long_name;              // $PnS when present (also empty)
+  std::uint16_t bit_width = 16;                      // $PnB
+  double range = 262144.0;                           // $PnR
+  std::optional<Amplification> amplification;        // absent: linear
+  std::optional<double> gain;                        // $PnG
+  std::optional<double> voltage;                     // $PnV
   std::optional<std::pair<double, double>> display;  // $PnD
-  bool derived = false;  // a column computed after loading (embedding axes)
+  bool derived = false;                              // a column computed after loading (embedding axes)
   // Smallest and largest finite value of a derived column (absent when none).
   std::optional<double> observed_min;
   std::optional<double> observed_max;
@@ -71,11 +71,11 @@ struct FileSpillover {
 // Why one spillover keyword could not be used.
 struct SpilloverProblem {
   enum class Kind : std::uint8_t {
-    BadChannelCount,    // value
-    WrongEntryCount,    // n, expected, actual
-    NonNumeric,         // value
-    UnknownChannel,     // channel
-    DuplicateChannel,   // channel
+    BadChannelCount,   // value
+    WrongEntryCount,   // n, expected, actual
+    NonNumeric,        // value
+    UnknownChannel,    // channel
+    DuplicateChannel,  // channel
   };
   Kind kind = Kind::BadChannelCount;
   std::string value;
@@ -102,10 +102,10 @@ struct DefaultedKeyword {
 // A problem found while reading a file that did not stop it.
 struct FcsWarning {
   enum class Kind : std::uint8_t {
-    SpilloverUnreadable,    // keyword, problem, used_instead
-    LegacyCompUnsupported,  // (no fields)
-    DataOffsetsDisagree,    // header_data, text_data, used_header
-    LogRangeInvalid,        // parameter, range
+    SpilloverUnreadable,         // keyword, problem, used_instead
+    LegacyCompUnsupported,       // (no fields)
+    DataOffsetsDisagree,         // header_data, text_data, used_header
+    LogRangeInvalid,             // parameter, range
     ParameterKeywordsDefaulted,  // defaulted
   };
   Kind kind = Kind::SpilloverUnreadable;
@@ -157,8 +157,8 @@ const FcsParameter* find_parameter(const FcsFile& file, std::string_view name);
 // max(|min|, max, 1) (262,144 when no value is finite). Returns the column's
 // index. Throws CoreError dimension mismatch (file unchanged) unless `values`
 // holds one value per event.
-std::size_t append_derived_parameter(FcsFile& file, std::string short_name,
-                                     std::optional<std::string> long_name, std::vector<double> values);
+std::size_t append_derived_parameter(FcsFile& file, std::string short_name, std::optional<std::string> long_name,
+                                     std::vector<double> values);
 
 // Upper-case with full Unicode case mapping (ASCII fast path).
 std::string fcs_upper(std::string_view s);

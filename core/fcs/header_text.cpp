@@ -42,10 +42,14 @@ FcsHeader parse_header(std::span<const std::uint8_t> bytes) {
   if (!ft::valid_utf8(ver)) throw CoreError::fcs_parse("Invalid version string encoding");
   FcsHeader h;
   const std::string_view tv = ft::trim(ver);
-  if (tv == "FCS2.0") h.version = FcsVersion::Fcs2_0;
-  else if (tv == "FCS3.0") h.version = FcsVersion::Fcs3_0;
-  else if (tv == "FCS3.1") h.version = FcsVersion::Fcs3_1;
-  else throw CoreError::unsupported_version(std::string(ver));
+  if (tv == "FCS2.0")
+    h.version = FcsVersion::Fcs2_0;
+  else if (tv == "FCS3.0")
+    h.version = FcsVersion::Fcs3_0;
+  else if (tv == "FCS3.1")
+    h.version = FcsVersion::Fcs3_1;
+  else
+    throw CoreError::unsupported_version(std::string(ver));
   std::uint64_t* required[] = {&h.text_start, &h.text_end, &h.data_start, &h.data_end};
   for (int i = 0; i < 4; ++i) {
     std::string err;
@@ -66,7 +70,8 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 Pairs pair_up(std::vector<std::string>& tokens) {
   Pairs out;
-  for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) out.emplace_back(std::move(tokens[i]), std::move(tokens[i + 1]));
+  for (std::size_t i = 0; i + 1 < tokens.size(); i += 2)
+    out.emplace_back(std::move(tokens[i]), std::move(tokens[i + 1]));
   return out;
 }
 
@@ -123,7 +128,8 @@ std::uint64_t par_of(const KeywordMap& m) {
 }
 
 std::size_t score(const KeywordMap& m, std::uint64_t n_max) {
-  static const char* fixed[] = {"$PAR", "$TOT", "$DATATYPE", "$BYTEORD", "$MODE", "$BEGINDATA", "$ENDDATA", "$NEXTDATA"};
+  static const char* fixed[] = {"$PAR",  "$TOT",       "$DATATYPE", "$BYTEORD",
+                                "$MODE", "$BEGINDATA", "$ENDDATA",  "$NEXTDATA"};
   std::size_t s = 0;
   for (const char* k : fixed) s += m.count(k);
   std::string key;
@@ -153,9 +159,7 @@ bool suspicious(const Pairs& pairs, char d, FcsVersion v) {
   return false;
 }
 
-bool padding_byte(std::uint8_t c) {
-  return c == 0 || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
+bool padding_byte(std::uint8_t c) { return c == 0 || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 
 }  // namespace
 
@@ -203,8 +207,9 @@ FcsByteOrder byte_order(const KeywordMap& m) {
   if (it == m.end()) return FcsByteOrder::LittleEndian;
   const std::string& val = it->second;
   auto fail = [&]() -> FcsByteOrder {
-    throw CoreError::fcs_parse("Unsupported $BYTEORD '" + val +
-                               "': only little-endian (1,2,\u2026) and big-endian (\u2026,2,1) byte orders are supported");
+    throw CoreError::fcs_parse(
+        "Unsupported $BYTEORD '" + val +
+        "': only little-endian (1,2,\u2026) and big-endian (\u2026,2,1) byte orders are supported");
   };
   std::vector<std::uint64_t> nums;
   for (auto part : ft::split(val, ',')) {
@@ -242,10 +247,14 @@ FcsDataType data_type(const KeywordMap& m) {
   if (it->second.empty()) throw CoreError::invalid_keyword("$DATATYPE", "");
   const char c = it->second[0];
   switch (c) {
-    case 'I': case 'i': return FcsDataType::Integer;
-    case 'F': case 'f': return FcsDataType::Float;
-    case 'D': case 'd': return FcsDataType::Double;
-    case 'A': case 'a': return FcsDataType::Ascii;
+    case 'I':
+    case 'i': return FcsDataType::Integer;
+    case 'F':
+    case 'f': return FcsDataType::Float;
+    case 'D':
+    case 'd': return FcsDataType::Double;
+    case 'A':
+    case 'a': return FcsDataType::Ascii;
     default: throw CoreError::unsupported_data_type(c);
   }
 }
@@ -277,9 +286,8 @@ std::optional<FcsWarning> defaulted_parameter_keywords(const KeywordMap& m, cons
     const std::size_t n = p.index + 1;
     const std::string pre = "$P" + std::to_string(n);
     auto add = [&](const char* letter, const std::string* value, std::string used) {
-      w.defaulted.push_back(DefaultedKeyword{n, p.short_name, pre + letter,
-                                             value ? std::optional<std::string>(*value) : std::nullopt,
-                                             std::move(used)});
+      w.defaulted.push_back(DefaultedKeyword{
+          n, p.short_name, pre + letter, value ? std::optional<std::string>(*value) : std::nullopt, std::move(used)});
     };
     const std::string* name = find(m, pre + "N");
     if (!name && v3) add("N", nullptr, p.short_name);
@@ -319,8 +327,10 @@ std::vector<FcsParameter> build_parameters(const KeywordMap& m, std::size_t coun
     const std::string pre = "$P" + n;
     FcsParameter p;
     p.index = i;
-    if (auto s = find(m, pre + "N")) p.short_name = *s;
-    else p.short_name = "P" + n;
+    if (auto s = find(m, pre + "N"))
+      p.short_name = *s;
+    else
+      p.short_name = "P" + n;
     if (auto s = find(m, pre + "S")) p.long_name = *s;
     if (auto s = find(m, pre + "B")) {
       auto v = ft::parse_whole(*s);

@@ -151,8 +151,8 @@ FcsFile read_fcs_file(const std::string& path) {
                                std::to_string(h.text_end) + ": not a valid FCS file");
   if (h.text_end >= len)
     throw CoreError::fcs_parse("TEXT segment (bytes " + std::to_string(h.text_start) + "-" +
-                               std::to_string(h.text_end) + ") runs past the end of the file (" +
-                               std::to_string(len) + " bytes): the file is truncated, or its HEADER is corrupt");
+                               std::to_string(h.text_end) + ") runs past the end of the file (" + std::to_string(len) +
+                               " bytes): the file is truncated, or its HEADER is corrupt");
   FcsTextResult text;
   {
     Buffer tb = read_segment(f, h.text_start, h.text_end - h.text_start + 1);

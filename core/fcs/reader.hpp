@@ -56,8 +56,7 @@ struct SpilloverReading {
   std::optional<FileSpillover> spillover;
   std::vector<FcsWarning> warnings;
 };
-SpilloverReading read_spillover_keywords(const KeywordMap& keywords,
-                                         const std::vector<FcsParameter>& params);
+SpilloverReading read_spillover_keywords(const KeywordMap& keywords, const std::vector<FcsParameter>& params);
 
 // Decodes the DATA bytes straight into the columns of the event matrix.
 // `warnings` receives problems that did not stop the decode.

@@ -13,8 +13,13 @@ class EllipseGate final : public ShapeCommon {
   EllipseGate(std::string name, ParamRef x, ParamRef y, double center_x, double center_y, double radius_x,
               double radius_y, double rotation)
       : ShapeCommon(std::move(name), std::move(x), std::move(y)),
-        cx_(center_x), cy_(center_y), rx_(radius_x), ry_(radius_y), rot_(rotation),
-        cos_(std::cos(rotation)), sin_(std::sin(rotation)) {}
+        cx_(center_x),
+        cy_(center_y),
+        rx_(radius_x),
+        ry_(radius_y),
+        rot_(rotation),
+        cos_(std::cos(rotation)),
+        sin_(std::sin(rotation)) {}
 
   ShapeKind kind() const override { return ShapeKind::Ellipse; }
   bool contains(std::span<const double> p) const override { return p.size() >= 2 && contains_xy(p[0], p[1]); }

@@ -15,12 +15,8 @@ namespace qv {
 GateSpecError::GateSpecError(Kind k, std::uint64_t a, std::uint64_t b, std::string id)
     : kind_(k), a_(a), b_(b), set_id_(std::move(id)) {
   switch (kind_) {
-    case Kind::ParameterOutOfRange:
-      text_ = parameter_index_out_of_range(a_);
-      break;
-    case Kind::NoOperands:
-      text_ = "Boolean gate has no operands";
-      break;
+    case Kind::ParameterOutOfRange: text_ = parameter_index_out_of_range(a_); break;
+    case Kind::NoOperands: text_ = "Boolean gate has no operands"; break;
     case Kind::LabelSetNotLoaded:
       text_ = "Label set '" + set_id_ +
               "' is not loaded, so the population it defines cannot be evaluated. Re-import the labels for this file.";
@@ -67,13 +63,13 @@ struct Node {
   std::unique_ptr<RectangleGate> rect;
   std::unique_ptr<PolygonGate> poly;
   std::unique_ptr<EllipseGate> ell;
-  double a = 0, b = 0;          // range min/max, quadrant centre
+  double a = 0, b = 0;  // range min/max, quadrant centre
   std::uint8_t quadrant = 0;
   const std::uint32_t* codes = nullptr;
   std::uint32_t code = 0;
   std::vector<Node> children;
-  std::size_t depth = 0;        // boolean levels below and including this node
-  double cost = 1;              // rough work per event, to order operands
+  std::size_t depth = 0;           // boolean levels below and including this node
+  double cost = 1;                 // rough work per event, to order operands
   std::vector<std::size_t> order;  // and/or: operands cheapest first
 
   explicit Node(Op o) : op(o) {}
@@ -140,7 +136,7 @@ class Builder {
   }
   Node make(const GateSpec::Boolean& s) {
     if (s.operands.empty()) throw GateSpecError::no_operands();
-    Node n(s.operation == BooleanOperation::And ? Node::Op::And
+    Node n(s.operation == BooleanOperation::And  ? Node::Op::And
            : s.operation == BooleanOperation::Or ? Node::Op::Or
                                                  : Node::Op::Not);
     // "not" looks at its first operand only.
@@ -208,10 +204,18 @@ void eval(const Node& n, std::size_t b, std::size_t len, std::uint8_t* out, std:
     case Node::Op::Quadrant: {
       double cx = n.a, cy = n.b;
       switch (n.quadrant) {
-        case 0: for (std::size_t i = 0; i < len; ++i) out[i] = (x[i] >= cx) & (y[i] >= cy); return;
-        case 1: for (std::size_t i = 0; i < len; ++i) out[i] = (x[i] < cx) & (y[i] >= cy); return;
-        case 2: for (std::size_t i = 0; i < len; ++i) out[i] = (x[i] < cx) & (y[i] < cy); return;
-        case 3: for (std::size_t i = 0; i < len; ++i) out[i] = (x[i] >= cx) & (y[i] < cy); return;
+        case 0:
+          for (std::size_t i = 0; i < len; ++i) out[i] = (x[i] >= cx) & (y[i] >= cy);
+          return;
+        case 1:
+          for (std::size_t i = 0; i < len; ++i) out[i] = (x[i] < cx) & (y[i] >= cy);
+          return;
+        case 2:
+          for (std::size_t i = 0; i < len; ++i) out[i] = (x[i] < cx) & (y[i] < cy);
+          return;
+        case 3:
+          for (std::size_t i = 0; i < len; ++i) out[i] = (x[i] >= cx) & (y[i] < cy);
+          return;
         default: std::fill(out, out + len, std::uint8_t{0}); return;
       }
     }

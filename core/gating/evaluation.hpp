@@ -31,10 +31,10 @@ class GateSpecError : public std::exception {
   static GateSpecError label_count_mismatch(std::uint64_t labels, std::uint64_t events);
 
   Kind kind() const noexcept { return kind_; }
-  std::uint64_t index() const noexcept { return a_; }      // ParameterOutOfRange
+  std::uint64_t index() const noexcept { return a_; }             // ParameterOutOfRange
   const std::string& set_id() const noexcept { return set_id_; }  // LabelSetNotLoaded
-  std::uint64_t labels() const noexcept { return a_; }     // LabelCountMismatch
-  std::uint64_t events() const noexcept { return b_; }     // LabelCountMismatch
+  std::uint64_t labels() const noexcept { return a_; }            // LabelCountMismatch
+  std::uint64_t events() const noexcept { return b_; }            // LabelCountMismatch
   const std::string& display() const noexcept { return text_; }
   const char* what() const noexcept override { return text_.c_str(); }
 

@@ -65,9 +65,13 @@ struct GateSpec {
   GateSpec(V&& v) : value(std::forward<V>(v)) {}
 
   template <class T>
-  bool is() const { return std::holds_alternative<T>(value); }
+  bool is() const {
+    return std::holds_alternative<T>(value);
+  }
   template <class T>
-  const T& as() const { return std::get<T>(value); }
+  const T& as() const {
+    return std::get<T>(value);
+  }
   bool operator==(const GateSpec& o) const { return value == o.value; }
 };
 

@@ -39,7 +39,6 @@ Json ParamRef::to_json() const {
   return o;
 }
 
-
 Json ShapeCommon::common_json(const char* type) const {
   Json o = Json::object();
   o["type"] = type;

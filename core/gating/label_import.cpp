@@ -65,9 +65,9 @@ void scan_label_file(std::string_view text, bool has_header, LabelFileShape& f, 
   std::size_t columns = 0;
   auto data_row = [&](std::string_view line) {
     const std::size_t row = f.row_count++;
-    std::size_t n = for_each_delimited_field(line, f.delimiter, scratch, [&](std::size_t j, std::string_view t, bool in_line) {
-      field(row, j, t, in_line);
-    });
+    std::size_t n =
+        for_each_delimited_field(line, f.delimiter, scratch,
+                                 [&](std::size_t j, std::string_view t, bool in_line) { field(row, j, t, in_line); });
     columns = std::max(columns, n);
   };
   std::size_t start = 0;
@@ -78,7 +78,9 @@ void scan_label_file(std::string_view text, bool has_header, LabelFileShape& f, 
     if (!trim_unicode(line).empty()) {
       if (first) {
         first = false;
-        auto count = [&](char d) { return for_each_delimited_field(line, d, scratch, [](std::size_t, std::string_view, bool) {}); };
+        auto count = [&](char d) {
+          return for_each_delimited_field(line, d, scratch, [](std::size_t, std::string_view, bool) {});
+        };
         std::size_t best = count(',');
         for (char d : {'\t', ';', ' '}) {
           if (std::size_t n = count(d); n > best) {

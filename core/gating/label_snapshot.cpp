@@ -62,7 +62,7 @@ DecodedLabelCodes decode_label_codes(std::string_view text, std::size_t max_byte
     return out;
   }
   if (rc != Z_STREAM_END || s.avail_in != 0) {
-    const char* why = rc == Z_DATA_ERROR ? "corrupt deflate stream"
+    const char* why = rc == Z_DATA_ERROR   ? "corrupt deflate stream"
                       : rc == Z_STREAM_END ? "trailing bytes after the stream"
                                            : "the stream ends early";
     out.problem = std::string("the stored labels could not be decompressed (") + why + ")";

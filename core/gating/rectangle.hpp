@@ -8,7 +8,10 @@ class RectangleGate final : public ShapeCommon {
  public:
   RectangleGate(std::string name, ParamRef x, ParamRef y, double x_min, double x_max, double y_min, double y_max)
       : ShapeCommon(std::move(name), std::move(x), std::move(y)),
-        x_min_(x_min), x_max_(x_max), y_min_(y_min), y_max_(y_max) {}
+        x_min_(x_min),
+        x_max_(x_max),
+        y_min_(y_min),
+        y_max_(y_max) {}
 
   ShapeKind kind() const override { return ShapeKind::Rectangle; }
   bool contains(std::span<const double> p) const override { return p.size() >= 2 && contains_xy(p[0], p[1]); }
@@ -16,9 +19,7 @@ class RectangleGate final : public ShapeCommon {
   Json to_json() const override;
 
   // All bounds inclusive; ordered comparisons put NaN outside.
-  bool contains_xy(double x, double y) const {
-    return (x >= x_min_) & (x <= x_max_) & (y >= y_min_) & (y <= y_max_);
-  }
+  bool contains_xy(double x, double y) const { return (x >= x_min_) & (x <= x_max_) & (y >= y_min_) & (y <= y_max_); }
 
   double x_min() const { return x_min_; }
   double x_max() const { return x_max_; }

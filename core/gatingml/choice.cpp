@@ -9,8 +9,8 @@ using K = ImportSkipReason::Kind;
 
 struct GateState {
   enum class Kind : std::uint8_t { Unvisited, Importable, OtherSpace, Reason } kind = Kind::Unvisited;
-  CompensationRef declared;  // OtherSpace
-  ImportSkipReason reason;   // Reason
+  CompensationRef declared;                   // OtherSpace
+  ImportSkipReason reason;                    // Reason
   std::optional<std::size_t> skipped_parent;  // Reason ParentSkipped: the parent's position
 };
 
@@ -143,8 +143,7 @@ bool gate_fits_space(const ReaderState& st, const std::vector<DimensionBinding>&
 
 GatingMlImport choose_and_assemble(const ReaderState& st, std::vector<GateRecord>& gates) {
   for (auto& g : gates)
-    if (!g.reason && !gate_fits_space(st, g.bindings, g.space))
-      g.reason = ImportSkipReason::of(K::MixedCompensation);
+    if (!g.reason && !gate_fits_space(st, g.bindings, g.space)) g.reason = ImportSkipReason::of(K::MixedCompensation);
 
   std::vector<Candidate> candidates;
   candidates.push_back({st.current_space, true, {}});
@@ -205,9 +204,7 @@ GatingMlImport choose_and_assemble(const ReaderState& st, std::vector<GateRecord
         out.skipped.push_back(SkippedGate{g.id, g.name, std::move(r)});
         break;
       }
-      default:
-        out.skipped.push_back(SkippedGate{g.id, g.name, std::move(states[i].reason)});
-        break;
+      default: out.skipped.push_back(SkippedGate{g.id, g.name, std::move(states[i].reason)}); break;
     }
   }
   if (!out.gates.empty() && best != 0) {

@@ -193,8 +193,8 @@ std::optional<std::size_t> ReaderState::resolve_dimension(pugi::xml_node dim, Ga
   CompensationRef ref = CompensationRef::uncompensated();
   if (auto c = find_attribute(dim, "compensation-ref")) {
     std::string_view t = trim_unicode(*c);
-    auto is_fcs = t.size() == 3 && (t[0] == 'F' || t[0] == 'f') && (t[1] == 'C' || t[1] == 'c') &&
-                  (t[2] == 'S' || t[2] == 's');
+    auto is_fcs =
+        t.size() == 3 && (t[0] == 'F' || t[0] == 'f') && (t[1] == 'C' || t[1] == 'c') && (t[2] == 'S' || t[2] == 's');
     if (is_fcs)
       ref = CompensationRef::acquisition();
     else if (t == "uncompensated")

@@ -19,10 +19,16 @@ std::string escape_xml(std::string_view text, bool attribute) {
       case '>': out += "&gt;"; continue;
       case '\r': out += "&#13;"; continue;
       case '\t':
-        if (attribute) out += "&#9;"; else out += ch;
+        if (attribute)
+          out += "&#9;";
+        else
+          out += ch;
         continue;
       case '\n':
-        if (attribute) out += "&#10;"; else out += ch;
+        if (attribute)
+          out += "&#10;";
+        else
+          out += ch;
         continue;
       default: break;
     }

@@ -17,7 +17,6 @@ using detail::GateRecord;
 using detail::ReaderState;
 using K = ImportSkipReason::Kind;
 
-
 struct Fail {
   ImportSkipReason reason;
 };
@@ -158,8 +157,7 @@ GateSpec read_ellipsoid(ReaderState& st, pugi::xml_node el, GateRecord& rec) {
   g.radius_x = std::sqrt(l1 * D);
   g.radius_y = std::sqrt(l2 * D);
   g.rotation = rotation;
-  if (!std::isfinite(g.radius_x) || !std::isfinite(g.radius_y) || !std::isfinite(rotation))
-    fail(K::MalformedGeometry);
+  if (!std::isfinite(g.radius_x) || !std::isfinite(g.radius_y) || !std::isfinite(rotation)) fail(K::MalformedGeometry);
   return g;
 }
 

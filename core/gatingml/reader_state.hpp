@@ -33,7 +33,7 @@ struct SpectrumMatrixEntry {
   std::vector<std::string> fluorochromes;
   std::vector<std::string> detectors;
   std::vector<std::optional<std::size_t>> detector_bindings;
-  std::optional<std::size_t> space;       // usable: its space
+  std::optional<std::size_t> space;        // usable: its space
   std::optional<ImportSkipReason> reason;  // otherwise: why not
 };
 

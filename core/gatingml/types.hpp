@@ -73,7 +73,7 @@ struct ImportSkipReason {
   std::string parent;                 // ParentSkipped, ParentMissing
   // ParentSkipped: why the parent was not imported (its own reason, one level deep)
   std::shared_ptr<const ImportSkipReason> because;
-  std::string within;                 // Nested: the element the gate sits in
+  std::string within;  // Nested: the element the gate sits in
 
   static ImportSkipReason of(Kind k) {
     ImportSkipReason r;

@@ -26,9 +26,7 @@ double exclusive_max(double v) { return std::isfinite(v) ? std::nextafter(v, INF
 
 std::string coordinate(double v) { return "<gating:coordinate data-type:value=\"" + format_f64(v) + "\"/>"; }
 
-void close_tag(std::string& body, const char* element) {
-  line(body, 2, std::string("</gating:") + element + ">");
-}
+void close_tag(std::string& body, const char* element) { line(body, 2, std::string("</gating:") + element + ">"); }
 
 void custom_info(std::string& body, const std::optional<std::string>& name) {
   if (name) line(body, 4, "<data-type:custom_info><name>" + escape_xml(*name) + "</name></data-type:custom_info>");
@@ -78,8 +76,8 @@ GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, c
     for (std::size_t i = 0; i < used; ++i) {
       ++counter;
       std::string op_id = id + "_op" + std::to_string(counter);
-      GateWriteResult r = write_gating_ml_gate(body, op_id, std::nullopt, parent, b.operands[i], channels, reference,
-                                               counter, gains);
+      GateWriteResult r =
+          write_gating_ml_gate(body, op_id, std::nullopt, parent, b.operands[i], channels, reference, counter, gains);
       if (!r.written) {
         body.resize(start);  // no orphan operands of a gate that is not written
         return r;
@@ -100,10 +98,8 @@ GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, c
     const auto& g = gate.as<GateSpec::Rectangle>();
     write_gate_open_tag(body, "RectangleGate", id, parent);
     custom_info(body, name);
-    dim(g.x_param_index, true, scaled(g.x_param_index, g.x_min), exclusive_max(scaled(g.x_param_index, g.x_max)),
-        true);
-    dim(g.y_param_index, true, scaled(g.y_param_index, g.y_min), exclusive_max(scaled(g.y_param_index, g.y_max)),
-        true);
+    dim(g.x_param_index, true, scaled(g.x_param_index, g.x_min), exclusive_max(scaled(g.x_param_index, g.x_max)), true);
+    dim(g.y_param_index, true, scaled(g.y_param_index, g.y_min), exclusive_max(scaled(g.y_param_index, g.y_max)), true);
     close_tag(body, "RectangleGate");
   } else if (gate.is<GateSpec::Range>()) {
     const auto& g = gate.as<GateSpec::Range>();

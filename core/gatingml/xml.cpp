@@ -32,9 +32,7 @@ std::string position_of(std::string_view text, std::ptrdiff_t offset) {
   return " at line " + std::to_string(line) + " column " + std::to_string(col);
 }
 
-bool is_namespace_declaration(std::string_view attr) {
-  return attr == "xmlns" || attr.starts_with("xmlns:");
-}
+bool is_namespace_declaration(std::string_view attr) { return attr == "xmlns" || attr.starts_with("xmlns:"); }
 
 // Checks the names and prefixes of every element, walking the tree with
 // explicit scope marks instead of recursion.
@@ -128,9 +126,12 @@ void check_references(std::string_view text) {
     if (c == '<') {
       std::string_view rest = text.substr(i);
       std::string_view close;
-      if (rest.starts_with("<!--")) close = "-->";
-      else if (rest.starts_with("<![CDATA[")) close = "]]>";
-      else if (rest.starts_with("<?")) close = "?>";
+      if (rest.starts_with("<!--"))
+        close = "-->";
+      else if (rest.starts_with("<![CDATA["))
+        close = "]]>";
+      else if (rest.starts_with("<?"))
+        close = "?>";
       if (!close.empty()) {
         std::size_t end = text.find(close, i + 2);
         i = end == std::string_view::npos ? text.size() : end + close.size();

@@ -41,9 +41,8 @@ std::vector<std::string> trimmed_nonempty(const std::vector<std::string>& parts)
   return out;
 }
 
-MarkerMatch make_marker_match(std::string_view text, std::string_view source,
-                              std::string_view kind, std::string canonical,
-                              MarkerCategory category) {
+MarkerMatch make_marker_match(std::string_view text, std::string_view source, std::string_view kind,
+                              std::string canonical, MarkerCategory category) {
   MarkerMatch m;
   m.raw = std::string(text);
   m.source = std::string(source);
@@ -60,8 +59,7 @@ MarkerMatch unresolved_match(std::string_view text, std::string_view source) {
   return m;
 }
 
-MarkerMatch make_dump_match(std::string_view text, std::string_view source,
-                            std::vector<std::string> components) {
+MarkerMatch make_dump_match(std::string_view text, std::string_view source, std::vector<std::string> components) {
   std::sort(components.begin(), components.end());
   components.erase(std::unique(components.begin(), components.end()), components.end());
   MarkerMatch m;
@@ -77,8 +75,7 @@ MarkerMatch make_dump_match(std::string_view text, std::string_view source,
 // Cuts known conjugates from either end of a squashed name, longest names
 // first, until none fits; returns what was cut. Unless `may_cut_all`, a
 // conjugate that would leave nothing is not cut (the name is the conjugate).
-std::vector<std::string> cut_conjugates(const MarkerVocabulary& v, std::string& w,
-                                        bool may_cut_all) {
+std::vector<std::string> cut_conjugates(const MarkerVocabulary& v, std::string& w, bool may_cut_all) {
   std::vector<std::string> cut;
   for (bool again = !w.empty(); again && !w.empty();) {
     again = false;
@@ -187,8 +184,8 @@ std::optional<FuzzyHit> fuzzy_vocabulary_hit(const MarkerVocabulary& v, std::str
   return FuzzyHit{first->canonical, first->section, first->key};
 }
 
-MarkerMatch canonicalise_channel_name(const MarkerVocabulary& v, std::string_view text,
-                                      std::string_view source, bool fallbacks) {
+MarkerMatch canonicalise_channel_name(const MarkerVocabulary& v, std::string_view text, std::string_view source,
+                                      bool fallbacks) {
   const std::string t(trim_unicode(text));
   const std::string k = squash_key(t);
 
@@ -207,8 +204,7 @@ MarkerMatch canonicalise_channel_name(const MarkerVocabulary& v, std::string_vie
   std::vector<std::string> stripped = cut_conjugates(v, w, false);
   if (!stripped.empty() && !w.empty()) {
     if (auto it = v.marker_aliases.find(w); it != v.marker_aliases.end()) {
-      MarkerMatch m = make_marker_match(t, source, "fluor-stripped", it->second,
-                                        MarkerCategory::Marker);
+      MarkerMatch m = make_marker_match(t, source, "fluor-stripped", it->second, MarkerCategory::Marker);
       m.stripped_fluorophores = std::move(stripped);
       return m;
     }
@@ -224,8 +220,8 @@ MarkerMatch canonicalise_channel_name(const MarkerVocabulary& v, std::string_vie
     for (const auto& tok : tokens) {
       std::string kt = squash_key(tok);
       if (kt.empty() || v.fluorophore_set.count(kt)) continue;
-      if (v.marker_aliases.count(kt) || v.scatter_aliases.count(kt) ||
-          v.technical_aliases.count(kt) || v.viability_aliases.count(kt)) {
+      if (v.marker_aliases.count(kt) || v.scatter_aliases.count(kt) || v.technical_aliases.count(kt) ||
+          v.viability_aliases.count(kt)) {
         kept.push_back(tok);
         continue;
       }
@@ -255,9 +251,8 @@ MarkerMatch canonicalise_channel_name(const MarkerVocabulary& v, std::string_vie
   auto h = fuzzy_vocabulary_hit(v, squash_key(strip_acquisition_config(v, t)));
   if (!h || h->section == VocabSection::Fluorophores) return unresolved_match(t, source);
   fuzzy_notice(t, h->key);
-  return make_marker_match(
-      t, source, "fuzzy", *h->canonical,
-      h->section == VocabSection::Viability ? MarkerCategory::Viability : MarkerCategory::Marker);
+  return make_marker_match(t, source, "fuzzy", *h->canonical,
+                           h->section == VocabSection::Viability ? MarkerCategory::Viability : MarkerCategory::Marker);
 }
 
 }  // namespace detail
@@ -266,15 +261,13 @@ namespace {
 
 using detail::canonicalise_channel_name;
 
-std::vector<std::string> resolve_components(const MarkerVocabulary& v,
-                                            const std::vector<std::string>& pieces,
+std::vector<std::string> resolve_components(const MarkerVocabulary& v, const std::vector<std::string>& pieces,
                                             std::string_view source) {
   std::vector<std::string> out;
   for (const auto& p : pieces) {
     if (is_blank(p) || squash_key(p) == "dump") continue;
     MarkerMatch m = canonicalise_channel_name(v, p, source, true);
-    if ((m.category == MarkerCategory::Marker || m.category == MarkerCategory::Viability) &&
-        m.canonical) {
+    if ((m.category == MarkerCategory::Marker || m.category == MarkerCategory::Viability) && m.canonical) {
       out.push_back(*m.canonical);
     }
   }
@@ -294,8 +287,7 @@ std::vector<std::string> bare_conjugate(const MarkerVocabulary& v, std::string_v
 // piece names the identity, every other piece is a bare conjugate. Anything
 // else (two identities, a repeated one, no conjugate) gives nothing.
 std::optional<MarkerMatch> slashed_conjugate(const MarkerVocabulary& v, std::string_view text,
-                                             const std::vector<std::string>& parts,
-                                             std::string_view source) {
+                                             const std::vector<std::string>& parts, std::string_view source) {
   std::optional<MarkerMatch> found;
   std::vector<std::string> conjugates;
   for (const auto& p : parts) {
@@ -314,21 +306,17 @@ std::optional<MarkerMatch> slashed_conjugate(const MarkerVocabulary& v, std::str
   found->raw = std::string(trim_unicode(text));
   const bool certain_marker =
       found->category == MarkerCategory::Marker &&
-      (found->match_kind == "exact" || found->match_kind == "config-stripped" ||
-       found->match_kind == "fluor-stripped");
+      (found->match_kind == "exact" || found->match_kind == "config-stripped" || found->match_kind == "fluor-stripped");
   if (certain_marker) {
     found->match_kind = "fluor-stripped";
-    found->stripped_fluorophores.insert(found->stripped_fluorophores.end(), conjugates.begin(),
-                                        conjugates.end());
+    found->stripped_fluorophores.insert(found->stripped_fluorophores.end(), conjugates.begin(), conjugates.end());
   }
   return found;
 }
 
-MarkerMatch resolve_channel_field(const MarkerVocabulary& v, std::string_view text,
-                                  std::string_view source) {
+MarkerMatch resolve_channel_field(const MarkerVocabulary& v, std::string_view text, std::string_view source) {
   std::vector<std::string> pieces = v.dump_separator.split(text);
-  if (std::any_of(pieces.begin(), pieces.end(),
-                  [](const std::string& p) { return squash_key(p) == "dump"; })) {
+  if (std::any_of(pieces.begin(), pieces.end(), [](const std::string& p) { return squash_key(p) == "dump"; })) {
     return make_dump_match(text, source, resolve_components(v, trimmed_nonempty(pieces), source));
   }
 
@@ -368,8 +356,7 @@ MarkerMatch certain_marker_for_label(const MarkerVocabulary& v, std::string_view
   const std::string_view pns = trim_unicode(label);
   if (pns.empty() || is_placeholder(pns)) return unresolved_match(pns, "PnN");
   std::vector<std::string> pieces = v.dump_separator.split(pns);
-  if (std::any_of(pieces.begin(), pieces.end(),
-                  [](const std::string& p) { return squash_key(p) == "dump"; })) {
+  if (std::any_of(pieces.begin(), pieces.end(), [](const std::string& p) { return squash_key(p) == "dump"; })) {
     return make_dump_match(pns, "PnS", {});
   }
   return canonicalise_channel_name(v, pns, "PnS", false);

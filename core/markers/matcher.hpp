@@ -42,8 +42,7 @@ struct MarkerMatch {
 // The identity of one parameter from its short and long name (either may be
 // empty). Never fails. Fuzzy matches write
 // "[quarivent-core] fuzzy-matched {} -> {}, verify" to standard error.
-MarkerMatch canonical_marker_for_channel(const MarkerVocabulary& v, std::string_view pnn,
-                                         std::string_view pns);
+MarkerMatch canonical_marker_for_channel(const MarkerVocabulary& v, std::string_view pnn, std::string_view pns);
 
 // The answer of canonical_marker_for_channel(v, "", label) when that is an
 // exact, config-stripped or fluor-stripped match or a combined channel (whose
@@ -57,8 +56,8 @@ namespace detail {
 
 // Exact, config-stripped and fluor-stripped; with fallbacks also the token
 // step and whole-name fuzzy matching.
-MarkerMatch canonicalise_channel_name(const MarkerVocabulary& v, std::string_view text,
-                                      std::string_view source, bool fallbacks);
+MarkerMatch canonicalise_channel_name(const MarkerVocabulary& v, std::string_view text, std::string_view source,
+                                      bool fallbacks);
 
 struct ExactHit {
   std::string canonical;

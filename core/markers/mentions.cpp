@@ -19,19 +19,24 @@ struct LevelWord {
 };
 
 constexpr std::array<LevelWord, 13> kLevelWords{{
-    {"pos", MarkerLevel::positive}, {"positive", MarkerLevel::positive},
-    {"hi", MarkerLevel::positive},  {"high", MarkerLevel::positive},
-    {"bright", MarkerLevel::positive}, {"lo", MarkerLevel::dim},
-    {"low", MarkerLevel::dim},      {"dim", MarkerLevel::dim},
-    {"mid", MarkerLevel::dim},      {"int", MarkerLevel::dim},
-    {"intermediate", MarkerLevel::dim}, {"neg", MarkerLevel::negative},
+    {"pos", MarkerLevel::positive},
+    {"positive", MarkerLevel::positive},
+    {"hi", MarkerLevel::positive},
+    {"high", MarkerLevel::positive},
+    {"bright", MarkerLevel::positive},
+    {"lo", MarkerLevel::dim},
+    {"low", MarkerLevel::dim},
+    {"dim", MarkerLevel::dim},
+    {"mid", MarkerLevel::dim},
+    {"int", MarkerLevel::dim},
+    {"intermediate", MarkerLevel::dim},
+    {"neg", MarkerLevel::negative},
     {"negative", MarkerLevel::negative},
 }};
 
 // Longest first: "CD4hiHLA" must read "hi", "CD4intermediateX" "intermediate".
 constexpr std::array<std::string_view, 13> kLevelPrefixes{
-    "intermediate", "negative", "positive", "bright", "high", "dim", "low",
-    "mid",          "neg",      "pos",      "int",    "hi",   "lo"};
+    "intermediate", "negative", "positive", "bright", "high", "dim", "low", "mid", "neg", "pos", "int", "hi", "lo"};
 
 // Longest first, so "RA" is preferred to "R".
 constexpr std::array<std::string_view, 13> kIsoformSuffixes{"RA", "RO", "RB", "RC", "R", "L", "A",
@@ -45,8 +50,7 @@ char32_t fold(char32_t c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 bool is_word_letter(char32_t c) { return is_ascii_letter(c) || (c >= 0xAA && is_alphabetic(c)); }
 
 bool is_alnum(char32_t c) {
-  return is_ascii_letter(c) || is_digit(c) || (c >= 0xAA && is_alphabetic(c)) ||
-         (c >= 0xB2 && is_numeric(c));
+  return is_ascii_letter(c) || is_digit(c) || (c >= 0xAA && is_alphabetic(c)) || (c >= 0xB2 && is_numeric(c));
 }
 
 std::string ascii_upper(std::string_view s) {
@@ -91,8 +95,7 @@ std::optional<std::string> lookup_vocabulary_marker(std::string_view text) {
   if (!load.ok()) return std::nullopt;
   MarkerMatch m = certain_marker_for_label(*load.vocabulary, text);
   if (m.category != MarkerCategory::Marker || !m.canonical) return std::nullopt;
-  if (m.match_kind != "exact" && m.match_kind != "config-stripped" &&
-      m.match_kind != "fluor-stripped") {
+  if (m.match_kind != "exact" && m.match_kind != "config-stripped" && m.match_kind != "fluor-stripped") {
     return std::nullopt;
   }
   return ascii_upper(*m.canonical);
@@ -102,8 +105,7 @@ std::optional<std::string> lookup_vocabulary_marker(std::string_view text) {
 // every repeat of a marker), so answers are kept for the length of the call.
 class Parser {
  public:
-  Parser(std::string_view text, const MarkerTokenSet* panel)
-      : t_(decode_utf8(text)), panel_(panel) {}
+  Parser(std::string_view text, const MarkerTokenSet* panel) : t_(decode_utf8(text)), panel_(panel) {}
 
   std::vector<MarkerMention> run();
 
@@ -168,7 +170,7 @@ std::optional<MarkerLevel> Parser::group_sign(std::size_t e, bool& is_double) {
     std::string run;
     for (std::size_t i = e + 1; i < t_.size() && is_alnum(t_[i]); ++i) append_utf8(run, t_[i]);
     if (vocab(run)) return MarkerLevel::negative;  // "CD4-CCR7+": a second marker follows
-    return std::nullopt;                            // "CD4-T cells": the hyphen joins words
+    return std::nullopt;                           // "CD4-T cells": the hyphen joins words
   }
   return std::nullopt;
 }
@@ -200,8 +202,7 @@ MarkerMention Parser::resolve(const Member& m, std::optional<MarkerLevel> sign, 
       }
       auto first = std::find_if(kLevelPrefixes.begin(), kLevelPrefixes.end(),
                                 [&](std::string_view p) { return ascii_istarts_with(rest, p); });
-      if (first != kLevelPrefixes.end() && rest.size() > first->size() &&
-          is_ascii_upper(rest[first->size()])) {
+      if (first != kLevelPrefixes.end() && rest.size() > first->size() && is_ascii_upper(rest[first->size()])) {
         cands.push_back({token, marker_level_word(*first), false});
         continue;
       }
@@ -241,8 +242,7 @@ MarkerMention Parser::resolve(const Member& m, std::optional<MarkerLevel> sign, 
         const std::string base_key = key_of(base);
         const std::string& tok = cands.front().token;
         const char last = tok.back();
-        if (tok.size() == base_key.size() + 1 && last >= 'a' && last <= 'z' && !vocab(tok) &&
-            panel_->count(base_key)) {
+        if (tok.size() == base_key.size() + 1 && last >= 'a' && last <= 'z' && !vocab(tok) && panel_->count(base_key)) {
           win_key = base_key;  // "CD4a" on a panel that has CD4
           chosen = true;
         }
@@ -338,12 +338,9 @@ std::optional<MarkerLevel> marker_level_word(std::string_view word) {
   return std::nullopt;
 }
 
-std::optional<std::string> vocabulary_marker(std::string_view text) {
-  return lookup_vocabulary_marker(text);
-}
+std::optional<std::string> vocabulary_marker(std::string_view text) { return lookup_vocabulary_marker(text); }
 
-bool accepts_cd_suffix(std::string_view base, const MarkerTokenSet* panel_tokens,
-                       std::string_view suffix) {
+bool accepts_cd_suffix(std::string_view base, const MarkerTokenSet* panel_tokens, std::string_view suffix) {
   if (suffix.empty()) return true;
   std::string whole = std::string(base) + std::string(suffix);
   auto v = vocabulary_marker(whole);
@@ -353,8 +350,7 @@ bool accepts_cd_suffix(std::string_view base, const MarkerTokenSet* panel_tokens
   return panel_tokens->count(ascii_upper(whole)) > 0;
 }
 
-std::vector<MarkerMention> cd_marker_mentions(std::string_view text,
-                                              const MarkerTokenSet* panel_tokens) {
+std::vector<MarkerMention> cd_marker_mentions(std::string_view text, const MarkerTokenSet* panel_tokens) {
   return Parser(text, panel_tokens).run();
 }
 

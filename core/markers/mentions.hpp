@@ -39,13 +39,11 @@ std::optional<std::string> vocabulary_marker(std::string_view text);
 // Whether `suffix` (leading letters written after `base` = "CD" + digits)
 // belongs to the marker's name: a vocabulary marker, an isoform suffix, or
 // with a panel a token the panel has.
-bool accepts_cd_suffix(std::string_view base, const MarkerTokenSet* panel_tokens,
-                       std::string_view suffix);
+bool accepts_cd_suffix(std::string_view base, const MarkerTokenSet* panel_tokens, std::string_view suffix);
 
 // Every "CD" + digits marker of the text, in order of appearance. With the
 // panel's tokens, ambiguous readings favour markers the panel has.
-std::vector<MarkerMention> cd_marker_mentions(std::string_view text,
-                                              const MarkerTokenSet* panel_tokens = nullptr);
+std::vector<MarkerMention> cd_marker_mentions(std::string_view text, const MarkerTokenSet* panel_tokens = nullptr);
 
 // Letters after a marker's digits beyond this many are not read as a suffix
 // or level word (a hostile text would cost a lookup per letter otherwise).

@@ -17,9 +17,7 @@ std::string ascii_upper(std::string s) {
   return s;
 }
 
-bool is_combined_separator(char32_t c) {
-  return is_white_space(c) || c == '/' || c == '+' || c == '&' || c == ',';
-}
+bool is_combined_separator(char32_t c) { return is_white_space(c) || c == '/' || c == '+' || c == '&' || c == ','; }
 
 }  // namespace
 
@@ -97,9 +95,8 @@ std::vector<MarkerMention> name_marker_mentions(const PanelMarkerIndex& index, s
   return m;
 }
 
-bool channel_carries_marker_alone(std::span<const MarkerTokenSet> channel_tokens,
-                                  std::size_t channel_index, std::string_view marker,
-                                  const MarkerTokenSet* named_markers) {
+bool channel_carries_marker_alone(std::span<const MarkerTokenSet> channel_tokens, std::size_t channel_index,
+                                  std::string_view marker, const MarkerTokenSet* named_markers) {
   if (channel_index >= channel_tokens.size()) return false;
   const MarkerTokenSet& set = channel_tokens[channel_index];
   if (!set.count(std::string(marker))) return false;
@@ -108,9 +105,8 @@ bool channel_carries_marker_alone(std::span<const MarkerTokenSet> channel_tokens
   return std::all_of(set.begin(), set.end(), [&](const std::string& t) { return named_markers->count(t) > 0; });
 }
 
-bool marker_on_channels(std::span<const MarkerTokenSet> channel_tokens,
-                        std::span<const std::size_t> channel_indices, std::string_view marker,
-                        MarkerLevel level, const MarkerTokenSet* named_markers) {
+bool marker_on_channels(std::span<const MarkerTokenSet> channel_tokens, std::span<const std::size_t> channel_indices,
+                        std::string_view marker, MarkerLevel level, const MarkerTokenSet* named_markers) {
   const std::string m(marker);
   for (std::size_t i : channel_indices) {
     if (i >= channel_tokens.size() || !channel_tokens[i].count(m)) continue;

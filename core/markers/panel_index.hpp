@@ -42,13 +42,11 @@ std::vector<MarkerMention> name_marker_mentions(const PanelMarkerIndex& index, s
 // Whether the marker is on one of the listed channels; a negative mention
 // passes on a combined channel, others need the channel to carry it alone
 // (or the name to mention every marker of the combined channel).
-bool marker_on_channels(std::span<const MarkerTokenSet> channel_tokens,
-                        std::span<const std::size_t> channel_indices, std::string_view marker,
-                        MarkerLevel level, const MarkerTokenSet* named_markers);
+bool marker_on_channels(std::span<const MarkerTokenSet> channel_tokens, std::span<const std::size_t> channel_indices,
+                        std::string_view marker, MarkerLevel level, const MarkerTokenSet* named_markers);
 
-bool channel_carries_marker_alone(std::span<const MarkerTokenSet> channel_tokens,
-                                  std::size_t channel_index, std::string_view marker,
-                                  const MarkerTokenSet* named_markers);
+bool channel_carries_marker_alone(std::span<const MarkerTokenSet> channel_tokens, std::size_t channel_index,
+                                  std::string_view marker, const MarkerTokenSet* named_markers);
 
 // The markers the text mentions (read against the panel) that no channel of
 // the panel carries on its own, each once, in byte order; empty when the

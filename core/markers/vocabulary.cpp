@@ -129,8 +129,7 @@ VocabularyLoad load_marker_vocabulary(std::string_view document) {
     } catch (const YAML::Exception& e) {
       std::string msg = e.msg;
       if (!e.mark.is_null()) {
-        msg += " at line " + std::to_string(e.mark.line + 1) + " column " +
-               std::to_string(e.mark.column + 1);
+        msg += " at line " + std::to_string(e.mark.line + 1) + " column " + std::to_string(e.mark.column + 1);
       }
       throw VocabError(msg);
     }
@@ -164,13 +163,11 @@ VocabularyLoad load_marker_vocabulary(std::string_view document) {
       std::string k = squash_key(f);
       if (!k.empty()) v->fluorophores.push_back(std::move(k));
     }
-    std::sort(v->fluorophores.begin(), v->fluorophores.end(),
-              [](const std::string& a, const std::string& b) {
-                if (a.size() != b.size()) return a.size() > b.size();
-                return a < b;
-              });
-    v->fluorophores.erase(std::unique(v->fluorophores.begin(), v->fluorophores.end()),
-                          v->fluorophores.end());
+    std::sort(v->fluorophores.begin(), v->fluorophores.end(), [](const std::string& a, const std::string& b) {
+      if (a.size() != b.size()) return a.size() > b.size();
+      return a < b;
+    });
+    v->fluorophores.erase(std::unique(v->fluorophores.begin(), v->fluorophores.end()), v->fluorophores.end());
     v->fluorophore_set.insert(v->fluorophores.begin(), v->fluorophores.end());
     v->marker_aliases = build_alias_table(markers, true);
     v->scatter_aliases = build_alias_table(scatter, false);

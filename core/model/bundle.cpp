@@ -40,8 +40,8 @@ template <>
 struct Reader<Architecture> {
   static Architecture read(const Json& v) {
     ObjectReader r(v, "struct Architecture",
-                   {"d_model", "n_layers", "n_heads", "ff", "activation", "norm_first",
-                    "final_encoder_norm", "layer_norm_eps", "pooling", "pad_idx"});
+                   {"d_model", "n_layers", "n_heads", "ff", "activation", "norm_first", "final_encoder_norm",
+                    "layer_norm_eps", "pooling", "pad_idx"});
     Architecture a;
     a.d_model = r.req<std::uint64_t>("d_model");
     a.n_layers = r.req<std::uint64_t>("n_layers");
@@ -90,8 +90,8 @@ template <>
 struct Reader<ModelGateSpec> {
   static ModelGateSpec read(const Json& v) {
     ObjectReader r(v, "struct GateSpec",
-                   {"tensors", "hidden", "threshold", "required_markers", "parent", "head", "classes",
-                    "class_index", "class_indices"});
+                   {"tensors", "hidden", "threshold", "required_markers", "parent", "head", "classes", "class_index",
+                    "class_indices"});
     ModelGateSpec g;
     g.tensors = r.req<std::vector<std::string>>("tensors");
     g.hidden = r.req<std::uint64_t>("hidden");
@@ -134,9 +134,9 @@ struct Reader<Calibration> {
 template <>
 struct Reader<OodStats> {
   static OodStats read(const Json& v) {
-    ObjectReader r(v, "struct OodStats",
-                   {"status", "method", "n_centroids", "d_model", "centroids",
-                    "reference_percentiles", "novel_cell_threshold"});
+    ObjectReader r(
+        v, "struct OodStats",
+        {"status", "method", "n_centroids", "d_model", "centroids", "reference_percentiles", "novel_cell_threshold"});
     OodStats o;
     o.status = r.get_or<std::string>("status", {});
     o.method = r.get_or<std::string>("method", {});
@@ -158,10 +158,10 @@ std::vector<std::uint64_t> selected_classes(const ModelGateSpec& g) {
 
 Manifest parse_px9_manifest(std::string_view text) {
   Json v = parse_json(text);
-  json::ObjectReader r(v, "struct Manifest",
-                       {"format", "format_version", "weights_file", "weights_crc32", "weights_bytes",
-                        "vocab_file", "vocab_crc32", "vocab_bytes", "provenance", "architecture",
-                        "vocab", "gates", "cascade", "calibration", "tensors", "ood"});
+  json::ObjectReader r(
+      v, "struct Manifest",
+      {"format", "format_version", "weights_file", "weights_crc32", "weights_bytes", "vocab_file", "vocab_crc32",
+       "vocab_bytes", "provenance", "architecture", "vocab", "gates", "cascade", "calibration", "tensors", "ood"});
   Manifest m;
   m.format = r.req<std::string>("format");
   m.format_version = r.req<std::uint32_t>("format_version");
@@ -218,10 +218,14 @@ std::optional<std::uint32_t> parse_crc32_text(std::string_view text) {
   std::uint64_t v = 0;
   for (char c : text) {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return std::nullopt;
     v = v * 16 + static_cast<std::uint64_t>(d);
     if (v > 0xFFFFFFFFull) return std::nullopt;
   }
@@ -237,17 +241,14 @@ std::string crc32_hex(std::uint32_t v) {
 
 namespace {
 
-bool checked_mul(std::uint64_t a, std::uint64_t b, std::uint64_t& out) {
-  return !__builtin_mul_overflow(a, b, &out);
-}
+bool checked_mul(std::uint64_t a, std::uint64_t b, std::uint64_t& out) { return !__builtin_mul_overflow(a, b, &out); }
 
 void check_gate_heads(const Manifest& m, const Px9Bundle& b) {
   for (const auto& [name, g] : m.gates) {
     if (g.head != HeadKind::SoftmaxClass) continue;
     const std::uint64_t n = g.classes.size();
     if (n < 2) {
-      throw CoreError::model("PX-9 gate " + name + " declares a softmax-class head with " +
-                             std::to_string(n) +
+      throw CoreError::model("PX-9 gate " + name + " declares a softmax-class head with " + std::to_string(n) +
                              " class(es); a softmax over fewer than two is not a softmax");
     }
     std::vector<std::uint64_t> seen;
@@ -270,14 +271,12 @@ void check_gate_heads(const Manifest& m, const Px9Bundle& b) {
     }
     std::uint64_t want_w = 0;
     if (!checked_mul(g.hidden, n, want_w)) want_w = std::numeric_limits<std::uint64_t>::max();
-    const std::pair<const std::string*, std::uint64_t> checks[] = {{&g.tensors[4], want_w},
-                                                                   {&g.tensors[5], n}};
+    const std::pair<const std::string*, std::uint64_t> checks[] = {{&g.tensors[4], want_w}, {&g.tensors[5], n}};
     for (const auto& [tname, want] : checks) {
       const std::uint64_t have = b.tensor_count(*tname);
       if (have != want) {
-        throw CoreError::model("PX-9 gate " + name + " declares " + std::to_string(n) +
-                               " softmax classes but tensor " + *tname + " has " + std::to_string(have) +
-                               " element(s) where " + std::to_string(want) +
+        throw CoreError::model("PX-9 gate " + name + " declares " + std::to_string(n) + " softmax classes but tensor " +
+                               *tname + " has " + std::to_string(have) + " element(s) where " + std::to_string(want) +
                                " are required — the head does not have one output per class");
       }
     }
@@ -306,8 +305,7 @@ std::shared_ptr<Px9Bundle> load_checked(std::string_view manifest_text, std::str
   }
   // 2-3. Kind and layout revision.
   if (m.format != kPx9Format) {
-    throw CoreError::model("not a Quarivent PX-9 bundle (format " + m.format + ", expected " + kPx9Format +
-                           ")");
+    throw CoreError::model("not a Quarivent PX-9 bundle (format " + m.format + ", expected " + kPx9Format + ")");
   }
   if (m.format_version > kPx9MaxFormatVersion) {
     throw CoreError::model("PX-9 bundle format version " + std::to_string(m.format_version) +
@@ -350,8 +348,8 @@ std::shared_ptr<Px9Bundle> load_checked(std::string_view manifest_text, std::str
     ok = ok && checked_mul(count, 4, want) && want == t.nbytes && !__builtin_add_overflow(t.offset, t.nbytes, &end) &&
          end <= blob.size();
     if (!ok) throw CoreError::model("PX-9 bundle tensor " + t.name + " has inconsistent shape/extent");
-    b->tensor_index.insert_or_assign(t.name, TensorRange{static_cast<std::size_t>(t.offset / 4),
-                                                         static_cast<std::size_t>(count)});
+    b->tensor_index.insert_or_assign(
+        t.name, TensorRange{static_cast<std::size_t>(t.offset / 4), static_cast<std::size_t>(count)});
   }
   // 8. Softmax-class heads against the tensor table.
   check_gate_heads(m, *b);
@@ -407,8 +405,7 @@ Px9BundleLoad load_px9_bundle_from(std::string_view manifest_text, std::string_v
 }
 
 Px9BundleLoad load_px9_bundle() {
-  return load_px9_bundle_from(embedded_px9_manifest_text(), embedded_px9_weights(),
-                              embedded_marker_vocabulary_text());
+  return load_px9_bundle_from(embedded_px9_manifest_text(), embedded_px9_weights(), embedded_marker_vocabulary_text());
 }
 
 namespace {
@@ -448,8 +445,7 @@ bool is_tokenizable_kind(IdentityKind kind) {
   return false;
 }
 
-std::vector<PanelChannel> build_panel_channels(const std::vector<FcsParameter>& params,
-                                               const MarkerVocabulary& vocab) {
+std::vector<PanelChannel> build_panel_channels(const std::vector<FcsParameter>& params, const MarkerVocabulary& vocab) {
   std::vector<PanelChannel> out;
   out.reserve(params.size());
   for (std::size_t i = 0; i < params.size(); ++i) {
@@ -528,8 +524,8 @@ std::vector<std::string> unreadable_channel_labels(const std::vector<PanelChanne
 
 std::unordered_set<std::string_view> known_identity_set(const MarkerVocabulary& vocab) {
   std::unordered_set<std::string_view> out;
-  for (const AliasTable* t : {&vocab.marker_aliases, &vocab.scatter_aliases, &vocab.technical_aliases,
-                              &vocab.viability_aliases}) {
+  for (const AliasTable* t :
+       {&vocab.marker_aliases, &vocab.scatter_aliases, &vocab.technical_aliases, &vocab.viability_aliases}) {
     for (const auto& [key, canonical] : *t) out.insert(canonical);
   }
   return out;

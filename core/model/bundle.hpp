@@ -194,11 +194,11 @@ struct PanelChannel {
   std::optional<Amplification> log_amplification;  // present for $PnE log amplification
   std::optional<double> percentile_scale;          // "linear-pctl" channels, after scaling
   std::optional<AsinhScale> asinh_scale;           // "asinh-data" channels, after scaling
-  std::string id;     // "c{index}"
-  std::string name;   // $PnN
-  std::string label;  // $PnS, empty when absent
-  std::string source;      // from the match: "PnS" or "PnN"
-  std::string match_kind;  // from the match
+  std::string id;                                  // "c{index}"
+  std::string name;                                // $PnN
+  std::string label;                               // $PnS, empty when absent
+  std::string source;                              // from the match: "PnS" or "PnN"
+  std::string match_kind;                          // from the match
   std::vector<std::string> stripped_fluorophores;
   std::vector<std::string> dump_components;
   std::optional<std::string> token;  // canonical identity; absent when unresolved
@@ -223,11 +223,11 @@ std::vector<PanelChannel> build_panel_channels(const FcsFile& file, const Marker
 
 // The kept channels against the model's vocabulary (exact text, first position).
 struct ModelTokens {
-  std::vector<std::uint64_t> token_ids;     // vocabulary positions, in kept order
-  std::vector<std::size_t> found;           // positions among the kept channels
-  std::vector<std::string> read;            // tokens found, in kept order
-  std::vector<std::string> no_embedding;    // tokens not found, in kept order
-  std::optional<std::string> refusal;       // set when no token was found; the run ends with it
+  std::vector<std::uint64_t> token_ids;   // vocabulary positions, in kept order
+  std::vector<std::size_t> found;         // positions among the kept channels
+  std::vector<std::string> read;          // tokens found, in kept order
+  std::vector<std::string> no_embedding;  // tokens not found, in kept order
+  std::optional<std::string> refusal;     // set when no token was found; the run ends with it
 };
 ModelTokens lookup_model_tokens(const std::vector<const PanelChannel*>& kept, const Manifest& manifest);
 

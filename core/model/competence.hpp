@@ -25,7 +25,13 @@ struct OodCheck {
 };
 
 enum class CompetenceVerdict : std::uint8_t { Answer = 0, Qualified = 1, Abstain = 2 };
-enum class DistributionStatus : std::uint8_t { Unknown = 0, NotComparable = 1, Typical = 2, Shifted = 3, FarOutside = 4 };
+enum class DistributionStatus : std::uint8_t {
+  Unknown = 0,
+  NotComparable = 1,
+  Typical = 2,
+  Shifted = 3,
+  FarOutside = 4
+};
 
 // "answer", "qualified", "abstain".
 const char* competence_verdict_name(CompetenceVerdict v);
@@ -43,11 +49,11 @@ struct CompetenceReport {
 };
 
 // The assistant's actions, R1 to R5.
-extern const char* const kCompetenceActionReport;          // R1
-extern const char* const kCompetenceActionCaveat;          // R2
-extern const char* const kCompetenceActionInRepertoire;    // R3
-extern const char* const kCompetenceActionRankingOnly;     // R4
-extern const char* const kCompetenceActionSummaryGating;   // R5
+extern const char* const kCompetenceActionReport;         // R1
+extern const char* const kCompetenceActionCaveat;         // R2
+extern const char* const kCompetenceActionInRepertoire;   // R3
+extern const char* const kCompetenceActionRankingOnly;    // R4
+extern const char* const kCompetenceActionSummaryGating;  // R5
 
 // Nearest-centroid distance of every stride-th cell (rows of the statistics'
 // width). Unavailable (all zero) unless the statistics are populated and

@@ -302,7 +302,8 @@ std::vector<float> encode_cells(const Px9Encoder& enc, std::span<const std::uint
 std::vector<float> encode_cells(const Px9Encoder& enc, std::span<const std::uint64_t> tokens,
                                 std::span<const float> values, std::size_t processors) {
   const std::size_t n = tokens.size();
-  if (n == 0) throw CoreError::model("no tokenizable channels resolved for this sample — nothing for the model to read");
+  if (n == 0)
+    throw CoreError::model("no tokenizable channels resolved for this sample — nothing for the model to read");
   if (values.size() % n != 0) {
     throw CoreError::model("value buffer length " + std::to_string(values.size()) + " is not a multiple of the " +
                            std::to_string(n) + "-token set");

@@ -135,8 +135,8 @@ std::vector<std::string> chain_markers_present(const std::vector<ChainStepSpec>&
   return out;
 }
 
-std::vector<double> step_percentiles(const std::vector<ChainStepSpec>& chain, const std::vector<std::string>& identities,
-                                     const ChainOverrides& overrides) {
+std::vector<double> step_percentiles(const std::vector<ChainStepSpec>& chain,
+                                     const std::vector<std::string>& identities, const ChainOverrides& overrides) {
   std::vector<double> out;
   for (const ChainStepSpec* s : present_steps(chain, identities)) {
     auto it = overrides.find(chain_step_key(s->name, s->direction));
@@ -305,7 +305,8 @@ std::vector<DerivedRule> derive_rules(const ChainValues& values, const std::vect
 }
 
 std::vector<DerivedRule> derive_rules(const ChainValues& values, const std::vector<std::string>& identities,
-                                      std::span<const std::uint8_t> members, const std::vector<ColumnQuantiles>& whole) {
+                                      std::span<const std::uint8_t> members,
+                                      const std::vector<ColumnQuantiles>& whole) {
   const std::size_t n = values.cells;
   std::size_t member_count = 0;
   for (std::size_t i = 0; i < n && i < members.size(); ++i) member_count += members[i] ? 1 : 0;
@@ -354,8 +355,8 @@ std::vector<RuleWarning> rule_warnings(std::string_view population, const std::v
     if (!column_of(identities, r.marker)) continue;
     const auto& list = r.direction == "low" ? entry->not_low : entry->not_high;
     if (std::find(list.begin(), list.end(), r.marker) == list.end()) continue;
-    out.push_back(RuleWarning{r.marker, std::string(population) + " cells are not " + r.marker + " " + r.direction,
-                              r.direction});
+    out.push_back(
+        RuleWarning{r.marker, std::string(population) + " cells are not " + r.marker + " " + r.direction, r.direction});
   }
   return out;
 }
@@ -390,7 +391,8 @@ std::optional<std::string> chain_table_report(const NameSet& gate_names, const N
       }
       const std::string step_key = name + ":" + chain_direction_name(s.direction);
       if (std::find(seen.begin(), seen.end(), step_key) != seen.end()) {
-        problems.push_back("`" + key + "` has two steps keyed `" + step_key + "`; one would silently replace the other");
+        problems.push_back("`" + key + "` has two steps keyed `" + step_key +
+                           "`; one would silently replace the other");
       } else {
         seen.push_back(step_key);
       }
@@ -417,7 +419,8 @@ std::optional<std::string> chain_table_report(const NameSet& gate_names, const N
     }
   }
   if (problems.empty()) return std::nullopt;
-  std::string out = "the gating chain tables name things that do not exist in the namespaces they are resolved against:";
+  std::string out =
+      "the gating chain tables name things that do not exist in the namespaces they are resolved against:";
   for (const std::string& p : problems) out += "\n  - " + p;
   return out;
 }

@@ -82,8 +82,8 @@ using ChainOverrides = std::map<std::string, double>;
 
 // One percentile per name of chain_markers_present: the override under its
 // step key, else 10.
-std::vector<double> step_percentiles(const std::vector<ChainStepSpec>& chain, const std::vector<std::string>& identities,
-                                     const ChainOverrides& overrides);
+std::vector<double> step_percentiles(const std::vector<ChainStepSpec>& chain,
+                                     const std::vector<std::string>& identities, const ChainOverrides& overrides);
 
 // "Percentile {} for {} is outside 0 to 100." for the first override the
 // chain would read that lies outside [0, 100] (NaN included); keys no step of

@@ -244,8 +244,7 @@ std::optional<Px9SuggestedGate> fit_gate_for_pair(const PreprocessedSample& samp
   // 4-5. Core points, sorted, without repeats.
   std::vector<Point> core;
   for (const Point& p : pts)
-    if (lo.first <= p.first && p.first <= hi.first && lo.second <= p.second && p.second <= hi.second)
-      core.push_back(p);
+    if (lo.first <= p.first && p.first <= hi.first && lo.second <= p.second && p.second <= hi.second) core.push_back(p);
   if (core.size() < 3) return std::nullopt;
   detail::stable_sort_points(core);
   core.erase(std::unique(core.begin(), core.end()), core.end());
@@ -261,10 +260,9 @@ std::optional<Px9SuggestedGate> fit_gate_for_pair(const PreprocessedSample& samp
   Px9SuggestedGate g;
   g.captured_fraction = static_cast<double>(counts.inside_positive) / static_cast<double>(m);
   g.contamination_fraction =
-      counts.inside == 0
-          ? 0.0
-          : static_cast<double>(counts.inside - std::min(counts.inside, counts.inside_positive)) /
-                static_cast<double>(counts.inside);
+      counts.inside == 0 ? 0.0
+                         : static_cast<double>(counts.inside - std::min(counts.inside, counts.inside_positive)) /
+                               static_cast<double>(counts.inside);
   g.usable = g.contamination_fraction <= 0.5;
   g.n_model_positive = m;
 
@@ -285,8 +283,7 @@ std::optional<Px9SuggestedGate> fit_gate_for_pair(const PreprocessedSample& samp
 }
 
 std::optional<Px9SuggestedGate> suggest_population_gate(const PreprocessedSample& sample, std::string_view population,
-                                                        std::string_view label,
-                                                        const std::vector<std::string>& markers,
+                                                        std::string_view label, const std::vector<std::string>& markers,
                                                         std::span<const std::uint8_t> positive,
                                                         std::optional<std::span<const std::uint8_t>> parent,
                                                         const std::optional<std::string>& parent_population) {
@@ -310,8 +307,10 @@ std::optional<Px9SuggestedGate> suggest_population_gate(const PreprocessedSample
   } else {
     const PanelChannel* ssc = first_with_token("SSC-A");
     const PanelChannel* fsc = first_with_token("FSC-A");
-    if (ssc && ssc != x) y = ssc;
-    else if (fsc && fsc != x) y = fsc;
+    if (ssc && ssc != x)
+      y = ssc;
+    else if (fsc && fsc != x)
+      y = fsc;
     else
       for (const PanelChannel& ch : chans)
         if (&ch != x) {

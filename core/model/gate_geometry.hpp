@@ -40,8 +40,7 @@ std::vector<std::string> gate_axis_markers(const std::vector<std::vector<std::st
 
 // Masks hold one byte per cell: positive 1 = model-positive; parent non-zero = inside.
 std::optional<Px9SuggestedGate> suggest_population_gate(const PreprocessedSample& sample, std::string_view population,
-                                                        std::string_view label,
-                                                        const std::vector<std::string>& markers,
+                                                        std::string_view label, const std::vector<std::string>& markers,
                                                         std::span<const std::uint8_t> positive,
                                                         std::optional<std::span<const std::uint8_t>> parent,
                                                         const std::optional<std::string>& parent_population);

@@ -36,9 +36,7 @@ std::span<const float> at_least(const Px9Bundle& b, const std::string& name, std
   return v;
 }
 
-std::size_t output_count(const ModelGateSpec& g) {
-  return g.head == HeadKind::SoftmaxClass ? g.classes.size() : 1;
-}
+std::size_t output_count(const ModelGateSpec& g) { return g.head == HeadKind::SoftmaxClass ? g.classes.size() : 1; }
 
 }  // namespace
 
@@ -172,8 +170,8 @@ std::vector<std::string> cascade_gates(const Px9Bundle& b, std::string_view popu
 }
 
 EncodedSample encode_and_score(const Px9Bundle& b, const Px9Encoder& enc, std::span<const std::uint64_t> tokens,
-                               std::span<const float> values, const std::vector<std::string>& gates,
-                               std::size_t stride, std::size_t slab_cells) {
+                               std::span<const float> values, const std::vector<std::string>& gates, std::size_t stride,
+                               std::size_t slab_cells) {
   const std::size_t n = tokens.size();
   const std::size_t d = enc.d_model;
   // encode_cells refuses these before it computes anything, with its own texts.
@@ -232,7 +230,8 @@ CascadeEvaluation evaluate_cascade(const Px9Bundle& b, std::string_view populati
     if (pit == caches.probabilities.end()) {
       const std::string key = head_key(b, g);
       auto hit = caches.head_outputs.find(key);
-      if (hit == caches.head_outputs.end()) hit = caches.head_outputs.emplace(key, head_logits(b, g, d, embeddings)).first;
+      if (hit == caches.head_outputs.end())
+        hit = caches.head_outputs.emplace(key, head_logits(b, g, d, embeddings)).first;
       pit = caches.probabilities.emplace(g, gate_probabilities(b, g, hit->second.values, hit->second.k)).first;
     }
     const std::vector<float>& prob = pit->second;

@@ -33,8 +33,8 @@ struct HeadOutputs {
 
 // Lives for one prediction run.
 struct CascadeCaches {
-  std::map<std::string, HeadOutputs> head_outputs;            // by head key
-  std::map<std::string, std::vector<float>> probabilities;    // by gate name
+  std::map<std::string, HeadOutputs> head_outputs;          // by head key
+  std::map<std::string, std::vector<float>> probabilities;  // by gate name
 };
 
 struct CascadeEvaluation {
@@ -70,8 +70,8 @@ struct EncodedSample {
 // slab, so the embeddings of the whole sample are never held at once; the
 // result is the same bits as encode_cells followed by head_logits.
 EncodedSample encode_and_score(const Px9Bundle& b, const Px9Encoder& enc, std::span<const std::uint64_t> tokens,
-                               std::span<const float> values, const std::vector<std::string>& gates,
-                               std::size_t stride, std::size_t slab_cells = 65536);
+                               std::span<const float> values, const std::vector<std::string>& gates, std::size_t stride,
+                               std::size_t slab_cells = 65536);
 
 CascadeEvaluation evaluate_cascade(const Px9Bundle& b, std::string_view population, std::span<const float> embeddings,
                                    std::size_t cells, CascadeCaches& caches);

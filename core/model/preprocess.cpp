@@ -145,9 +145,12 @@ std::vector<const PanelChannel*> resolve_duplicate_channels(const std::vector<Pa
   std::vector<std::vector<const PanelChannel*>> groups;
   for (const PanelChannel& ch : channels) {
     if (!ch.tokenizable || !ch.token) continue;
-    auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& grp) { return *grp.front()->token == *ch.token; });
-    if (g == groups.end()) groups.push_back({&ch});
-    else g->push_back(&ch);
+    auto g =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& grp) { return *grp.front()->token == *ch.token; });
+    if (g == groups.end())
+      groups.push_back({&ch});
+    else
+      g->push_back(&ch);
   }
   std::vector<const PanelChannel*> kept;
   for (const auto& grp : groups) {
@@ -155,9 +158,11 @@ std::vector<const PanelChannel*> resolve_duplicate_channels(const std::vector<Pa
       kept.insert(kept.end(), grp.begin(), grp.end());
       continue;
     }
-    const auto linear = std::count_if(grp.begin(), grp.end(), [](const PanelChannel* c) { return c->amplification == "linear"; });
+    const auto linear =
+        std::count_if(grp.begin(), grp.end(), [](const PanelChannel* c) { return c->amplification == "linear"; });
     if (linear > 0 && static_cast<std::size_t>(linear) < grp.size()) {
-      kept.push_back(*std::find_if(grp.begin(), grp.end(), [](const PanelChannel* c) { return c->amplification == "linear"; }));
+      kept.push_back(
+          *std::find_if(grp.begin(), grp.end(), [](const PanelChannel* c) { return c->amplification == "linear"; }));
       continue;
     }
     const PanelChannel* first = grp.front();
@@ -166,7 +171,8 @@ std::vector<const PanelChannel*> resolve_duplicate_channels(const std::vector<Pa
                  " with no log/lin distinction (all amplification=" + std::string(first->amplification) +
                  "); possible vocabulary mismapping");
   }
-  std::stable_sort(kept.begin(), kept.end(), [](const PanelChannel* a, const PanelChannel* b) { return a->index < b->index; });
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const PanelChannel* a, const PanelChannel* b) { return a->index < b->index; });
   return kept;
 }
 
@@ -178,8 +184,7 @@ std::vector<float> px9_encoder_input(std::span<const float> values, std::size_t 
 }
 
 std::vector<float> px9_encoder_input(std::span<const float> values, std::size_t params,
-                                     const std::vector<const PanelChannel*>& kept,
-                                     std::span<const std::size_t> found) {
+                                     const std::vector<const PanelChannel*>& kept, std::span<const std::size_t> found) {
   const std::size_t cells = params == 0 ? 0 : values.size() / params;
   const std::size_t n = found.size();
   std::vector<std::size_t> cols(n);

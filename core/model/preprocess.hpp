@@ -69,8 +69,7 @@ std::vector<float> px9_encoder_input(std::span<const float> values, std::size_t 
                                      const std::vector<const PanelChannel*>& kept);
 // The same restricted to the kept positions the model-token lookup found.
 std::vector<float> px9_encoder_input(std::span<const float> values, std::size_t params,
-                                     const std::vector<const PanelChannel*>& kept,
-                                     std::span<const std::size_t> found);
+                                     const std::vector<const PanelChannel*>& kept, std::span<const std::size_t> found);
 
 // Why a run refuses a file, in the order the refusal lists them.
 enum class DeclineReason : std::uint8_t { ControlTube, NoMarkerNames, TooFewMarkers };

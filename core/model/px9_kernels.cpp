@@ -153,8 +153,8 @@ const ErfSeries kErf;
 #pragma GCC target("avx2,fma")
 
 template <int MR>
-inline __attribute__((always_inline)) void tile_avx2(const float* in, std::size_t K, const float* w,
-                                                     std::size_t NP, __m256 acc[MR][2]) {
+inline __attribute__((always_inline)) void tile_avx2(const float* in, std::size_t K, const float* w, std::size_t NP,
+                                                     __m256 acc[MR][2]) {
 #pragma GCC unroll 8
   for (int r = 0; r < MR; ++r) acc[r][0] = acc[r][1] = _mm256_setzero_ps();
   for (std::size_t k = 0; k < K; ++k) {
@@ -449,12 +449,12 @@ void linear_gelu_avx512(const float* in, std::size_t rows, const PackedLinear& p
 }
 #endif  // QV_PX9_VECTOR_KERNELS
 
-const Px9Kernels kPortable{"portable", linear_portable, gelu_portable, attention_portable, add_layer_norm_portable,
-                           linear_gelu_portable};
+const Px9Kernels kPortable{"portable",         linear_portable,         gelu_portable,
+                           attention_portable, add_layer_norm_portable, linear_gelu_portable};
 #if QV_PX9_VECTOR_KERNELS
 const Px9Kernels kAvx2{"avx2-fma", linear_avx2, gelu_avx2, attention_avx2, add_layer_norm_avx2, linear_gelu_avx2};
-const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2, gelu_avx512, attention_avx2, add_layer_norm_avx2,
-                            linear_gelu_avx512};
+const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2,         gelu_avx512,
+                            attention_avx2,         add_layer_norm_avx2, linear_gelu_avx512};
 #endif
 
 }  // namespace

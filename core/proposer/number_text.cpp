@@ -28,9 +28,9 @@ std::string half_away_text(double v, int decimals) {
   bool tie = s[tail] == '5';
   for (std::size_t i = tail + 1; tie && i < s.size(); ++i) tie = s[i] == '0';
   if (!tie) return fixed_text(v, decimals);
-  return fixed_text(std::nextafter(v, v > 0 ? std::numeric_limits<double>::infinity()
-                                             : -std::numeric_limits<double>::infinity()),
-                    decimals);
+  return fixed_text(
+      std::nextafter(v, v > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity()),
+      decimals);
 }
 
 }  // namespace

@@ -124,8 +124,7 @@ struct Component {
   double w, mu, sigma;
 };
 
-Component start_component(std::span<const double> v, bool low, double split, std::size_t n_total,
-                          std::size_t size) {
+Component start_component(std::span<const double> v, bool low, double split, std::size_t n_total, std::size_t size) {
   double sum = 0;
   for (double x : v)
     if ((x <= split) == low) sum += x;
@@ -262,8 +261,7 @@ DebrisCut debris_cut(std::span<const double> xs) {
   const std::size_t n = xs.size();
   const double t = 0.999 * xs[n - 1];
   // The values ≥ t are a suffix of the ascending list.
-  const std::size_t first_high =
-      static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), t) - xs.begin());
+  const std::size_t first_high = static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), t) - xs.begin());
   std::span<const double> kept = xs;
   if (static_cast<double>(n - first_high) > 0.001 * static_cast<double>(n)) {
     kept = xs.first(first_high);
@@ -284,8 +282,7 @@ DebrisCut debris_cut(std::span<const double> xs) {
     if (s[peaks[k]] >= s[main]) main = peaks[k];
   const double c_first = lo + (static_cast<double>(first) + 0.5) * w;
   const double c_main = lo + (static_cast<double>(main) + 0.5) * w;
-  if (!(c_first <= 0.2 * hi && 2 * std::max(c_first, w) <= c_main && s[main] >= 0.15 * s[first]))
-    return {false, base};
+  if (!(c_first <= 0.2 * hi && 2 * std::max(c_first, w) <= c_main && s[main] >= 0.15 * s[first])) return {false, base};
   const std::size_t v = argmin_between(s, first, main);
   if (0.7 * std::min(s[first], s[main]) > s[v]) return {true, lo + (static_cast<double>(v) + 0.5) * w};
   return {false, base};

@@ -29,8 +29,7 @@ double select_percentile(std::vector<double>& values, double q);
 
 // b counts of the values in [lo, hi] (both ends; hi lands in the last bin);
 // all zero when lo ≥ hi.
-std::vector<double> histogram_counts(std::span<const double> values, std::size_t bins, double lo,
-                                     double hi);
+std::vector<double> histogram_counts(std::span<const double> values, std::size_t bins, double lo, double hi);
 
 // Gaussian smoothing with radius ceil(3 sigma), renormalised by the kernel
 // weight that falls inside the sequence; a copy when sigma ≤ 0.

@@ -32,8 +32,8 @@ struct AxisLimit {
 
 AxisLimit axis_limit(const std::vector<double>& sorted, std::size_t analyzed) {
   const double top = sorted.back();
-  const std::size_t k = static_cast<std::size_t>(
-      sorted.end() - std::lower_bound(sorted.begin(), sorted.end(), 0.9995 * top));
+  const std::size_t k =
+      static_cast<std::size_t>(sorted.end() - std::lower_bound(sorted.begin(), sorted.end(), 0.9995 * top));
   if (top > 0 && static_cast<double>(k) > 0.002 * static_cast<double>(analyzed)) return {true, 0.999 * top};
   return {false, top + std::max(0.001 * std::abs(top), 1.0)};
 }
@@ -164,7 +164,8 @@ std::variant<ScatterFit, std::string> fit_scatter_gate(std::span<const double> f
           double sum = 0;
           int count = 0;
           for (int rr = std::max(r - 1, 0); rr <= std::min(r + 1, kGrid - 1); ++rr)
-            for (int cc = std::max(c - 1, 0); cc <= std::min(c + 1, kGrid - 1); ++cc) sum += grid[rr * kGrid + cc], ++count;
+            for (int cc = std::max(c - 1, 0); cc <= std::min(c + 1, kGrid - 1); ++cc)
+              sum += grid[rr * kGrid + cc], ++count;
           next[r * kGrid + c] = sum / count;
         }
       grid.swap(next);

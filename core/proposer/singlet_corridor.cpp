@@ -126,8 +126,8 @@ std::optional<SingletTrend> find_singlet_corridor(std::span<const Pair> pairs, P
     // NaN ratios (inf/inf) sit at the ends of the total order and are no members.
     const auto lo = std::partition_point(sorted.begin(), sorted.end(),
                                          [&](double r) { return std::isnan(r) || centre - r > 0.12; });
-    const auto hi = std::partition_point(lo, sorted.end(),
-                                         [&](double r) { return !std::isnan(r) && !(r - centre > 0.12); });
+    const auto hi =
+        std::partition_point(lo, sorted.end(), [&](double r) { return !std::isnan(r) && !(r - centre > 0.12); });
     return static_cast<std::size_t>(hi - lo);
   };
   const std::size_t min_members = std::max<std::size_t>(15 * n / 100, 100);
@@ -196,8 +196,8 @@ std::vector<std::string> check_singlet_ellipse(const GateSpec& gate, const Singl
       extent = any && g0 <= g1;
     } else {
       const auto& e = gate.as<GateSpec::Ellipse>();
-      const double half = std::sqrt(std::pow(e.radius_x * std::cos(e.rotation), 2) +
-                                    std::pow(e.radius_y * std::sin(e.rotation), 2));
+      const double half =
+          std::sqrt(std::pow(e.radius_x * std::cos(e.rotation), 2) + std::pow(e.radius_y * std::sin(e.rotation), 2));
       g0 = e.center_x - half;
       g1 = e.center_x + half;
     }

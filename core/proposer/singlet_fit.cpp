@@ -60,7 +60,8 @@ std::variant<SingletBandFit, std::string> fit_singlet_band(std::span<const doubl
   std::vector<double> near;
   for (double v : r)
     if (std::abs(v) < 0.15) near.push_back(v);
-  if (near.size() < 100) return std::string("fewer than 100 events lie near the singlet ridge, so its width cannot be measured");
+  if (near.size() < 100)
+    return std::string("fewer than 100 events lie near the singlet ridge, so its width cannot be measured");
   // Ranks by selection: the same values as percentiles of the sorted lists.
   const double med = select_percentile(near, 0.5);
   std::vector<double> dev(near.size());
@@ -110,8 +111,10 @@ std::variant<SingletBandFit, std::string> fit_singlet_band(std::span<const doubl
   for (std::size_t i = 0; i < n; ++i) {
     const double rv = ratio[i];
     if (pairs[i].x < x_lo || pairs[i].x > x_hi || std::isnan(rv)) continue;
-    if (lower <= rv && rv <= upper) ++fit.inside;
-    else if (rv < lower) ++fit.doublet_side;
+    if (lower <= rv && rv <= upper)
+      ++fit.inside;
+    else if (rv < lower)
+      ++fit.doublet_side;
   }
 
   GateSpec::Polygon poly;

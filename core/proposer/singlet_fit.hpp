@@ -17,7 +17,7 @@ struct SingletBandFit {
   double slope = 0, intercept = 0;  // the ridge y = slope · x + intercept
   double lower = 0, upper = 0;      // band edges as signed log ratios
   std::uint64_t analyzed = 0, inside = 0, doublet_side = 0;
-  bool valley = false;              // the doublet-side edge is a density valley
+  bool valley = false;  // the doublet-side edge is a density valley
 };
 
 struct WidthCutFit {

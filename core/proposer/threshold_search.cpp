@@ -47,8 +47,7 @@ std::string percentile_text(std::span<const double> sorted_units, double q, doub
   return format_adaptive_number(from_unit_asinh(interpolated_percentile(sorted_units, std::min(q, 1.0)), c, top));
 }
 
-std::variant<ThresholdFinding, std::string> threshold_search(std::span<const double> values, double c,
-                                                             double top) {
+std::variant<ThresholdFinding, std::string> threshold_search(std::span<const double> values, double c, double top) {
   // 1. Finite values, thinned evenly among them.
   const auto finite = [&](std::size_t i) { return std::isfinite(values[i]); };
   const ThinnedPositions picked = thinned_positions_where(values.size(), finite, kThresholdMaxValues);
@@ -189,9 +188,9 @@ std::variant<ThresholdFinding, std::string> threshold_search(std::span<const dou
         double ll = 0;
         for (std::size_t i = 0; i < sub.size(); i += step) {
           const double x = sub[i];
-          ll += std::log(std::max(normal_pdf(x, fit->w_lo, fit->mu_lo, fit->sigma_lo) +
-                                      normal_pdf(x, fit->w_hi, fit->mu_hi, fit->sigma_hi),
-                                  1e-300));
+          ll += std::log(std::max(
+              normal_pdf(x, fit->w_lo, fit->mu_lo, fit->sigma_lo) + normal_pdf(x, fit->w_hi, fit->mu_hi, fit->sigma_hi),
+              1e-300));
         }
         fits[k] = fit;
         lls[k] = ll;
@@ -288,10 +287,10 @@ std::variant<ThresholdFinding, std::string> threshold_search(std::span<const dou
          " and no valley or separable second population, and the only cut it supports would leave " +
          fixed_text(100 * frac, 2) + "% of the events above it and " + fixed_text(100 * (1 - frac), 2) +
          "% below, which is not a positive/negative split. Distribution: 1st percentile " +
-         percentile_text(analysed, 0.01, c, top) + ", 25th " + percentile_text(analysed, 0.25, c, top) +
-         ", median " + percentile_text(analysed, 0.5, c, top) + ", 75th " +
-         percentile_text(analysed, 0.75, c, top) + ", 99th " + percentile_text(analysed, 0.99, c, top) +
-         " (asinh cofactor " + format_adaptive_number(c) + "). Check the marker on a plot of this population or "
+         percentile_text(analysed, 0.01, c, top) + ", 25th " + percentile_text(analysed, 0.25, c, top) + ", median " +
+         percentile_text(analysed, 0.5, c, top) + ", 75th " + percentile_text(analysed, 0.75, c, top) + ", 99th " +
+         percentile_text(analysed, 0.99, c, top) + " (asinh cofactor " + format_adaptive_number(c) +
+         "). Check the marker on a plot of this population or "
          "against an FMO control";
 }
 

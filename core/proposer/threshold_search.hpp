@@ -22,7 +22,7 @@ struct ThresholdFinding {
   std::string confidence;              // "high", "moderate", "low"
   double cut = 0;                      // data units
   std::uint64_t analyzed = 0;
-  std::uint64_t above = 0;             // analysed values strictly above the cut
+  std::uint64_t above = 0;  // analysed values strictly above the cut
 };
 
 inline constexpr std::size_t kThresholdMaxValues = 200000;
@@ -30,8 +30,7 @@ inline constexpr std::size_t kThresholdMaxValues = 200000;
 // A finding, or one of three refusal texts. Values in data units, any order,
 // non-finite ones ignored; c > 0 is the asinh cofactor and top > 0 the top of
 // the scale.
-std::variant<ThresholdFinding, std::string> threshold_search(std::span<const double> values, double c,
-                                                             double top);
+std::variant<ThresholdFinding, std::string> threshold_search(std::span<const double> values, double c, double top);
 
 // The data value of the percentile at min(q, 1) of ascending unit values,
 // written adaptively; the not-a-number text for an empty list.

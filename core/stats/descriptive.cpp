@@ -14,8 +14,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Puts the k-th smallest value at position k for every k in [kb, ke) (sorted,
 // unique, relative to `first` plus `offset`). Selection instead of a full sort:
 // the values at those positions are the order statistics either way.
-void multiselect(double* first, double* last, const std::size_t* kb, const std::size_t* ke,
-                 std::size_t offset) {
+void multiselect(double* first, double* last, const std::size_t* kb, const std::size_t* ke, std::size_t offset) {
   if (kb == ke || last - first < 2) return;
   if (last - first <= 20) {
     std::sort(first, last);
@@ -86,7 +85,8 @@ void radix_select(std::span<double> v, const std::size_t* ks, std::size_t nk, do
     }
     std::vector<double> got(sub.size());
     radix_select(parts[s], sub.data(), sub.size(), got.data(), shift - 16);
-    for (std::size_t i : which) out[i] = got[static_cast<std::size_t>(std::lower_bound(sub.begin(), sub.end(), rank[i]) - sub.begin())];
+    for (std::size_t i : which)
+      out[i] = got[static_cast<std::size_t>(std::lower_bound(sub.begin(), sub.end(), rank[i]) - sub.begin())];
   }
 }
 

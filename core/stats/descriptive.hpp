@@ -47,8 +47,7 @@ SummaryStatistics compute_population_statistics(std::vector<double> values);
 // Sets `median` and `robust_cv` from the finite values (reordered); the
 // other fields are the caller's. `top_histogram`, when given, counts the
 // values by order_bucket (65,536 entries), saving one pass over them.
-void summary_order_fields(std::span<double> finite, SummaryStatistics& s,
-                          const std::uint32_t* top_histogram = nullptr);
+void summary_order_fields(std::span<double> finite, SummaryStatistics& s, const std::uint32_t* top_histogram = nullptr);
 // The same from n finite values held elsewhere: `select(ks, nk, out)` puts
 // the ks[i]-th smallest value (ks ascending, unique, zero-based, by the
 // total order of order_bucket) into out[i].

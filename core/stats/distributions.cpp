@@ -17,31 +17,28 @@ namespace bm = boost::math;
 
 // Errors become NaN (or the saturated value of an overflow), never a throw:
 // the tests turn NaN into their own "no outcome" or null.
-using Policy = bm::policies::policy<bm::policies::domain_error<bm::policies::ignore_error>,
-                                    bm::policies::pole_error<bm::policies::ignore_error>,
-                                    bm::policies::overflow_error<bm::policies::ignore_error>,
-                                    bm::policies::underflow_error<bm::policies::ignore_error>,
-                                    bm::policies::evaluation_error<bm::policies::ignore_error>,
-                                    bm::policies::rounding_error<bm::policies::ignore_error>>;
+using Policy = bm::policies::policy<
+    bm::policies::domain_error<bm::policies::ignore_error>, bm::policies::pole_error<bm::policies::ignore_error>,
+    bm::policies::overflow_error<bm::policies::ignore_error>, bm::policies::underflow_error<bm::policies::ignore_error>,
+    bm::policies::evaluation_error<bm::policies::ignore_error>,
+    bm::policies::rounding_error<bm::policies::ignore_error>>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInvSqrt2Pi = 0.398942280401432677939946059934;
 
 // Coefficients of the three ranges.
-constexpr double kA[5] = {2.2352520354606839287, 161.02823106855587881, 1067.6894854603709582,
-                          18154.981253343561249, 0.065682337918207449113};
-constexpr double kB[4] = {47.20258190468824187, 976.09855173777669322, 10260.932208618978205,
-                          45507.789335026729956};
+constexpr double kA[5] = {2.2352520354606839287, 161.02823106855587881, 1067.6894854603709582, 18154.981253343561249,
+                          0.065682337918207449113};
+constexpr double kB[4] = {47.20258190468824187, 976.09855173777669322, 10260.932208618978205, 45507.789335026729956};
 constexpr double kC[9] = {0.39894151208813466764, 8.8831497943883759412, 93.506656132177855979,
                           597.27027639480026226,  2494.5375852903726711, 6848.1904505362823326,
                           11602.651437647350124,  9842.7148383839780218, 1.0765576773720192317e-8};
-constexpr double kD[8] = {22.266688044328115691, 235.38790178262499861, 1519.377599407554805,
-                          6485.558298266760755,  18615.571640885098091, 34900.952721145977266,
-                          38912.003286093271411, 19685.429676859990727};
+constexpr double kD[8] = {22.266688044328115691, 235.38790178262499861, 1519.377599407554805,  6485.558298266760755,
+                          18615.571640885098091, 34900.952721145977266, 38912.003286093271411, 19685.429676859990727};
 constexpr double kP[6] = {0.21589853405795699,     0.1274011611602473639, 0.022235277870649807,
                           0.001421619193227893466, 2.9112874951168792e-5, 0.02307344176494017303};
-constexpr double kQ[5] = {1.28426009614491121, 0.468238212480865118, 0.0659881378689285515,
-                          0.00378239633202758244, 7.29751555083966205e-5};
+constexpr double kQ[5] = {1.28426009614491121, 0.468238212480865118, 0.0659881378689285515, 0.00378239633202758244,
+                          7.29751555083966205e-5};
 
 // exp(-v^2/2) with the exponent split so that the large part is exact.
 double split_gauss(double v) {

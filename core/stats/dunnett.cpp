@@ -110,7 +110,8 @@ double dunnett_p_value(double x, double nu, std::span<const double> lambda) {
     return f * (1 - dunnett_probability(lambda, x * s));
   };
   const double lo = std::max(0.0, 1 - 10 / std::sqrt(nu)), hi = 1 + 10 / std::sqrt(nu);
-  const double p = adaptive_gauss_kronrod(g, lo, 1, kOuterTolerance) + adaptive_gauss_kronrod(g, 1, hi, kOuterTolerance);
+  const double p =
+      adaptive_gauss_kronrod(g, lo, 1, kOuterTolerance) + adaptive_gauss_kronrod(g, 1, hi, kOuterTolerance);
   return std::clamp(p, 0.0, 1.0);
 }
 

@@ -29,8 +29,9 @@ ValueGroup Reader<ValueGroup>::read(const Json& v) {
 
 StatTestGroup Reader<StatTestGroup>::read(const Json& v) {
   check_array_length(v, 5, 7, "struct StatTestGroup with 5 to 7 elements");
-  ObjectReader r(v, "struct StatTestGroup",
-                 {"label", "file_path", "gate", "parent_gate", "param_index", "spillover_channels", "spillover_values"});
+  ObjectReader r(
+      v, "struct StatTestGroup",
+      {"label", "file_path", "gate", "parent_gate", "param_index", "spillover_channels", "spillover_values"});
   StatTestGroup g;
   g.label = r.req<std::string>("label");
   g.file_path = r.req<std::string>("file_path");

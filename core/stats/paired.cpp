@@ -177,7 +177,8 @@ TestOutcome wilcoxon_signed_rank(const std::string& first_label, std::span<const
 namespace json {
 PairedValueGroup Reader<PairedValueGroup>::read(const Json& v) {
   if (v.is_array() && v.size() != 2)
-    throw JsonError("invalid length " + std::to_string(v.size()) + ", expected struct PairedValueGroup with 2 elements");
+    throw JsonError("invalid length " + std::to_string(v.size()) +
+                    ", expected struct PairedValueGroup with 2 elements");
   ObjectReader r(v, "struct PairedValueGroup", {"label", "values"});
   PairedValueGroup g;
   g.label = r.req<std::string>("label");

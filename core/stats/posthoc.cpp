@@ -135,8 +135,8 @@ std::vector<double> adjust_p_values(std::span<const double> p, PValueAdjustment 
   for (std::size_t r = 0; r < m; ++r) {
     const double pr = p[order[r]];
     const double left = dm - static_cast<double>(r);
-    const double v = method == PValueAdjustment::Holm ? cap_at_one(left * pr)
-                                                      : cap_at_one(-std::expm1(left * std::log1p(-pr)));
+    const double v =
+        method == PValueAdjustment::Holm ? cap_at_one(left * pr) : cap_at_one(-std::expm1(left * std::log1p(-pr)));
     running = std::max(running, v);
     out[order[r]] = running;
   }
@@ -233,8 +233,7 @@ PairwiseTestResult pairwise_post_hoc(const std::string& test_type, const std::op
   if (post_hoc) {
     method = find_method(*post_hoc);
     if (!method) throw StatTestError("Unknown post-hoc test: " + *post_hoc);
-    if (method->family != *family)
-      throw StatTestError("Post-hoc test " + *post_hoc + " does not follow " + test_type);
+    if (method->family != *family) throw StatTestError("Post-hoc test " + *post_hoc + " does not follow " + test_type);
   } else {
     method = find_method(*family == Family::Parametric ? "tukey" : "dunn-bonferroni");
   }

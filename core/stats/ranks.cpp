@@ -88,8 +88,7 @@ void sort_keyed(std::vector<Keyed>& v) {
           continue;
         }
         const std::size_t mid = bounds[2 * p + 1], hi = bounds[2 * p + 2];
-        std::merge(src->begin() + lo, src->begin() + mid, src->begin() + mid, src->begin() + hi,
-                   dst->begin() + lo);
+        std::merge(src->begin() + lo, src->begin() + mid, src->begin() + mid, src->begin() + hi, dst->begin() + lo);
       }
     });
     std::vector<std::size_t> next;

@@ -29,15 +29,19 @@ TEST(JsonWrite, LargeNumberArraysMatchThePlainWriter) {
     }
     floats.push_back(x);
     ints.push_back(static_cast<std::uint32_t>(rng() >> 40));
-    if (i % 3 == 0) mixed.push_back(static_cast<std::int64_t>(-static_cast<std::int64_t>(i)));
-    else mixed.push_back(x);
+    if (i % 3 == 0)
+      mixed.push_back(static_cast<std::int64_t>(-static_cast<std::int64_t>(i)));
+    else
+      mixed.push_back(x);
   }
   Json reply = Json::object();
   reply["x_name"] = "FSC-A \"quoted\" \xce\xbc";
   reply["x_values"] = floats;
   reply["counts"] = ints;
   reply["nested"] = Json{{"inner", mixed}, {"small", {1, 2.5, nullptr}}};
-  reply["bad_utf8"] = std::string("a\xff" "b");
+  reply["bad_utf8"] = std::string(
+      "a\xff"
+      "b");
   reply["empty"] = Json::array();
 
   for (const Json* v : {&reply, &floats, &ints, &mixed}) {

@@ -51,9 +51,9 @@ TEST(JsonFastParse, RepeatedKeysLastWinsLikeTheStrictParser) {
     }
     EXPECT_EQ(fast, strict);
   }
-  EXPECT_EQ(dump_json(parse_json_fast(R"({"x":{"k":1,"k":[{"q":0,"q":1}]},"x":{"k":2,"k":3}})",
-                                      DuplicateKeys::last_wins)),
-            R"({"x":{"k":3}})");
+  EXPECT_EQ(
+      dump_json(parse_json_fast(R"({"x":{"k":1,"k":[{"q":0,"q":1}]},"x":{"k":2,"k":3}})", DuplicateKeys::last_wins)),
+      R"({"x":{"k":3}})");
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(JsonReader, OptionalFieldsAndArrayForm) {
   EXPECT_EQ(p.name, "b");
   EXPECT_EQ(p.count, 7u);
   EXPECT_EQ(json::read<double>(parse_json("3")), 3.0);  // integers read as doubles
-  EXPECT_EQ(json::read<std::size_t>(Json(0)), 0u);       // signed in memory, still a valid size
+  EXPECT_EQ(json::read<std::size_t>(Json(0)), 0u);      // signed in memory, still a valid size
   EXPECT_THROW(json::read<std::uint32_t>(Json(-2)), JsonError);
 }
 
@@ -136,7 +136,7 @@ TEST(JsonReader, MarkedRepeatedKeysAreRefusedOnlyByRecords) {
       EXPECT_STREQ(e.what(), "duplicate field `name`");
     }
     EXPECT_EQ(json::read<Pair>(args["other"]).name, "x");  // `extra` is not a field of the record
-    const Json copy = args;                                 // copies keep the marks
+    const Json copy = args;                                // copies keep the marks
     EXPECT_THROW((void)json::read<Pair>(copy["pair"]), JsonError);
     EXPECT_EQ(json::read<Pair>(json::forget_repeated_keys(args)["pair"]).name, "y");
     const json::ObjectReader lenient(args["pair"], "struct Pair", {"name"}, json::ObjectReader::Repeated::last_wins);

@@ -44,13 +44,13 @@ double number_of(const Json& j) {
 // ---- the inputs -----------------------------------------------------------
 
 Json scale_rows() {
-  const double values[] = {-1e6, -5000, -150, -1, -1e-3, 0, 1e-3, 0.5, 1, 9.99, 10, 150, 1000, 12345.678,
-                           1e5, 262143, 262144, 1e6, kNaN, kInf, -kInf};
+  const double values[] = {-1e6, -5000, -150,      -1,  -1e-3,  0,      1e-3, 0.5,  1,    9.99, 10,
+                           150,  1000,  12345.678, 1e5, 262143, 262144, 1e6,  kNaN, kInf, -kInf};
   struct Axis {
     const char* scale;
     double min, max;
-  } axes[] = {{"linear", 0, 262144}, {"linear", -100, 100}, {"linear", 5, 5},   {"log", 1, 262144},
-              {"log", 1, 5},         {"log", 1, -10},       {"logicle", 0, 262144}, {"logicle", 0, 1000},
+  } axes[] = {{"linear", 0, 262144}, {"linear", -100, 100}, {"linear", 5, 5},        {"log", 1, 262144},
+              {"log", 1, 5},         {"log", 1, -10},       {"logicle", 0, 262144},  {"logicle", 0, 1000},
               {"logicle", 0, 0},     {"logicle", 0, 2},     {"hyperlog", 0, 262144}, {"hyperlog", 0, 50},
               {"asinh", 0, 262144},  {"asinh", 0, -5},      {"asinh", 0, 4096}};
   Json rows = Json::array();
@@ -102,12 +102,7 @@ Json gate_rows() {
 
 Json range_rows() {
   std::vector<std::vector<double>> cases = {
-      {},
-      {kNaN, kInf, -kInf},
-      {42},
-      {7, 7, 7, 7},
-      {-3, -1, 0, 2, 5},
-      {0, 1},
+      {}, {kNaN, kInf, -kInf}, {42}, {7, 7, 7, 7}, {-3, -1, 0, 2, 5}, {0, 1},
   };
   // Outliers that stretch the full range: the percentiles decide.
   std::vector<double> skewed;

@@ -65,15 +65,12 @@ TEST(Parallel, BackgroundWorkRunsOnItsOwnThreadsAtALowerPriority) {
   EXPECT_THROW(run_in_background([]() -> int { throw std::runtime_error("x"); }), std::runtime_error);
 }
 
-
 // A loop inside a background loop's chunk is background work too, on
 // whichever helper runs the chunk.
 TEST(Parallel, LoopsNestedInBackgroundChunksStayBackgroundWork) {
   if (parallel_threads() < 2) GTEST_FAIL() << "needs two processors to tell the pools apart";
   Seen inner;
-  run_in_background([&] {
-    parallel_for(64, 1, [&](std::size_t, std::size_t) { loop_over(inner); });
-  });
+  run_in_background([&] { parallel_for(64, 1, [&](std::size_t, std::size_t) { loop_over(inner); }); });
   EXPECT_TRUE(inner.all_background);
   EXPECT_EQ(inner.nice_values, (std::set<int>{19}));
 }

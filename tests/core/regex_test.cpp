@@ -15,13 +15,18 @@ TEST(Regex, SplitReplaceAndSearchOverUnicodeText) {
       {"", {""}},
       {"CD3", {"CD3"}},
       {"/CD3 / CD4,", {"", "CD3", "CD4", ""}},
-      {"CD3\xE2\x80\x83" "CD4", {"CD3", "CD4"}},  // em space is white space
-      {"CD3\xFF/CD4", {"CD3\xFF", "CD4"}},        // a stray byte is kept, never matched
+      {"CD3\xE2\x80\x83"
+       "CD4",
+       {"CD3", "CD4"}},                     // em space is white space
+      {"CD3\xFF/CD4", {"CD3\xFF", "CD4"}},  // a stray byte is kept, never matched
   };
   for (const auto& [in, out] : splits) EXPECT_EQ(sep.split(in), out) << in;
 
   Regex digits(R"(\d+)");
-  EXPECT_EQ(digits.replace_all("a1b\xEF\xBC\x92\xEF\xBC\x93" "c", "#"), "a#b#c");  // full-width digits
+  EXPECT_EQ(digits.replace_all("a1b\xEF\xBC\x92\xEF\xBC\x93"
+                               "c",
+                               "#"),
+            "a#b#c");  // full-width digits
   EXPECT_EQ(digits.replace_all("", "#"), "");
 
   Regex word(R"((?i)\bh\b)");

@@ -17,15 +17,13 @@ TEST(AxisScaleWords, ParseExactWordsOnly) {
     const char* word;
     AxisScale scale;
   } cases[] = {
-      {"log", AxisScale::Log},           {"logicle", AxisScale::Logicle},
-      {"asinh", AxisScale::Asinh},       {"hyperlog", AxisScale::Hyperlog},
-      {"linear", AxisScale::Linear},     {"LOG", AxisScale::Linear},
-      {"Linear", AxisScale::Linear},     {"", AxisScale::Linear},
-      {"Log", AxisScale::Linear},        {"log ", AxisScale::Linear},
+      {"log", AxisScale::Log},           {"logicle", AxisScale::Logicle}, {"asinh", AxisScale::Asinh},
+      {"hyperlog", AxisScale::Hyperlog}, {"linear", AxisScale::Linear},   {"LOG", AxisScale::Linear},
+      {"Linear", AxisScale::Linear},     {"", AxisScale::Linear},         {"Log", AxisScale::Linear},
+      {"log ", AxisScale::Linear},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_axis_scale(c.word), c.scale) << c.word;
-  for (auto s : {AxisScale::Linear, AxisScale::Log, AxisScale::Logicle, AxisScale::Asinh,
-                 AxisScale::Hyperlog})
+  for (auto s : {AxisScale::Linear, AxisScale::Log, AxisScale::Logicle, AxisScale::Asinh, AxisScale::Hyperlog})
     EXPECT_EQ(parse_axis_scale(axis_scale_word(s)), s);
 }
 
@@ -119,10 +117,8 @@ TEST(ClampBin, NeverCastsOutOfRangePositions) {
     double pos;
     std::size_t bins, expected;
   } cases[] = {
-      {0.0, 10, 0},    {0.99, 10, 0},  {1.0, 10, 1},   {9.999, 10, 9},
-      {10.0, 10, 9},   {-0.5, 10, 0},  {-1e300, 10, 0}, {1e300, 10, 9},
-      {kInf, 10, 9},   {-kInf, 10, 0}, {kNaN, 10, 0},  {5.5, 1, 0},
-      {1e19, 4096, 4095},
+      {0.0, 10, 0},   {0.99, 10, 0}, {1.0, 10, 1},   {9.999, 10, 9}, {10.0, 10, 9}, {-0.5, 10, 0},      {-1e300, 10, 0},
+      {1e300, 10, 9}, {kInf, 10, 9}, {-kInf, 10, 0}, {kNaN, 10, 0},  {5.5, 1, 0},   {1e19, 4096, 4095},
   };
   for (const auto& c : cases) EXPECT_EQ(clamp_bin(c.pos, c.bins), c.expected) << c.pos;
 }

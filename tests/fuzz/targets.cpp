@@ -77,7 +77,7 @@ void fcs_reader(const std::uint8_t* data, std::size_t size) {
 void gating_ml_reader(const std::uint8_t* data, std::size_t size) {
   // The dimensions the compliance documents use, with and without labels.
   static const std::vector<gatingml::ReaderParameter> params = {
-      {"FSC-H", std::nullopt}, {"SSC-H", std::nullopt}, {"FL1-H", "CD3"}, {"FL2-H", "CD4"},
+      {"FSC-H", std::nullopt}, {"SSC-H", std::nullopt}, {"FL1-H", "CD3"},        {"FL2-H", "CD4"},
       {"FL3-H", std::nullopt}, {"FL4-H", std::nullopt}, {"FSC-A", std::nullopt}, {"SSC-A", std::nullopt},
       {"FITC-A", "FITC"},      {"PE-A", "PE"},          {"APC-A", std::nullopt}, {"Time", std::nullopt}};
   static const gatingml::MatrixValues matrix = {{"FITC-A", "PE-A"}, {1, 0.1, 0.05, 1}};
@@ -163,7 +163,8 @@ void label_file_reader(const std::uint8_t* data, std::size_t size) {
   for (std::size_t r = 0; r < preview.rows.size(); ++r) {
     const auto& row = preview.rows[r];
     if (row.size() > read.shape.column_names.size()) broken("a row wider than the columns");
-    if (read.cells[r] != (column < row.size() ? std::string_view(row[column]) : "")) broken("preview and import disagree");
+    if (read.cells[r] != (column < row.size() ? std::string_view(row[column]) : ""))
+      broken("preview and import disagree");
   }
   const std::vector<std::string_view>& texts = read.cells;
   EncodedLabels encoded;
@@ -190,19 +191,31 @@ namespace {
 
 // Commands that read an open file or pure values and write nothing.
 constexpr const char* kCommands[] = {
-    "get_fcs_info",          "get_fcs_keywords",
-    "get_histogram_data",    "get_scatter_data",
-    "get_density_data",      "get_parameter_data",
-    "get_gated_parameter_data", "get_gated_scatter_data",
-    "get_colored_scatter_data", "get_compensated_density_data",
-    "get_compensated_parameter_data", "get_compensated_scatter_data",
-    "evaluate_gate",         "evaluate_gate_with_parent",
-    "get_gate_statistics",   "get_batch_gate_statistics",
-    "suggest_transforms",    "calculate_fmo_thresholds",
-    "spillover_matrix_is_valid", "modify_spillover_value",
-    "get_spillover_matrix",  "drop_label_set",
+    "get_fcs_info",
+    "get_fcs_keywords",
+    "get_histogram_data",
+    "get_scatter_data",
+    "get_density_data",
+    "get_parameter_data",
+    "get_gated_parameter_data",
+    "get_gated_scatter_data",
+    "get_colored_scatter_data",
+    "get_compensated_density_data",
+    "get_compensated_parameter_data",
+    "get_compensated_scatter_data",
+    "evaluate_gate",
+    "evaluate_gate_with_parent",
+    "get_gate_statistics",
+    "get_batch_gate_statistics",
+    "suggest_transforms",
+    "calculate_fmo_thresholds",
+    "spillover_matrix_is_valid",
+    "modify_spillover_value",
+    "get_spillover_matrix",
+    "drop_label_set",
     // New ones go at the end: a seed's first byte picks its command.
-    "analyze_proliferation_cmd", "snapshot_label_sets",
+    "analyze_proliferation_cmd",
+    "snapshot_label_sets",
     "restore_label_sets",
 };
 
@@ -233,8 +246,8 @@ const std::string& fixture_fcs() {
     test::FcsSpec s;
     s.params = {{"FSC-A"}, {"SSC-A"}, {"FL1-A", "CD3"}, {"FL2-A", "CD4"}};
     for (int e = 0; e < 200; ++e) {
-      s.events.push_back({double(e * 997 % 1000), double(e * 31 % 500), double((e * 7) % 300) - 20,
-                          double(e % 17) * 40});
+      s.events.push_back(
+          {double(e * 997 % 1000), double(e * 31 % 500), double((e * 7) % 300) - 20, double(e % 17) * 40});
     }
     s.keywords = {{"$SPILLOVER", "2,FL1-A,FL2-A,1,0.1,0.05,1"}};
     return test::write_fcs(dir / "fixture.fcs", s).string();

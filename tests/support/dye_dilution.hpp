@@ -23,16 +23,16 @@ class SplitMix64 {
 struct DyeDilutionSpec {
   double parent_intensity = 100000;
   double ratio = 0.5;
-  double background = 200;  // autofluorescence added to every event
-  double cv = 0.12;         // lognormal spread of the dye signal
-  double noise = 20;        // additive normal noise
+  double background = 200;            // autofluorescence added to every event
+  double cv = 0.12;                   // lognormal spread of the dye signal
+  double noise = 20;                  // additive normal noise
   std::vector<std::uint64_t> counts;  // events per generation 0, 1, ...
   std::uint64_t seed = 1;
 };
 
 struct DyeDilution {
-  std::vector<double> values;              // shuffled
-  std::vector<unsigned> generation;        // truth per value
+  std::vector<double> values;        // shuffled
+  std::vector<unsigned> generation;  // truth per value
 };
 
 // Generation g's dye signal is (P − B)·r^g·exp(cv·z₁) over the background B,

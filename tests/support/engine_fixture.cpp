@@ -61,9 +61,7 @@ EngineFolder::~EngineFolder() {
 
 void EngineFolder::mode(const std::string& m) { ::setenv("FAKE_ENGINE_MODE", m.c_str(), 1); }
 
-void EngineFolder::variant(const std::string& id) {
-  std::ofstream(bin() / ".variant", std::ios::binary) << id;
-}
+void EngineFolder::variant(const std::string& id) { std::ofstream(bin() / ".variant", std::ios::binary) << id; }
 
 void EngineFolder::fake_program(const std::string& name, const std::optional<fs::path>& report, int status) {
   fs::path exe = dir_.path() / "probe-bin" / name;

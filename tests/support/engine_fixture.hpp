@@ -31,8 +31,7 @@ class EngineFolder {
   void variant(const std::string& id);
   // A fake program on PATH that prints the report file (status 0), or that
   // never exits when `report` is empty.
-  void fake_program(const std::string& name, const std::optional<std::filesystem::path>& report,
-                    int status = 0);
+  void fake_program(const std::string& name, const std::optional<std::filesystem::path>& report, int status = 0);
   // The argument lines of every start so far.
   std::vector<std::string> starts() const;
   // Every request the engines served so far.

@@ -91,10 +91,12 @@ int main(int argc, char** argv) {
   if (mode.count("offload")) say("load_tensors: offloaded " + mode["offload"] + " layers to GPU");
   say("llama_context: n_ctx         = " + opt["--ctx-size"]);
   std::string k = opt["--cache-type-k"], v = opt["--cache-type-v"];
-  say("llama_kv_cache: size =  256.00 MiB (  8192 cells,  32 layers,  1/1 seqs), K (" + k + "):  128.00 MiB, V (" +
-      v + "):  128.00 MiB");
-  if (opt["--flash-attn"] == "auto") say("llama_context: Flash Attention was auto, set to enabled");
-  else say("llama_context: flash_attn    = disabled");
+  say("llama_kv_cache: size =  256.00 MiB (  8192 cells,  32 layers,  1/1 seqs), K (" + k + "):  128.00 MiB, V (" + v +
+      "):  128.00 MiB");
+  if (opt["--flash-attn"] == "auto")
+    say("llama_context: Flash Attention was auto, set to enabled");
+  else
+    say("llama_context: flash_attn    = disabled");
 
   const bool never = mode.count("never_ready") || mode.count("stall");
   const int ready_ms = mode.count("ready_ms") ? std::atoi(mode["ready_ms"].c_str()) : 300;
@@ -153,8 +155,8 @@ int main(int argc, char** argv) {
           "application/json");
       return;
     }
-    bool stream = req.body.find("\"stream\":true") != std::string::npos ||
-                  req.body.find("\"stream\": true") != std::string::npos;
+    bool stream =
+        req.body.find("\"stream\":true") != std::string::npos || req.body.find("\"stream\": true") != std::string::npos;
     if (!stream) {
       res.set_content(
           R"({"choices":[{"index":0,"message":{"role":"assistant","content":"Hello from the local engine."},"finish_reason":"stop"}],"usage":{"prompt_tokens":12,"completion_tokens":6}})",

@@ -119,9 +119,10 @@ int serve() {
     st.log(req);
     json reply = {{"id", "chatcmpl-1"},
                   {"object", "chat.completion"},
-                  {"choices", {{{"index", 0},
-                                {"message", {{"role", "assistant"}, {"content", "hello from the fake server"}}},
-                                {"finish_reason", "stop"}}}}};
+                  {"choices",
+                   {{{"index", 0},
+                     {"message", {{"role", "assistant"}, {"content", "hello from the fake server"}}},
+                     {"finish_reason", "stop"}}}}};
     res.set_content(reply.dump(), "application/json");
   });
   std::thread([&server] {

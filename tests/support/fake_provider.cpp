@@ -69,26 +69,27 @@ Json usage_json(const FakeStep& s) {
   return Json::object({{"input_tokens", s.usage->first}, {"output_tokens", s.usage->second}});
 }
 
-std::string sse(const std::string& event, const Json& data) { return "event: " + event + "\ndata: " + data.dump() + "\n\n"; }
+std::string sse(const std::string& event, const Json& data) {
+  return "event: " + event + "\ndata: " + data.dump() + "\n\n";
+}
 
 std::vector<std::string> stream_pieces(const FakeStep& s) {
   std::vector<std::string> out;
   Json start_usage = Json::object({{"input_tokens", s.usage ? s.usage->first : 0}, {"output_tokens", 0}});
-  out.push_back(sse("message_start",
-                    Json::object({{"type", "message_start"},
-                                  {"message", Json::object({{"id", "msg_fake"},
-                                                            {"type", "message"},
-                                                            {"role", "assistant"},
-                                                            {"model", "fake"},
-                                                            {"content", Json::array()},
-                                                            {"stop_reason", nullptr},
-                                                            {"usage", start_usage}})}})));
+  out.push_back(sse("message_start", Json::object({{"type", "message_start"},
+                                                   {"message", Json::object({{"id", "msg_fake"},
+                                                                             {"type", "message"},
+                                                                             {"role", "assistant"},
+                                                                             {"model", "fake"},
+                                                                             {"content", Json::array()},
+                                                                             {"stop_reason", nullptr},
+                                                                             {"usage", start_usage}})}})));
   std::size_t index = 0;
   if (!s.text.empty()) {
-    out.push_back(sse("content_block_start",
-                      Json::object({{"type", "content_block_start"},
-                                    {"index", index},
-                                    {"content_block", Json::object({{"type", "text"}, {"text", ""}})}})));
+    out.push_back(
+        sse("content_block_start", Json::object({{"type", "content_block_start"},
+                                                 {"index", index},
+                                                 {"content_block", Json::object({{"type", "text"}, {"text", ""}})}})));
     out.push_back(sse("content_block_delta",
                       Json::object({{"type", "content_block_delta"},
                                     {"index", index},
@@ -97,25 +98,26 @@ std::vector<std::string> stream_pieces(const FakeStep& s) {
     ++index;
   }
   for (const auto& c : s.tool_calls) {
-    out.push_back(sse("content_block_start",
-                      Json::object({{"type", "content_block_start"},
-                                    {"index", index},
-                                    {"content_block", Json::object({{"type", "tool_use"},
-                                                                    {"id", c.id},
-                                                                    {"name", c.name},
-                                                                    {"input", Json::object()}})}})));
-    out.push_back(sse("content_block_delta",
-                      Json::object({{"type", "content_block_delta"},
-                                    {"index", index},
-                                    {"delta", Json::object({{"type", "input_json_delta"},
-                                                            {"partial_json", c.input.dump()}})}})));
+    out.push_back(
+        sse("content_block_start",
+            Json::object(
+                {{"type", "content_block_start"},
+                 {"index", index},
+                 {"content_block",
+                  Json::object({{"type", "tool_use"}, {"id", c.id}, {"name", c.name}, {"input", Json::object()}})}})));
+    out.push_back(
+        sse("content_block_delta",
+            Json::object({{"type", "content_block_delta"},
+                          {"index", index},
+                          {"delta", Json::object({{"type", "input_json_delta"}, {"partial_json", c.input.dump()}})}})));
     out.push_back(sse("content_block_stop", Json::object({{"type", "content_block_stop"}, {"index", index}})));
     ++index;
   }
-  out.push_back(sse("message_delta",
-                    Json::object({{"type", "message_delta"},
-                                  {"delta", Json::object({{"stop_reason", stop_reason_of(s)}, {"stop_sequence", nullptr}})},
-                                  {"usage", Json::object({{"output_tokens", s.usage ? s.usage->second : 0}})}})));
+  out.push_back(
+      sse("message_delta",
+          Json::object({{"type", "message_delta"},
+                        {"delta", Json::object({{"stop_reason", stop_reason_of(s)}, {"stop_sequence", nullptr}})},
+                        {"usage", Json::object({{"output_tokens", s.usage ? s.usage->second : 0}})}})));
   out.push_back(sse("message_stop", Json::object({{"type", "message_stop"}})));
   return out;
 }
@@ -178,7 +180,8 @@ FakeStep FakeStep::read(const Json& v) {
   s.text = v.value("text", "");
   if (auto it = v.find("tool_calls"); it != v.end() && it->is_array()) {
     for (const auto& c : *it) {
-      s.tool_calls.push_back({c.value("id", ""), c.value("name", ""), c.contains("input") ? c["input"] : Json::object()});
+      s.tool_calls.push_back(
+          {c.value("id", ""), c.value("name", ""), c.contains("input") ? c["input"] : Json::object()});
     }
   }
   if (auto it = v.find("stop_reason"); it != v.end() && it->is_string()) s.stop_reason = it->get<std::string>();
@@ -213,7 +216,8 @@ std::string FakeRequest::last_user_text() const {
   if (!json.is_object() || !json.contains("messages") || !json["messages"].is_array()) return "";
   const Json& msgs = json["messages"];
   for (auto it = msgs.rbegin(); it != msgs.rend(); ++it) {
-    if (it->is_object() && it->value("role", "") == "user" && it->contains("content")) return block_text((*it)["content"]);
+    if (it->is_object() && it->value("role", "") == "user" && it->contains("content"))
+      return block_text((*it)["content"]);
   }
   return "";
 }
@@ -256,8 +260,8 @@ struct FakeProvider::Impl {
     } catch (const std::exception&) {
       r.json = nullptr;
     }
-    const bool has_tools = r.json.is_object() && r.json.contains("tools") && r.json["tools"].is_array() &&
-                           !r.json["tools"].empty();
+    const bool has_tools =
+        r.json.is_object() && r.json.contains("tools") && r.json["tools"].is_array() && !r.json["tools"].empty();
     r.classifier = r.json.is_object() && !has_tools && r.json.value("max_tokens", 0) == 512;
     const bool stream = r.json.is_object() && r.json.value("stream", false);
 
@@ -275,7 +279,9 @@ struct FakeProvider::Impl {
         }
       }
       recorded.push_back(r);
-      if (failure.empty() && !step) failures.push_back("no scripted step left for " + std::string(r.classifier ? "a classifier" : "a") + " request");
+      if (failure.empty() && !step)
+        failures.push_back("no scripted step left for " + std::string(r.classifier ? "a classifier" : "a") +
+                           " request");
       if (step) {
         std::string why = check_step(*step, r);
         if (!why.empty()) {
@@ -296,7 +302,8 @@ struct FakeProvider::Impl {
     }
     if (!failure.empty()) {
       res.status = 400;
-      res.set_content(error_body("invalid_request_error", "fake provider check failed: " + failure), "application/json");
+      res.set_content(error_body("invalid_request_error", "fake provider check failed: " + failure),
+                      "application/json");
       return;
     }
     if (step->delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(step->delay_ms));

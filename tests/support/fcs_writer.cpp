@@ -14,9 +14,12 @@ namespace {
 
 int default_bits(char datatype) {
   switch (datatype) {
-    case 'F': case 'f': return 32;
-    case 'D': case 'd': return 64;
-    case 'I': case 'i': return 16;
+    case 'F':
+    case 'f': return 32;
+    case 'D':
+    case 'd': return 64;
+    case 'I':
+    case 'i': return 16;
     default: return 0;
   }
 }
@@ -116,8 +119,10 @@ Built build(const FcsSpec& s) {
   for (const auto& extra : s.keywords) {
     const std::string& k = extra.first;
     auto it = std::find_if(kw.begin(), kw.end(), [&](const auto& e) { return e.first == k; });
-    if (it != kw.end()) it->second = extra.second;
-    else kw.emplace_back(k, extra.second);
+    if (it != kw.end())
+      it->second = extra.second;
+    else
+      kw.emplace_back(k, extra.second);
   }
   const bool write_data_kw = s.text_data_offsets && (!v2 || s.text_begindata || s.text_enddata);
 

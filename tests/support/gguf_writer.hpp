@@ -13,7 +13,19 @@
 namespace qv::test {
 
 enum class GgufType : std::uint32_t {
-  U8 = 0, I8, U16, I16, U32, I32, F32, Bool, String, Array, U64, I64, F64,
+  U8 = 0,
+  I8,
+  U16,
+  I16,
+  U32,
+  I32,
+  F32,
+  Bool,
+  String,
+  Array,
+  U64,
+  I64,
+  F64,
 };
 
 // Encoded values (payload bytes only, without the type code).

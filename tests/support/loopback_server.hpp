@@ -17,8 +17,8 @@ namespace qv::test {
 struct ScriptedReply {
   int status = 200;
   std::vector<std::pair<std::string, std::string>> headers;
-  std::vector<std::string> pieces;           // sent one after another
-  std::chrono::milliseconds pause_before{0};  // before the first byte
+  std::vector<std::string> pieces;             // sent one after another
+  std::chrono::milliseconds pause_before{0};   // before the first byte
   std::chrono::milliseconds pause_between{0};  // between pieces
   // The pieces are sent this many times over (large bodies from one block).
   std::uint64_t repeat = 1;
@@ -29,7 +29,7 @@ struct ScriptedReply {
 
 struct RecordedRequest {
   std::string method;
-  std::string target;  // path and query as sent
+  std::string target;                                        // path and query as sent
   std::vector<std::pair<std::string, std::string>> headers;  // in arrival order
   std::string body;
   std::string header(const std::string& name) const;  // "" when absent

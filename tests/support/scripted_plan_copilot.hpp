@@ -52,7 +52,9 @@ class ScriptedPlanCopilot : public PlanCopilot {
     if (!file_loads) return std::nullopt;
     return channels;
   }
-  MarkerTokenSet channel_marker_tokens(const ChannelLabel& channel) override { return qv::channel_marker_tokens(channel); }
+  MarkerTokenSet channel_marker_tokens(const ChannelLabel& channel) override {
+    return qv::channel_marker_tokens(channel);
+  }
   std::vector<std::string> markers_named_in_text(std::string_view text, std::span<const ChannelLabel> chs) override {
     return qv::markers_named_in_text(text, chs);
   }

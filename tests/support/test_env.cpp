@@ -31,7 +31,8 @@ std::optional<fs::path> shared_data_dir() {
 
 std::string shared_data_searched() {
   if (const char* e = std::getenv("QUARIVENT_SHARED_DATA"); e && *e) return std::string("QUARIVENT_SHARED_DATA=") + e;
-  return (fs::path(QV_SOURCE_DIR).parent_path() / "shared" / "data").string() + " (with an fcs folder), or the same beside an ancestor";
+  return (fs::path(QV_SOURCE_DIR).parent_path() / "shared" / "data").string() +
+         " (with an fcs folder), or the same beside an ancestor";
 }
 
 fs::path fixture(const std::string& name) { return fs::path(QV_TEST_DATA_DIR) / name; }
@@ -127,8 +128,7 @@ InvokeResult run_invoke_sequence(const std::vector<std::pair<std::string, std::s
   return r;
 }
 
-InvokeResult run_invoke(const std::string& command, const std::string& args,
-                        const std::optional<fs::path>& data_dir) {
+InvokeResult run_invoke(const std::string& command, const std::string& args, const std::optional<fs::path>& data_dir) {
   std::vector<std::pair<std::string, std::string>> env;
   if (data_dir) env.emplace_back("QUARIVENT_DATA_DIR", data_dir->string());
   return run_invoke_sequence({{command, args}}, env);

@@ -57,8 +57,7 @@ std::string read_file(const std::filesystem::path& p);
 
 // Fails the current test, naming where it looked, when the shared data
 // folder is missing: a test that cannot read its data has shown nothing.
-#define QV_REQUIRE_SHARED_DATA(var)                                                              \
-  auto var##_opt = ::qv::test::shared_data_dir();                                                \
-  if (!var##_opt)                                                                                \
-    GTEST_FAIL() << "the shared data folder is missing: " << ::qv::test::shared_data_searched(); \
+#define QV_REQUIRE_SHARED_DATA(var)                                                                            \
+  auto var##_opt = ::qv::test::shared_data_dir();                                                              \
+  if (!var##_opt) GTEST_FAIL() << "the shared data folder is missing: " << ::qv::test::shared_data_searched(); \
   const std::filesystem::path var = *var##_opt

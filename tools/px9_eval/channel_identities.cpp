@@ -75,8 +75,8 @@ ChannelIdentityRecord parse_channel_identities(std::string_view text) {
     if (!channels.is_array()) json::invalid_type(channels, "a sequence");
     for (const Json& c : channels) {
       const json::ObjectReader r(c, "struct ChannelIdentity");
-      f.channels.push_back(ChannelIdentity{r.req<std::string>("channel"),
-                                           r.req<std::optional<std::string>>("token"), r.req<std::string>("kind")});
+      f.channels.push_back(ChannelIdentity{r.req<std::string>("channel"), r.req<std::optional<std::string>>("token"),
+                                           r.req<std::string>("kind")});
     }
     out.files.push_back(std::move(f));
   }

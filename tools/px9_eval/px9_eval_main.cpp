@@ -198,11 +198,11 @@ int main(int argc, char** argv) {
   Options opt;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    std::string* value = a == "--json"       ? &opt.json_out
-                         : a == "--reference"  ? &opt.reference
-                         : a == "--channels"   ? &opt.channels_out
-                         : a == "--data"       ? &opt.data_dir
-                                               : nullptr;
+    std::string* value = a == "--json"        ? &opt.json_out
+                         : a == "--reference" ? &opt.reference
+                         : a == "--channels"  ? &opt.channels_out
+                         : a == "--data"      ? &opt.data_dir
+                                              : nullptr;
     if (value) {
       if (i + 1 >= argc) return usage(a + " needs a path");
       *value = argv[++i];
@@ -300,8 +300,8 @@ int main(int argc, char** argv) {
     failed += f.status == FileStatus::Failed;
   }
   std::printf("\n%zu files: %zu scored, %zu declined, %zu failed\n", scores.size(), novel.size(), declined, failed);
-  std::printf("%-14s %5s %10s %10s %10s %9s %9s %9s\n", "population", "files", "TP", "FP", "FN", "precision",
-              "recall", "F1");
+  std::printf("%-14s %5s %10s %10s %10s %9s %9s %9s\n", "population", "files", "TP", "FP", "FN", "precision", "recall",
+              "F1");
   for (const std::string& pop : populations)
     if (auto it = pooled.find(pop); it != pooled.end()) print_row(pop, it->second.files, it->second.counts);
   double mean = 0, lo = 0, hi = 0;

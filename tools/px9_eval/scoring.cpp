@@ -36,10 +36,14 @@ Agreement count_agreement(std::span<const std::uint8_t> called, std::span<const 
   Agreement a;
   for (std::size_t i = 0; i < called.size(); ++i) {
     const bool c = called[i] != 0, t = truth[i] != 0;
-    if (c && t) ++a.tp;
-    else if (c) ++a.fp;
-    else if (t) ++a.fn;
-    else ++a.tn;
+    if (c && t)
+      ++a.tp;
+    else if (c)
+      ++a.fp;
+    else if (t)
+      ++a.fn;
+    else
+      ++a.tn;
   }
   return a;
 }

@@ -39,7 +39,7 @@ struct FileScore {
   std::string verdict;
   std::string distribution_status;
   double novel_fraction = 0.0;
-  std::vector<std::string> markers_read;  // the tokens the model read
+  std::vector<std::string> markers_read;         // the tokens the model read
   std::map<std::string, Agreement> populations;  // labelled and answered
   std::vector<std::string> unanswered;           // labelled, but the run gave no call
   // Scored, but the report shows no figure for it (the model's own checks

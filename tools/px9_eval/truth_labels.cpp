@@ -99,8 +99,7 @@ const std::map<std::string, std::vector<ChannelBound>>* reference_gates_for(cons
                                                                             const std::string& path) {
   const std::string p = std::filesystem::path(path).lexically_normal().generic_string();
   for (const auto& [key, pops] : gates) {
-    if (p == key || (p.size() > key.size() && p.ends_with(key) && p[p.size() - key.size() - 1] == '/'))
-      return &pops;
+    if (p == key || (p.size() > key.size() && p.ends_with(key) && p[p.size() - key.size() - 1] == '/')) return &pops;
   }
   return nullptr;
 }

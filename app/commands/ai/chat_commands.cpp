@@ -128,7 +128,8 @@ std::string test_managed(const ProviderConfig& config) {
   } catch (const JsonError& e) {
     throw CommandError(std::string("Invalid response from Quarivent AI service: ") + e.what());
   }
-  if (!active) throw CommandError("Your Quarivent AI account is not active. Check it in your account, then test again.");
+  if (!active)
+    throw CommandError("Your Quarivent AI account is not active. Check it in your account, then test again.");
   return "Quarivent AI connected (" + tier + "). " +
          (remaining ? std::to_string(*remaining) + " tokens remaining" : std::string("Unlimited"));
 }

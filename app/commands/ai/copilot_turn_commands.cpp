@@ -26,12 +26,12 @@ const CommandRegistration reg{"ai_chat_with_tools", Completion::Blocking, ai_cha
 
 // The turn's plan step is the PX-9 gating plan, run through the turn's own
 // gate tools so its gates join the turn's pending gates.
-[[maybe_unused]] const bool plan_installed = (set_gating_plan_builder(px9_gating_plan_builder()),
-                                              set_plan_copilot_factory([](const GatingPlanInput& in) -> std::unique_ptr<PlanCopilot> {
-                                                return std::make_unique<TurnPlanCopilot>(in.workspace, in.gate_context,
-                                                                                         in.gate_tools);
-                                              }),
-                                              true);
+[[maybe_unused]] const bool plan_installed =
+    (set_gating_plan_builder(px9_gating_plan_builder()),
+     set_plan_copilot_factory([](const GatingPlanInput& in) -> std::unique_ptr<PlanCopilot> {
+       return std::make_unique<TurnPlanCopilot>(in.workspace, in.gate_context, in.gate_tools);
+     }),
+     true);
 
 }  // namespace
 }  // namespace qv::ai

@@ -14,9 +14,9 @@
 namespace qv::ai {
 namespace {
 
-constexpr std::array<std::string_view, 11> kNonChatWords{"audio",     "realtime",  "transcribe", "tts",
-                                                         "image",     "search",    "embedding",  "moderation",
-                                                         "instruct",  "dall-e",    "whisper"};
+constexpr std::array<std::string_view, 11> kNonChatWords{"audio",    "realtime", "transcribe", "tts",
+                                                         "image",    "search",   "embedding",  "moderation",
+                                                         "instruct", "dall-e",   "whisper"};
 constexpr std::array<std::string_view, 5> kChatPrefixes{"gpt-", "chatgpt", "o1", "o3", "o4"};
 
 bool openai_chat_model(std::string_view id) {

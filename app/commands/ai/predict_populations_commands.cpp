@@ -16,9 +16,8 @@ namespace {
 Json predict_populations_body(Args& a) {
   const std::string path = a.req<std::string>("filePath");
   const std::optional<std::vector<std::string>> populations = a.opt<std::vector<std::string>>("populations");
-  return run_on_blocking_pool("the gating model task failed to complete", [path, populations] {
-    return px9_report_json(run_px9_prediction(path, populations));
-  });
+  return run_on_blocking_pool("the gating model task failed to complete",
+                              [path, populations] { return px9_report_json(run_px9_prediction(path, populations)); });
 }
 
 const CommandRegistration reg{"ai_predict_populations", Completion::Task, predict_populations_body};

@@ -19,7 +19,8 @@ namespace qv::ai {
 
 namespace {
 
-constexpr std::string_view kInstructions = R"TEXT(You are an expert flow cytometry gating assistant. Your task is to help the user create gates on their data.
+constexpr std::string_view kInstructions =
+    R"TEXT(You are an expert flow cytometry gating assistant. Your task is to help the user create gates on their data.
 
 IMPORTANT: Never guess coordinates. Call list_parameters first, then measure the data before every gate:
 - A 1-D threshold or range gate: analyze_distributions on that parameter.

@@ -42,8 +42,7 @@ namespace json {
 template <>
 struct Reader<SpilloverModification> {
   static SpilloverModification read(const Json& v) {
-    ObjectReader r(v, "struct SpilloverModification",
-                   {"channels", "values", "from_index", "into_index", "new_value"});
+    ObjectReader r(v, "struct SpilloverModification", {"channels", "values", "from_index", "into_index", "new_value"});
     SpilloverModification m;
     m.channels = r.req<std::vector<std::string>>("channels");
     m.values = r.req<std::vector<double>>("values");
@@ -129,8 +128,7 @@ Json export_compensation_matrix(Args& a) {
     throw CommandError(e.what());
   }
   if (auto err = write_file_atomic(path, text)) {
-    if (err->replacing)
-      throw CommandError("Failed to finalize compensation save: " + os_error_text(err->error));
+    if (err->replacing) throw CommandError("Failed to finalize compensation save: " + os_error_text(err->error));
     throw CommandError("Failed to write compensation file: " + os_error_text(err->error));
   }
   return nullptr;

@@ -48,7 +48,8 @@ FcsFile take_ownership(std::shared_ptr<const FcsFile> f) {
 }
 
 void drop_derived_columns(FcsFile& f) {
-  const auto first = std::find_if(f.parameters.begin(), f.parameters.end(), [](const FcsParameter& p) { return p.derived; });
+  const auto first =
+      std::find_if(f.parameters.begin(), f.parameters.end(), [](const FcsParameter& p) { return p.derived; });
   const auto keep = static_cast<std::size_t>(first - f.parameters.begin());
   f.parameters.resize(keep);
   f.events.keep_columns(keep);

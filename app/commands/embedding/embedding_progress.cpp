@@ -29,7 +29,8 @@ Json embedding_progress(Args& a) {
   const auto token = a.req<std::string>("token");
   const auto p = embedding_progress_for(token);
   if (!p) return Json(nullptr);
-  return Json{{"stage", p->stage}, {"overall", single_precision(p->overall)},
+  return Json{{"stage", p->stage},
+              {"overall", single_precision(p->overall)},
               {"stageFraction", single_precision(p->stage_fraction)}};
 }
 

@@ -49,11 +49,16 @@ Json transform_suggestions(const FcsFile& file) {
     const bool neg = static_cast<double>(negatives) > N * 0.001;
     const std::string up = fcs_upper(p.short_name);
     const char* t = "linear";
-    if (up.size() >= 3 && (up.rfind("FSC", 0) == 0 || up.rfind("SSC", 0) == 0)) t = "linear";
-    else if (up.find("TIME") != std::string::npos) t = "linear";
-    else if (neg) t = "logicle";
-    else if (mx > 100.0 && ratio > 1000.0) t = "log";
-    else if (mean > 0.0 && mx > 1000.0 && mn < mean * 0.01) t = "logicle";
+    if (up.size() >= 3 && (up.rfind("FSC", 0) == 0 || up.rfind("SSC", 0) == 0))
+      t = "linear";
+    else if (up.find("TIME") != std::string::npos)
+      t = "linear";
+    else if (neg)
+      t = "logicle";
+    else if (mx > 100.0 && ratio > 1000.0)
+      t = "log";
+    else if (mean > 0.0 && mx > 1000.0 && mn < mean * 0.01)
+      t = "logicle";
     e["suggested_transform"] = t;
     e["has_negatives"] = neg;
     e["dynamic_range"] = std::isfinite(ratio) ? Json(ratio) : Json(nullptr);
@@ -63,33 +68,34 @@ Json transform_suggestions(const FcsFile& file) {
 }
 
 const CommandRegistration reg_open{"open_fcs_file", Completion::Task, [](Args& a) -> Json {
-  auto path = a.req<std::string>("path");
-  return to_json(build_fcs_info(path));
-}};
+                                     auto path = a.req<std::string>("path");
+                                     return to_json(build_fcs_info(path));
+                                   }};
 
 const CommandRegistration reg_info{"get_fcs_info", Completion::Task, [](Args& a) -> Json {
-  auto path = a.req<std::string>("path");
-  return to_json(build_fcs_info(path));
-}};
+                                     auto path = a.req<std::string>("path");
+                                     return to_json(build_fcs_info(path));
+                                   }};
 
 const CommandRegistration reg_evict{"evict_fcs_file", Completion::Task, [](Args& a) -> Json {
-  auto path = a.req<std::string>("path");
-  evict_fcs_file(path);
-  return nullptr;
-}};
+                                      auto path = a.req<std::string>("path");
+                                      evict_fcs_file(path);
+                                      return nullptr;
+                                    }};
 
 const CommandRegistration reg_keywords{"get_fcs_keywords", Completion::Task, [](Args& a) -> Json {
-  auto path = a.req<std::string>("path");
-  Json out = Json::array();
-  for (auto& [k, v] : read_fcs_keywords(path)) out.push_back(Json::array({k, v}));
-  return out;
-}};
+                                         auto path = a.req<std::string>("path");
+                                         Json out = Json::array();
+                                         for (auto& [k, v] : read_fcs_keywords(path))
+                                           out.push_back(Json::array({k, v}));
+                                         return out;
+                                       }};
 
 const CommandRegistration reg_suggest{"suggest_transforms", Completion::Task, [](Args& a) -> Json {
-  auto path = a.req<std::string>("path");
-  auto file = get_or_load_fcs_file(path);
-  return transform_suggestions(*file);
-}};
+                                        auto path = a.req<std::string>("path");
+                                        auto file = get_or_load_fcs_file(path);
+                                        return transform_suggestions(*file);
+                                      }};
 
 }  // namespace
 

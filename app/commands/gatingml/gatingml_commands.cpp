@@ -158,8 +158,8 @@ Json export_gating_ml(Args& a) {
     std::uint64_t counter = 0, written = 0;
     Json omitted = Json::array();
     for (const auto& g : gates) {
-      auto r = gatingml::write_gating_ml_gate(body, g.id, g.name, g.parent_id, g.gate, channels, reference, counter,
-                                              gains);
+      auto r =
+          gatingml::write_gating_ml_gate(body, g.id, g.name, g.parent_id, g.gate, channels, reference, counter, gains);
       if (r.written)
         ++written;
       else

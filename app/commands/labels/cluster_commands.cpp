@@ -26,7 +26,8 @@ template <>
 struct Reader<ClusterRequest> {
   static ClusterRequest read(const Json& v) {
     if (v.is_array() && v.size() != 6) {
-      throw JsonError("invalid length " + std::to_string(v.size()) + ", expected struct ClusterRequest with 6 elements");
+      throw JsonError("invalid length " + std::to_string(v.size()) +
+                      ", expected struct ClusterRequest with 6 elements");
     }
     ObjectReader r(v, "struct ClusterRequest", {"fcsPath", "parameters", "algorithm", "k", "seed", "maxFitPoints"});
     ClusterRequest q;

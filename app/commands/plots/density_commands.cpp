@@ -35,9 +35,8 @@ void read_density_tail(Args& a, DensityRequest& r) {
   r.y_scale = a.opt<std::string>("yScale");
 }
 
-Json density_reply(const FcsFile& file, const EventMatrix& events, const DensityRequest& r,
-                   const std::string& x_name, const std::string& y_name, std::span<const double> xcol,
-                   std::span<const double> ycol) {
+Json density_reply(const FcsFile& file, const EventMatrix& events, const DensityRequest& r, const std::string& x_name,
+                   const std::string& y_name, std::span<const double> xcol, std::span<const double> ycol) {
   const PopulationPair pop = population_pair(file, events, r.gate, xcol, ycol);
   std::span<const double> xs = pop.x, ys = pop.y;
   const std::size_t xb = density_bin_count(r.x_bins), yb = density_bin_count(r.y_bins);
@@ -85,8 +84,9 @@ Json compensated_density_body(Args& a) {
   auto values = a.req<std::vector<double>>("spilloverValues");
   read_density_tail(a, r);
   auto file = get_or_load_fcs_file(path);
-  const PopulationEvents ev = population_events(path, file, SpilloverArgs{channels, values},
-                                                population_reads({r.x_index, r.y_index}, {r.gate ? &*r.gate : nullptr}));
+  const PopulationEvents ev =
+      population_events(path, file, SpilloverArgs{channels, values},
+                        population_reads({r.x_index, r.y_index}, {r.gate ? &*r.gate : nullptr}));
   const EventMatrix& comp = ev.matrix();
   const std::string& xn = parameter_name(*file, r.x_index, "X");
   const std::string& yn = parameter_name(*file, r.y_index, "Y");
@@ -96,8 +96,7 @@ Json compensated_density_body(Args& a) {
 }
 
 const CommandRegistration reg_density{"get_density_data", Completion::Task, density_body};
-const CommandRegistration reg_comp_density{"get_compensated_density_data", Completion::Task,
-                                           compensated_density_body};
+const CommandRegistration reg_comp_density{"get_compensated_density_data", Completion::Task, compensated_density_body};
 
 }  // namespace
 

@@ -18,8 +18,7 @@ namespace qv {
 
 namespace {
 
-Json parameter_data_reply(const std::string& name, std::span<const double> all,
-                          std::optional<std::size_t> max_events) {
+Json parameter_data_reply(const std::string& name, std::span<const double> all, std::optional<std::size_t> max_events) {
   const AxisRange range = robust_axis_range(all);
   std::vector<double> kept;
   if (max_events && *max_events < all.size()) {
@@ -56,8 +55,7 @@ Json parameter_data_body(Args& a) {
   auto index = a.req<std::size_t>("parameterIndex");
   auto max_events = a.opt<std::size_t>("maxEvents");
   auto file = get_or_load_fcs_file(path);
-  if (index >= file->parameters.size())
-    throw CommandError(parameter_index_out_of_range(index));
+  if (index >= file->parameters.size()) throw CommandError(parameter_index_out_of_range(index));
   const std::string& name = file->parameters[index].short_name;
   if (index >= file->events.cols()) throw CommandError("Failed to get parameter values");
   return parameter_data_reply(name, file->events.column(index), max_events);
@@ -83,8 +81,7 @@ Json compensated_parameter_data_body(Args& a) {
   auto file = get_or_load_fcs_file(path);
   const SpilloverArgs spillover{channels, values};
   check_spillover_size(spillover);
-  if (index >= file->parameters.size())
-    throw CommandError(parameter_index_out_of_range(index));
+  if (index >= file->parameters.size()) throw CommandError(parameter_index_out_of_range(index));
   const std::string& name = file->parameters[index].short_name;
   const PopulationEvents ev = population_events(path, file, spillover, population_reads({index}, {}));
   if (index >= ev.matrix().cols()) throw CommandError(parameter_index_out_of_range(index));
@@ -92,8 +89,7 @@ Json compensated_parameter_data_body(Args& a) {
 }
 
 const CommandRegistration reg_param{"get_parameter_data", Completion::Task, parameter_data_body};
-const CommandRegistration reg_gated_param{"get_gated_parameter_data", Completion::Task,
-                                          gated_parameter_data_body};
+const CommandRegistration reg_gated_param{"get_gated_parameter_data", Completion::Task, gated_parameter_data_body};
 const CommandRegistration reg_comp_param{"get_compensated_parameter_data", Completion::Task,
                                          compensated_parameter_data_body};
 

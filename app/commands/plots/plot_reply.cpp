@@ -50,8 +50,7 @@ PopulationPair population_pair(const FcsFile& file, const EventMatrix& events, c
 }
 
 const std::string& parameter_name(const FcsFile& file, std::uint64_t index, const char* axis) {
-  if (index >= file.parameters.size())
-    throw CommandError(axis_parameter_index_out_of_range(axis, index));
+  if (index >= file.parameters.size()) throw CommandError(axis_parameter_index_out_of_range(axis, index));
   return file.parameters[index].short_name;
 }
 

@@ -28,8 +28,7 @@ std::vector<std::uint32_t> gather_codes(std::span<const std::uint64_t> idx, cons
 }
 
 std::optional<std::vector<std::uint32_t>> label_codes_for_events(const FcsFile& file,
-                                                                 const std::optional<std::string>& id,
-                                                                 std::size_t n) {
+                                                                 const std::optional<std::string>& id, std::size_t n) {
   if (!id) return std::nullopt;
   auto set = label_set_for_file(*id, file);
   if (!set)
@@ -165,7 +164,8 @@ Json compensated_scatter_body(Args& a) {
   const RangeScope scope = range_scope(path, file, spill, r.gate);
   std::vector<std::uint64_t> shown{r.x_index, r.y_index};
   if (r.color_index) shown.push_back(*r.color_index);
-  const PopulationEvents ev = population_events(path, file, spill, population_reads(shown, {r.gate ? &*r.gate : nullptr}));
+  const PopulationEvents ev =
+      population_events(path, file, spill, population_reads(shown, {r.gate ? &*r.gate : nullptr}));
   return scatter_reply(*file, ev.matrix(), r, scope);
 }
 
@@ -214,8 +214,7 @@ Json colored_scatter_body(Args& a) {
 
 const CommandRegistration reg_scatter{"get_scatter_data", Completion::Task, scatter_body};
 const CommandRegistration reg_gated_scatter{"get_gated_scatter_data", Completion::Task, gated_scatter_body};
-const CommandRegistration reg_comp_scatter{"get_compensated_scatter_data", Completion::Task,
-                                           compensated_scatter_body};
+const CommandRegistration reg_comp_scatter{"get_compensated_scatter_data", Completion::Task, compensated_scatter_body};
 const CommandRegistration reg_colored{"get_colored_scatter_data", Completion::Task, colored_scatter_body};
 
 }  // namespace

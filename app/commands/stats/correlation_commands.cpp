@@ -31,11 +31,10 @@ Json get_correlation_matrix(Args& a) {
   if (spillover) check_spillover_size(*spillover);
 
   std::vector<std::uint64_t> sampled;
-  PopulationColumns pc =
-      load_population_sample(path, indices, population, spillover, [&](std::size_t n) {
-        sampled = sample_indices(indices.empty() ? 0 : n, max_events);
-        return sampled;
-      });
+  PopulationColumns pc = load_population_sample(path, indices, population, spillover, [&](std::size_t n) {
+    sampled = sample_indices(indices.empty() ? 0 : n, max_events);
+    return sampled;
+  });
   const std::size_t population_events = indices.empty() ? 0 : pc.population_events;
 
   for (std::size_t k = 0; k < pc.columns.size(); ++k) {

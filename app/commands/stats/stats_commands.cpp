@@ -46,8 +46,7 @@ Json get_gate_statistics(Args& a) {
   if (parent) refuse_gate_on_computed_parameters(file->parameters, *parent);
   const std::uint64_t total = file->total_events;
   // Without a parameter list every parameter's statistics are read.
-  const ColumnReads reads =
-      indices ? population_reads(*indices, {&gate, parent ? &*parent : nullptr}) : ColumnReads{};
+  const ColumnReads reads = indices ? population_reads(*indices, {&gate, parent ? &*parent : nullptr}) : ColumnReads{};
   const PopulationEvents ev = population_events(path, file, spillover, reads);
   const EventMatrix& events = ev.matrix();
 

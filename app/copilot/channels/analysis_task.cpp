@@ -9,8 +9,9 @@ std::variant<PopulationColumns, std::string> run_population_columns_task(
     const std::optional<CompensationContext>& compensation) {
   try {
     return run_on_blocking_pool_as<PopulationColumns>(
-        "the analysis task failed to complete",
-        [indices, path, population, compensation] { return load_population_columns(path, indices, population, compensation); });
+        "the analysis task failed to complete", [indices, path, population, compensation] {
+          return load_population_columns(path, indices, population, compensation);
+        });
   } catch (const CommandError& e) {
     return std::string(e.what());
   }

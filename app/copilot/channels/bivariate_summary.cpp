@@ -8,8 +8,8 @@ namespace qv::ai {
 
 namespace {
 
-using proposer::format_adaptive_number;
 using proposer::fixed_text;
+using proposer::format_adaptive_number;
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
@@ -48,8 +48,10 @@ std::string render_bivariate_summary(const BivariateSummary& s) {
            " P75 " + num(t->res_p75) + " P95 " + num(t->res_p95);
     const double below = t->res_p50 - t->res_p5, above = t->res_p95 - t->res_p50;
     const char* side = nullptr;
-    if (below > 0 && below > 2 * above) side = "below";
-    else if (above > 2 * below && above > 0) side = "above";
+    if (below > 0 && below > 2 * above)
+      side = "below";
+    else if (above > 2 * below && above > 0)
+      side = "above";
     if (side)
       out += std::string("\nResiduals are one-sided: events reach more than twice as far ") + side +
              " the trend as on the other side (an off-trend cloud sits there; the P25..P75 residual band excludes "

@@ -17,7 +17,7 @@ std::variant<std::pair<std::vector<double>, std::vector<double>>, std::string> p
 }
 
 SingletTrendOutcome build_singlet_corridor_gate(const std::string& path, std::uint64_t x, std::uint64_t y,
-                                             const std::optional<GateSpec>& parent, SingletTrendContext& context) {
+                                                const std::optional<GateSpec>& parent, SingletTrendContext& context) {
   SingletTrendKey key{x, y, parent ? write_gate_spec(*parent) : std::string()};
   if (const auto it = context.cache.find(key); it != context.cache.end()) return it->second;
   SingletTrendOutcome result;

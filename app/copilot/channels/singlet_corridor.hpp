@@ -37,7 +37,7 @@ struct SingletTrendContext {
 
 // The stored answer for the key, else loaded, fitted and stored.
 SingletTrendOutcome build_singlet_corridor_gate(const std::string& path, std::uint64_t x, std::uint64_t y,
-                                             const std::optional<GateSpec>& parent, SingletTrendContext& context);
+                                                const std::optional<GateSpec>& parent, SingletTrendContext& context);
 
 // The population's values on x and y (a missing column is empty), or the
 // loader's or task's message.

@@ -21,10 +21,14 @@ std::optional<PulseSuffix> split_pulse_suffix(std::string_view name) {
   if (sep == std::string_view::npos) return std::nullopt;
   const std::string suffix = lower_ascii(trimmed.substr(sep + 1));
   char letter = 0;
-  if (suffix == "a" || suffix == "area") letter = 'A';
-  else if (suffix == "h" || suffix == "height") letter = 'H';
-  else if (suffix == "w" || suffix == "width") letter = 'W';
-  else return std::nullopt;
+  if (suffix == "a" || suffix == "area")
+    letter = 'A';
+  else if (suffix == "h" || suffix == "height")
+    letter = 'H';
+  else if (suffix == "w" || suffix == "width")
+    letter = 'W';
+  else
+    return std::nullopt;
   std::string base = lower_ascii(trim_unicode(trimmed.substr(0, sep)));
   if (base.empty()) return std::nullopt;
   return PulseSuffix{std::move(base), letter};

@@ -155,9 +155,9 @@ GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& propo
   std::string asked;
   if (std::optional<std::string> n = text_argument(args, "name")) asked = std::string(trim_unicode(*n));
   if (asked.empty()) {
-    asked = *operation == BooleanOperation::Not ? "NOT " + operands.front().name
-                                                : joined(operands, *operation == BooleanOperation::And ? " AND " : " OR ",
-                                                         false);
+    asked = *operation == BooleanOperation::Not
+                ? "NOT " + operands.front().name
+                : joined(operands, *operation == BooleanOperation::And ? " AND " : " OR ", false);
   }
 
   std::vector<std::string> sorted_ids;
@@ -170,7 +170,7 @@ GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& propo
     GateToolOutcome o;
     o.call_id = call.id;
     o.text = "Not proposed again: '" + g.name + "' [" + g.gate_id +
-                    "] already combines these gates this way and is pending the analyst's approval.";
+             "] already combines these gates this way and is pending the analyst's approval.";
     o.only_pending = true;
     return o;
   }
@@ -241,10 +241,10 @@ GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& propo
   GateToolOutcome out;
   out.call_id = call.id;
   out.text = "Boolean gate '" + final_name + "' (" + ascii_upper(op) + " of " + joined(operands, ", ", true) +
-                    ") proposed with id " + gate_id + placement +
-                    ". It is PENDING the analyst's approval, so list_gates will not show it yet. A child may use "
-                    "parent_gate_id '" +
-                    gate_id + "'. Do not propose it again.";
+             ") proposed with id " + gate_id + placement +
+             ". It is PENDING the analyst's approval, so list_gates will not show it yet. A child may use "
+             "parent_gate_id '" +
+             gate_id + "'. Do not propose it again.";
   if (std::optional<std::string> requested = text_argument(definition, "requested_name"))
     out.text += " A gate named '" + *requested + "' already exists, so this one is named '" + final_name + "'.";
   out.actions.emplace_back(CreateGateAction{std::move(definition)});

@@ -88,8 +88,9 @@ void refuse_pending_name(const ConversationProposals& proposals, const ToolCall&
 }
 
 GateToolOutcome from_result(ToolResult r) {
-  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions),
-                         false,                     r.failure,         std::move(r.missing_channels)};
+  return GateToolOutcome{
+      std::move(r.tool_call_id),    std::move(r.text), r.is_error, std::move(r.actions), false, r.failure,
+      std::move(r.missing_channels)};
 }
 
 GateToolOutcome refusal(const ToolCall& call, std::string text) {
@@ -102,10 +103,10 @@ GateToolOutcome refusal(const ToolCall& call, std::string text) {
 
 GateToolOutcome run_gate_making_tool(ConversationProposals& proposals, const ToolCall& call,
                                      const WorkspaceContext& workspace, const GateToolRoute& route) {
-  ToolCall settled{call.id, call.name, canonicalise_parent_aliases(call.arguments, proposals.alias_pairs,
-                                                                    proposals.pending)};
-  if (std::optional<std::string> text = resolve_conversation_parent(settled.arguments, proposals.pending,
-                                                                    workspace.gates)) {
+  ToolCall settled{call.id, call.name,
+                   canonicalise_parent_aliases(call.arguments, proposals.alias_pairs, proposals.pending)};
+  if (std::optional<std::string> text =
+          resolve_conversation_parent(settled.arguments, proposals.pending, workspace.gates)) {
     return refusal(call, std::move(*text));
   }
   if (!route.handler) return from_result(execute_tool(settled, workspace));
@@ -132,8 +133,14 @@ class ConversationToolService final : public TurnToolService {
 
   ToolOutcome execute(TurnGateContext& context, const ToolCall& call) override {
     GateToolOutcome o = execute_copilot_gate_tool(context.proposals, call, workspace_);
-    return ToolOutcome{std::move(o.text),    o.refused, std::move(o.actions), o.only_pending, o.failure,
-                       std::move(o.missing_channels), false, std::move(o.proposed)};
+    return ToolOutcome{std::move(o.text),
+                       o.refused,
+                       std::move(o.actions),
+                       o.only_pending,
+                       o.failure,
+                       std::move(o.missing_channels),
+                       false,
+                       std::move(o.proposed)};
   }
 
   std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext& context,

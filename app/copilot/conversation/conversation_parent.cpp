@@ -83,7 +83,8 @@ std::optional<std::string> resolve_conversation_parent(Json& arguments, std::spa
     if (g.name != key) continue;
     const GateContextEntry* parent =
         (g.parent_id && !g.parent_id->empty()) ? hierarchy_gate(hierarchy, *g.parent_id) : nullptr;
-    found.push_back({g.id, g.name, parent ? "existing, under '" + parent->name + "'" : "existing, under the top level"});
+    found.push_back(
+        {g.id, g.name, parent ? "existing, under '" + parent->name + "'" : "existing, under the top level"});
   }
   if (found.empty()) return std::nullopt;
   if (found.size() == 1) {

@@ -26,10 +26,10 @@ struct AliasPair {
 };
 
 struct ConversationProposals {
-  std::vector<PendingGate> pending;      // oldest first
-  std::vector<GateProposal> proposals;   // oldest first
-  std::vector<AliasPair> alias_pairs;    // newest last
-  std::uint64_t proposal_counter = 0;    // the last n of "P{n}"
+  std::vector<PendingGate> pending;     // oldest first
+  std::vector<GateProposal> proposals;  // oldest first
+  std::vector<AliasPair> alias_pairs;   // newest last
+  std::uint64_t proposal_counter = 0;   // the last n of "P{n}"
   // The tool values, analysed channel pairs and the user's numbers.
   ConversationEvidence evidence;
   bool top_level_asked = false;

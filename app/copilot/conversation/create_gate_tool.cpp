@@ -29,8 +29,9 @@ namespace {
 
 // The executor's outcome of a tool result.
 GateToolOutcome outcome_of(ToolResult r, bool only_pending) {
-  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text),    r.is_error, std::move(r.actions),
-                         only_pending,              r.failure,            std::move(r.missing_channels)};
+  return GateToolOutcome{std::move(r.tool_call_id),    std::move(r.text), r.is_error,
+                         std::move(r.actions),         only_pending,      r.failure,
+                         std::move(r.missing_channels)};
 }
 
 using TokenSet = std::set<std::pair<std::string, MarkerLevel>>;
@@ -160,11 +161,10 @@ std::optional<DuplicateHit> find_duplicate(const ConversationProposals& proposal
   const std::string name = requested_gate_name(definition);
   const std::string key = full_lower(name);
   const std::string signature = gate_signature_text(definition);
-  const ParentResolution ancestry =
-      resolve_parent_chain(proposals.pending, definition, workspace.gates);
-  const std::optional<std::string> parent =
-      ancestry.unresolved || ancestry.ancestry.empty() ? std::nullopt
-                                                       : std::optional<std::string>(ancestry.ancestry.front().name);
+  const ParentResolution ancestry = resolve_parent_chain(proposals.pending, definition, workspace.gates);
+  const std::optional<std::string> parent = ancestry.unresolved || ancestry.ancestry.empty()
+                                                ? std::nullopt
+                                                : std::optional<std::string>(ancestry.ancestry.front().name);
   const TokenSet own = tokens_of(name);
   TokenSet with_ancestors = own;
   for (const AncestorEntry& e : ancestry.ancestry)
@@ -192,7 +192,8 @@ std::optional<DuplicateHit> find_duplicate(const ConversationProposals& proposal
       if (g.axes != channels || qc_kind(g.name, g.axes, file) != kind) continue;
       const bool above = std::any_of(ancestry.ancestry.begin(), ancestry.ancestry.end(),
                                      [&](const AncestorEntry& e) { return e.name == g.name; });
-      if (pending_parent(g) == parent || above) return hit("the same quality-control gate (same kind, same channels)", g);
+      if (pending_parent(g) == parent || above)
+        return hit("the same quality-control gate (same kind, same channels)", g);
     }
 
   // The hierarchy: the parent as a hierarchy gate, or the top level.
@@ -217,8 +218,8 @@ std::optional<DuplicateHit> find_duplicate(const ConversationProposals& proposal
     return DuplicateHit{phrase, g.name, g.id, false};
   };
   for (const GateContextEntry& g : workspace.gates) {
-    const bool sibling = parent_gate ? g.parent_id && *g.parent_id == parent_gate->id
-                                     : !g.parent_id || g.parent_id->empty();
+    const bool sibling =
+        parent_gate ? g.parent_id && *g.parent_id == parent_gate->id : !g.parent_id || g.parent_id->empty();
     if (!sibling) continue;
     if (full_lower(trim_unicode(g.name)) == key) return hierarchy_hit("a gate with this name under the same parent", g);
     if (!own.empty() && tokens_of(g.name) == own && other_marker_words(g.name) == others)
@@ -350,9 +351,8 @@ GateToolOutcome create_gate_in_conversation(ConversationProposals& proposals, co
         const std::string first = trimmed(parent_name ? *parent_name : *parent_id);
         return refusal(call, "The gate was NOT created: proposal " + p.id + " was measured in " +
                                  (measured_in ? "'" + *measured_in + "'" : std::string("the whole file")) +
-                                 ", not in '" + first +
-                                 "', so its boundaries describe another population. Call " + p.computed_by +
-                                 " again with {\"parent_gate_name\": \"" + first +
+                                 ", not in '" + first + "', so its boundaries describe another population. Call " +
+                                 p.computed_by + " again with {\"parent_gate_name\": \"" + first +
                                  "\"} and create_gate from the new id.");
       }
     }
@@ -386,8 +386,7 @@ GateToolOutcome create_gate_in_conversation(ConversationProposals& proposals, co
 
   std::optional<std::string> replacement;
   if (std::optional<DuplicateHit> hit = find_duplicate(proposals, definition, workspace, file)) {
-    if (!proposals.redo_asked)
-      return outcome_of(ToolResult{call.id, duplicate_text(*hit, proposals), false, {}}, true);
+    if (!proposals.redo_asked) return outcome_of(ToolResult{call.id, duplicate_text(*hit, proposals), false, {}}, true);
     replacement = hit->name;
   }
 
@@ -416,7 +415,7 @@ GateToolOutcome create_gate_in_conversation(ConversationProposals& proposals, co
 
   if (proposals.hand_typed_guard && !from_proposal && definition.is_object() && file) {
     const BoundaryCheck check = hand_typed_boundary_check(proposals.evidence, proposals.pending, definition,
-                                                       GuardFile{file->path, file->channels}, workspace);
+                                                          GuardFile{file->path, file->channels}, workspace);
     if (!check.clean()) {
       GateToolOutcome o = refusal(call, hand_typed_refusal(check, definition, file->channels));
       o.failure = GateFailureKind::TypedByHand;

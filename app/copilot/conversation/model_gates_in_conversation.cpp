@@ -75,12 +75,12 @@ GateToolOutcome apply_model_gates_in_conversation(ConversationProposals& proposa
         resolve_parent_population(proposals.pending, Json{{"parent_gate_name", *population_name}}, workspace.gates);
     if (parent.unresolved)
       return outcome_of(ToolResult{call.id,
-                                        "Not placed: parent '" + *population_name +
-                                            "' is neither a gate proposed earlier in this conversation nor exactly "
-                                            "one existing gate. Omit parent_gate_name, or use the exact name.",
-                                        true,
-                                        {}},
-                             false);
+                                   "Not placed: parent '" + *population_name +
+                                       "' is neither a gate proposed earlier in this conversation nor exactly "
+                                       "one existing gate. Omit parent_gate_name, or use the exact name.",
+                                   true,
+                                   {}},
+                        false);
     population = std::move(parent.population);
   }
 
@@ -121,8 +121,8 @@ GateToolOutcome apply_model_gates_in_conversation(ConversationProposals& proposa
     BatchEntry entry;
     entry.requested = requested_gate_name(definition);
     const std::optional<std::string> parent = text_argument(definition, "parent_gate_name");
-    const auto earlier = std::find_if(batch.begin(), batch.end(),
-                                      [&](const BatchEntry& b) { return parent && b.requested == *parent; });
+    const auto earlier =
+        std::find_if(batch.begin(), batch.end(), [&](const BatchEntry& b) { return parent && b.requested == *parent; });
     if (earlier != batch.end()) {
       definition["parent_gate_id"] = earlier->gate_id;
       definition["parent_gate_name"] = earlier->final_name;
@@ -142,9 +142,10 @@ GateToolOutcome apply_model_gates_in_conversation(ConversationProposals& proposa
       ids.push_back("'" + b.final_name + "' = " + b.gate_id);
       if (b.requested != b.final_name) renamed.push_back("'" + b.requested + "' is named '" + b.final_name + "'");
     }
-    result.text += "\nGate ids (a child names its parent by parent_gate_id; create_boolean_gate takes them as "
-                   "operands): " +
-                   joined(ids, ", ") + ".";
+    result.text +=
+        "\nGate ids (a child names its parent by parent_gate_id; create_boolean_gate takes them as "
+        "operands): " +
+        joined(ids, ", ") + ".";
     if (!renamed.empty())
       result.text += "\nRenamed because a gate of that name already exists: " + joined(renamed, ", ") +
                      ". Refer to them by these names or their ids.";

@@ -52,7 +52,8 @@ std::optional<DefaultPopulation> default_threshold_population(const Conversation
     if (const std::size_t* i = std::get_if<std::size_t>(&channel); i && *i < channels.size()) {
       const std::optional<std::string> marker = single_marker_of_channel(channels[*i]);
       if (marker && (*marker == "CD4" || *marker == "CD8"))
-        if (auto cd3 = find_cd3_gate(state.pending, channels, workspace.gates)) return DefaultPopulation{*cd3, kCd3DefaultReason};
+        if (auto cd3 = find_cd3_gate(state.pending, channels, workspace.gates))
+          return DefaultPopulation{*cd3, kCd3DefaultReason};
     }
   }
   if (auto qc = deepest_quality_control_gate(state.pending, channels, workspace.gates))
@@ -63,7 +64,8 @@ std::optional<DefaultPopulation> default_threshold_population(const Conversation
 GateToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolCall& incoming,
                                        const WorkspaceContext& workspace) {
   try {
-    ToolCall call{incoming.id, incoming.name, canonicalise_parent_aliases(incoming.arguments, state.alias_pairs, state.pending)};
+    ToolCall call{incoming.id, incoming.name,
+                  canonicalise_parent_aliases(incoming.arguments, state.alias_pairs, state.pending)};
     const std::optional<ActiveFileChannels> file = active_file_channels(workspace);
     if (!file) return refusal(call, "No FCS file is currently loaded, or it cannot be read.");
 
@@ -105,7 +107,8 @@ GateToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolC
     for (const GateProposal& p : out.proposals) {
       record_proposal_cuts(state.evidence, p);
       const auto name = p.arguments.find("name");
-      proposed.push_back(ProposedGate{p.id, name != p.arguments.end() && name->is_string() ? name->get<std::string>() : ""});
+      proposed.push_back(
+          ProposedGate{p.id, name != p.arguments.end() && name->is_string() ? name->get<std::string>() : ""});
     }
     for (GateProposal& p : out.proposals) state.proposals.push_back(std::move(p));
     GateToolOutcome o = outcome_of(ToolResult{call.id, std::move(out.text), out.failed, {}}, false);

@@ -93,9 +93,8 @@ std::variant<FromProposal, std::string> crosshair_from_proposal(ConversationProp
   std::optional<std::string> measured_in = text_argument(p.arguments, "parent_gate_name");
   if (!measured_in) measured_in = text_argument(p.arguments, "parent_gate_id");
   if (!named.empty()) {
-    const bool same = measured_in && std::any_of(named.begin(), named.end(), [&](const std::string& n) {
-                        return ascii_iequals(n, *measured_in);
-                      });
+    const bool same = measured_in && std::any_of(named.begin(), named.end(),
+                                                 [&](const std::string& n) { return ascii_iequals(n, *measured_in); });
     if (!same)
       return "Nothing was proposed: proposal " + p.id + " was measured in " +
              (measured_in ? "'" + *measured_in + "'" : std::string("the whole file")) + ", not in '" + named.front() +
@@ -136,8 +135,8 @@ QuadrantNames default_quadrant_names(const std::vector<ChannelLabel>& channels, 
 }
 
 std::variant<QuadrantNames, std::string> asked_quadrant_names(const Json& arguments,
-                                                              const std::vector<ChannelLabel>& channels,
-                                                              std::size_t x, std::size_t y) {
+                                                              const std::vector<ChannelLabel>& channels, std::size_t x,
+                                                              std::size_t y) {
   const Json* list = tool_argument(arguments, "names");
   if (!list || !list->is_array()) return default_quadrant_names(channels, x, y);
   std::vector<std::string> names;
@@ -216,8 +215,9 @@ GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& pro
     if (r && !(centres[i].value > r->min && centres[i].value < r->max))
       return refusal(call, std::string("Nothing was proposed: ") + centres[i].key + " " +
                                format_adaptive_number(centres[i].value) + " is outside the data on [" +
-                               std::to_string(centres[i].channel) + "] " + channel_name(file->channels, centres[i].channel) +
-                               " (" + format_adaptive_number(r->min) + " to " + format_adaptive_number(r->max) +
+                               std::to_string(centres[i].channel) + "] " +
+                               channel_name(file->channels, centres[i].channel) + " (" +
+                               format_adaptive_number(r->min) + " to " + format_adaptive_number(r->max) +
                                "), so the quadrants would not split it. Measure the cut (find_threshold) and use it.");
   }
 
@@ -234,14 +234,15 @@ GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& pro
                            {"y_min", *cy},
                            {"y_max", axis_range[1] ? axis_range[1]->max : kLargest}}}};
     const BoundaryCheck check = hand_typed_boundary_check(proposals.evidence, proposals.pending, rectangle,
-                                                       GuardFile{file->path, file->channels}, workspace);
+                                                          GuardFile{file->path, file->channels}, workspace);
     if (!check.clean()) {
       std::string text = "The gate was NOT created: its coordinates were not computed by a tool in this conversation.";
       for (const std::string& reason : check.complaints) text += "\n  - " + reason + ".";
-      text += "\nA crosshair typed by hand is not accepted on a marker axis. Call find_threshold with "
-              "{\"parameter_index\": " +
-              std::to_string(x) + ", \"y_parameter_index\": " + std::to_string(y) +
-              "} (inside the parent), then create_quadrant_gates with {\"from_proposal\": \"<any of its four ids>\"}.";
+      text +=
+          "\nA crosshair typed by hand is not accepted on a marker axis. Call find_threshold with "
+          "{\"parameter_index\": " +
+          std::to_string(x) + ", \"y_parameter_index\": " + std::to_string(y) +
+          "} (inside the parent), then create_quadrant_gates with {\"from_proposal\": \"<any of its four ids>\"}.";
       return refusal(call, std::move(text));
     }
   }
@@ -274,13 +275,14 @@ GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& pro
           true);
 
   const std::vector<std::string> asked_list(names.begin(), names.end());
-  const std::vector<std::string> finals = unique_gate_names(asked_list, taken_gate_names(proposals.pending, workspace.gates));
+  const std::vector<std::string> finals =
+      unique_gate_names(asked_list, taken_gate_names(proposals.pending, workspace.gates));
   const std::array<std::string, 4> ids = new_quadrant_gate_ids();
   const std::vector<std::string> id_list(ids.begin(), ids.end());
 
   Json set = Json::object();
-  set["name"] = marker_or_channel_name(file->channels, x) + " vs " + marker_or_channel_name(file->channels, y) +
-                " quadrants";
+  set["name"] =
+      marker_or_channel_name(file->channels, x) + " vs " + marker_or_channel_name(file->channels, y) + " quadrants";
   set["gate_type"] = "quadrant";
   set["x_parameter_index"] = x;
   set["y_parameter_index"] = y;

@@ -29,8 +29,8 @@ QuadrantNames default_quadrant_names(const std::vector<ChannelLabel>& channels, 
 // trimmed, which must be four, none empty and no two the same (ignoring
 // letter case); otherwise the refusal text.
 std::variant<QuadrantNames, std::string> asked_quadrant_names(const Json& arguments,
-                                                              const std::vector<ChannelLabel>& channels,
-                                                              std::size_t x, std::size_t y);
+                                                              const std::vector<ChannelLabel>& channels, std::size_t x,
+                                                              std::size_t y);
 
 // The refusal of the first name that claims a marker neither axis carries
 // nor any ancestor's name mentions; none when all fit.

@@ -42,9 +42,9 @@ void place_marker_gates(const ConversationProposals& proposals, std::vector<Copi
     if (!create || !create->definition.is_object()) continue;
     Json& def = create->definition;
     const std::string name = requested_gate_name(def);
-    const bool pending_marker = std::any_of(proposals.pending.begin(), proposals.pending.end(), [&](const PendingGate& g) {
-      return g.name == name && g.category == GateCategory::marker;
-    });
+    const bool pending_marker =
+        std::any_of(proposals.pending.begin(), proposals.pending.end(),
+                    [&](const PendingGate& g) { return g.name == name && g.category == GateCategory::marker; });
     if (!pending_marker) continue;
     const ParentReference ref = read_parent_reference(def);
     if (ref.id || ref.name) continue;

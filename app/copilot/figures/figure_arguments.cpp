@@ -137,16 +137,18 @@ struct Checks {
   void read_measure_and_compare_by() {
     auto measure = figure_argument_text(args, "measure");
     if (!measure) {
-      refuse("measure is required: expression (a channel's values per event), percent_of_parent, percent_of_total "
-             "or count");
+      refuse(
+          "measure is required: expression (a channel's values per event), percent_of_parent, percent_of_total "
+          "or count");
     }
     auto m = parse_measure(*measure);
     if (!m) refuse(not_one_of_text("measure", *measure));
     req.measure = *m;
     auto by = figure_argument_text(args, "compare_by");
     if (!by) {
-      refuse("compare_by is required: gates (several gates on one file), files (one gate on each file) or "
-             "sample_groups");
+      refuse(
+          "compare_by is required: gates (several gates on one file), files (one gate on each file) or "
+          "sample_groups");
     }
     auto c = parse_compare_by(*by);
     if (!c) refuse(not_one_of_text("compare_by", *by));
@@ -157,7 +159,8 @@ struct Checks {
     auto parameter = figure_argument_text(args, "parameter");
     if (is_frequency(req.measure)) {
       if (parameter) {
-        note("parameter was ignored: " + measure_words(req.measure) + " is a gate's frequency, not a channel's values.");
+        note("parameter was ignored: " + measure_words(req.measure) +
+             " is a gate's frequency, not a channel's values.");
       }
       return;
     }
@@ -185,8 +188,9 @@ struct Checks {
 
   void sample_group_figure(const std::vector<std::string>& gates_named, const std::vector<std::string>& files_named) {
     if (req.measure == "parameter") {
-      refuse("compare_by sample_groups compares one value per file (a gate's frequency): use measure "
-             "percent_of_parent, percent_of_total or count; for a channel's values compare gates or files");
+      refuse(
+          "compare_by sample_groups compares one value per file (a gate's frequency): use measure "
+          "percent_of_parent, percent_of_total or count; for a channel's values compare gates or files");
     }
     if (gates_named.empty()) {
       refuse("compare_by sample_groups needs the one gate whose frequency is compared, " +
@@ -214,8 +218,8 @@ struct Checks {
       const std::string& first = context.gates.front().name;
       const std::string& second = context.gates.size() > 1 ? context.gates[1].name : first;
       note("gates was not given, so every gate is a group (" + std::to_string(context.gates.size()) +
-           "), as \"+ Gates\" adds them. To compare fewer, name them, e.g. \"gates\": [\"" + first + "\", \"" +
-           second + "\"].");
+           "), as \"+ Gates\" adds them. To compare fewer, name them, e.g. \"gates\": [\"" + first + "\", \"" + second +
+           "\"].");
     }
     std::string path;
     if (files_named.empty()) {
@@ -224,8 +228,9 @@ struct Checks {
     } else if (files_named.size() == 1) {
       path = take(find_open_file(files_named.front(), files)).path;
     } else {
-      refuse("compare_by gates draws several gates on ONE file; to compare one gate across files use compare_by "
-             "files");
+      refuse(
+          "compare_by gates draws several gates on ONE file; to compare one gate across files use compare_by "
+          "files");
     }
     for (const std::string& name : gates_named) {
       const GateContextEntry* g = take(find_figure_gate(name, context.gates));
@@ -245,12 +250,12 @@ struct Checks {
     } else if (gates_named.size() == 1) {
       gate_id = take(find_figure_gate(gates_named.front(), context.gates))->id;
     } else {
-      refuse("compare_by files plots ONE gate on each file; to compare several gates on one file use compare_by "
-             "gates");
+      refuse(
+          "compare_by files plots ONE gate on each file; to compare several gates on one file use compare_by "
+          "gates");
     }
-    const std::vector<OpenFileEntry> chosen = files_named.empty() || names_all_files(files_named)
-                                                  ? files
-                                                  : take(resolve_open_files(files_named, files));
+    const std::vector<OpenFileEntry> chosen =
+        files_named.empty() || names_all_files(files_named) ? files : take(resolve_open_files(files_named, files));
     for (const OpenFileEntry& f : chosen) req.groups.push_back(FigureGroup{file_stem(f.name), f.path, gate_id});
     req.freq_group_by = "files";
   }
@@ -272,9 +277,10 @@ struct Checks {
     }
     if (req.measure == "parameter" && n < 2) {
       if (compare_by == "files" && figure_file_list(context).size() <= 1) {
-        refuse("an expression figure compares at least two groups, and only one file is open: compare gates on it "
-               "with compare_by gates and \"gates\": [...]. Gates: " +
-               quoted_name_list(gate_names(context.gates)));
+        refuse(
+            "an expression figure compares at least two groups, and only one file is open: compare gates on it "
+            "with compare_by gates and \"gates\": [...]. Gates: " +
+            quoted_name_list(gate_names(context.gates)));
       }
       refuse("an expression figure compares at least two groups; this has " + std::to_string(n) +
              ". Name more gates or files");
@@ -300,8 +306,9 @@ struct Checks {
       req.center = "mean";
       req.error_bars = "none";
       if (bars && *bars != "none") {
-        note("No error bars: each bar is one file's single value (error bars need replicate files: compare_by "
-             "sample_groups).");
+        note(
+            "No error bars: each bar is one file's single value (error bars need replicate files: compare_by "
+            "sample_groups).");
       }
       return;
     }
@@ -317,15 +324,17 @@ struct Checks {
     req.center = center.value_or("mean");
     req.error_bars = bars.value_or(req.chart_type == "scatter" ? "sd" : "sem");
     if (req.center == "median" && req.error_bars == "ci95") {
-      refuse("ci95 is the confidence interval of the MEAN: use center mean, or error_bars iqr (or sd / sem) with the "
-             "median");
+      refuse(
+          "ci95 is the confidence interval of the MEAN: use center mean, or error_bars iqr (or sd / sem) with the "
+          "median");
     }
     if (req.center == "mean" && req.error_bars == "iqr") {
       refuse("iqr goes with the median: use center median, or error_bars sd / sem / ci95 with the mean");
     }
     if (req.error_bars == "none" && compare_by == "sample_groups") {
-      refuse("with sample_groups each bar is the mean of replicate files and always has error bars: choose sem, sd, "
-             "ci95 (mean) or iqr (median)");
+      refuse(
+          "with sample_groups each bar is the mean of replicate files and always has error bars: choose sem, sd, "
+          "ci95 (mean) or iqr (median)");
     }
   }
 
@@ -354,8 +363,10 @@ struct Checks {
       std::string every_gate_text;
       if (every_gate && !labels.empty()) {
         const std::string& second = labels.size() > 1 ? labels[1] : labels[0];
-        every_gate_text = " (gates was not given, so every gate is a group); to compare two, name them, e.g. "
-                          "\"gates\": [\"" + labels[0] + "\", \"" + second + "\"], or";
+        every_gate_text =
+            " (gates was not given, so every gate is a group); to compare two, name them, e.g. "
+            "\"gates\": [\"" +
+            labels[0] + "\", \"" + second + "\"], or";
       }
       refuse(std::string(t ? "t_test" : "mann_whitney") + " compares exactly 2 groups and this figure has " +
              std::to_string(n) + every_gate_text + ": use " +
@@ -364,10 +375,12 @@ struct Checks {
     }
     if (*test == "paired-t" || *test == "wilcoxon") {
       if (compare_by != "sample_groups") {
-        refuse("a paired test pairs files by their position in two sample groups: use compare_by sample_groups (or "
-               "t_test / mann_whitney for independent groups)");
+        refuse(
+            "a paired test pairs files by their position in two sample groups: use compare_by sample_groups (or "
+            "t_test / mann_whitney for independent groups)");
       }
-      if (n != 2) refuse("a paired test compares exactly 2 sample groups; there are " + std::to_string(n) + " with files");
+      if (n != 2)
+        refuse("a paired test compares exactly 2 sample groups; there are " + std::to_string(n) + " with files");
     }
     req.test = test;
   }

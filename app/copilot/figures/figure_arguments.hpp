@@ -24,8 +24,8 @@ inline constexpr std::size_t kMaxFigureTitleChars = 120;
 
 struct PreparedFigure {
   FigureRequest request;
-  std::vector<std::string> notes;                // for the model, in the order the checks made them
-  std::optional<std::string> channel_label;      // measure "parameter": the plotted channel's display text
+  std::vector<std::string> notes;                 // for the model, in the order the checks made them
+  std::optional<std::string> channel_label;       // measure "parameter": the plotted channel's display text
   std::optional<std::string> measured_gate_name;  // a frequency measure: the gate measured
 };
 

@@ -24,8 +24,8 @@ std::string several_gates_text(std::string_view name, const std::vector<const Ga
   std::vector<std::string> listed;
   listed.reserve(found.size());
   for (const GateContextEntry* g : found) listed.push_back(g->name + " [" + g->id + "]");
-  return std::to_string(found.size()) + " gates are named \"" + std::string(name) + "\"; name one by id: " +
-         join(listed, ", ");
+  return std::to_string(found.size()) + " gates are named \"" + std::string(name) +
+         "\"; name one by id: " + join(listed, ", ");
 }
 
 bool gate_found(std::string_view name, std::span<const GateContextEntry> gates) {
@@ -67,7 +67,8 @@ std::optional<std::uint64_t> channel_index(std::string_view t) {
 
 std::vector<OpenFileEntry> figure_file_list(const WorkspaceContext& context) {
   if (context.open_files && !context.open_files->empty()) return *context.open_files;
-  if (context.active_file_path) return {OpenFileEntry{file_name_of_path(*context.active_file_path), *context.active_file_path}};
+  if (context.active_file_path)
+    return {OpenFileEntry{file_name_of_path(*context.active_file_path), *context.active_file_path}};
   return {};
 }
 

@@ -32,8 +32,7 @@ std::vector<std::string> split_name_list(std::string_view text);
 // A name that is not found whole but holds commas becomes its pieces.
 std::vector<std::string> expand_gate_names(const std::vector<std::string>& names,
                                            std::span<const GateContextEntry> gates);
-std::vector<std::string> expand_file_names(const std::vector<std::string>& names,
-                                           std::span<const OpenFileEntry> files);
+std::vector<std::string> expand_file_names(const std::vector<std::string>& names, std::span<const OpenFileEntry> files);
 
 // By id, then exact name, then name ignoring ASCII case.
 FigureLookup<const GateContextEntry*> find_figure_gate(std::string_view name, std::span<const GateContextEntry> gates);

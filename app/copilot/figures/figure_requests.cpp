@@ -38,8 +38,7 @@ std::variant<FigureReport, std::string> request_figure_build(EventSink* events, 
 }
 
 std::variant<ExportReport, std::string> request_figure_export(EventSink* events, const std::string& format,
-                                                              std::optional<double> width,
-                                                              std::optional<double> height,
+                                                              std::optional<double> width, std::optional<double> height,
                                                               std::optional<double> dpi) {
   FigureExportRequest request;
   request.format = format;

@@ -26,8 +26,7 @@ std::variant<FigureReport, std::string> request_figure_build(EventSink* events, 
 // Kind "export", waiting figure_wait_times().export_figure. Numbers that are
 // absent or not finite are sent as null.
 std::variant<ExportReport, std::string> request_figure_export(EventSink* events, const std::string& format,
-                                                              std::optional<double> width,
-                                                              std::optional<double> height,
+                                                              std::optional<double> width, std::optional<double> height,
                                                               std::optional<double> dpi);
 
 // `rest` with its two Graph Builder steps sent over the bridge to `events`.

@@ -17,7 +17,8 @@ std::optional<std::uint64_t> unsigned_member(const Json& arguments, const char* 
   auto it = arguments.find(key);
   if (it == arguments.end()) return std::nullopt;
   if (it->is_number_unsigned()) return it->get<std::uint64_t>();
-  if (it->is_number_integer() && it->get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(it->get<std::int64_t>());
+  if (it->is_number_integer() && it->get<std::int64_t>() >= 0)
+    return static_cast<std::uint64_t>(it->get<std::int64_t>());
   return std::nullopt;
 }
 
@@ -102,9 +103,7 @@ struct ChannelView {
   double span = 0;
 };
 
-double tolerance(double span, double reference) {
-  return std::max({0.002 * span, 0.01 * std::abs(reference), 1e-9});
-}
+double tolerance(double span, double reference) { return std::max({0.002 * span, 0.01 * std::abs(reference), 1e-9}); }
 
 bool words_name(const UserNumber& n, const ChannelView& c) {
   return std::find(n.words.begin(), n.words.end(), c.lower) != n.words.end() ||
@@ -172,7 +171,8 @@ BoundaryCheck check_boundary_provenance(std::span<const std::uint64_t> channels,
     if (c >= file_channels.size()) continue;
     const std::vector<double> values = boundary_values(arguments, c);
     if (values.empty()) {
-      out.complaints.push_back(channel_head(c, file_channels) + ": no coordinates were given and no proposal was named");
+      out.complaints.push_back(channel_head(c, file_channels) +
+                               ": no coordinates were given and no proposal was named");
       continue;
     }
     ChannelView view;

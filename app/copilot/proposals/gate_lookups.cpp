@@ -139,7 +139,7 @@ std::optional<GateSpec> boolean_definition(std::string_view operation, const std
                                            const std::optional<GateSpec>& parent) {
   if (operands.empty()) return std::nullopt;
   GateSpec::Boolean inner;
-  inner.operation = operation == "and" ? BooleanOperation::And
+  inner.operation = operation == "and"  ? BooleanOperation::And
                     : operation == "or" ? BooleanOperation::Or
                                         : BooleanOperation::Not;
   inner.operands = operands;

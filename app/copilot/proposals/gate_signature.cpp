@@ -34,15 +34,9 @@ void append_string(std::string& out, const std::string& s) {
 
 void append(std::string& out, const Json& v) {
   switch (v.type()) {
-    case Json::value_t::number_integer:
-      append_number(out, static_cast<double>(v.get<std::int64_t>()));
-      return;
-    case Json::value_t::number_unsigned:
-      append_number(out, static_cast<double>(v.get<std::uint64_t>()));
-      return;
-    case Json::value_t::number_float:
-      append_number(out, v.get<double>());
-      return;
+    case Json::value_t::number_integer: append_number(out, static_cast<double>(v.get<std::int64_t>())); return;
+    case Json::value_t::number_unsigned: append_number(out, static_cast<double>(v.get<std::uint64_t>())); return;
+    case Json::value_t::number_float: append_number(out, v.get<double>()); return;
     case Json::value_t::array: {
       out += '[';
       bool first = true;
@@ -70,15 +64,9 @@ void append(std::string& out, const Json& v) {
       out += '}';
       return;
     }
-    case Json::value_t::string:
-      append_string(out, v.get_ref<const std::string&>());
-      return;
-    case Json::value_t::boolean:
-      out += v.get<bool>() ? "true" : "false";
-      return;
-    default:
-      out += "null";
-      return;
+    case Json::value_t::string: append_string(out, v.get_ref<const std::string&>()); return;
+    case Json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; return;
+    default: out += "null"; return;
   }
 }
 

@@ -13,9 +13,9 @@ namespace qv::ai {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kExcludedMaterial{"dead",  "debris", "bead",     "doublet",
-                                                            "junk",  "noise",  "aggregate"};
-constexpr std::array<std::string_view, 8> kRemainder{"exclu", "non-",    "non ",   "free",
+constexpr std::array<std::string_view, 7> kExcludedMaterial{"dead", "debris", "bead",     "doublet",
+                                                            "junk", "noise",  "aggregate"};
+constexpr std::array<std::string_view, 8> kRemainder{"exclu",   "non-", "non ",    "free",
                                                      "removed", "live", "singlet", "viable"};
 
 bool contains_any(std::string_view text, std::span<const std::string_view> words) {
@@ -95,9 +95,8 @@ bool is_cd3_gate_name(std::string_view name) {
   return cd3;
 }
 
-std::optional<std::string> find_cd3_gate(std::span<const PendingGate> pending,
-                                              std::span<const ChannelLabel> parameters,
-                                              std::span<const GateContextEntry> workspace) {
+std::optional<std::string> find_cd3_gate(std::span<const PendingGate> pending, std::span<const ChannelLabel> parameters,
+                                         std::span<const GateContextEntry> workspace) {
   for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
     if (it->category == GateCategory::marker && is_cd3_gate_name(it->name)) return it->name;
   }

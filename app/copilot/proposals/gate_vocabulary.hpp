@@ -53,8 +53,7 @@ bool is_cd3_gate_name(std::string_view name);
 // The newest pending marker gate with a CD3 name; else the first workspace
 // gate whose name no other workspace gate carries, of category marker, with
 // a CD3 name.
-std::optional<std::string> find_cd3_gate(std::span<const PendingGate> pending,
-                                              std::span<const ChannelLabel> parameters,
-                                              std::span<const GateContextEntry> workspace);
+std::optional<std::string> find_cd3_gate(std::span<const PendingGate> pending, std::span<const ChannelLabel> parameters,
+                                         std::span<const GateContextEntry> workspace);
 
 }  // namespace qv::ai

@@ -58,7 +58,8 @@ std::optional<CallParent> resolve_call_parent(std::span<const PendingGate> pendi
   const ParentReference ref = read_parent_reference(arguments);
   if (!ref.id && !ref.name) return std::nullopt;
   if (ref.id) {
-    if (const GateContextEntry* g = workspace_with_id(workspace, *ref.id)) return CallParent{g->name, g->population_gate};
+    if (const GateContextEntry* g = workspace_with_id(workspace, *ref.id))
+      return CallParent{g->name, g->population_gate};
     if (const PendingGate* p = pending_with_id(pending, *ref.id)) return CallParent{p->name, p->definition};
   }
   const std::string& key = ref.name ? *ref.name : *ref.id;

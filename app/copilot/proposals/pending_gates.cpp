@@ -67,9 +67,8 @@ bool is_quality_control(GateCategory c) { return c == GateCategory::quality_cont
 
 void add_tokens(std::vector<MarkerMention>& into, const std::vector<MarkerMention>& tokens) {
   for (const MarkerMention& t : tokens) {
-    const bool held = std::any_of(into.begin(), into.end(), [&](const MarkerMention& m) {
-      return m.marker == t.marker && m.level == t.level;
-    });
+    const bool held = std::any_of(into.begin(), into.end(),
+                                  [&](const MarkerMention& m) { return m.marker == t.marker && m.level == t.level; });
     if (!held) into.push_back(t);
   }
 }
@@ -114,8 +113,7 @@ std::string pending_gate_summary(const Json& definition, const std::string& name
 }
 
 void register_pending_gate(std::vector<PendingGate>& pending, const Json& definition,
-                           std::span<const GateContextEntry> hierarchy,
-                           const std::vector<ChannelLabel>* channels) {
+                           std::span<const GateContextEntry> hierarchy, const std::vector<ChannelLabel>* channels) {
   PendingGate g;
   g.name = requested_gate_name(definition);
   g.name_key = full_lower(g.name);
@@ -139,7 +137,8 @@ void register_pending_gate(std::vector<PendingGate>& pending, const Json& defini
         g.definition = std::move(own);
       } else {
         ParentPopulation parent = resolve_parent_population(pending, definition, hierarchy);
-        if (!parent.unresolved && parent.population) g.definition = and_of(std::move(*own), std::move(*parent.population));
+        if (!parent.unresolved && parent.population)
+          g.definition = and_of(std::move(*own), std::move(*parent.population));
       }
     }
   }
@@ -150,8 +149,7 @@ void register_pending_gate(std::vector<PendingGate>& pending, const Json& defini
     return a.marker != b.marker ? a.marker < b.marker : a.level < b.level;
   });
 
-  g.category = (definition.is_object() && channels) ? gate_category(definition, *channels)
-                                                     : GateCategory::other;
+  g.category = (definition.is_object() && channels) ? gate_category(definition, *channels) : GateCategory::other;
   g.arguments = sorted_keys(definition);
   g.summary = pending_gate_summary(definition, g.name);
   pending.push_back(std::move(g));

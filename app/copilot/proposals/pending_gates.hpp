@@ -35,8 +35,7 @@ std::string pending_gate_summary(const Json& definition, const std::string& name
 // GateIdUnavailable, leaving `pending` as it was, when the definition has no
 // text "gate_id" and no id can be made.
 void register_pending_gate(std::vector<PendingGate>& pending, const Json& definition,
-                           std::span<const GateContextEntry> hierarchy,
-                           const std::vector<ChannelLabel>* channels);
+                           std::span<const GateContextEntry> hierarchy, const std::vector<ChannelLabel>* channels);
 
 // Where a gate's parent reference leads: the population it stands for and
 // the words the tools use for it; `unresolved` holds the reference text

@@ -55,8 +55,8 @@ std::array<std::string, 4> new_quadrant_gate_ids() {
 
 std::string new_quadrant_group_id() { return uuid_text(new_uuid_v4()); }
 
-Json quadrant_definition(std::uint64_t x, std::uint64_t y, double center_x, double center_y,
-                             const Json& call_arguments, std::uint64_t quadrant_index, const std::string& name) {
+Json quadrant_definition(std::uint64_t x, std::uint64_t y, double center_x, double center_y, const Json& call_arguments,
+                         std::uint64_t quadrant_index, const std::string& name) {
   Json a = Json::object();
   a["name"] = name;
   a["gate_type"] = "quadrant";
@@ -81,7 +81,8 @@ void set_parent_reference(Json& arguments, const std::string& parent_id, const s
 
 Json gate_proposal_json(const GateProposal& p) {
   Json cuts = Json::array();
-  for (const ProposalCut& c : p.cuts) cuts.push_back(Json{{"parameter", c.parameter}, {"value", finite_or_null(c.value)}});
+  for (const ProposalCut& c : p.cuts)
+    cuts.push_back(Json{{"parameter", c.parameter}, {"value", finite_or_null(c.value)}});
   return Json{{"id", p.id}, {"cuts", std::move(cuts)}, {"computed_by", p.computed_by}, {"arguments", p.arguments}};
 }
 
@@ -101,12 +102,9 @@ GateProposal read_gate_proposal(const Json& v) {
 namespace {
 const char* category_word(GateCategory c) {
   switch (c) {
-    case GateCategory::quality_control:
-      return "quality_control";
-    case GateCategory::marker:
-      return "marker";
-    default:
-      return "other";
+    case GateCategory::quality_control: return "quality_control";
+    case GateCategory::marker: return "marker";
+    default: return "other";
   }
 }
 GateCategory read_category(const std::string& w) {
@@ -129,20 +127,17 @@ Ancestry read_ancestry(const std::vector<Json>& entries) {
   Ancestry out;
   for (const Json& e : entries) {
     json::ObjectReader r(e, "struct AncestorEntry");
-    out.push_back({r.req<std::string>("name"), r.req<std::vector<std::uint64_t>>("axis_indices"),
-                   r.opt<std::string>("axes")});
+    out.push_back(
+        {r.req<std::string>("name"), r.req<std::vector<std::uint64_t>>("axis_indices"), r.opt<std::string>("axes")});
   }
   return out;
 }
 
 const char* level_word(MarkerLevel l) {
   switch (l) {
-    case MarkerLevel::dim:
-      return "dim";
-    case MarkerLevel::negative:
-      return "negative";
-    default:
-      return "positive";
+    case MarkerLevel::dim: return "dim";
+    case MarkerLevel::negative: return "negative";
+    default: return "positive";
   }
 }
 MarkerLevel read_level(const std::string& w) {
@@ -191,8 +186,8 @@ PendingGate read_pending_gate(const Json& v) {
   g.definition = r.opt<GateSpec>("definition");
   for (const Json& t : r.get_or<std::vector<Json>>("marker_tokens", {})) {
     json::ObjectReader tr(t, "struct MarkerMention");
-    g.marker_tokens.push_back(
-        {tr.req<std::string>("marker"), read_level(tr.req<std::string>("level")), tr.get_or<bool>("is_explicit", false)});
+    g.marker_tokens.push_back({tr.req<std::string>("marker"), read_level(tr.req<std::string>("level")),
+                               tr.get_or<bool>("is_explicit", false)});
   }
   g.category = read_category(r.req<std::string>("category"));
   return g;

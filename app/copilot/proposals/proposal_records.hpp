@@ -29,9 +29,9 @@ struct ProposalCut {
 };
 
 struct GateProposal {
-  std::string id;           // "P{n}"
+  std::string id;  // "P{n}"
   std::vector<ProposalCut> cuts;
-  std::string computed_by;  // the proposer tool
+  std::string computed_by;          // the proposer tool
   Json arguments = Json::object();  // the create_gate argument object
   bool operator==(const GateProposal&) const = default;
 };
@@ -43,13 +43,13 @@ enum class GateCategory : std::uint8_t { quality_control = 0, marker = 1, other 
 // action; `definition` is the population it selects, ancestors included.
 struct PendingGate {
   std::string gate_id;
-  std::string name;           // final, unique; "Unnamed Gate" for a blank one
-  std::string name_key;       // `name` fully lower-cased
-  std::string requested_key;  // the requested name trimmed and lower-cased, else name_key
-  std::string signature;      // gate_signature_text of the definition
-  std::string summary;        // the one line list_gates shows
-  std::vector<std::uint64_t> axes;  // "x_parameter_index", then "y_parameter_index"
-  Ancestry ancestry;          // the parent first; empty at the top level
+  std::string name;                           // final, unique; "Unnamed Gate" for a blank one
+  std::string name_key;                       // `name` fully lower-cased
+  std::string requested_key;                  // the requested name trimmed and lower-cased, else name_key
+  std::string signature;                      // gate_signature_text of the definition
+  std::string summary;                        // the one line list_gates shows
+  std::vector<std::uint64_t> axes;            // "x_parameter_index", then "y_parameter_index"
+  Ancestry ancestry;                          // the parent first; empty at the top level
   std::optional<std::string> requested_name;  // the name asked for when it was taken
   std::optional<std::string> parent_gate_id;
   Json arguments = Json::object();
@@ -80,8 +80,8 @@ std::string new_quadrant_group_id();
 
 // The argument object of one quadrant of a set; a centre that is not finite
 // is null; the call's parent keys are copied whatever their JSON type.
-Json quadrant_definition(std::uint64_t x, std::uint64_t y, double center_x, double center_y,
-                             const Json& call_arguments, std::uint64_t quadrant_index, const std::string& name);
+Json quadrant_definition(std::uint64_t x, std::uint64_t y, double center_x, double center_y, const Json& call_arguments,
+                         std::uint64_t quadrant_index, const std::string& name);
 
 // On an object: "parent_gate_id" then "parent_gate_name", replacing earlier
 // values; anything else is left alone.

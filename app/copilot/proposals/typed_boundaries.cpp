@@ -59,8 +59,8 @@ BoundaryCheck singlet_check(std::uint64_t x, std::uint64_t y, const std::string&
   if (!geometry) return {};
   std::optional<CallParent> parent = resolve_call_parent(pending, arguments, context.gates);
   SingletTrendContext trend_context{compensation, {}, 0};
-  SingletTrendOutcome trend = build_singlet_corridor_gate(file.path, x, y, parent ? parent->population : std::nullopt,
-                                                       trend_context);
+  SingletTrendOutcome trend =
+      build_singlet_corridor_gate(file.path, x, y, parent ? parent->population : std::nullopt, trend_context);
   const proposer::SingletTrend* fitted = std::get_if<proposer::SingletTrend>(&trend);
   if (!fitted) return {};
   Json named = arguments;
@@ -76,7 +76,7 @@ BoundaryCheck singlet_check(std::uint64_t x, std::uint64_t y, const std::string&
 }  // namespace
 
 BoundaryCheck hand_typed_boundary_check(const ConversationEvidence& evidence, std::span<const PendingGate> pending,
-                                     const Json& arguments, const GuardFile& file, const WorkspaceContext& context) {
+                                        const Json& arguments, const GuardFile& file, const WorkspaceContext& context) {
   try {
     if (!arguments.is_object()) return {};
     std::string type;

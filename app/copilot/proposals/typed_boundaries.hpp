@@ -30,6 +30,6 @@ struct GuardFile {
 // gate, the singlet trend of the parent population on the blocking pool.
 // Never throws.
 BoundaryCheck hand_typed_boundary_check(const ConversationEvidence& evidence, std::span<const PendingGate> pending,
-                                     const Json& arguments, const GuardFile& file, const WorkspaceContext& context);
+                                        const Json& arguments, const GuardFile& file, const WorkspaceContext& context);
 
 }  // namespace qv::ai

@@ -102,8 +102,7 @@ std::optional<double> low_scatter_cluster_edge(std::span<const double> sorted) {
   if (kept.size() > 1) {
     const std::size_t i2 = kept[1];
     const std::size_t v = proposer::argmin_between(s, i1, i2);
-    if (s[v] < 0.7 * std::min(s[i1], s[i2]))
-      return std::pow(10.0, lo + (static_cast<double>(v) + 0.5) * w);
+    if (s[v] < 0.7 * std::min(s[i1], s[i2])) return std::pow(10.0, lo + (static_cast<double>(v) + 0.5) * w);
   }
   const double half = 0.5 * s[i1];
   std::size_t g = kBins - 1;

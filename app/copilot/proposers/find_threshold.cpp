@@ -15,8 +15,8 @@
 
 namespace qv::ai {
 
-using proposer::format_adaptive_number;
 using proposer::fixed_text;
+using proposer::format_adaptive_number;
 using proposer::ThresholdFinding;
 
 namespace {
@@ -71,10 +71,28 @@ ProposerOutcome one_dimension(const ProposerPopulation& pop, std::size_t x, std:
   out.text = fill_template(
       "Threshold for {} in {}: {} ({}), {}. Confidence: {}. Fitted in asinh with cofactor {} (the plot's own "
       "transform may differ; the cut value is in data units either way).\nAbove the cut: {}% of {} analyzed events; "
-      "below: {}%.{}\nProposals: {} = '{}+' range [{}, {}]; {} = '{}-' range [{}, {}].\n{} {}", {channel_label_text(pop.channels, x), pop.name, cut, compensation_phrase(pop), method_phrase(f), f.confidence,
-      format_adaptive_number(sc.cofactor), fixed_text(a, 1), std::to_string(f.analyzed), fixed_text(100 - a, 1),
-      px9_threshold_note(pop, x), upper_id, m, cut, format_adaptive_number(sc.max), lower_id, m,
-      format_adaptive_number(sc.min), cut, create_gate_hint(upper_id, m + "+", pop), kProvisionalCutSentence});
+      "below: {}%.{}\nProposals: {} = '{}+' range [{}, {}]; {} = '{}-' range [{}, {}].\n{} {}",
+      {channel_label_text(pop.channels, x),
+       pop.name,
+       cut,
+       compensation_phrase(pop),
+       method_phrase(f),
+       f.confidence,
+       format_adaptive_number(sc.cofactor),
+       fixed_text(a, 1),
+       std::to_string(f.analyzed),
+       fixed_text(100 - a, 1),
+       px9_threshold_note(pop, x),
+       upper_id,
+       m,
+       cut,
+       format_adaptive_number(sc.max),
+       lower_id,
+       m,
+       format_adaptive_number(sc.min),
+       cut,
+       create_gate_hint(upper_id, m + "+", pop),
+       kProvisionalCutSentence});
   out.proposals.push_back(threshold_record(upper_id, cuts, std::move(upper)));
   out.proposals.push_back(threshold_record(lower_id, cuts, std::move(lower)));
   return out;
@@ -126,11 +144,37 @@ ProposerOutcome side_scatter_cut(const ProposerPopulation& pop, std::size_t x, s
       "Threshold for {} on {} x {} in {}: {} ({}), {}. Confidence: {}.\nMeasured among the {} low-side-scatter "
       "events ({} <= {}, the upper edge of the lymphocyte cluster; {}% of the {} analyzed): monocytes and "
       "granulocytes above it are left out. Above the cut: {}% of them.\nProposals: {} = '{}+' rectangle {} [{}, {}] "
-      "x SSC [{}, {}]; {} = '{}-' rectangle {} [{}, {}] x SSC [{}, {}].\n{} {}", {m, channel_label_text(pop.channels, x), channel_label_text(pop.channels, y), pop.name, cut,
-      compensation_phrase(pop), method_phrase(f), f.confidence, std::to_string(low_count), y_name, e,
-      fixed_text(percent(low_count, cols.x.size()), 1), std::to_string(cols.x.size()), fixed_text(percent(f.above, f.analyzed), 1),
-      upper_id, m, m, cut, format_adaptive_number(sx.max), ylo, e, lower_id, m, m, format_adaptive_number(sx.min), cut,
-      ylo, e, create_gate_hint(upper_id, m + "+", pop), kProvisionalCutSentence});
+      "x SSC [{}, {}]; {} = '{}-' rectangle {} [{}, {}] x SSC [{}, {}].\n{} {}",
+      {m,
+       channel_label_text(pop.channels, x),
+       channel_label_text(pop.channels, y),
+       pop.name,
+       cut,
+       compensation_phrase(pop),
+       method_phrase(f),
+       f.confidence,
+       std::to_string(low_count),
+       y_name,
+       e,
+       fixed_text(percent(low_count, cols.x.size()), 1),
+       std::to_string(cols.x.size()),
+       fixed_text(percent(f.above, f.analyzed), 1),
+       upper_id,
+       m,
+       m,
+       cut,
+       format_adaptive_number(sx.max),
+       ylo,
+       e,
+       lower_id,
+       m,
+       m,
+       format_adaptive_number(sx.min),
+       cut,
+       ylo,
+       e,
+       create_gate_hint(upper_id, m + "+", pop),
+       kProvisionalCutSentence});
   out.proposals.push_back(threshold_record(upper_id, cuts, std::move(upper)));
   out.proposals.push_back(threshold_record(lower_id, cuts, std::move(lower)));
   return out;
@@ -158,8 +202,9 @@ std::string px9_threshold_note(const ProposerPopulation& pop, std::size_t x) {
         const bool same_marker = channel_marker && *step.marker == *channel_marker;
         if (!same_channel && !same_marker) continue;
         std::string line = fill_template(
-            "{} ({}, {} step of PX-9's {} chain, fitted at the {}th percentile of the cells PX-9 selected)", {format_adaptive_number(*step.threshold), step.direction.value_or("high"), *step.marker, chain.label,
-            fixed_text(chain.percentile, 0)});
+            "{} ({}, {} step of PX-9's {} chain, fitted at the {}th percentile of the cells PX-9 selected)",
+            {format_adaptive_number(*step.threshold), step.direction.value_or("high"), *step.marker, chain.label,
+             fixed_text(chain.percentile, 0)});
         if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
       }
     }
@@ -167,8 +212,7 @@ std::string px9_threshold_note(const ProposerPopulation& pop, std::size_t x) {
   if (!lines.empty()) {
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i) joined += (i ? "; " : "") + lines[i];
-    return "\nPX-9's own cut on this channel: " + joined +
-           " (PX-9 fitted it in the file's acquisition compensation).";
+    return "\nPX-9's own cut on this channel: " + joined + " (PX-9 fitted it in the file's acquisition compensation).";
   }
   static const std::vector<std::string> modelled{"CD3", "CD4", "CD8", "CD20", "CD56", "CD14", "CD16"};
   if (channel_marker && std::find(modelled.begin(), modelled.end(), *channel_marker) != modelled.end())

@@ -7,8 +7,8 @@
 
 namespace qv::ai {
 
-using proposer::format_adaptive_number;
 using proposer::fixed_text;
+using proposer::format_adaptive_number;
 
 Json json_rounded_number(double v) {
   const double r = std::abs(v) >= 100 ? std::round(v * 10) / 10 : std::round(v * 10000) / 10000;
@@ -36,9 +36,8 @@ Json vertices_coordinates(const std::vector<std::pair<double, double>>& points) 
   return Json{{"vertices", std::move(vertices)}};
 }
 
-Json rectangle_proposal(const std::string& name, std::uint64_t x, std::uint64_t y,
-                        const ProposerPopulation& population, const RectangleBounds& b,
-                        const std::string& confidence) {
+Json rectangle_proposal(const std::string& name, std::uint64_t x, std::uint64_t y, const ProposerPopulation& population,
+                        const RectangleBounds& b, const std::string& confidence) {
   Json a = proposal_arguments(name, "rectangle", x, y, population);
   a["confidence"] = confidence;
   a["coordinates"] = Json{{"x_min", json_rounded_number(b.x_min)},
@@ -51,7 +50,8 @@ Json rectangle_proposal(const std::string& name, std::uint64_t x, std::uint64_t 
 Json threshold_provenance(const proposer::ThresholdFinding& f, const std::optional<std::string>& measured_in,
                           const std::vector<ProposalCut>& cuts, double cofactor) {
   Json cut_list = Json::array();
-  for (const ProposalCut& c : cuts) cut_list.push_back(Json{{"parameter", c.parameter}, {"value", json_rounded_number(c.value)}});
+  for (const ProposalCut& c : cuts)
+    cut_list.push_back(Json{{"parameter", c.parameter}, {"value", json_rounded_number(c.value)}});
   Json modes = Json::array();
   for (double m : f.modes) modes.push_back(json_rounded_number(m));
   Json separation = nullptr;

@@ -32,9 +32,8 @@ struct RectangleBounds {
   double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
 };
 
-Json rectangle_proposal(const std::string& name, std::uint64_t x, std::uint64_t y,
-                        const ProposerPopulation& population, const RectangleBounds& bounds,
-                        const std::string& confidence);
+Json rectangle_proposal(const std::string& name, std::uint64_t x, std::uint64_t y, const ProposerPopulation& population,
+                        const RectangleBounds& bounds, const std::string& confidence);
 
 // The provenance object of a data-driven threshold proposal; `measured_in`
 // is the population gate's name, none for the whole file.

@@ -23,7 +23,7 @@ struct ProposerPopulation {
   std::optional<GateSpec> gate;                 // the population with its ancestors
   std::optional<SpilloverArgs> spillover;       // the applied compensation
   std::string path;
-  std::vector<ChannelLabel> channels;           // parameter order
+  std::vector<ChannelLabel> channels;  // parameter order
 };
 
 struct ProposerOutcome {

@@ -10,8 +10,8 @@
 
 namespace qv::ai {
 
-using proposer::format_adaptive_number;
 using proposer::fixed_text;
+using proposer::format_adaptive_number;
 using proposer::ThresholdFinding;
 
 namespace {
@@ -73,17 +73,21 @@ ProposerOutcome propose_quadrants(const ProposerPopulation& pop, std::uint64_t& 
   Json provenance = threshold_provenance(fx, measured_in_name(pop), cuts, sx.cofactor);
   provenance["method"] = "quadrants";
   provenance["confidence"] = confidence;
-  provenance["axes"] = Json::array(
-      {Json{{"parameter", x}, {"method", fx.method}, {"confidence", fx.confidence},
-            {"transform", "asinh, cofactor " + format_adaptive_number(sx.cofactor)}},
-       Json{{"parameter", y}, {"method", fy.method}, {"confidence", fy.confidence},
-            {"transform", "asinh, cofactor " + format_adaptive_number(sy.cofactor)}}});
+  provenance["axes"] = Json::array({Json{{"parameter", x},
+                                         {"method", fx.method},
+                                         {"confidence", fx.confidence},
+                                         {"transform", "asinh, cofactor " + format_adaptive_number(sx.cofactor)}},
+                                    Json{{"parameter", y},
+                                         {"method", fy.method},
+                                         {"confidence", fy.confidence},
+                                         {"transform", "asinh, cofactor " + format_adaptive_number(sy.cofactor)}}});
 
   ProposerOutcome out;
   std::string lines;
   for (const Quadrant& q : quads) {
     const std::string id = next_proposal_id(counter);
-    const double share = cols.x.empty() ? 0.0 : 100.0 * static_cast<double>(q.count) / static_cast<double>(cols.x.size());
+    const double share =
+        cols.x.empty() ? 0.0 : 100.0 * static_cast<double>(q.count) / static_cast<double>(cols.x.size());
     if (!lines.empty()) lines += "; ";
     lines += fill_template("{} = '{}' ({}%)", {id, q.name, fixed_text(share, 1)});
     const RectangleBounds b{q.x_above ? cx : x_lo, q.x_above ? x_hi : cx, q.y_above ? cy : y_lo, q.y_above ? y_hi : cy};
@@ -93,10 +97,11 @@ ProposerOutcome propose_quadrants(const ProposerPopulation& pop, std::uint64_t& 
   }
   out.text = fill_template(
       "Quadrants of {} x {} in {} ({} events, {}):\n- {} cut {}, {}. Confidence: {}.\n- {} cut {}, {}. Confidence: "
-      "{}.\nProposals: {}.\n{} {}", {channel_label_text(pop.channels, x), channel_label_text(pop.channels, y), pop.name, std::to_string(cols.x.size()),
-      compensation_phrase(pop), nx, format_adaptive_number(cx), method_phrase(fx), fx.confidence, ny,
-      format_adaptive_number(cy), method_phrase(fy), fy.confidence, lines,
-      create_gate_hint(out.proposals.front().id, quads.front().name, pop), kProvisionalCutSentence});
+      "{}.\nProposals: {}.\n{} {}",
+      {channel_label_text(pop.channels, x), channel_label_text(pop.channels, y), pop.name,
+       std::to_string(cols.x.size()), compensation_phrase(pop), nx, format_adaptive_number(cx), method_phrase(fx),
+       fx.confidence, ny, format_adaptive_number(cy), method_phrase(fy), fy.confidence, lines,
+       create_gate_hint(out.proposals.front().id, quads.front().name, pop), kProvisionalCutSentence});
   return out;
 }
 

@@ -14,8 +14,8 @@
 namespace qv::ai {
 
 // Proposals in the order lower right, upper left, upper right, lower left.
-ProposerOutcome propose_quadrants(const ProposerPopulation& population, std::uint64_t& proposal_counter,
-                                  std::size_t x, std::size_t y);
+ProposerOutcome propose_quadrants(const ProposerPopulation& population, std::uint64_t& proposal_counter, std::size_t x,
+                                  std::size_t y);
 
 // Events of the common prefix per quadrant, in proposal order (x > cx and
 // not y > cy, not x > cx and y > cy, both above, neither); NaN is never above.

@@ -13,8 +13,8 @@
 
 namespace qv::ai {
 
-using proposer::format_adaptive_number;
 using proposer::fixed_text;
+using proposer::format_adaptive_number;
 using proposer::ScatterFit;
 
 namespace {
@@ -34,8 +34,7 @@ const char* target_note(ScatterTargetKind kind) {
              "cannot tell PBMC from lysed whole blood, and small monocytes border this cluster; check it on the plot.";
     case ScatterTargetKind::leukocytes:
       return "Scatter cannot identify leukocytes (CD45 can); this is the same debris-exclusion geometry as 'cells'.";
-    case ScatterTargetKind::cells:
-      break;
+    case ScatterTargetKind::cells: break;
   }
   return "It excludes debris and saturated events only; it does not select a cell type.";
 }
@@ -68,9 +67,10 @@ ProposerOutcome scatter_proposal_outcome(const ScatterFit& fit, ScatterTargetKin
   const std::string fsc_name = x < pop.channels.size() ? pop.channels[x].name : std::string();
   const std::string debris =
       fit.debris_valley
-          ? fill_template("debris cut at {} = {} (the density valley above a low forward-scatter debris mode; {}% of "
-                          "events below it)",
-                          {fsc_name, format_adaptive_number(fit.fsc_cut), fixed_text(share(fit.below_cut, fit.analyzed), 1)})
+          ? fill_template(
+                "debris cut at {} = {} (the density valley above a low forward-scatter debris mode; {}% of "
+                "events below it)",
+                {fsc_name, format_adaptive_number(fit.fsc_cut), fixed_text(share(fit.below_cut, fit.analyzed), 1)})
           : fill_template("no separate debris population; the lower {} edge is the 0.5th percentile ({})",
                           {fsc_name, format_adaptive_number(fit.fsc_cut)});
   ProposerOutcome out;
@@ -84,8 +84,7 @@ ProposerOutcome scatter_proposal_outcome(const ScatterFit& fit, ScatterTargetKin
   return out;
 }
 
-ProposerOutcome run_propose_scatter_gate(const Json& arguments, const ProposerPopulation& pop,
-                                         std::uint64_t& counter) {
+ProposerOutcome run_propose_scatter_gate(const Json& arguments, const ProposerPopulation& pop, std::uint64_t& counter) {
   const std::string target = text_argument(arguments, "target").value_or("cells");
   const std::optional<ScatterTargetKind> kind = classify_scatter_target(target);
   if (!kind)

@@ -15,8 +15,8 @@
 
 namespace qv::ai {
 
-using proposer::format_adaptive_number;
 using proposer::fixed_text;
+using proposer::format_adaptive_number;
 using proposer::PulsePairOrientation;
 
 namespace {
@@ -25,19 +25,19 @@ std::optional<std::uint64_t> non_negative_integer(const Json& arguments, const c
   auto it = arguments.find(key);
   if (it == arguments.end()) return std::nullopt;
   if (it->is_number_unsigned()) return it->get<std::uint64_t>();
-  if (it->is_number_integer() && it->get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(it->get<std::int64_t>());
+  if (it->is_number_integer() && it->get<std::int64_t>() >= 0)
+    return static_cast<std::uint64_t>(it->get<std::int64_t>());
   return std::nullopt;
 }
 
-std::variant<SingletPair, std::string> path_of(std::size_t x, std::size_t y, const std::vector<ChannelLabel>& channels) {
+std::variant<SingletPair, std::string> path_of(std::size_t x, std::size_t y,
+                                               const std::vector<ChannelLabel>& channels) {
   if (is_pulse_pair(channels, x, y) && is_width_channel(channels, y) && !is_width_channel(channels, x))
     return SingletPair{x, y, true, 1};
   const Json probe{{"name", "Singlets"}, {"x_parameter_index", x}, {"y_parameter_index", y}};
   switch (pulse_pair_axis(probe, channels)) {
-    case PulsePairOrientation::XAreaYHeight:
-      return SingletPair{x, y, false, 1};
-    case PulsePairOrientation::XHeightYArea:
-      return SingletPair{x, y, false, -1};
+    case PulsePairOrientation::XAreaYHeight: return SingletPair{x, y, false, 1};
+    case PulsePairOrientation::XHeightYArea: return SingletPair{x, y, false, -1};
     default:
       return channel_label_text(channels, x) + " vs " + channel_label_text(channels, y) +
              " is not an area-vs-height pair of one parameter; this tool fits area vs height only (e.g. FSC-A vs "
@@ -133,8 +133,7 @@ std::variant<SingletPair, std::string> choose_singlet_pair(const Json& arguments
       "can be fitted. Tell the user doublet discrimination is not possible from the recorded channels.");
 }
 
-ProposerOutcome run_propose_singlet_gate(const Json& arguments, const ProposerPopulation& pop,
-                                         std::uint64_t& counter) {
+ProposerOutcome run_propose_singlet_gate(const Json& arguments, const ProposerPopulation& pop, std::uint64_t& counter) {
   auto chosen = choose_singlet_pair(arguments, pop.channels);
   if (auto* r = std::get_if<std::string>(&chosen)) return proposer_refusal(*r);
   const SingletPair pair = std::get<SingletPair>(chosen);
@@ -171,24 +170,26 @@ ProposerOutcome run_propose_singlet_gate(const Json& arguments, const ProposerPo
         "Proposal {}: 'Singlets', polygon on {} vs {}, measured in {}.\nSinglet ridge: y = {}*x {} {}. Band: {}% "
         "below to {}% above the ridge; the doublet-side edge is {}.\nInside the band: {}% of the {} analyzed "
         "events. Doublet side (excluded): {}%.\nThe band follows the singlet diagonal and passes the singlet "
-        "corridor check by construction.\n{}", {id, xl, yl, pop.name, fixed_text(band->slope, 5), band->intercept < 0 ? "-" : "+",
-        format_adaptive_number(std::abs(band->intercept)), fixed_text((1 - std::exp(band->lower)) * 100, 0),
-        fixed_text((std::exp(band->upper) - 1) * 100, 0),
-        band->valley ? "at the density valley between singlets and doublets"
-                     : "3 robust SDs below the ridge (no separate doublet cloud was found)",
-        fixed_text(share(band->inside, band->analyzed), 1), std::to_string(band->analyzed),
-        fixed_text(share(band->doublet_side, band->analyzed), 1), hint});
+        "corridor check by construction.\n{}",
+        {id, xl, yl, pop.name, fixed_text(band->slope, 5), band->intercept < 0 ? "-" : "+",
+         format_adaptive_number(std::abs(band->intercept)), fixed_text((1 - std::exp(band->lower)) * 100, 0),
+         fixed_text((std::exp(band->upper) - 1) * 100, 0),
+         band->valley ? "at the density valley between singlets and doublets"
+                      : "3 robust SDs below the ridge (no separate doublet cloud was found)",
+         fixed_text(share(band->inside, band->analyzed), 1), std::to_string(band->analyzed),
+         fixed_text(share(band->doublet_side, band->analyzed), 1), hint});
   } else {
     const auto& width = std::get<proposer::WidthCutFit>(fit);
     args["coordinates"] = vertices_coordinates(vertex_list(width.vertices));
     cuts.push_back({pair.y, width.cut});
     out.text = fill_template(
         "Proposal {}: 'Singlets', on {} vs {} (width), measured in {}.\nWidth cut at {} ({}). Inside: {}% of the "
-        "{} analyzed events; wider (doublets, excluded): {}%.\n{}", {id, xl, yl, pop.name, format_adaptive_number(width.cut),
-        width.valley ? "the density valley above the singlet width mode"
-                     : "3 robust SDs above the singlet width mode; no separate doublet population was found",
-        fixed_text(share(width.inside, width.analyzed), 1), std::to_string(width.analyzed),
-        fixed_text(share(width.wider, width.analyzed), 1), hint});
+        "{} analyzed events; wider (doublets, excluded): {}%.\n{}",
+        {id, xl, yl, pop.name, format_adaptive_number(width.cut),
+         width.valley ? "the density valley above the singlet width mode"
+                      : "3 robust SDs above the singlet width mode; no separate doublet population was found",
+         fixed_text(share(width.inside, width.analyzed), 1), std::to_string(width.analyzed),
+         fixed_text(share(width.wider, width.analyzed), 1), hint});
   }
   out.proposals.push_back(GateProposal{id, std::move(cuts), "propose_singlet_gate", std::move(args)});
   return out;

@@ -17,8 +17,8 @@ namespace qv::ai {
 
 struct SingletPair {
   std::size_t x = 0, y = 0;
-  bool width = false;     // y is the width channel of x's detector
-  int orientation = 1;    // area/height path: +1 x area, −1 x height
+  bool width = false;   // y is the width channel of x's detector
+  int orientation = 1;  // area/height path: +1 x area, −1 x height
 };
 
 // The pair and its path, or the refusal text.

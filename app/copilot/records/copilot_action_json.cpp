@@ -5,8 +5,8 @@
 namespace qv::ai {
 
 const char* copilot_action_type(const CopilotAction& action) {
-  constexpr const char* kTypes[] = {"create_gate", "set_plot_parameters", "set_transform",
-                                    "toggle_compensation", "delete_gate", "rename_gate"};
+  constexpr const char* kTypes[] = {"create_gate",         "set_plot_parameters", "set_transform",
+                                    "toggle_compensation", "delete_gate",         "rename_gate"};
   return kTypes[action.index()];
 }
 

@@ -24,7 +24,7 @@ struct GateContextEntry {
   std::optional<std::string> parent_id;
   std::optional<std::uint64_t> event_count;
   std::optional<double> percent_of_parent;
-  std::optional<std::string> axes;  // channel names in words
+  std::optional<std::string> axes;          // channel names in words
   std::optional<GateSpec> population_gate;  // the gate and its ancestors, for the active file
   std::optional<std::vector<std::uint64_t>> axis_indices;
   std::optional<std::string> origin;  // who made it, in words

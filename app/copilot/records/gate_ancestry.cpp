@@ -42,7 +42,8 @@ std::vector<AncestryEntry> GateAncestry::chain(const GateContextEntry& gate) con
   return out;
 }
 
-std::vector<AncestryEntry> gate_ancestry_chain(const GateContextEntry& gate, const std::vector<GateContextEntry>& gates) {
+std::vector<AncestryEntry> gate_ancestry_chain(const GateContextEntry& gate,
+                                               const std::vector<GateContextEntry>& gates) {
   return GateAncestry(gates).chain(gate);
 }
 

@@ -24,7 +24,8 @@ struct AncestryEntry {
 // parent id that matches no gate, or when an id comes round again (a snapshot
 // with a cycle still gives a finite chain). A parent id matching several
 // gates means the first of them.
-std::vector<AncestryEntry> gate_ancestry_chain(const GateContextEntry& gate, const std::vector<GateContextEntry>& gates);
+std::vector<AncestryEntry> gate_ancestry_chain(const GateContextEntry& gate,
+                                               const std::vector<GateContextEntry>& gates);
 
 // The same walks over one snapshot with its ids indexed once, for callers
 // that walk from many gates.

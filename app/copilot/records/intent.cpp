@@ -97,8 +97,8 @@ ClassifierPolicy classifier_policy_for(ProviderType provider_type, bool read_onl
 }
 
 IntentRecord decide_intent(const std::vector<ChatMessage>& messages, const std::optional<std::string>& intent_hint,
-                             const ClassifierPolicy& policy, const ClassifierProvider& provider,
-                             const IntentClock& clock) {
+                           const ClassifierPolicy& policy, const ClassifierProvider& provider,
+                           const IntentClock& clock) {
   auto decided = [](IntentKind k, IntentSource s) {
     IntentRecord d;
     d.intent = k;
@@ -145,8 +145,8 @@ IntentRecord decide_intent(const std::vector<ChatMessage>& messages, const std::
 }
 
 Json intent_record_json(const IntentRecord& d) {
-  return Json{{"intent", intent_kind_name(d.intent)}, {"source", intent_source_name(d.source)},
-              {"latency_ms", d.latency_ms}};
+  return Json{
+      {"intent", intent_kind_name(d.intent)}, {"source", intent_source_name(d.source)}, {"latency_ms", d.latency_ms}};
 }
 
 namespace detail {

@@ -58,8 +58,8 @@ struct IntentClock {
 // arms the back-off for the local engine). At the time-out the call's HTTP
 // transfer is stopped and its reply, if one still comes, is dropped.
 IntentRecord decide_intent(const std::vector<ChatMessage>& messages, const std::optional<std::string>& intent_hint,
-                             const ClassifierPolicy& policy, const ClassifierProvider& provider,
-                             const IntentClock& clock = {});
+                           const ClassifierPolicy& policy, const ClassifierProvider& provider,
+                           const IntentClock& clock = {});
 
 // {"intent", "source", "latency_ms"} as the turn's reply carries it.
 Json intent_record_json(const IntentRecord& d);

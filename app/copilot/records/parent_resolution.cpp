@@ -51,8 +51,8 @@ Ancestry gate_ancestry(const GateContextEntry& gate, std::span<const GateContext
   std::unordered_set<std::string> visited;
   const GateContextEntry* current = &gate;
   while (current && visited.insert(current->id).second) {
-    out.push_back(AncestorEntry{current->name, current->axis_indices.value_or(std::vector<std::uint64_t>{}),
-                                current->axes});
+    out.push_back(
+        AncestorEntry{current->name, current->axis_indices.value_or(std::vector<std::uint64_t>{}), current->axes});
     current = current->parent_id ? gate_with_id(gates, *current->parent_id) : nullptr;
   }
   return out;

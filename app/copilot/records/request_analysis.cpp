@@ -62,18 +62,19 @@ void analyze_message(std::string_view text, RequestAnalysis& out, const RequestT
 }  // namespace
 
 const RequestTextServices& default_request_text_services() {
-  static const RequestTextServices services{
-      [](std::string_view text) {
-        std::vector<std::string> out;
-        for (const MarkerMention& m : name_token_set(text)) out.push_back(mention_text(m));
-        return out;
-      },
-      [](std::string_view text) {
-        std::vector<WrittenNumber> out;
-        for (QuotedNumber& n : extract_numbers(text)) out.push_back(WrittenNumber{std::move(n.values)});
-        return out;
-      },
-      carries_cues};
+  static const RequestTextServices services{[](std::string_view text) {
+                                              std::vector<std::string> out;
+                                              for (const MarkerMention& m : name_token_set(text))
+                                                out.push_back(mention_text(m));
+                                              return out;
+                                            },
+                                            [](std::string_view text) {
+                                              std::vector<WrittenNumber> out;
+                                              for (QuotedNumber& n : extract_numbers(text))
+                                                out.push_back(WrittenNumber{std::move(n.values)});
+                                              return out;
+                                            },
+                                            carries_cues};
   return services;
 }
 

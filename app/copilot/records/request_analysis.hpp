@@ -54,12 +54,12 @@ inline constexpr std::array<std::string_view, 5> ROOT_PHRASES{"top level", "top-
                                                               "ungated"};
 
 inline constexpr std::array<std::string_view, 46> REDO_WORDS{
-    "redo",      "re-do",     "replace",   "tighter",  "looser",    "tighten",     "loosen",    "narrower",
-    "wider",     "regate",    "re-gate",   "redraw",   "erneut",    "nochmal",     "ersetze",   "ersetzen",
-    "enger",     "refais",    "refaire",   "remplace", "remplacer", "resserre",    "rifai",     "rifare",
-    "sostituisci", "rehaz",   "rehacer",   "reemplaza", "refaz",    "refazer",     "substitui", "substituir",
-    "opnieuw",   "vervang",   "strakker",  "erstat",   "strammere", "ersätt",      "snävare",   "ponownie",
-    "zastąp",    "ciaśniej",  "znovu",     "nahraď",   "ponovo",    "zameni"};
+    "redo",        "re-do",    "replace",  "tighter",   "looser",    "tighten",  "loosen",    "narrower",
+    "wider",       "regate",   "re-gate",  "redraw",    "erneut",    "nochmal",  "ersetze",   "ersetzen",
+    "enger",       "refais",   "refaire",  "remplace",  "remplacer", "resserre", "rifai",     "rifare",
+    "sostituisci", "rehaz",    "rehacer",  "reemplaza", "refaz",     "refazer",  "substitui", "substituir",
+    "opnieuw",     "vervang",  "strakker", "erstat",    "strammere", "ersätt",   "snävare",   "ponownie",
+    "zastąp",      "ciaśniej", "znovu",    "nahraď",    "ponovo",    "zameni"};
 
 inline constexpr std::array<std::string_view, 6> REDO_FRAGMENTS{"やり直", "置き換", "重新", "替换", "다시", "교체"};
 

@@ -146,17 +146,18 @@ ToolDefinition analyze_distributions(std::string_view name) {
 }
 
 ToolDefinition analyze_bivariate_distribution(std::string_view name) {
-  return tool(name,
-              "Read-only 2-D summary of two parameters measured on the SAME events, over the whole file or inside an "
-              "existing gate's population, in compensated units when compensation is applied (at most 50,000 evenly "
-              "sampled events). Returns X and Y percentiles, Pearson r, a robust trend line y = slope*x + intercept, "
-              "the residual band around it with four diagonal-band vertices, and the densest cells of a 2-D grid. Use "
-              "it before placing any polygon, ellipse, scatter (FSC vs SSC) or singlet (FSC-A vs FSC-H) gate. The "
-              "output is data geometry, not a gate and not a cell identity.",
-              {{"x_parameter_index", integer_property("Parameter index for X (from list_parameters)")},
-               {"y_parameter_index", integer_property("Parameter index for Y (from list_parameters); must differ from X")},
-               {"gate_id", string_property(kGateIdPopulation)}},
-              {"x_parameter_index", "y_parameter_index"});
+  return tool(
+      name,
+      "Read-only 2-D summary of two parameters measured on the SAME events, over the whole file or inside an "
+      "existing gate's population, in compensated units when compensation is applied (at most 50,000 evenly "
+      "sampled events). Returns X and Y percentiles, Pearson r, a robust trend line y = slope*x + intercept, "
+      "the residual band around it with four diagonal-band vertices, and the densest cells of a 2-D grid. Use "
+      "it before placing any polygon, ellipse, scatter (FSC vs SSC) or singlet (FSC-A vs FSC-H) gate. The "
+      "output is data geometry, not a gate and not a cell identity.",
+      {{"x_parameter_index", integer_property("Parameter index for X (from list_parameters)")},
+       {"y_parameter_index", integer_property("Parameter index for Y (from list_parameters); must differ from X")},
+       {"gate_id", string_property(kGateIdPopulation)}},
+      {"x_parameter_index", "y_parameter_index"});
 }
 
 ToolDefinition run_statistical_test(std::string_view name) {
@@ -187,7 +188,8 @@ ToolDefinition get_compensation_matrix(std::string_view name) {
 // ---- gate-making tools ----
 
 ToolDefinition create_gate(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       R"(Propose a new gate defining a cell population, for the analyst to approve. PREFERRED: pass from_proposal with an id returned by propose_singlet_gate, propose_scatter_gate or find_threshold; the gate is then created exactly as the app computed it from this file, so omit gate_type, channels and coordinates. Coordinates you write yourself are accepted for scatter (FSC/SSC) gates; a singlet gate, or a gate on a marker channel, is refused unless its boundaries come from a measurement in this conversation (a proposal, PX-9, run_auto_gate, or a number the user gave). For populations PX-9 covers, apply_model_gates places the model's own gates. The gate stays PENDING approval: it is not in the hierarchy during this conversation, has no statistics yet, and list_gates / evaluate_gate cannot see it. The result gives the id and final name it will have (a name already in use gets a suffix, e.g. 'CD3+ (2)'): a child gate names it by that id as parent_gate_id. Propose each gate once. Refused: a marker in the name (e.g. 'CD4+') that neither the gate's own channels nor its parent gates (parent_gate_name) carry, or that only a multi-marker dump channel carries; a singlet gate not on one scatter parameter's area vs height/width (e.g. FSC-A vs FSC-H).)",
       {{"from_proposal",
         string_property(
@@ -216,7 +218,8 @@ ToolDefinition create_gate(std::string_view name) {
 }
 
 ToolDefinition create_quadrant_gates(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       "Propose a QUADRANT gate: four linked populations off one crosshair on two channels (upper-right, upper-left, "
       "lower-left, lower-right), approved as one step; moving the crosshair later moves all four. Use it when the user "
       "asks for quadrants, or for all four combinations of two markers (e.g. CD4 vs CD8). Measure first: "
@@ -228,7 +231,8 @@ ToolDefinition create_quadrant_gates(std::string_view name) {
        {"x_parameter_index", integer_property("X channel (omit with from_proposal).")},
        {"y_parameter_index", integer_property("Y channel (omit with from_proposal).")},
        {"center_x",
-        number_property("Crosshair on X in data units: a cut measured in this conversation (omit with from_proposal).")},
+        number_property(
+            "Crosshair on X in data units: a cut measured in this conversation (omit with from_proposal).")},
        {"center_y", number_property("Crosshair on Y in data units (omit with from_proposal).")},
        {"names", with_items_bounds(string_list_property("Optional: four names in order upper-right, upper-left, "
                                                         "lower-left, lower-right. Default: from the axes' markers, "
@@ -240,7 +244,8 @@ ToolDefinition create_quadrant_gates(std::string_view name) {
 }
 
 ToolDefinition create_boolean_gate(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       R"(Propose a BOOLEAN gate combining populations: "and" (in all of them), "or" (in any), "not" (outside one, inside its parent) — e.g. CD3+ but not CD19+ is "not" of the CD19+ gate inside the CD3+ population, or "and" of CD3+ with a CD19- gate. Operands are gate ids: existing gates (list_gates) or gates proposed earlier in this conversation (their ids are in each result). It is placed under the operands' shared parent, else at the top level. Pending until the analyst approves it.)",
       {{"operation",
         string_enum_property({"and", "or", "not"}, "and / or take two or more operands; not takes exactly one.")},
@@ -250,7 +255,8 @@ ToolDefinition create_boolean_gate(std::string_view name) {
 }
 
 ToolDefinition predict_populations(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       "Identify cell populations using Quarivent's own trained gating model (PX-9), which reads panels by marker "
       "identity rather than channel position. Returns per-population percentages AND a competence self-report. "
       "IMPORTANT: this tool is designed to decline. Always read the COMPETENCE VERDICT first. 'answer' = trustworthy, "
@@ -270,7 +276,8 @@ ToolDefinition predict_populations(std::string_view name) {
 }
 
 ToolDefinition apply_model_gates(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       "Place the gates PX-9 proposed for the current file, exactly as the model drew them, nested in the model's own "
       "hierarchy. Call this after `predict_populations` when the user wants the populations gated.\n\n"
       "Prefer this over `create_gate` for any population PX-9 reported: the model's boundaries come from its per-cell "
@@ -292,17 +299,20 @@ ToolDefinition apply_model_gates(std::string_view name) {
 }
 
 ToolDefinition propose_singlet_gate(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       R"(Compute a singlet (doublet exclusion) gate from this file's data: a narrow diagonal band along the singlet line of FSC-A vs FSC-H (else SSC-A vs SSC-H), its doublet side cut at the density valley. Returns a proposal id with what the band contains; create it with create_gate {"from_proposal": id, "name": "Singlets"}. Use this for every singlet gate instead of writing coordinates.)",
       with_measuring_parent(
           {{"x_parameter_index", integer_property("Optional: the area channel (e.g. FSC-A). Omit to let the tool "
                                                   "choose FSC-A vs FSC-H, else SSC-A vs SSC-H.")},
-           {"y_parameter_index", integer_property("Optional: the height channel of the same parameter (e.g. FSC-H).")}}),
+           {"y_parameter_index",
+            integer_property("Optional: the height channel of the same parameter (e.g. FSC-H).")}}),
       {});
 }
 
 ToolDefinition propose_scatter_gate(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       R"(Compute a forward vs side scatter gate from this file's data: 'cells' cuts debris at the forward-scatter density valley and drops saturated events; 'lymphocytes' finds the dense low side-scatter cluster. Returns a proposal id with what it contains and its limits; create it with create_gate {"from_proposal": id}.)",
       with_measuring_parent(
           {{"target", string_enum_property({"cells", "lymphocytes", "leukocytes"},
@@ -313,7 +323,8 @@ ToolDefinition propose_scatter_gate(std::string_view name) {
 }
 
 ToolDefinition find_threshold(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       R"(Find the positive/negative cut on one marker channel from this file's data: the density valley between the negative and positive populations (or a two-component mixture where the histogram shows a shoulder), inside a parent gate (default: the deepest QC gate), with a confidence, and PX-9's own cut beside it when PX-9 has run on this file. Returns proposal ids for the positive (e.g. 'CD4+') and negative ('CD4-') gates, or four quadrants with y_marker; create one with create_gate {"from_proposal": id, "parent_gate_name": ...}. Use this for any marker cutoff instead of choosing numbers yourself. T cells: marker CD3 with y_marker SSC (CD3 alone on a file without side scatter, e.g. mass cytometry); CD4/CD8 subsets: marker CD4 with y_marker CD8 inside the CD3+ gate.)",
       with_measuring_parent(
           {{"parameter_index", integer_property("The marker channel's index from list_parameters.")},
@@ -331,21 +342,21 @@ ToolDefinition find_threshold(std::string_view name) {
 // ---- view, gate-edit, clustering and figure tools ----
 
 ToolDefinition set_plot_parameters(std::string_view name) {
-  return tool(name,
-              "Change which parameters are displayed on the plot axes. Use this to view different channel combinations.",
-              {{"x_parameter_index", integer_property("Parameter index for the X axis")},
-               {"y_parameter_index", integer_property("Parameter index for the Y axis")}},
-              {"x_parameter_index", "y_parameter_index"});
+  return tool(
+      name, "Change which parameters are displayed on the plot axes. Use this to view different channel combinations.",
+      {{"x_parameter_index", integer_property("Parameter index for the X axis")},
+       {"y_parameter_index", integer_property("Parameter index for the Y axis")}},
+      {"x_parameter_index", "y_parameter_index"});
 }
 
 ToolDefinition set_transform(std::string_view name) {
-  return tool(name,
-              "Change the axis transform type. Use 'linear' for scatter parameters (FSC/SSC), 'log' or 'logicle' for "
-              "fluorescence parameters, 'asinh' for mass cytometry data.",
-              {{"axis", string_enum_property({"x", "y", "both"}, "Which axis to change")},
-               {"transform_type",
-                string_enum_property({"linear", "log", "logicle", "asinh"}, "Transform type to apply")}},
-              {"axis", "transform_type"});
+  return tool(
+      name,
+      "Change the axis transform type. Use 'linear' for scatter parameters (FSC/SSC), 'log' or 'logicle' for "
+      "fluorescence parameters, 'asinh' for mass cytometry data.",
+      {{"axis", string_enum_property({"x", "y", "both"}, "Which axis to change")},
+       {"transform_type", string_enum_property({"linear", "log", "logicle", "asinh"}, "Transform type to apply")}},
+      {"axis", "transform_type"});
 }
 
 ToolDefinition name_populations(std::string_view name) {
@@ -376,7 +387,8 @@ ToolDefinition toggle_compensation(std::string_view name) {
 }
 
 ToolDefinition delete_gate(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       R"(Delete an existing gate by its ID; the analyst approves it first. Deleting a gate you did not make in this conversation (drawn by hand, PX-9's, imported, another assistant's: list_gates says who made each) discards someone's work: propose it only when the user asked to delete that gate, never to "start clean". To improve on a gate, propose a new one beside it.)",
       {{"gate_id", string_property("ID of the gate to delete")}}, {"gate_id"});
 }
@@ -389,13 +401,15 @@ ToolDefinition rename_gate(std::string_view name) {
 }
 
 ToolDefinition run_auto_gate(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       "Run automated gating using clustering algorithms to discover populations. Returns cluster descriptions "
       "(centers, sizes, boundaries) that you can use to create gates via create_gate. Requires two parameter indices "
       "for the X and Y axes. Clusters the whole file in the same value space as the plot and the gate counts: "
       "compensated when compensation is applied, raw otherwise.",
-      {{"method", string_enum_property({"kmeans", "dbscan", "gmm"}, "Clustering method: kmeans (partitioning), dbscan "
-                                                                    "(density-based), gmm (Gaussian mixture model)")},
+      {{"method", string_enum_property({"kmeans", "dbscan", "gmm"},
+                                       "Clustering method: kmeans (partitioning), dbscan "
+                                       "(density-based), gmm (Gaussian mixture model)")},
        {"parameter_indices",
         with_items_bounds(
             array_property(items_of("integer"), "Two parameter indices [x_param, y_param] for the clustering axes"), 2,
@@ -408,7 +422,8 @@ ToolDefinition run_auto_gate(std::string_view name) {
 }
 
 ToolDefinition build_figure(std::string_view name) {
-  return tool(name,
+  return tool(
+      name,
       "Open Graph Builder with a figure built exactly as the user would build it there, and get back what it shows: "
       "each group's n and statistics, the test, p-values, brackets. Changes no data; the user can edit it. Uses "
       "existing gates (list_gates). Choose the test the data support (rank-based for small or skewed groups) unless "
@@ -442,9 +457,8 @@ ToolDefinition build_figure(std::string_view name) {
                              "kruskal_wallis: dunn (default), dunn_control, dunn_holm, mann_whitney_bonferroni.")},
        {"control", string_property("Control group label for dunnett / dunn_control.")},
        {"brackets", string_enum_property({"significant", "all", "chosen"}, "Default significant.")},
-       {"bracket_pairs",
-        array_property(Json::object({{"items", items_of("string")}, {"type", "array"}}),
-                       R"(brackets chosen: [["A", "B"]] by group label.)")},
+       {"bracket_pairs", array_property(Json::object({{"items", items_of("string")}, {"type", "array"}}),
+                                        R"(brackets chosen: [["A", "B"]] by group label.)")},
        {"label_style", string_enum_property({"stars_p", "stars", "p"}, "Bracket text. Default stars_p.")},
        {"show_n", boolean_property("Default true.")},
        {"show_points", boolean_property("Points over bars, boxes, violins.")},

@@ -25,7 +25,8 @@ struct ToolTraits {
   bool gate_making = false;
 };
 
-#define QV_TOOL_TRAITS_ROW(name, read_only, refusable, gate_making) ToolTraits{#name, read_only, refusable, gate_making},
+#define QV_TOOL_TRAITS_ROW(name, read_only, refusable, gate_making) \
+  ToolTraits{#name, read_only, refusable, gate_making},
 inline constexpr std::array TOOL_TRAITS{QV_COPILOT_TOOL_TABLE(QV_TOOL_TRAITS_ROW)};
 #undef QV_TOOL_TRAITS_ROW
 

@@ -105,8 +105,8 @@ void require(const std::array<bool, N>& seen, const RecordShape<N>& shape, std::
 }
 
 const RecordShape<11> kGateShape{"struct GateContextEntry",
-                                 {"id", "name", "gate_type", "parent_id", "event_count", "percent_of_parent",
-                                  "axes", "population_gate", "axis_indices", "origin", "this_conversation"},
+                                 {"id", "name", "gate_type", "parent_id", "event_count", "percent_of_parent", "axes",
+                                  "population_gate", "axis_indices", "origin", "this_conversation"},
                                  6};
 
 GateContextEntry read_gate_entry(const Json& v) {
@@ -117,11 +117,19 @@ GateContextEntry read_gate_entry(const Json& v) {
       case 1: g.name = read_text(f); break;
       case 2: g.gate_type = read_text(f); break;
       case 3: g.parent_id = read_opt_text(f); break;
-      case 4: if (!f.is_null()) g.event_count = read_usize(f); break;
-      case 5: if (!f.is_null()) g.percent_of_parent = json::read<double>(f); break;
+      case 4:
+        if (!f.is_null()) g.event_count = read_usize(f);
+        break;
+      case 5:
+        if (!f.is_null()) g.percent_of_parent = json::read<double>(f);
+        break;
       case 6: g.axes = read_opt_text(f); break;
-      case 7: if (!f.is_null()) g.population_gate = read_gate_spec(f); break;
-      case 8: if (!f.is_null()) g.axis_indices = read_list<std::uint64_t>(f, read_usize); break;
+      case 7:
+        if (!f.is_null()) g.population_gate = read_gate_spec(f);
+        break;
+      case 8:
+        if (!f.is_null()) g.axis_indices = read_list<std::uint64_t>(f, read_usize);
+        break;
       case 9: g.origin = read_opt_text(f); break;
       case 10: g.this_conversation = json::read<bool>(f); break;
     }
@@ -151,8 +159,10 @@ const RecordShape<2> kAliasShape{"struct ParameterAlias", {"index", "alias"}, 2}
 ParameterAlias read_alias(const Json& v) {
   ParameterAlias a;
   auto seen = walk_record(v, kAliasShape, [&](std::size_t i, const Json& f) {
-    if (i == 0) a.index = read_usize(f);
-    else a.alias = read_text(f);
+    if (i == 0)
+      a.index = read_usize(f);
+    else
+      a.alias = read_text(f);
   });
   require(seen, kAliasShape, {0, 1});
   return a;
@@ -163,8 +173,10 @@ const RecordShape<2> kOpenFileShape{"struct OpenFileEntry", {"name", "path"}, 2}
 OpenFileEntry read_open_file(const Json& v) {
   OpenFileEntry o;
   auto seen = walk_record(v, kOpenFileShape, [&](std::size_t i, const Json& f) {
-    if (i == 0) o.name = read_text(f);
-    else o.path = read_text(f);
+    if (i == 0)
+      o.name = read_text(f);
+    else
+      o.path = read_text(f);
   });
   require(seen, kOpenFileShape, {0, 1});
   return o;
@@ -227,8 +239,12 @@ WorkspaceContext read_workspace_context(const Json& v) {
       case 0: c.active_file_path = read_opt_text(f); break;
       case 1: c.gates = read_gate_context_entries(f); break;
       case 2: c.current_plot = read_plot_context(f); break;
-      case 3: if (!f.is_null()) c.spillover_channels = read_text_list(f); break;
-      case 4: if (!f.is_null()) c.spillover_values = read_f64_array(f); break;
+      case 3:
+        if (!f.is_null()) c.spillover_channels = read_text_list(f);
+        break;
+      case 4:
+        if (!f.is_null()) c.spillover_values = read_f64_array(f);
+        break;
       case 5: c.parameter_aliases = read_parameter_aliases(f); break;
       case 6: c.open_files = read_open_files(f); break;
       case 7: c.sample_groups = read_sample_groups(f); break;

@@ -24,17 +24,19 @@ ToolResult run_auto_gate_tool(const Json& args, const WorkspaceContext& context,
   if (!method) return tool_error_result("method is required");
   const auto indices = index_list_argument(args, "parameter_indices");
   if (!indices) return tool_error_result("parameter_indices is required");
-  if (indices->size() != 2) return tool_error_result("parameter_indices must contain exactly 2 indices [x_param, y_param]");
+  if (indices->size() != 2)
+    return tool_error_result("parameter_indices must contain exactly 2 indices [x_param, y_param]");
   const std::uint64_t x = (*indices)[0], y = (*indices)[1];
   const std::string prefix = text_argument(args, "gate_name_prefix").value_or("Cluster");
   const CompensationCheck compensation = check_compensation_context(context);
   if (compensation.error) return tool_error_result(*compensation.error);
-  const std::string coordinates = std::string("\nCoordinates are ") +
-                                  (compensation.compensation ? "compensated (the applied spillover matrix)"
-                                                             : "raw (no compensation applied)") +
-                                  " values, the same space as the plot and the gate counts.";
+  const std::string coordinates =
+      std::string("\nCoordinates are ") +
+      (compensation.compensation ? "compensated (the applied spillover matrix)" : "raw (no compensation applied)") +
+      " values, the same space as the plot and the gate counts.";
   const bool gmm = *method == "gmm", kmeans = *method == "kmeans", dbscan = *method == "dbscan";
-  if (!gmm && !kmeans && !dbscan) return tool_error_result("Unknown method: " + *method + ". Use kmeans, dbscan, or gmm.");
+  if (!gmm && !kmeans && !dbscan)
+    return tool_error_result("Unknown method: " + *method + ". Use kmeans, dbscan, or gmm.");
   std::uint64_t clusters = 3;
   if (!dbscan) {
     clusters = index_argument(args, "num_clusters").value_or(3);
@@ -44,8 +46,10 @@ ToolResult run_auto_gate_tool(const Json& args, const WorkspaceContext& context,
 
   AutoGateResult r;
   try {
-    if (kmeans) r = compute_auto_gate_kmeans(path, x, y, clusters, kAutoGateDefaultEvents, compensation.compensation);
-    else if (gmm) r = compute_auto_gate_gmm(path, x, y, clusters, std::nullopt, compensation.compensation);
+    if (kmeans)
+      r = compute_auto_gate_kmeans(path, x, y, clusters, kAutoGateDefaultEvents, compensation.compensation);
+    else if (gmm)
+      r = compute_auto_gate_gmm(path, x, y, clusters, std::nullopt, compensation.compensation);
     else
       r = compute_auto_gate_dbscan(path, x, y, kDbscanEpsilon, kDbscanMinPoints, kAutoGateDefaultEvents,
                                    compensation.compensation);
@@ -55,8 +59,10 @@ ToolResult run_auto_gate_tool(const Json& args, const WorkspaceContext& context,
 
   const std::string on = " on parameters [" + std::to_string(x) + ", " + std::to_string(y) + "]";
   std::string text;
-  if (kmeans) text = "K-means clustering found " + std::to_string(r.n_clusters) + " clusters" + on + ":";
-  else if (gmm) text = "GMM clustering found " + std::to_string(r.n_clusters) + " components" + on + ":";
+  if (kmeans)
+    text = "K-means clustering found " + std::to_string(r.n_clusters) + " clusters" + on + ":";
+  else if (gmm)
+    text = "GMM clustering found " + std::to_string(r.n_clusters) + " components" + on + ":";
   else
     text = "DBSCAN clustering found " + std::to_string(r.n_clusters) + " clusters" + on + " (" +
            std::to_string(r.noise_count.value_or(0)) + " noise events, " + fixed_text(r.noise_percent.value_or(0), 1) +
@@ -67,8 +73,8 @@ ToolResult run_auto_gate_tool(const Json& args, const WorkspaceContext& context,
             fixed_text(g.center_x, 1) + ", " + fixed_text(g.center_y, 1) + ")\n    Radius: (" +
             fixed_text(g.radius_x, 1) + ", " + fixed_text(g.radius_y, 1) + ")";
     if (gmm)
-      text += ", Rotation: " + fixed_text(g.rotation * kDegreesPerRadian, 1) + "\u00b0\n    Events: " +
-              std::to_string(g.event_count) + " (" + fixed_text(g.percent, 1) + "%)";
+      text += ", Rotation: " + fixed_text(g.rotation * kDegreesPerRadian, 1) +
+              "\u00b0\n    Events: " + std::to_string(g.event_count) + " (" + fixed_text(g.percent, 1) + "%)";
     else
       text += "\n    Share of sample: " + fixed_text(g.percent, 1) + "% (" + std::to_string(g.event_count) +
               " of the events clustered)";

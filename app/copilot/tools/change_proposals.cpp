@@ -20,9 +20,7 @@ ToolResult proposal(const ToolCall& call, std::string text, CopilotAction action
   return r;
 }
 
-bool is_transform_type(std::string_view t) {
-  return t == "linear" || t == "logicle" || t == "asinh" || t == "log";
-}
+bool is_transform_type(std::string_view t) { return t == "linear" || t == "logicle" || t == "asinh" || t == "log"; }
 
 }  // namespace
 
@@ -30,10 +28,9 @@ ToolResult set_plot_parameters_tool(const ToolCall& call) {
   auto x = index_argument(call.arguments, "x_parameter_index");
   auto y = index_argument(call.arguments, "y_parameter_index");
   if (!x || !y) return tool_error_result("Both x_parameter_index and y_parameter_index are required");
-  return proposal(call,
-                  "Plot will be updated to show parameter [" + std::to_string(*x) + "] vs [" + std::to_string(*y) +
-                      "].",
-                  SetPlotParametersAction{*x, *y});
+  return proposal(
+      call, "Plot will be updated to show parameter [" + std::to_string(*x) + "] vs [" + std::to_string(*y) + "].",
+      SetPlotParametersAction{*x, *y});
 }
 
 ToolResult set_transform_tool(const ToolCall& call) {
@@ -56,7 +53,7 @@ ToolResult toggle_compensation_tool(const ToolCall& call, const std::string& pat
     return tool_text_result(
         "This file does not contain a spillover/compensation matrix. Compensation cannot be applied.");
   auto enable = bool_argument(call.arguments, "enable");
-  const char* sentence = !enable ? "Compensation will be toggled."
+  const char* sentence = !enable   ? "Compensation will be toggled."
                          : *enable ? "Compensation will be enabled."
                                    : "Compensation will be disabled.";
   return proposal(call, std::string(sentence) + " The frontend will apply this change to the active display.",
@@ -71,8 +68,8 @@ ToolResult delete_gate_tool(const ToolCall& call, const WorkspaceContext& contex
   if (g->this_conversation)
     return proposal(call, "Gate '" + g->name + "' [" + *id + "] will be deleted when you approve the action.",
                     DeleteGateAction{*id, false});
-  std::string text = "DESTRUCTIVE: gate '" + g->name + "' [" + *id + "] was not made by you in this conversation (made by: " +
-                     g->origin.value_or("not recorded") +
+  std::string text = "DESTRUCTIVE: gate '" + g->name + "' [" + *id +
+                     "] was not made by you in this conversation (made by: " + g->origin.value_or("not recorded") +
                      "). Deleting it discards that work. It is shown to the analyst as a destructive step that needs "
                      "its own approval and is never part of ";
   text += "\"Apply all\"";
@@ -89,10 +86,9 @@ ToolResult rename_gate_tool(const ToolCall& call, const WorkspaceContext& contex
   if (!new_name) return tool_error_result("new_name is required");
   const GateContextEntry* g = find_context_gate(context, *id);
   if (!g) return tool_error_result(gate_not_found_message(*id));
-  return proposal(call,
-                  "Gate '" + g->name + "' [" + *id + "] will be renamed to '" + *new_name +
-                      "' when you approve the action.",
-                  RenameGateAction{*id, *new_name});
+  return proposal(
+      call, "Gate '" + g->name + "' [" + *id + "] will be renamed to '" + *new_name + "' when you approve the action.",
+      RenameGateAction{*id, *new_name});
 }
 
 }  // namespace qv::ai

@@ -17,9 +17,9 @@ namespace qv::ai {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> kStandardKeywordTexts{
-    "$CYT", "$DATE", "$BTIM", "$ETIM", "$SRC", "$SYS",  "$INST",    "$EXP",
-    "$OP",  "$COM",  "$PROJ", "$SMNO", "$TOT", "$FIL", "$DATATYPE"};
+constexpr std::array<std::string_view, 15> kStandardKeywordTexts{"$CYT",  "$DATE", "$BTIM", "$ETIM", "$SRC",
+                                                                 "$SYS",  "$INST", "$EXP",  "$OP",   "$COM",
+                                                                 "$PROJ", "$SMNO", "$TOT",  "$FIL",  "$DATATYPE"};
 
 constexpr std::string_view kStrategyChecklist =
     "First identify the assay from the user's request, the experiment context, the panel and the metadata. If it is "

@@ -39,9 +39,9 @@ ToolResult evaluate_gate_tool(const Json& args, const WorkspaceContext& context)
   if (!id) return tool_error_result("gate_id is required");
   const GateContextEntry* g = find_context_gate(context, *id);
   if (!g) return tool_error_result(gate_not_found_message(*id));
-  return tool_text_result("Gate '" + g->name + "' (" + g->gate_type + "):\n  Events: " +
-                          std::to_string(g->event_count.value_or(0)) + "\n  % of parent: " +
-                          one_decimal(g->percent_of_parent.value_or(0.0)) + "%");
+  return tool_text_result("Gate '" + g->name + "' (" + g->gate_type +
+                          "):\n  Events: " + std::to_string(g->event_count.value_or(0)) +
+                          "\n  % of parent: " + one_decimal(g->percent_of_parent.value_or(0.0)) + "%");
 }
 
 }  // namespace qv::ai

@@ -161,8 +161,8 @@ std::vector<std::size_t> as_sizes(std::span<const std::uint64_t> v) { return {v.
 // 7a. Each marker the name mentions must be on the gate's own channels, or
 // selected by a parent.
 void marker_checks(const std::string& name, const std::vector<std::uint64_t>& axes,
-                   std::span<const ChannelLabel> labels, const PanelMarkerIndex& index,
-                   const SelectedMarkers* selected, std::vector<std::string>& codes) {
+                   std::span<const ChannelLabel> labels, const PanelMarkerIndex& index, const SelectedMarkers* selected,
+                   std::vector<std::string>& codes) {
   if (index.all_tokens.empty()) return;
   const std::vector<MarkerMention> mentions = name_marker_mentions(index, name);
   if (mentions.empty()) return;
@@ -284,13 +284,12 @@ ValidationOutcome validate_gate_shape(const Json& arguments) {
   return split_codes(std::move(codes));
 }
 
-void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry,
-                               std::span<const ChannelLabel> labels) {
+void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry, std::span<const ChannelLabel> labels) {
   gate_axes_label(selected, entry, labels, build_panel_marker_index(labels));
 }
 
-void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry,
-                               std::span<const ChannelLabel> labels, const PanelMarkerIndex& index) {
+void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry, std::span<const ChannelLabel> labels,
+                     const PanelMarkerIndex& index) {
   const std::vector<MarkerMention> mentions = name_marker_mentions(index, entry.name);
   if (mentions.empty()) return;
   MarkerTokenSet named;

@@ -62,11 +62,10 @@ std::optional<std::string> span_test(const GateSpan& span, const ChannelRange& r
 
 // Adds the markers of the entry's name that its own axes carry, each with the
 // level the name gives it.
-void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry,
-                               std::span<const ChannelLabel> labels);
+void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry, std::span<const ChannelLabel> labels);
 // The same with the panel's marker index already built.
-void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry,
-                               std::span<const ChannelLabel> labels, const PanelMarkerIndex& markers);
+void gate_axes_label(SelectedMarkers& selected, const AncestorEntry& entry, std::span<const ChannelLabel> labels,
+                     const PanelMarkerIndex& markers);
 
 // The channels an axes text such as "FSC-A vs SSC-A" names: each piece
 // matched exactly against one channel's name; unknown or ambiguous pieces are

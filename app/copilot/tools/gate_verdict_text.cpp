@@ -193,7 +193,8 @@ std::string render_placeholder_note(std::span<const std::string> warnings) {
     lines += fill("the {} channel's data reaches {}.", {detail.substr(0, colon), rest});
   }
   if (warnings.empty()) return {};
-  std::string out = "\n\nNote: the coordinates look like a 0-100 placeholder rather than values read from this channel.";
+  std::string out =
+      "\n\nNote: the coordinates look like a 0-100 placeholder rather than values read from this channel.";
   out += lines;
   out +=
       "\nThe gate was still prepared. If that was not deliberate, call analyze_distributions with the channel "

@@ -162,14 +162,16 @@ Px9ToolOutcome place_gates(const Px9Report& r, const std::optional<std::vector<s
   const std::optional<SpilloverArgs> compensation = own_compensation(path);
   std::optional<std::uint64_t> parent_count;
   if (parent_gate_name && parent_population)
-    parent_count = count_population_events(path, *parent_population, gates[selected.front()].x_param_index, compensation);
+    parent_count =
+        count_population_events(path, *parent_population, gates[selected.front()].x_param_index, compensation);
 
   Px9ToolOutcome out;
   std::vector<std::string> lines;
   std::map<std::string, std::uint64_t> drawn_counts;
   for (std::size_t i : selected) {
     const Px9SuggestedGate& g = gates[i];
-    const std::optional<std::size_t> parent_gate = g.parent_population ? selected_of(*g.parent_population) : std::nullopt;
+    const std::optional<std::size_t> parent_gate =
+        g.parent_population ? selected_of(*g.parent_population) : std::nullopt;
 
     std::optional<std::string> parent_label;
     if (parent_gate) parent_label = gates[*parent_gate].label;
@@ -183,8 +185,10 @@ Px9ToolOutcome place_gates(const Px9Report& r, const std::optional<std::vector<s
       }
 
     std::string nesting;
-    if (g.parent_population) nesting = ", under " + (parent_label ? *parent_label : *g.parent_population);
-    else if (parent_gate_name) nesting = ", under '" + *parent_gate_name + "'";
+    if (g.parent_population)
+      nesting = ", under " + (parent_label ? *parent_label : *g.parent_population);
+    else if (parent_gate_name)
+      nesting = ", under '" + *parent_gate_name + "'";
 
     std::string line = "  " + g.label + " (" + g.x_name + " x " + g.y_name + ")" + nesting + ": captures " +
                        fixed_text(g.captured_fraction * 100.0, 0) + "% of the cells PX-9 selected, " +
@@ -203,15 +207,16 @@ Px9ToolOutcome place_gates(const Px9Report& r, const std::optional<std::vector<s
         a = pp ? selected_of(*pp) : std::nullopt;
       }
       all.operands.push_back(polygon_of(g));
-      if (const std::optional<std::uint64_t> n = count_population_events(path, GateSpec(std::move(all)), g.x_param_index, compensation)) {
+      if (const std::optional<std::uint64_t> n =
+              count_population_events(path, GateSpec(std::move(all)), g.x_param_index, compensation)) {
         std::string of_parent;
         if (parent_gate) {
           const auto m = drawn_counts.find(gates[*parent_gate].population);
           if (m != drawn_counts.end())
             of_parent = fixed_text(percent(*n, m->second), 1) + "% of its parent '" + gates[*parent_gate].label + "', ";
         }
-        line += " Drawn under '" + *parent_gate_name + "', these gates select " + std::to_string(*n) + " (" + of_parent +
-                fixed_text(percent(*n, *parent_count), 1) + "% of '" + *parent_gate_name + "', " +
+        line += " Drawn under '" + *parent_gate_name + "', these gates select " + std::to_string(*n) + " (" +
+                of_parent + fixed_text(percent(*n, *parent_count), 1) + "% of '" + *parent_gate_name + "', " +
                 fixed_text(percent(*n, r.n_cells), 1) + "% of all events).";
         drawn_counts[g.population] = *n;
       }
@@ -219,8 +224,9 @@ Px9ToolOutcome place_gates(const Px9Report& r, const std::optional<std::vector<s
     lines.push_back(std::move(line));
   }
 
-  out.text = "Placed " + std::to_string(selected.size()) + " gate(s) from PX-9's own boundaries (verdict: " +
-             lower_ascii(r.verdict) + "), PENDING the analyst's approval:\n";
+  out.text = "Placed " + std::to_string(selected.size()) +
+             " gate(s) from PX-9's own boundaries (verdict: " + lower_ascii(r.verdict) +
+             "), PENDING the analyst's approval:\n";
   for (std::size_t k = 0; k < lines.size(); ++k) out.text += (k ? "\n" : "") + lines[k];
   if (r.verdict == "qualified" && !r.calibration_caveat.empty())
     out.text += "\nCaveat to state with these numbers: " + r.calibration_caveat;

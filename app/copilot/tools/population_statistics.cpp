@@ -38,8 +38,7 @@ std::string values_sentence(const CompensationCheck& c) {
 std::string events_sentence(const PopulationChoice& choice, std::size_t n, std::uint64_t total) {
   if (!choice.population) return std::to_string(n) + " events";
   const double percent = total == 0 ? 0.0 : 100.0 * static_cast<double>(n) / static_cast<double>(total);
-  return std::to_string(n) + " of " + std::to_string(total) + " events in the file (" + fixed_text(percent, 2) +
-         "%)";
+  return std::to_string(n) + " of " + std::to_string(total) + " events in the file (" + fixed_text(percent, 2) + "%)";
 }
 
 std::vector<double> finite_values(const std::vector<double>& column) {
@@ -76,14 +75,17 @@ std::string distribution_block(std::uint64_t index, const std::string& name, con
   const double iqr = f.p75 - f.p25, range = f.max - f.min;
   const double spread = range > 0 ? iqr / range : 1.0;
   std::string hint;
-  if (f.negative_percent > 1) hint = " (consider logicle transform)";
-  else if (range > 1000) hint = " (consider log transform)";
-  std::string out = "[" + std::to_string(index) + "] " + name + " (" + std::to_string(f.count) + " events):\n    Min: " +
-                    fixed_text(f.min, 1) + "  P5: " + fixed_text(f.p5, 1) + "  P25: " + fixed_text(f.p25, 1) +
-                    "  Median: " + fixed_text(f.median, 1) + "  P75: " + fixed_text(f.p75, 1) + "  P95: " +
-                    fixed_text(f.p95, 1) + "  Max: " + fixed_text(f.max, 1) + "\n    Mean: " + fixed_text(f.mean, 1) +
-                    "  IQR: " + fixed_text(iqr, 1) + "  Range: " + fixed_text(range, 1) + "  Spread: " +
-                    fixed_text(spread, 2) + "\n    Negative: " + fixed_text(f.negative_percent, 1) + "%" + hint;
+  if (f.negative_percent > 1)
+    hint = " (consider logicle transform)";
+  else if (range > 1000)
+    hint = " (consider log transform)";
+  std::string out =
+      "[" + std::to_string(index) + "] " + name + " (" + std::to_string(f.count) +
+      " events):\n    Min: " + fixed_text(f.min, 1) + "  P5: " + fixed_text(f.p5, 1) +
+      "  P25: " + fixed_text(f.p25, 1) + "  Median: " + fixed_text(f.median, 1) + "  P75: " + fixed_text(f.p75, 1) +
+      "  P95: " + fixed_text(f.p95, 1) + "  Max: " + fixed_text(f.max, 1) + "\n    Mean: " + fixed_text(f.mean, 1) +
+      "  IQR: " + fixed_text(iqr, 1) + "  Range: " + fixed_text(range, 1) + "  Spread: " + fixed_text(spread, 2) +
+      "\n    Negative: " + fixed_text(f.negative_percent, 1) + "%" + hint;
   if (f.excluded) out += "\n    Excluded: " + std::to_string(f.excluded) + " non-finite values";
   return out;
 }
@@ -190,8 +192,9 @@ ToolResult get_statistics_tool(const Json& args, const WorkspaceContext& context
   const std::string cv = std::abs(f.mean) > std::numeric_limits<double>::epsilon()
                              ? fixed_text(f.sd / f.mean * 100, 1) + "%"
                              : std::string("undefined (mean is 0)");
-  text += "\n  Mean: " + fixed_text(f.mean, 2) + "\n  Median: " + fixed_text(f.median, 2) + "\n  Std Dev: " +
-          fixed_text(f.sd, 2) + "\n  CV: " + cv + "\n  Min: " + fixed_text(f.min, 2) + "\n  Max: " + fixed_text(f.max, 2);
+  text += "\n  Mean: " + fixed_text(f.mean, 2) + "\n  Median: " + fixed_text(f.median, 2) +
+          "\n  Std Dev: " + fixed_text(f.sd, 2) + "\n  CV: " + cv + "\n  Min: " + fixed_text(f.min, 2) +
+          "\n  Max: " + fixed_text(f.max, 2);
   if (f.excluded)
     text += "\n  Excluded: " + std::to_string(f.excluded) + " non-finite values (not part of the statistics)";
   return tool_text_result(std::move(text));
@@ -291,8 +294,8 @@ ToolResult run_statistical_test_tool(const Json& args, const WorkspaceContext& c
 
   std::vector<StatTestGroup> groups;
   for (const std::string& id : *ids) {
-    const auto it = std::find_if(context.gates.begin(), context.gates.end(),
-                                 [&](const GateContextEntry& g) { return g.id == id; });
+    const auto it =
+        std::find_if(context.gates.begin(), context.gates.end(), [&](const GateContextEntry& g) { return g.id == id; });
     if (it == context.gates.end())
       return tool_error_result("Gate '" + id + "' not found. Use list_gates to see available gates.");
     if (!it->population_gate)

@@ -61,15 +61,17 @@ ToolResult predict_populations_tool(const ToolCall& call, const std::string& pat
   // On the blocking pool: inference takes seconds and must not hold a worker.
   Px9TaskResult result;
   try {
-    result = run_on_blocking_pool_as<Px9TaskResult>("the gating model task failed to complete",
-                                                    [path, requested] { return run_px9_prediction_task(path, requested); });
+    result = run_on_blocking_pool_as<Px9TaskResult>("the gating model task failed to complete", [path, requested] {
+      return run_px9_prediction_task(path, requested);
+    });
   } catch (const CommandError& e) {
     return tool_error_result(e.what());
   }
   std::string text;
   if (result.reused)
-    text = "(PX-9's prediction for this file from earlier in this session, reused: same file, same populations; no "
-           "new inference.)\n";
+    text =
+        "(PX-9's prediction for this file from earlier in this session, reused: same file, same populations; no "
+        "new inference.)\n";
   text += render_px9_prediction_report(result.report);
   return tool_text_result(std::move(text));
 }

@@ -47,7 +47,8 @@ struct InstallLock {
 
 std::string path_text(const fs::path& p) { return fcs_text::lossy_utf8(p.native()); }
 
-void report_install_progress(const std::shared_ptr<Channel>& ch, const char* stage, std::uint8_t percent, const std::string& message) {
+void report_install_progress(const std::shared_ptr<Channel>& ch, const char* stage, std::uint8_t percent,
+                             const std::string& message) {
   if (!ch) return;
   try {
     ch->send(to_json(EngineInstallProgress{stage, percent, message}));
@@ -159,8 +160,8 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
       double p = std::clamp(static_cast<double>(received) * 100.0 / static_cast<double>(total), 0.0, 255.0);
       auto percent = std::min<std::uint8_t>(static_cast<std::uint8_t>(p), 99);
       report_install_progress(ch, texts.stage, percent,
-             texts.progress_prefix + " " + std::to_string(received / 1'048'576) + " / " +
-                 std::to_string(total / 1'048'576) + " MB");
+                              texts.progress_prefix + " " + std::to_string(received / 1'048'576) + " / " +
+                                  std::to_string(total / 1'048'576) + " MB");
     }
     return true;
   };
@@ -174,7 +175,8 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
   if (sink.write_errno) return texts.write_failed(std::strerror(sink.write_errno));
   if (failure) return failure;
   if (auto* f = std::get_if<net::HttpFailure>(&r)) {
-    return status >= 200 && status <= 299 && sink.fd >= 0 ? texts.stream_failed(f->text) : texts.request_failed(f->text);
+    return status >= 200 && status <= 299 && sink.fd >= 0 ? texts.stream_failed(f->text)
+                                                          : texts.request_failed(f->text);
   }
   if (status < 200 || status > 299) return texts.bad_status(status);
   if (sink.fd < 0) {
@@ -266,7 +268,8 @@ std::optional<std::string> extract_engine(const fs::path& archive_path, bool tar
     const char* why = archive_error_string(a);
     std::string text = why ? why : "unreadable archive";
     archive_read_free(a);
-    if (::access(archive_path.c_str(), R_OK) != 0) return "Failed to open archive: " + std::string(std::strerror(errno));
+    if (::access(archive_path.c_str(), R_OK) != 0)
+      return "Failed to open archive: " + std::string(std::strerror(errno));
     return tar_gz ? "Archive entry error: " + text : "Invalid zip file: " + text;
   }
   archive_entry* entry = nullptr;
@@ -352,8 +355,9 @@ std::optional<std::string> fetch_runtime(const std::string& url, const fs::path&
   AssetDigest d = asset_digest("", kRuntimeAsset);
   FetchTexts texts = runtime_texts(staging);
   if (d.sha256.empty()) {
-    return std::string("The NVIDIA CUDA runtime has no pinned SHA-256 digest in this version of the application, "
-                       "so it could not be verified and was not installed.");
+    return std::string(
+        "The NVIDIA CUDA runtime has no pinned SHA-256 digest in this version of the application, "
+        "so it could not be verified and was not installed.");
   }
   if (auto e = fetch_to_file(url, zip, d.sha256, ch, texts)) return e;
   report_install_progress(ch, "extracting-runtime", 0, "Installing NVIDIA CUDA runtime...");
@@ -469,7 +473,8 @@ std::optional<std::string> install_runtime_files(const fs::path& staging, const 
 
 }  // namespace
 
-std::optional<std::string> detail::extract_engine_archive(const fs::path& archive, bool tar_gz, const fs::path& staging) {
+std::optional<std::string> detail::extract_engine_archive(const fs::path& archive, bool tar_gz,
+                                                          const fs::path& staging) {
   return extract_engine(archive, tar_gz, staging);
 }
 
@@ -525,7 +530,8 @@ std::optional<std::string> swap_engine_dirs(const fs::path& staging, const fs::p
     was_parked = true;
   }
   if (auto ec = rename_busy(staging, engine)) {
-    if (!was_parked) return "Could not install the new engine (" + ec.message() + "). The installed engine was left unchanged.";
+    if (!was_parked)
+      return "Could not install the new engine (" + ec.message() + "). The installed engine was left unchanged.";
     if (auto back = rename_busy(parked, engine)) {
       return "Could not install the new engine (" + ec.message() + "), and could not restore the previous one (" +
              back.message() + "); it is parked at " + path_text(parked) + ".";

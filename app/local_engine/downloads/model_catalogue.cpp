@@ -44,8 +44,8 @@ const ModelSource& source_of(std::string_view id) {
   return kModelSources[0];  // every catalogue id is in the table
 }
 
-ModelCatalogEntry entry(const char* id, const char* name, const char* description, std::uint64_t size,
-                        ModelTier tier, RecommendRule rule, ModelEvidence evidence) {
+ModelCatalogEntry entry(const char* id, const char* name, const char* description, std::uint64_t size, ModelTier tier,
+                        RecommendRule rule, ModelEvidence evidence) {
   const ModelSource& src = source_of(id);
   ModelCatalogEntry e;
   e.id = id;
@@ -70,9 +70,7 @@ ModelCatalogEntry entry(const char* id, const char* name, const char* descriptio
 
 Json optional_number(const std::optional<double>& v) { return v ? Json(*v) : Json(nullptr); }
 
-double rate(std::uint32_t part, std::uint32_t whole) {
-  return static_cast<double>(part) / static_cast<double>(whole);
-}
+double rate(std::uint32_t part, std::uint32_t whole) { return static_cast<double>(part) / static_cast<double>(whole); }
 
 }  // namespace
 
@@ -123,8 +121,7 @@ std::vector<ModelCatalogEntry> model_catalogue() {
   list.push_back(entry("ministral-3-3b-q4", "Ministral 3 3B",
                        "The smallest model offered, for machines without a GPU or with a GPU under 8 GB. Runs "
                        "entirely on a GPU with about 4.5 GB of VRAM.",
-                       2'147'023'008ULL, ModelTier::Tiny, CpuFallback{},
-                       {9, 9, 0, 26, 0, "2026-10-09", 0.79, 0.88}));
+                       2'147'023'008ULL, ModelTier::Tiny, CpuFallback{}, {9, 9, 0, 26, 0, "2026-10-09", 0.79, 0.88}));
   list.push_back(entry("ministral-3-8b-q4", "Ministral 3 8B",
                        "Runs entirely on an 8 GB GPU with the full context. Runs on a smaller GPU or without one, "
                        "but slowly.",

@@ -61,7 +61,6 @@ std::vector<ModelCatalogEntry> model_catalogue();
 std::vector<ModelCatalogEntry> filter_licences(std::vector<ModelCatalogEntry> entries);
 
 // The id of the entry for a machine whose largest GPU has `best_vram_mb`.
-std::optional<std::string> recommend_model(const std::vector<ModelCatalogEntry>& catalogue,
-                                           std::uint64_t best_vram_mb);
+std::optional<std::string> recommend_model(const std::vector<ModelCatalogEntry>& catalogue, std::uint64_t best_vram_mb);
 
 }  // namespace qv

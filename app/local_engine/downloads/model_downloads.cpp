@@ -132,7 +132,7 @@ class TrailingDigest {
 // the new file is made exclusively, so no byte lands in a file this download
 // did not create. Open for reading too, for the digest. -1 with errno set.
 int create_partial_file(const fs::path& path) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
       errno = EISDIR;
@@ -182,8 +182,8 @@ Json event(const char* type) {
 
 // One attempt; events "started", "progress", "verifying" and "completed".
 std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry, const fs::path& final_path,
-                                                 const fs::path& partial_path,
-                                                 const std::shared_ptr<Channel>& ch, std::uint64_t generation) {
+                                                 const fs::path& partial_path, const std::shared_ptr<Channel>& ch,
+                                                 std::uint64_t generation) {
   using namespace download_error;
   const std::uint64_t stall = download_stall_seconds();
   net::HttpRequest req;
@@ -494,7 +494,8 @@ void download_model(const std::string& model_id, const std::shared_ptr<Channel>&
   }
   {
     std::lock_guard<std::mutex> g(g_models_lock);
-    if (std::find(downloads_in_progress.begin(), downloads_in_progress.end(), model_id) != downloads_in_progress.end()) {
+    if (std::find(downloads_in_progress.begin(), downloads_in_progress.end(), model_id) !=
+        downloads_in_progress.end()) {
       throw CommandError(entry.name + " is already downloading.");
     }
     downloads_in_progress.push_back(model_id);

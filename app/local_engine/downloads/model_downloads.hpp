@@ -58,9 +58,9 @@ struct Progress {
   std::string text;
 };
 }  // namespace download_error
-using DownloadError = std::variant<download_error::Cancelled, download_error::Stalled, download_error::Network,
-                                   download_error::Disk, download_error::Integrity, download_error::Truncated,
-                                   download_error::Progress>;
+using DownloadError =
+    std::variant<download_error::Cancelled, download_error::Stalled, download_error::Network, download_error::Disk,
+                 download_error::Integrity, download_error::Truncated, download_error::Progress>;
 std::string download_error_message(const DownloadError& e, const std::filesystem::path& folder);
 
 // The longest wait for the response head or a body piece:

@@ -20,9 +20,7 @@ bool round_thousand(double v) { return std::fmod(v, 1000.0) == 0; }
 // The rules for one value; the searches below only choose which values to try.
 bool near_percent(double r, double v, double t) { return std::abs(r - v) <= t; }
 bool fraction_percent(double r, double v, double t) { return std::abs(r) <= 1 && std::abs(100 * r - v) <= t; }
-bool complement_percent(double r, double v, double t) {
-  return r >= 0 && r <= 100 && std::abs((100 - r) - v) <= t;
-}
+bool complement_percent(double r, double v, double t) { return r >= 0 && r <= 100 && std::abs((100 - r) - v) <= t; }
 bool exact_whole(double r, double v) { return std::abs(r - v) < 0.5; }
 bool rounded_whole(double r, double v) { return r > 0 && std::abs(r - v) / r <= 0.005; }
 
@@ -75,14 +73,16 @@ bool NumberEvidence::supports(const NumberSpan& n) const {
     const double t = percent_tolerance(n.decimals);
     if (around(r.begin(), r.end(), ascending_below_v, [&](double x) { return near_percent(x, v, t); })) return true;
     auto lo = std::lower_bound(r.begin(), r.end(), -1.0), hi = std::upper_bound(r.begin(), r.end(), 1.0);
-    if (around(lo, hi, [&](double x) { return 100 * x < v; }, [&](double x) { return fraction_percent(x, v, t); })) {
+    if (around(
+            lo, hi, [&](double x) { return 100 * x < v; }, [&](double x) { return fraction_percent(x, v, t); })) {
       return true;
     }
     lo = std::lower_bound(r.begin(), r.end(), 0.0), hi = std::upper_bound(r.begin(), r.end(), 100.0);
-    return around(lo, hi, [&](double x) { return (100 - x) > v; },
-                  [&](double x) { return complement_percent(x, v, t); });
+    return around(
+        lo, hi, [&](double x) { return (100 - x) > v; }, [&](double x) { return complement_percent(x, v, t); });
   }
-  if (!round_thousand(v)) return around(r.begin(), r.end(), ascending_below_v, [&](double x) { return exact_whole(x, v); });
+  if (!round_thousand(v))
+    return around(r.begin(), r.end(), ascending_below_v, [&](double x) { return exact_whole(x, v); });
   return around(r.begin(), r.end(), ascending_below_v,
                 [&](double x) { return exact_whole(x, v) || rounded_whole(x, v); });
 }
@@ -99,8 +99,7 @@ bool supported_by_any(const NumberSpan& n, std::span<const double> values) {
     });
   }
   if (!round_thousand(v)) return std::any_of(values.begin(), values.end(), [&](double r) { return exact_whole(r, v); });
-  return std::any_of(values.begin(), values.end(),
-                     [&](double r) { return exact_whole(r, v) || rounded_whole(r, v); });
+  return std::any_of(values.begin(), values.end(), [&](double r) { return exact_whole(r, v) || rounded_whole(r, v); });
 }
 
 }  // namespace detail

@@ -16,7 +16,6 @@ namespace qv::ai {
 
 namespace {
 
-
 // The ASCII digit a character stands for ('0'..'9', full-width too), or 0.
 char digit_of(char32_t c) {
   if (c >= '0' && c <= '9') return static_cast<char>(c);
@@ -44,14 +43,13 @@ bool letter_beside_numbers(char32_t c) {
   UErrorCode err = U_ZERO_ERROR;
   UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &err);
   if (U_FAILURE(err)) return true;
-  return script != USCRIPT_HAN && script != USCRIPT_HIRAGANA && script != USCRIPT_KATAKANA &&
-         script != USCRIPT_HANGUL;
+  return script != USCRIPT_HAN && script != USCRIPT_HIRAGANA && script != USCRIPT_KATAKANA && script != USCRIPT_HANGUL;
 }
 
 // At most 15 digits: the integer and the power of ten are exact doubles, so
 // one division gives the correctly rounded value, as the full reader would.
 double exact_value(std::uint64_t mantissa, unsigned decimals) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   return decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPow10[decimals];
 }
@@ -99,8 +97,8 @@ bool NumberScanner::next(NumberSpan& out) {
     }
     unsigned char b = static_cast<unsigned char>(s[pos_]);
     auto d = b < 0x80 ? Utf8Char{b, 1} : utf8_at(s, pos_);
-    bool starts = digit_of(d.cp) &&
-                  !(prev_ != 0 && (is_numeric(prev_) || letter_beside_numbers(prev_) || is_point(prev_)));
+    bool starts =
+        digit_of(d.cp) && !(prev_ != 0 && (is_numeric(prev_) || letter_beside_numbers(prev_) || is_point(prev_)));
     if (!starts) {
       prev_ = d.cp;
       pos_ += d.len;
@@ -198,10 +196,10 @@ namespace {
 // The normalised text keeps one byte per character: ASCII as it is (the
 // full-width digits, comma and point and the minus sign become ASCII), every
 // other character one of four class bytes, which is all the walk asks of it.
-constexpr char kOther = '\x80';        // no letter or numeral
-constexpr char kLetter = '\x81';       // a letter above U+00A9
-constexpr char kNumeral = '\x82';      // a numeral above U+00A9 that is no letter
-constexpr char kLowLetter = '\x83';    // a letter or numeral from U+0080 to U+00A9
+constexpr char kOther = '\x80';      // no letter or numeral
+constexpr char kLetter = '\x81';     // a letter above U+00A9
+constexpr char kNumeral = '\x82';    // a numeral above U+00A9 that is no letter
+constexpr char kLowLetter = '\x83';  // a letter or numeral from U+0080 to U+00A9
 
 char normalised_byte(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);

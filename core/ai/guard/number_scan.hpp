@@ -59,8 +59,8 @@ std::vector<NumberToken> scan_numbers(std::string_view text);
 // characters of the normalised text (full-width digits, comma and point, and
 // the minus sign U+2212 become their ASCII forms), not bytes.
 struct QuotedNumber {
-  std::size_t start = 0;  // the sign when there is one
-  std::size_t end = 0;    // after the suffix or exponent
+  std::size_t start = 0;       // the sign when there is one
+  std::size_t end = 0;         // after the suffix or exponent
   std::vector<double> values;  // one or two readings, never empty, all finite
   bool operator==(const QuotedNumber&) const = default;
 };

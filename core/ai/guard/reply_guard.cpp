@@ -10,7 +10,6 @@ namespace qv::ai {
 
 namespace {
 
-
 constexpr std::size_t kMinToolNameBytes = 4;
 
 bool is_word_char(char32_t c) { return c == '_' || (qv::is_alphabetic(c) || qv::is_numeric(c)); }

@@ -17,15 +17,11 @@ constexpr std::size_t kMaxVocabularyWords = 8;
 
 // Letters and digits of the word test: ASCII letters and digits, and from
 // U+00AA on the alphabetic characters and (from U+00B2) the numeric ones.
-bool wide_word_char(char32_t c) {
-  return c >= 0xAA && (qv::is_alphabetic(c) || (c >= 0xB2 && qv::is_numeric(c)));
-}
+bool wide_word_char(char32_t c) { return c >= 0xAA && (qv::is_alphabetic(c) || (c >= 0xB2 && qv::is_numeric(c))); }
 
 bool is_ascii_alnum(char32_t c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 
-bool in_list(std::string_view word, FixedWords list) {
-  return std::find(list.begin(), list.end(), word) != list.end();
-}
+bool in_list(std::string_view word, FixedWords list) { return std::find(list.begin(), list.end(), word) != list.end(); }
 
 // The words of a message as the vocabulary test reads them. More than eight
 // words fail every vocabulary, so reading stops at the ninth. Each run of
@@ -288,9 +284,13 @@ bool is_offer(std::string_view assistant_text) {
     auto d = utf8_at(before, i);
     i += d.len;
     switch (d.cp) {
-      case '\n': case '.': case '!': case '?': case 0x3002: case 0xFF01: case 0xFF1F:
-        start = i;
-        break;
+      case '\n':
+      case '.':
+      case '!':
+      case '?':
+      case 0x3002:
+      case 0xFF01:
+      case 0xFF1F: start = i; break;
       default: break;
     }
   }
@@ -320,8 +320,7 @@ std::optional<IntentKind> classify_by_rules(const std::vector<ChatMessage>& mess
   }
 
   if (!has_letter_or_digit(text)) return IntentKind::Chat;
-  if (words.in(w::kGreetingWords, w::kGreetingCore) ||
-      letters_covered(words, cjk_greetings())) {
+  if (words.in(w::kGreetingWords, w::kGreetingCore) || letters_covered(words, cjk_greetings())) {
     return IntentKind::Chat;
   }
   return std::nullopt;

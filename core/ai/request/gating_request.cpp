@@ -93,8 +93,7 @@ bool names_cell_type(const WordList& words, std::string_view text, std::string_v
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
     bool counts = false;
-    if (w == letter && i + 1 < words.size() && is_cell_word(words[i + 1]) &&
-        !(i > 0 && words[i - 1] == "nk")) {
+    if (w == letter && i + 1 < words.size() && is_cell_word(words[i + 1]) && !(i > 0 && words[i - 1] == "nk")) {
       counts = true;  // "t cells", "b zellen"; not "nk t cells"
     } else if (is_cell_word(w) && i + 1 < words.size() && words[i + 1] == letter) {
       counts = true;  // "cellules t"
@@ -144,7 +143,8 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
   }
 
   // 3. Singlets.
-  r.wants_singlets = mentions_concept_free(words, ws_free, SINGLET_CONCEPT) || mentions_concept_free(words, ws_free, DOUBLET_CONCEPT);
+  r.wants_singlets =
+      mentions_concept_free(words, ws_free, SINGLET_CONCEPT) || mentions_concept_free(words, ws_free, DOUBLET_CONCEPT);
 
   // 4. Live.
   for (std::size_t i = 0; i < words.size() && !r.wants_live; ++i) {
@@ -182,8 +182,8 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
       wants_nk = (w == "nk" || w == "nks" || w.starts_with("nk-")) && !is_negated(words, i);
     }
     if (!wants_nk) {
-      wants_nk = norm.find("natural killer") != std::string::npos ||
-                 contains_any(no_blanks, NK_CELL_PHRASES) || has("CD56", pos);
+      wants_nk = norm.find("natural killer") != std::string::npos || contains_any(no_blanks, NK_CELL_PHRASES) ||
+                 has("CD56", pos);
     }
   }
 
@@ -242,8 +242,8 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
   // 10. Memory and regulatory T cells.
   bool wants_memory = false;
   for (std::size_t i = 0; i < words.size() && !wants_memory; ++i) {
-    wants_memory = (in_list(MEMORY_WORDS, words[i]) || starts_with_any(words[i], MEMORY_PREFIXES)) &&
-                   !is_negated(words, i);
+    wants_memory =
+        (in_list(MEMORY_WORDS, words[i]) || starts_with_any(words[i], MEMORY_PREFIXES)) && !is_negated(words, i);
   }
   if (!wants_memory) wants_memory = contains_any(ws_free, MEMORY_PHRASES);
   bool wants_treg = false;
@@ -256,9 +256,9 @@ std::optional<GatingRequest> analyze_gating_request(std::string_view text) {
   if (!wants_treg) wants_treg = contains_any(ws_free, TREG_PHRASES);
 
   // 11. Subset requests.
-  const bool wants_quadrants = std::any_of(words.begin(), words.end(),
-                                           [](const std::string& w) { return in_list(QUADRANT_WORDS, w); }) ||
-                               contains_any(ws_free, QUADRANT_PHRASES);
+  const bool wants_quadrants =
+      std::any_of(words.begin(), words.end(), [](const std::string& w) { return in_list(QUADRANT_WORDS, w); }) ||
+      contains_any(ws_free, QUADRANT_PHRASES);
   if ((pair && (wants_quadrants || wants_memory || wants_treg)) || (!pair && (wants_memory || wants_treg))) {
     if (pair) {
       auto drop = [&](std::string_view pop) { pops.erase(std::remove(pops.begin(), pops.end(), pop), pops.end()); };

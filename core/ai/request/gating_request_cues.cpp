@@ -26,134 +26,165 @@ bool contains_any(SV text, const SV (&list)[N]) {
   return std::any_of(std::begin(list), std::end(list), [&](SV p) { return text.find(p) != SV::npos; });
 }
 
-constexpr SV kSuggestionPrefixes[] = {"how about", "what about", "wie wäre es", "et si",    "qué tal",
-                                                 "e se",      "che ne dici", "hoe zou",   "hvad med", "vad sägs",
-                                                 "a może",    "co takhle",   "šta kažeš"};
+constexpr SV kSuggestionPrefixes[] = {"how about", "what about",  "wie wäre es", "et si",    "qué tal",
+                                      "e se",      "che ne dici", "hoe zou",     "hvad med", "vad sägs",
+                                      "a może",    "co takhle",   "šta kažeš"};
 
 constexpr SV kQuestionWords[] = {
-    "what",    "what's",  "whats",  "how",     "which",    "why",       "when",    "where",   "who",     "is",
-    "are",     "does",    "wie",    "was",     "welche",   "welcher",   "welches", "warum",   "wann",    "wo",
-    "wer",     "wieviel", "wieviele", "ist",   "sind",     "comment",   "quel",    "quelle",  "quels",   "quelles",
-    "pourquoi", "quand",  "où",     "combien", "qu'est-ce", "est-ce",   "cómo",    "qué",     "cuál",    "cuáles",
-    "cuándo",  "dónde",   "cuánto", "cuántos", "cuántas",  "como",      "qual",    "quais",   "quanto",  "quantos",
-    "quantas", "onde",    "come",   "cosa",    "quale",    "quali",     "perché",  "quando",  "dove",    "quanti",
-    "quante",  "hoe",     "wat",    "welke",   "waarom",   "wanneer",   "waar",    "hoeveel", "hvordan", "hvad",
-    "hvilke",  "hvilken", "hvorfor", "hvornår", "hvor",    "hur",       "vad",     "vilka",   "vilken",  "varför",
-    "när",     "jak",     "co",     "który",   "która",    "które",     "dlaczego", "kiedy",  "gdzie",   "ile",
-    "jaký",    "jaká",    "které",  "proč",    "kdy",      "kde",       "kolik",   "kako",    "šta",     "koji",
-    "koja",    "koje",    "zašto",  "kada",    "gde",      "koliko"};
+    "what",     "what's",  "whats",    "how",     "which",     "why",     "when",     "where",   "who",     "is",
+    "are",      "does",    "wie",      "was",     "welche",    "welcher", "welches",  "warum",   "wann",    "wo",
+    "wer",      "wieviel", "wieviele", "ist",     "sind",      "comment", "quel",     "quelle",  "quels",   "quelles",
+    "pourquoi", "quand",   "où",       "combien", "qu'est-ce", "est-ce",  "cómo",     "qué",     "cuál",    "cuáles",
+    "cuándo",   "dónde",   "cuánto",   "cuántos", "cuántas",   "como",    "qual",     "quais",   "quanto",  "quantos",
+    "quantas",  "onde",    "come",     "cosa",    "quale",     "quali",   "perché",   "quando",  "dove",    "quanti",
+    "quante",   "hoe",     "wat",      "welke",   "waarom",    "wanneer", "waar",     "hoeveel", "hvordan", "hvad",
+    "hvilke",   "hvilken", "hvorfor",  "hvornår", "hvor",      "hur",     "vad",      "vilka",   "vilken",  "varför",
+    "när",      "jak",     "co",       "który",   "która",     "które",   "dlaczego", "kiedy",   "gdzie",   "ile",
+    "jaký",     "jaká",    "které",    "proč",    "kdy",       "kde",     "kolik",    "kako",    "šta",     "koji",
+    "koja",     "koje",    "zašto",    "kada",    "gde",       "koliko"};
 
-constexpr SV kInterrogatives[] = {
-    "how",  "what",    "why",   "which",  "whether", "wie",    "was",     "warum",   "welche", "ob",
-    "comment", "pourquoi", "quel", "quelle", "quoi",  "cómo",   "como",    "qué",     "por",    "cuál",
-    "come", "perché",  "quale", "cosa",   "hoe",     "wat",    "waarom",  "welke",   "hvordan", "hvad",
-    "hvorfor", "hvilke", "hur",  "vad",    "varför",  "vilka",  "jak",     "dlaczego", "który", "jaki",
-    "proč", "který",   "kako",  "šta",    "zašto",   "koji"};
+constexpr SV kInterrogatives[] = {"how",    "what",  "why",     "which",    "whether", "wie",      "was",     "warum",
+                                  "welche", "ob",    "comment", "pourquoi", "quel",    "quelle",   "quoi",    "cómo",
+                                  "como",   "qué",   "por",     "cuál",     "come",    "perché",   "quale",   "cosa",
+                                  "hoe",    "wat",   "waarom",  "welke",    "hvordan", "hvad",     "hvorfor", "hvilke",
+                                  "hur",    "vad",   "varför",  "vilka",    "jak",     "dlaczego", "który",   "jaki",
+                                  "proč",   "který", "kako",    "šta",      "zašto",   "koji"};
 
-constexpr SV kExplanationPrefixes[] = {
-    "tell me",    "explain",     "describe",   "can you explain", "could you explain", "i want to know",
-    "i'd like to know", "sag mir", "erkläre",  "erklär",          "erklären sie",      "beschreibe",
-    "dis-moi",    "dites-moi",   "explique",   "expliquez",       "dime",              "dígame",
-    "explica",    "explícame",   "dimmi",      "mi dica",         "spiega",            "spiegami",
-    "diga-me",    "me diga",     "me explique", "explique-me",    "vertel",            "leg uit",
-    "fortæl",     "forklar",     "berätta",    "förklara",        "powiedz",           "wyjaśnij",
-    "řekni",      "vysvětli",    "reci mi",    "objasni"};
+constexpr SV kExplanationPrefixes[] = {"tell me",
+                                       "explain",
+                                       "describe",
+                                       "can you explain",
+                                       "could you explain",
+                                       "i want to know",
+                                       "i'd like to know",
+                                       "sag mir",
+                                       "erkläre",
+                                       "erklär",
+                                       "erklären sie",
+                                       "beschreibe",
+                                       "dis-moi",
+                                       "dites-moi",
+                                       "explique",
+                                       "expliquez",
+                                       "dime",
+                                       "dígame",
+                                       "explica",
+                                       "explícame",
+                                       "dimmi",
+                                       "mi dica",
+                                       "spiega",
+                                       "spiegami",
+                                       "diga-me",
+                                       "me diga",
+                                       "me explique",
+                                       "explique-me",
+                                       "vertel",
+                                       "leg uit",
+                                       "fortæl",
+                                       "forklar",
+                                       "berätta",
+                                       "förklara",
+                                       "powiedz",
+                                       "wyjaśnij",
+                                       "řekni",
+                                       "vysvětli",
+                                       "reci mi",
+                                       "objasni"};
 
 constexpr SV kQuestionMarkers[] = {"教えて", "どうやって", "ですか", "なぜ", "いくつ", "どのくらい",
-                                              "何%",    "何％",       "怎么",   "如何", "多少",   "为什么",
-                                              "什么",   "어떻게",     "몇",     "왜",   "무엇",   "무슨"};
+                                   "何%",    "何％",       "怎么",   "如何", "多少",   "为什么",
+                                   "什么",   "어떻게",     "몇",     "왜",   "무엇",   "무슨"};
 
 constexpr SV kQuestionEndings[] = {"か?", "か？", "吗?", "吗？", "나요?", "나요？", "까요?"};
 
-constexpr SV kEastAsianActions[] = {
-    "分けて", "分割", "拆分", "划分", "나누",   "ゲート", "ゲーティング", "作成", "描いて", "描画",
-    "囲んで", "分離", "抽出", "表示して", "设门", "圈门",   "门控",         "创建", "画出",   "绘制",
-    "选出",   "分离", "找出", "게이트", "게이팅", "만들어", "생성",         "그려", "분리",   "찾아"};
+constexpr SV kEastAsianActions[] = {"分けて", "分割",   "拆分",   "划分", "나누", "ゲート",   "ゲーティング", "作成",
+                                    "描いて", "描画",   "囲んで", "分離", "抽出", "表示して", "设门",         "圈门",
+                                    "门控",   "创建",   "画出",   "绘制", "选出", "分离",     "找出",         "게이트",
+                                    "게이팅", "만들어", "생성",   "그려", "분리", "찾아"};
 
 constexpr SV kActionVerbs[] = {
-    "split",     "subdivide",  "divide",     "teile",      "aufteilen",  "unterteile", "divise",     "diviser",
-    "subdivise", "dividi",     "suddividi",  "divida",     "splits",     "opsplitsen", "verdeel",    "opdel",
-    "podziel",   "rozděl",     "podeli",     "razdeli",    "gate",       "gates",      "gated",      "gating",
-    "draw",      "drawn",      "create",     "make",       "add",        "build",      "isolate",    "identify",
-    "define",    "place",      "propose",    "separate",   "apply",      "setup",      "select",     "find",
-    "show",      "outline",    "circle",     "gaten",      "gatet",      "erstelle",   "erstellen",  "erstellt",
-    "zeichne",   "zeichnen",   "lege",       "anlegen",    "eingrenzen", "grenze",     "isoliere",   "isolieren",
-    "identifiziere", "wähle",  "auswählen",  "finde",      "zeige",      "setze",      "gater",      "gatez",
-    "crée",      "créer",      "créez",      "dessine",    "dessiner",   "dessinez",   "trace",      "tracer",
-    "tracez",    "isole",      "isoler",     "sélectionne", "sélectionner", "identifie", "identifier", "définis",
-    "ajoute",    "ajoutez",    "montre",     "montrez",    "trouve",     "trouvez",    "crea",       "crear",
-    "cree",      "dibuja",     "dibujar",    "dibuje",     "traza",      "trazar",     "aísla",      "aislar",
-    "selecciona", "seleccionar", "identifica", "identificar", "añade",   "agrega",     "muestra",    "encuentra",
-    "haz",       "delimita",   "creare",     "disegna",    "disegnare",  "traccia",    "isola",      "seleziona",
-    "definisci", "aggiungi",   "mostra",     "trova",      "fai",        "gatea",      "crie",       "criar",
-    "cria",      "desenhe",    "desenhar",   "desenha",    "selecione",  "seleciona",  "identifique", "defina",
-    "adicione",  "mostre",     "encontre",   "faça",       "maak",       "maken",      "teken",      "tekenen",
-    "selecteer", "isoleer",    "identificeer", "definieer", "voeg",      "toon",       "zoek",       "vind",
-    "lav",       "opret",      "tegn",       "gat",        "vælg",       "isolér",     "identificer", "definer",
-    "tilføj",    "vis",        "skapa",      "rita",       "gata",       "välj",       "isolera",    "identifiera",
-    "definiera", "lägg",       "visa",       "hitta",      "utwórz",     "stwórz",     "narysuj",    "wyznacz",
-    "bramkuj",   "zbramkuj",   "zaznacz",    "wybierz",    "wyizoluj",   "zidentyfikuj", "zdefiniuj", "dodaj",
-    "pokaż",     "znajdź",     "vytvoř",     "vytvořte",   "nakresli",   "nakreslete", "gatuj",      "gatujte",
-    "ohranič",   "vyber",      "vyberte",    "izoluj",     "identifikuj", "definuj",   "přidej",     "ukaž",
-    "najdi",     "napravi",    "napravite",  "nacrtaj",    "nacrtajte",  "izdvoj",     "izaberi",    "odaberi",
-    "definiši",  "prikaži",    "pronađi"};
+    "split",         "subdivide",   "divide",    "teile",       "aufteilen", "unterteile",   "divise",
+    "diviser",       "subdivise",   "dividi",    "suddividi",   "divida",    "splits",       "opsplitsen",
+    "verdeel",       "opdel",       "podziel",   "rozděl",      "podeli",    "razdeli",      "gate",
+    "gates",         "gated",       "gating",    "draw",        "drawn",     "create",       "make",
+    "add",           "build",       "isolate",   "identify",    "define",    "place",        "propose",
+    "separate",      "apply",       "setup",     "select",      "find",      "show",         "outline",
+    "circle",        "gaten",       "gatet",     "erstelle",    "erstellen", "erstellt",     "zeichne",
+    "zeichnen",      "lege",        "anlegen",   "eingrenzen",  "grenze",    "isoliere",     "isolieren",
+    "identifiziere", "wähle",       "auswählen", "finde",       "zeige",     "setze",        "gater",
+    "gatez",         "crée",        "créer",     "créez",       "dessine",   "dessiner",     "dessinez",
+    "trace",         "tracer",      "tracez",    "isole",       "isoler",    "sélectionne",  "sélectionner",
+    "identifie",     "identifier",  "définis",   "ajoute",      "ajoutez",   "montre",       "montrez",
+    "trouve",        "trouvez",     "crea",      "crear",       "cree",      "dibuja",       "dibujar",
+    "dibuje",        "traza",       "trazar",    "aísla",       "aislar",    "selecciona",   "seleccionar",
+    "identifica",    "identificar", "añade",     "agrega",      "muestra",   "encuentra",    "haz",
+    "delimita",      "creare",      "disegna",   "disegnare",   "traccia",   "isola",        "seleziona",
+    "definisci",     "aggiungi",    "mostra",    "trova",       "fai",       "gatea",        "crie",
+    "criar",         "cria",        "desenhe",   "desenhar",    "desenha",   "selecione",    "seleciona",
+    "identifique",   "defina",      "adicione",  "mostre",      "encontre",  "faça",         "maak",
+    "maken",         "teken",       "tekenen",   "selecteer",   "isoleer",   "identificeer", "definieer",
+    "voeg",          "toon",        "zoek",      "vind",        "lav",       "opret",        "tegn",
+    "gat",           "vælg",        "isolér",    "identificer", "definer",   "tilføj",       "vis",
+    "skapa",         "rita",        "gata",      "välj",        "isolera",   "identifiera",  "definiera",
+    "lägg",          "visa",        "hitta",     "utwórz",      "stwórz",    "narysuj",      "wyznacz",
+    "bramkuj",       "zbramkuj",    "zaznacz",   "wybierz",     "wyizoluj",  "zidentyfikuj", "zdefiniuj",
+    "dodaj",         "pokaż",       "znajdź",    "vytvoř",      "vytvořte",  "nakresli",     "nakreslete",
+    "gatuj",         "gatujte",     "ohranič",   "vyber",       "vyberte",   "izoluj",       "identifikuj",
+    "definuj",       "přidej",      "ukaž",      "najdi",       "napravi",   "napravite",    "nacrtaj",
+    "nacrtajte",     "izdvoj",      "izaberi",   "odaberi",     "definiši",  "prikaži",      "pronađi"};
 
-constexpr SV kControlWords[] = {"control",   "kontrol",  "controls",   "controle",  "kontroll",  "kontrola",
-                                           "kontroli",  "kontrolu", "unstained",  "kontrolle", "contrôle",  "controles",
-                                           "controllo", "controlli", "kontrollen", "contrôles", "ungefärbten"};
+constexpr SV kControlWords[] = {"control",   "kontrol",   "controls",   "controle",  "kontroll",   "kontrola",
+                                "kontroli",  "kontrolu",  "unstained",  "kontrolle", "contrôle",   "controles",
+                                "controllo", "controlli", "kontrollen", "contrôles", "ungefärbten"};
 
 constexpr SV kMethodWords[] = {
-    "using",    "use",       "used",      "based",     "against",   "relative",  "per",       "via",
-    "with",     "according", "mit",       "anhand",    "basierend", "gegen",     "verwende",  "verwenden",
-    "avec",     "selon",     "utilisant", "après",     "comparé",   "usando",    "con",       "basato",
-    "basandosi", "rispetto", "secondo",   "según",     "basado",    "basándose", "frente",    "com",
-    "baseado",  "met",       "volgens",   "gebruik",   "gebruikmakend", "med",   "baseret",   "brug",
-    "utifrån",  "baserat",   "använd",    "używając",  "podstawie", "względem",  "użyj",      "pomocí",
-    "podle",    "použij",    "vůči",      "koristeći", "pomoću",    "prema",     "uz"};
+    "using",     "use",       "used",      "based",     "against",       "relative",  "per",      "via",
+    "with",      "according", "mit",       "anhand",    "basierend",     "gegen",     "verwende", "verwenden",
+    "avec",      "selon",     "utilisant", "après",     "comparé",       "usando",    "con",      "basato",
+    "basandosi", "rispetto",  "secondo",   "según",     "basado",        "basándose", "frente",   "com",
+    "baseado",   "met",       "volgens",   "gebruik",   "gebruikmakend", "med",       "baseret",  "brug",
+    "utifrån",   "baserat",   "använd",    "używając",  "podstawie",     "względem",  "użyj",     "pomocí",
+    "podle",     "použij",    "vůči",      "koristeći", "pomoću",        "prema",     "uz"};
 
 constexpr SV kControlEastAsian[] = {"コントロール", "対照", "对照", "대조"};
 constexpr SV kMethodEastAsian[] = {"使", "用", "基づ", "根据", "基于", "사용", "기반", "参照", "参考"};
 constexpr SV kControlSpecific[] = {"fmo", "fmos", "isotype", "isotypes"};
 
 constexpr SV kHistogramWords[] = {"histogram",  "histograms",  "histogramm",  "istogramma",  "histograma",
-                                             "histogramu", "histogramme", "histogramie", "histogramem", "histogrammet"};
+                                  "histogramu", "histogramme", "histogramie", "histogramem", "histogrammet"};
 constexpr SV kHistogramEastAsian[] = {"ヒストグラム", "直方图", "히스토그램"};
 
 constexpr SV kQuadrantWords[] = {"quadrant",   "kwadrant",   "kvadrant",  "quadrants", "quadrante",
-                                            "quadranti",  "cuadrante",  "kwadranty", "kvadranty", "quadranten",
-                                            "cuadrantes", "kwadranten", "kvadranter"};
+                                 "quadranti",  "cuadrante",  "kwadranty", "kvadranty", "quadranten",
+                                 "cuadrantes", "kwadranten", "kvadranter"};
 constexpr SV kQuadrantEastAsian[] = {"象限", "사분면"};
 
-constexpr SV kAxisConnectors[] = {"x",      "vs",     "mod",    "mot",   "gegen",   "tegen",   "proti",
-                                             "versus", "contre", "contro", "contra", "vůči",   "against", "przeciw",
-                                             "naspram"};
+constexpr SV kAxisConnectors[] = {"x",      "vs",     "mod",    "mot",  "gegen",   "tegen",   "proti",  "versus",
+                                  "contre", "contro", "contra", "vůči", "against", "przeciw", "naspram"};
 
-constexpr SV kWithoutWords[] = {"sin",   "sem",   "bez",   "skip",   "ohne",    "sans",
-                                           "uden",  "utan",  "senza", "zonder", "without", "skipping"};
+constexpr SV kWithoutWords[] = {"sin",  "sem",  "bez",   "skip",   "ohne",    "sans",
+                                "uden", "utan", "senza", "zonder", "without", "skipping"};
 
 constexpr SV kExistingWords[] = {
-    "existing",  "existant",  "existante",  "existants",  "esistente",  "esistenti",   "existente", "bestaande",
-    "befintlig", "vorhandene", "bestehende", "existantes", "existentes", "befintliga", "postojeće", "postojeći",
+    "existing",    "existant",    "existante",  "existants",    "esistente",  "esistenti",   "existente", "bestaande",
+    "befintlig",   "vorhandene",  "bestehende", "existantes",   "existentes", "befintliga",  "postojeće", "postojeći",
     "vorhandenen", "bestehenden", "istniejące", "eksisterende", "existující", "istniejących"};
 constexpr SV kExistingEastAsian[] = {"既存", "现有", "已有", "기존"};
-constexpr SV kExistingPhrases[] = {"my gate", "my own", "my current", "mes portes", "meine gates",
-                                             "mis puertas"};
+constexpr SV kExistingPhrases[] = {"my gate", "my own", "my current", "mes portes", "meine gates", "mis puertas"};
 
 constexpr SV kThresholdWords[] = {
-    "above",     "below",     "over",     "under",     "greater",   "less",      "higher",    "lower",
-    "exceeding", "exceeds",   "cut",      "cutoff",    "threshold", "thresholds", "cutpoint", "über",
-    "unter",     "oberhalb",  "unterhalb", "schwelle", "schwellenwert", "grenze", "dessus",   "dessous",
-    "seuil",     "supérieur", "inférieur", "sopra",    "sotto",     "soglia",    "superiore", "inferiore",
-    "encima",    "debajo",    "umbral",   "mayor",     "menor",     "acima",     "abaixo",    "limiar",
-    "maior",     "boven",     "onder",    "drempel",   "groter",    "kleiner",   "tærskel",   "større",
-    "mindre",    "över",      "tröskel",  "större",    "powyżej",   "poniżej",   "próg",      "progiem",
-    "nad",       "pod",       "práh",     "prahem",    "větší",     "menší",     "iznad",     "ispod",
-    "prag"};
+    "above",     "below",    "over",          "under",     "greater",    "less",     "higher", "lower",     "exceeding",
+    "exceeds",   "cut",      "cutoff",        "threshold", "thresholds", "cutpoint", "über",   "unter",     "oberhalb",
+    "unterhalb", "schwelle", "schwellenwert", "grenze",    "dessus",     "dessous",  "seuil",  "supérieur", "inférieur",
+    "sopra",     "sotto",    "soglia",        "superiore", "inferiore",  "encima",   "debajo", "umbral",    "mayor",
+    "menor",     "acima",    "abaixo",        "limiar",    "maior",      "boven",    "onder",  "drempel",   "groter",
+    "kleiner",   "tærskel",  "større",        "mindre",    "över",       "tröskel",  "större", "powyżej",   "poniżej",
+    "próg",      "progiem",  "nad",           "pod",       "práh",       "prahem",   "větší",  "menší",     "iznad",
+    "ispod",     "prag"};
 constexpr SV kThresholdSuffixes[] = {"超过", "大于", "小于", "低于", "高于", "阈值", "閾値"};
 constexpr SV kAfterNumberWords[] = {"以上", "以下", "未満", "超", "이상", "이하", "초과", "미만"};
-constexpr SV kFillerWords[] = {"a",   "at",  "of",  "to",   "à",   "de",  "di",   "na",
-                                          "od",  "bei", "von", "als",  "que", "del", "van",  "dan",
-                                          "på",  "än",  "than", "niż", "než", "about", "around"};
+constexpr SV kFillerWords[] = {"a",   "at",  "of",  "to",  "à",  "de", "di",   "na",  "od",  "bei",   "von",   "als",
+                               "que", "del", "van", "dan", "på", "än", "than", "niż", "než", "about", "around"};
 constexpr SV kFillerWordsLong[] = {"approx", "approximately"};
 
 bool is_east_asian(char32_t c) {
@@ -165,9 +196,12 @@ bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 // Drops a leading run of inverted question and exclamation marks.
 SV drop_inverted_marks(SV s) {
   for (;;) {
-    if (s.starts_with("¿")) s.remove_prefix(SV("¿").size());
-    else if (s.starts_with("¡")) s.remove_prefix(SV("¡").size());
-    else return s;
+    if (s.starts_with("¿"))
+      s.remove_prefix(SV("¿").size());
+    else if (s.starts_with("¡"))
+      s.remove_prefix(SV("¡").size());
+    else
+      return s;
   }
 }
 
@@ -185,7 +219,8 @@ bool is_question(SV t, const WordList& words) {
   if (starts_with_any(t, kSuggestionPrefixes)) return false;
   const SV first = words.empty() ? SV() : SV(words.front());
   if (in(kQuestionWords, first)) return true;
-  const auto interrogative = std::find_if(words.begin(), words.end(), [](const std::string& w) { return in(kInterrogatives, w); });
+  const auto interrogative =
+      std::find_if(words.begin(), words.end(), [](const std::string& w) { return in(kInterrogatives, w); });
   if (interrogative != words.end() && starts_with_any(t, kExplanationPrefixes)) return true;
   const SV trimmed_end = trim_end_unicode(t);
   if (ends_with_any(trimmed_end, "?", "？") &&
@@ -258,13 +293,15 @@ std::vector<Token> tokenize(SV s) {
 bool is_filler(SV w) { return in(kFillerWords, w) || in(kFillerWordsLong, w); }
 
 bool has_threshold_suffix(SV w) {
-  if (w.size() >= 6 && std::any_of(std::begin(kThresholdSuffixes), std::end(kThresholdSuffixes), [&](SV x) { return w.ends_with(x); }))
+  if (w.size() >= 6 &&
+      std::any_of(std::begin(kThresholdSuffixes), std::end(kThresholdSuffixes), [&](SV x) { return w.ends_with(x); }))
     return true;
   return w.size() >= 9 && w.ends_with("임계값");
 }
 
 bool number_cue_at(const std::vector<Token>& tokens, std::size_t n) {
-  if (n + 1 < tokens.size() && tokens[n + 1].kind == TokenKind::Word && starts_with_any(tokens[n + 1].text, kAfterNumberWords))
+  if (n + 1 < tokens.size() && tokens[n + 1].kind == TokenKind::Word &&
+      starts_with_any(tokens[n + 1].text, kAfterNumberWords))
     return true;
   bool filler_seen = false;
   for (std::size_t back = 1; back <= 3 && back <= n; ++back) {

@@ -15,9 +15,7 @@ bool is_east_asian(char32_t c) {
   return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0x3040 && c <= 0x30FF) || (c >= 0xAC00 && c <= 0xD7AF);
 }
 
-bool is_ascii_alnum(char32_t c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool is_ascii_alnum(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool is_word_char(char32_t c) {
   if (c < 0x80) return is_ascii_alnum(c) || c == '\'' || c == '-' || c == '/';
@@ -29,9 +27,7 @@ bool in_list(const List& list, std::string_view w) {
   return std::find(list.begin(), list.end(), w) != list.end();
 }
 
-bool level_less(MarkerLevel a, MarkerLevel b) {
-  return static_cast<std::uint8_t>(a) < static_cast<std::uint8_t>(b);
-}
+bool level_less(MarkerLevel a, MarkerLevel b) { return static_cast<std::uint8_t>(a) < static_cast<std::uint8_t>(b); }
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
@@ -137,12 +133,10 @@ bool is_negated(const WordList& words, std::size_t index) {
   return false;
 }
 
-std::vector<std::size_t> prefix_word_indices(const WordList& words,
-                                             std::span<const std::string_view> prefixes) {
+std::vector<std::size_t> prefix_word_indices(const WordList& words, std::span<const std::string_view> prefixes) {
   std::vector<std::size_t> out;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (std::any_of(prefixes.begin(), prefixes.end(),
-                    [&](std::string_view p) { return words[i].starts_with(p); })) {
+    if (std::any_of(prefixes.begin(), prefixes.end(), [&](std::string_view p) { return words[i].starts_with(p); })) {
       out.push_back(i);
     }
   }

@@ -42,8 +42,7 @@ std::string without_spaces(std::string_view text);
 bool is_negated(const WordList& words, std::size_t index);
 
 // Indices, ascending, of the words beginning with one of the prefixes.
-std::vector<std::size_t> prefix_word_indices(const WordList& words,
-                                             std::span<const std::string_view> prefixes);
+std::vector<std::size_t> prefix_word_indices(const WordList& words, std::span<const std::string_view> prefixes);
 
 // `words` must be split_words(text).
 bool mentions_concept(const WordList& words, std::string_view text, const RequestConcept& concept_);

@@ -14,9 +14,9 @@ namespace qv::ai {
 struct StreamChunk {
   enum class Type { Text, ToolCallStart, ToolCallDelta, Done, Error };
   Type type = Type::Text;
-  std::string text;  // Text: the piece; ToolCallDelta: the arguments piece; Error: the message
-  std::string id;    // ToolCallStart, ToolCallDelta
-  std::string name;  // ToolCallStart
+  std::string text;                 // Text: the piece; ToolCallDelta: the arguments piece; Error: the message
+  std::string id;                   // ToolCallStart, ToolCallDelta
+  std::string name;                 // ToolCallStart
   std::optional<TokenUsage> usage;  // Done
 
   static StreamChunk text_piece(std::string t) { return {Type::Text, std::move(t), {}, {}, {}}; }

@@ -215,7 +215,8 @@ StreamStep ChatCompletionsStreamReader::on_event(std::span<const std::string_vie
         }
       }
     }
-    if (const Json* u = member(v, "usage"); u && !u->is_null()) usage_ = usage_of(*u, "prompt_tokens", "completion_tokens");
+    if (const Json* u = member(v, "usage"); u && !u->is_null())
+      usage_ = usage_of(*u, "prompt_tokens", "completion_tokens");
   }
   return {};
 }
@@ -223,7 +224,8 @@ StreamStep ChatCompletionsStreamReader::on_event(std::span<const std::string_vie
 void ChatCompletionsStreamReader::on_end(std::vector<StreamChunk>& out) { out.push_back(StreamChunk::done(usage_)); }
 
 // The engine's and Ollama's OpenAI-style streams differ only in how their deltas read.
-static StreamStep local_stream_event(std::span<const std::string_view> lines, bool ollama, std::vector<StreamChunk>& out) {
+static StreamStep local_stream_event(std::span<const std::string_view> lines, bool ollama,
+                                     std::vector<StreamChunk>& out) {
   for (std::string_view line : lines) {
     auto payload = data_payload(line, "data: ", 6);
     if (!payload) continue;

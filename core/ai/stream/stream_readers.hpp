@@ -88,7 +88,8 @@ class OllamaStreamReader : public StreamReader {
 class ReplyStream {
  public:
   using Emit = std::function<void(const StreamChunk&)>;
-  explicit ReplyStream(std::unique_ptr<StreamReader> reader, std::size_t max_event_bytes = EventStreamReader::kMaxEventBytes);
+  explicit ReplyStream(std::unique_ptr<StreamReader> reader,
+                       std::size_t max_event_bytes = EventStreamReader::kMaxEventBytes);
 
   // False once the reader ended the call (or failed it). Throws
   // EventTooLong; `emit` may throw to abandon the stream.

@@ -17,7 +17,8 @@ Json convert_message(const ChatMessage& m) {
         Json blocks = Json::array();
         if (!m.content.empty()) blocks.push_back(text_block(m.content));
         for (const auto& c : *m.tool_calls) {
-          blocks.push_back(Json{{"id", c.id}, {"input", sorted_keys(c.arguments)}, {"name", c.name}, {"type", "tool_use"}});
+          blocks.push_back(
+              Json{{"id", c.id}, {"input", sorted_keys(c.arguments)}, {"name", c.name}, {"type", "tool_use"}});
         }
         return Json{{"content", std::move(blocks)}, {"role", "assistant"}};
       }
@@ -58,7 +59,8 @@ Json build_claude_request_body(std::string_view model, const ProviderChatRequest
   if (!request.tools.empty()) {
     Json tools = Json::array();
     for (const auto& t : request.tools) {
-      tools.push_back(Json{{"description", t.description}, {"input_schema", sorted_keys(t.input_schema)}, {"name", t.name}});
+      tools.push_back(
+          Json{{"description", t.description}, {"input_schema", sorted_keys(t.input_schema)}, {"name", t.name}});
     }
     body["tools"] = std::move(tools);
   }
@@ -86,7 +88,7 @@ ChatReply read_claude_reply(const Json& parsed) {
     }
   }
   auto stop = r.opt<std::string>("stop_reason");
-  reply.finish_reason = !stop                  ? FinishReason::Stop
+  reply.finish_reason = !stop                   ? FinishReason::Stop
                         : *stop == "tool_use"   ? FinishReason::ToolUse
                         : *stop == "max_tokens" ? FinishReason::MaxTokens
                                                 : FinishReason::Stop;

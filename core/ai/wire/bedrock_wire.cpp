@@ -1,7 +1,6 @@
 #include "core/ai/wire/bedrock_wire.hpp"
 #include "core/json_fast_parse.hpp"
 
-
 namespace qv::ai {
 
 namespace {
@@ -91,7 +90,7 @@ ChatReply read_converse_reply(std::string_view text) {
     }
   }
   auto stop = r.opt<std::string>("stopReason");
-  reply.finish_reason = !stop                  ? FinishReason::Stop
+  reply.finish_reason = !stop                   ? FinishReason::Stop
                         : *stop == "tool_use"   ? FinishReason::ToolUse
                         : *stop == "max_tokens" ? FinishReason::MaxTokens
                                                 : FinishReason::Stop;

@@ -100,14 +100,16 @@ std::optional<std::uint64_t> non_negative_integer(const Json& obj, std::string_v
 }  // namespace
 
 ChatReply read_engine_reply(std::string_view body) {
-  return read_reply(body, {"struct OpenAIResponse", "struct OaiChoice", "struct OaiMessage", "struct OaiToolCall",
-                           "struct OaiFunction"},
-                    true);
+  return read_reply(
+      body,
+      {"struct OpenAIResponse", "struct OaiChoice", "struct OaiMessage", "struct OaiToolCall", "struct OaiFunction"},
+      true);
 }
 
 ChatReply read_ollama_reply(std::string_view body) {
-  return read_reply(body, {"struct OllamaOpenAIResponse", "struct OllamaChoice", "struct OllamaMessage",
-                           "struct OllamaToolCall", "struct OllamaFunction"},
+  return read_reply(body,
+                    {"struct OllamaOpenAIResponse", "struct OllamaChoice", "struct OllamaMessage",
+                     "struct OllamaToolCall", "struct OllamaFunction"},
                     false);
 }
 

@@ -1,7 +1,6 @@
 #include "core/ai/wire/managed_wire.hpp"
 #include "core/json_fast_parse.hpp"
 
-
 namespace qv::ai {
 
 namespace {

@@ -14,9 +14,13 @@ namespace qv::ai {
 // In order of preference when the service lists the values it accepts.
 inline constexpr std::array<std::string_view, 5> kReasoningEfforts{"low", "medium", "minimal", "high", "xhigh"};
 // The only names a repair may drop.
-inline constexpr std::array<std::string_view, 7> kDroppableParameters{
-    "top_p", "reasoning", "temperature", "reasoning_effort", "presence_penalty", "frequency_penalty",
-    "parallel_tool_calls"};
+inline constexpr std::array<std::string_view, 7> kDroppableParameters{"top_p",
+                                                                      "reasoning",
+                                                                      "temperature",
+                                                                      "reasoning_effort",
+                                                                      "presence_penalty",
+                                                                      "frequency_penalty",
+                                                                      "parallel_tool_calls"};
 inline constexpr std::size_t kMaxRepairsPerSend = 4;
 
 struct ParameterRepair {

@@ -1,7 +1,6 @@
 #include "core/ai/wire/openai_wire.hpp"
 #include "core/json_fast_parse.hpp"
 
-
 namespace qv::ai {
 
 namespace {
@@ -45,10 +44,10 @@ Json openai_chat_message(const ChatMessage& m) {
 Json openai_tools_json(const std::vector<ToolDefinition>& tools) {
   Json out = Json::array();
   for (const auto& t : tools) {
-    out.push_back(Json{{"function", Json{{"description", t.description},
-                                        {"name", t.name},
-                                        {"parameters", sorted_keys(t.input_schema)}}},
-                       {"type", "function"}});
+    out.push_back(
+        Json{{"function",
+              Json{{"description", t.description}, {"name", t.name}, {"parameters", sorted_keys(t.input_schema)}}},
+             {"type", "function"}});
   }
   return out;
 }
@@ -125,7 +124,7 @@ ChatReply read_chat_completions_reply(std::string_view body) {
     if (first) {
       reply.content = content.value_or("");
       reply.tool_calls = std::move(calls);
-      reply.finish_reason = !finish                ? FinishReason::Stop
+      reply.finish_reason = !finish                   ? FinishReason::Stop
                             : *finish == "length"     ? FinishReason::MaxTokens
                             : *finish == "tool_calls" ? FinishReason::ToolUse
                                                       : FinishReason::Stop;
@@ -134,7 +133,8 @@ ChatReply read_chat_completions_reply(std::string_view body) {
   }
   if (first) reply.finish_reason = FinishReason::Error;
   if (const Json* u = r.find("usage"); u && !u->is_null()) {
-    json::ObjectReader ur(*u, "struct OpenAIUsage", {"prompt_tokens", "completion_tokens", "completion_tokens_details"});
+    json::ObjectReader ur(*u, "struct OpenAIUsage",
+                          {"prompt_tokens", "completion_tokens", "completion_tokens_details"});
     TokenUsage usage;
     usage.input_tokens = ur.req<std::uint64_t>("prompt_tokens");
     usage.output_tokens = ur.req<std::uint64_t>("completion_tokens");
@@ -155,8 +155,8 @@ Json build_responses_body(std::string_view model, const ProviderChatRequest& req
       case ChatRole::System: input.push_back(Json{{"content", m.content}, {"role", "system"}}); break;
       case ChatRole::User: input.push_back(Json{{"content", m.content}, {"role", "user"}}); break;
       case ChatRole::Tool:
-        input.push_back(Json{{"call_id", m.tool_call_id.value_or("")}, {"output", m.content},
-                             {"type", "function_call_output"}});
+        input.push_back(
+            Json{{"call_id", m.tool_call_id.value_or("")}, {"output", m.content}, {"type", "function_call_output"}});
         break;
       case ChatRole::Assistant: {
         const Json* stored = m.raw_content ? member(*m.raw_content, "openai_responses_output") : nullptr;
@@ -167,7 +167,9 @@ Json build_responses_body(std::string_view model, const ProviderChatRequest& req
         if (!m.content.empty()) input.push_back(Json{{"content", m.content}, {"role", "assistant"}});
         if (m.tool_calls) {
           for (const auto& c : *m.tool_calls) {
-            input.push_back(Json{{"arguments", arguments_text(c.arguments)}, {"call_id", c.id}, {"name", c.name},
+            input.push_back(Json{{"arguments", arguments_text(c.arguments)},
+                                 {"call_id", c.id},
+                                 {"name", c.name},
                                  {"type", "function_call"}});
           }
         }
@@ -255,7 +257,8 @@ std::optional<std::string> read_error_field(const Json& parsed, std::string_view
 
 bool swap_token_limit_key(Json& body) {
   if (!body.is_object()) return false;
-  for (auto [from, to] : {std::pair{"max_completion_tokens", "max_tokens"}, std::pair{"max_tokens", "max_completion_tokens"}}) {
+  for (auto [from, to] :
+       {std::pair{"max_completion_tokens", "max_tokens"}, std::pair{"max_tokens", "max_completion_tokens"}}) {
     auto it = body.find(from);
     if (it == body.end()) continue;
     Json value = std::move(*it);

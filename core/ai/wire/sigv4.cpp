@@ -22,7 +22,8 @@ std::string to_lower_hex(std::string_view bytes) {
 
 std::string sha256_bytes(std::string_view data) {
   std::string out(SHA256_DIGEST_LENGTH, '\0');
-  SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), reinterpret_cast<unsigned char*>(out.data()));
+  SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(),
+         reinterpret_cast<unsigned char*>(out.data()));
   return out;
 }
 
@@ -149,8 +150,8 @@ SigV4Signature sigv4_sign(std::string_view access_key_id, std::string_view secre
   r.headers = {{"content-type", "application/json"}, {"host", std::string(host)}, {"x-amz-date", amz_date}};
   if (session_token) r.headers.emplace_back("x-amz-security-token", *session_token);
   r.payload_hash = to_lower_hex(sha256_bytes(body));
-  SigV4Parts p = sigv4_sign_canonical(r, {amz_date, std::string(region), std::string(service)}, access_key_id,
-                                      secret_access_key);
+  SigV4Parts p =
+      sigv4_sign_canonical(r, {amz_date, std::string(region), std::string(service)}, access_key_id, secret_access_key);
   return {std::move(amz_date), std::move(p.authorization)};
 }
 

@@ -65,10 +65,14 @@ TEST(ChatDispatch, PrivacyModeDecidesBeforeAnyClientIsBuilt) {
   const char* tail = ". Choose a local model, or change the privacy mode in AI settings.";
   LoopbackServer server;
   ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
-  for (const Case& c : {Case{PrivacyMode::Enhanced, ProviderType::Claude, "Privacy mode is set to Enhanced, which does not permit Anthropic Claude"},
-                        Case{PrivacyMode::Enhanced, ProviderType::OpenAi, "Privacy mode is set to Enhanced, which does not permit OpenAI"},
-                        Case{PrivacyMode::Strict, ProviderType::Bedrock, "Privacy mode is set to Strict / Air-Gapped, which does not permit AWS Bedrock"},
-                        Case{PrivacyMode::Strict, ProviderType::Managed, "Privacy mode is set to Strict / Air-Gapped, which does not permit Quarivent AI"},
+  for (const Case& c : {Case{PrivacyMode::Enhanced, ProviderType::Claude,
+                             "Privacy mode is set to Enhanced, which does not permit Anthropic Claude"},
+                        Case{PrivacyMode::Enhanced, ProviderType::OpenAi,
+                             "Privacy mode is set to Enhanced, which does not permit OpenAI"},
+                        Case{PrivacyMode::Strict, ProviderType::Bedrock,
+                             "Privacy mode is set to Strict / Air-Gapped, which does not permit AWS Bedrock"},
+                        Case{PrivacyMode::Strict, ProviderType::Managed,
+                             "Privacy mode is set to Strict / Air-Gapped, which does not permit Quarivent AI"},
                         Case{PrivacyMode::Enhanced, ProviderType::Bedrock, nullptr},
                         Case{PrivacyMode::Enhanced, ProviderType::Managed, nullptr},
                         Case{PrivacyMode::Strict, ProviderType::Local, nullptr}}) {
@@ -239,7 +243,8 @@ TEST(ChatDispatch, ClientOverTlsTrustsOnlyTheConfiguredAuthority) {
   test::TempDir dir;
   auto p = [&](const char* n) { return (dir / n).string(); };
   std::string cmd =
-      "cd '" + dir.path().string() + "' && "
+      "cd '" + dir.path().string() +
+      "' && "
       "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 -subj /CN=test-ca 2>/dev/null && "
       "openssl req -newkey rsa:2048 -nodes -keyout srv.key -out srv.csr -subj /CN=127.0.0.1 2>/dev/null && "
       "printf 'subjectAltName=IP:127.0.0.1\\n' > ext && "

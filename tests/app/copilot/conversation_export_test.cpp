@@ -98,7 +98,8 @@ std::vector<ReadEntry> read_archive(const std::string& b) {
     e.local_extra = u16(b, local + 28);
     std::size_t data = local + 30 + u16(b, local + 26) + e.local_extra;
     e.contents = inflate_raw(b.substr(data, csize), usize);
-    e.crc_ok = crc == ::crc32(0, reinterpret_cast<const Bytef*>(e.contents.data()), static_cast<uInt>(e.contents.size()));
+    e.crc_ok =
+        crc == ::crc32(0, reinterpret_cast<const Bytef*>(e.contents.data()), static_cast<uInt>(e.contents.size()));
     out.push_back(e);
     at += 46 + nlen + e.central_extra + e.comment;
   }
@@ -129,7 +130,7 @@ TEST(ConversationExport, ArchiveEntriesHaveTheFixedFormInTheOrderSent) {
     EXPECT_EQ(got[i].comment, 0);
     EXPECT_EQ(got[i].external, 0100644u << 16);
   }
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -171,7 +172,8 @@ TEST(ConversationExport, ChecksRunInOrderWithTheirMessages) {
     EXPECT_EQ(test::call_error("write_conversation_zip", Json{{"path", c.path}, {"entries", entries_json(c.entries)}}),
               c.message);
   }
-  for (const std::string& bad : std::vector<std::string>{"/x", "x/", "a//b", "./a", "a/../b", "a/.", "caf\xC3\xA9.md", "a b", "", std::string(129, 'n')}) {
+  for (const std::string& bad : std::vector<std::string>{"/x", "x/", "a//b", "./a", "a/../b", "a/.", "caf\xC3\xA9.md",
+                                                         "a b", "", std::string(129, 'n')}) {
     SCOPED_TRACE(bad);
     std::vector<ZipEntry> e{{"ok.md", "x"}, {bad, "y"}};
     EXPECT_EQ(conversation_export_problem(zip, e), "Invalid file name in the export: " + bad);
@@ -201,7 +203,8 @@ TEST(ConversationExport, SecretsTheSettingsHoldAreReplacedRawAndJsonEscaped) {
   std::vector<ZipEntry> entries{
       {"conversation.json",
        "{\"text\": \"key qv-managed-0123456789 and wJalr\\\"XUtn/K7MDENG\\\\bPxRfiCY\", \"id\": \"AKIDEXAMPLE\"}\n"},
-      {"transcript.md", "pasted wJalr\"XUtn/K7MDENG\\bPxRfiCY; short7 stays; qv-managed-0123456789qv-managed-0123456789\n"}};
+      {"transcript.md",
+       "pasted wJalr\"XUtn/K7MDENG\\bPxRfiCY; short7 stays; qv-managed-0123456789qv-managed-0123456789\n"}};
   ASSERT_EQ(test::call_error("write_conversation_zip", Json{{"path", path}, {"entries", entries_json(entries)}}), "");
   auto got = read_archive(test::read_file(path));
   ASSERT_EQ(got.size(), 2u);
@@ -227,19 +230,17 @@ TEST(ConversationExport, EveryFormOfEveryKeyHeldThisSessionIsReplaced) {
   ASSERT_EQ(test::call_error("write_conversation_zip", Json{{"path", path}, {"entries", entries_json(entries)}}), "");
   auto got = read_archive(test::read_file(path));
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].contents,
-            R"({"a":"<redacted-key>","b":"<redacted-key>","c":"<redacted-key>","d":"<redacted-key>"})"
-            "\n");
+  EXPECT_EQ(got[0].contents, R"({"a":"<redacted-key>","b":"<redacted-key>","c":"<redacted-key>","d":"<redacted-key>"})"
+                             "\n");
 }
 
 TEST(ConversationExport, FailedWriteKeepsTheEarlierArchiveAndLeavesNoTemporaryFile) {
   TempDir dir;
   auto path = (dir / "keep.zip").string();
-  {
-    std::ofstream(path, std::ios::binary) << "earlier archive";
-  }
+  { std::ofstream(path, std::ios::binary) << "earlier archive"; }
   test::ScopedWriteFault fault(WriteStep::Write, ENOSPC);
-  auto err = test::call_error("write_conversation_zip", Json{{"path", path}, {"entries", entries_json(small_entries())}});
+  auto err =
+      test::call_error("write_conversation_zip", Json{{"path", path}, {"entries", entries_json(small_entries())}});
   EXPECT_EQ(err.rfind("Could not write " + path + ": ", 0), 0u) << err;
   EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
   EXPECT_EQ(test::read_file(path), "earlier archive");

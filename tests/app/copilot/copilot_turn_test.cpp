@@ -193,7 +193,8 @@ TEST_F(CopilotTurn, AMinimalRequestAnswersWithTheSevenKeysInOrderAndTheDefaults)
 
 TEST_F(CopilotTurn, ToolsAndTurnTextFollowTheIntent) {
   const std::vector<std::string> read_only = names_of(filter_read_only_tools(build_tool_catalogue(), {}));
-  std::vector<std::string> data_tools = names_of(filter_read_only_tools(build_tool_catalogue(), {"predict_populations"}));
+  std::vector<std::string> data_tools =
+      names_of(filter_read_only_tools(build_tool_catalogue(), {"predict_populations"}));
   ASSERT_NE(std::find(data_tools.begin(), data_tools.end(), "predict_populations"), data_tools.end());
   struct Case {
     const char* hint;
@@ -241,11 +242,13 @@ TEST_F(CopilotTurn, RefusedFigureCallsAreErrorsTheModelSees) {
     files.push_back(Json{{"name", name}, {"path", (*data / "fcs" / "compensation" / name).string()}});
   }
   Json workspace = Json{{"active_file_path", files[0]["path"]}, {"gates", Json::array()}, {"open_files", files}};
-  fake_.push(calls({tc("f1", "build_figure",
-                       Json{{"measure", "MFI"}, {"compare_by", "files"}, {"parameter", "[6]"}, {"test", "chi2"}}),
-                    tc("f2", "build_figure", Json{{"measure", "MFI"}, {"compare_by", "files"}, {"parameter", "[99]"}})}));
+  fake_.push(
+      calls({tc("f1", "build_figure",
+                Json{{"measure", "MFI"}, {"compare_by", "files"}, {"parameter", "[6]"}, {"test", "chi2"}}),
+             tc("f2", "build_figure", Json{{"measure", "MFI"}, {"compare_by", "files"}, {"parameter", "[99]"}})}));
   fake_.push(FakeStep::reply("I could not draw that."));
-  Json reply = run(request("Plot the MFI of channel 6 with a chi-squared test", "action", dump_json(workspace).c_str()));
+  Json reply =
+      run(request("Plot the MFI of channel 6 with a chi-squared test", "action", dump_json(workspace).c_str()));
   ASSERT_EQ(reply["tool_executions"].size(), 2u);
   const Json& chi2 = reply["tool_executions"][0];
   EXPECT_EQ(chi2["result"],
@@ -280,7 +283,8 @@ TEST_F(CopilotTurn, DeniedCallsInTwoRepliesEndWithOneLastCallWithoutTools) {
   EXPECT_TRUE(script_->calls.empty());
   EXPECT_EQ(dump_json(reply["unmatched_numbers"]), R"(["87.3%"])");
   ASSERT_EQ(fake_.requests().size(), 3u);
-  EXPECT_EQ(tool_results_sent(1), (std::vector<std::string>{std::string(kNotAvailableText), std::string(kBudgetSpentText)}));
+  EXPECT_EQ(tool_results_sent(1),
+            (std::vector<std::string>{std::string(kNotAvailableText), std::string(kBudgetSpentText)}));
   // The last call: the request's own messages, nothing of this turn, and no stopped results in the digest.
   const Json msgs = fake_.requests()[2].json["messages"];
   ASSERT_EQ(msgs.size(), 1u);
@@ -305,8 +309,8 @@ TEST_F(CopilotTurn, AQuestionSpendsItsBudgetAndTheDigestCutsEachResult) {
   ASSERT_EQ(fake_.requests().size(), 3u);
   EXPECT_EQ(fake_.requests()[2].last_user_text(),
             "What is a gate?\n\n(Data already looked up for this message:\n\n[list_gates]\nGates: none.\n\n"
-            "[get_statistics]\n" + std::string(1500, 'x') +
-            "\n\nAnswer now from this data, briefly. No tools are available.)");
+            "[get_statistics]\n" +
+                std::string(1500, 'x') + "\n\nAnswer now from this data, briefly. No tools are available.)");
   EXPECT_FALSE(fake_.requests()[2].json.contains("tools"));
   // The blank last call's usage is not added.
   EXPECT_EQ(dump_json(reply["usage"]), R"({"input_tokens":20,"output_tokens":10})");
@@ -391,13 +395,18 @@ TEST_F(CopilotTurn, RepeatedGateTroubleStopsTheTurnWithItsNotice) {
     std::string notice;  // empty: the model's answer
   };
   const std::vector<Case> cases{
-      {"three of one kind", {disjoint, disjoint, disjoint},
+      {"three of one kind",
+       {disjoint, disjoint, disjoint},
        stop_notice_text(RepeatedGateFailures{3, GateFailureKind::DisjointFromData}, 0)},
-      {"three typed by hand", {typed, typed, typed},
+      {"three typed by hand",
+       {typed, typed, typed},
        stop_notice_text(RepeatedGateFailures{3, GateFailureKind::TypedByHand}, 0)},
       {"a success between", {disjoint, disjoint, ok("Proposed."), disjoint}, ""},
-      {"mixed kinds", {disjoint, panel, disjoint}, stop_notice_text(RepeatedGateFailures{3, GateFailureKind::Mixed}, 0)},
-      {"failures of no kind", {failed("Oops."), failed("Oops."), failed("Oops.")},
+      {"mixed kinds",
+       {disjoint, panel, disjoint},
+       stop_notice_text(RepeatedGateFailures{3, GateFailureKind::Mixed}, 0)},
+      {"failures of no kind",
+       {failed("Oops."), failed("Oops."), failed("Oops.")},
        stop_notice_text(RepeatedGateFailures{3, GateFailureKind::Mixed}, 0)},
       {"a text that only looks like a kind",
        {failed("The gate was NOT created: its name or channels do not match this panel."),
@@ -452,7 +461,8 @@ TEST_F(CopilotTurn, ProviderErrorsFailTheTurnWithTheClientsTextAndLeaveTheTotals
         "ai_chat", Json{{"request", Json{{"messages", Json::array({Json{{"role", "user"}, {"content", "x"}}})},
                                          {"include_tools", false}}}});
     ASSERT_FALSE(expected.empty());
-    const auto before = ai_settings_state().with([](AiSettings& s) { return std::pair(s.total_input_tokens, s.total_output_tokens); });
+    const auto before =
+        ai_settings_state().with([](AiSettings& s) { return std::pair(s.total_input_tokens, s.total_output_tokens); });
     // A first reply with a tool call, then the failing one: nothing gathered reaches the page.
     script_->outcomes = {ok("Proposed.", {RenameGateAction{"g", "n"}})};
     fake_.push(calls({tc("1", "rename_gate")}));
@@ -460,7 +470,8 @@ TEST_F(CopilotTurn, ProviderErrorsFailTheTurnWithTheClientsTextAndLeaveTheTotals
     CallResult r = test::call_command("ai_chat_with_tools", Json{{"request", request("Rename it", "action")}});
     ASSERT_FALSE(r.ok);
     EXPECT_EQ(r.error, expected);
-    const auto after = ai_settings_state().with([](AiSettings& s) { return std::pair(s.total_input_tokens, s.total_output_tokens); });
+    const auto after =
+        ai_settings_state().with([](AiSettings& s) { return std::pair(s.total_input_tokens, s.total_output_tokens); });
     EXPECT_EQ(before, after);
   }
 }
@@ -483,7 +494,8 @@ TEST(CopilotTurnTransport, ACutConnectionFailsTheTurnWithTheClientsText) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(expected.find("not JSON"), std::string::npos) << expected;
 
-  server.queue({200, {{"content-type", "application/json"}}, {test::fake_message_body(calls({tc("1", "list_gates")}))}});
+  server.queue(
+      {200, {{"content-type", "application/json"}}, {test::fake_message_body(calls({tc("1", "list_gates")}))}});
   server.queue(cut);
   Json req = parse_json(R"({"messages":[{"role":"user","content":"List my gates"}],"workspace_context":{"gates":[]},)"
                         R"("intent_hint":"action"})");
@@ -493,13 +505,13 @@ TEST(CopilotTurnTransport, ACutConnectionFailsTheTurnWithTheClientsText) {
 
 TEST_F(CopilotTurn, MalformedCallsAreRecordedAsSentAndTheTurnGoesOn) {
   const std::vector<FakeToolCall> odd{
-      tc("1", "evaluate_gate", Json{{"gate_id", 7}}),                        // wrong type
-      tc("2", "evaluate_gate", Json::object()),                               // missing key
+      tc("1", "evaluate_gate", Json{{"gate_id", 7}}),                                // wrong type
+      tc("2", "evaluate_gate", Json::object()),                                      // missing key
       tc("3", "evaluate_gate", parse_json(R"({"a":{"b":{"c":{"d":[[[[1]]]]}}}})")),  // deep
-      tc("4", "Evaluate_Gate", Json::object()),                               // case changed: unknown
-      tc("5", "", Json::object()),                                            // empty name
-      tc("5", "no_such_tool", Json{{"x", nullptr}}),                          // unknown, repeated id
-      tc("6", "evaluate_gate", Json::array({1, "two"})),                      // input not an object
+      tc("4", "Evaluate_Gate", Json::object()),                                      // case changed: unknown
+      tc("5", "", Json::object()),                                                   // empty name
+      tc("5", "no_such_tool", Json{{"x", nullptr}}),                                 // unknown, repeated id
+      tc("6", "evaluate_gate", Json::array({1, "two"})),                             // input not an object
   };
   fake_.push(calls(odd));
   fake_.push(FakeStep::reply("I could not do that."));
@@ -783,7 +795,8 @@ TEST(CopilotTestCommands, TheScriptedToolServiceAnswersThePageTestsTurns) {
   r = test::call_command("ai_chat_with_tools", Json{{"request", req}});
   ASSERT_TRUE(r.ok) << r.error;
   // Back on the conversation's executor: the gate is not in the workspace.
-  EXPECT_EQ(r.value["tool_executions"][0]["result"], "Error: Gate 'g1' not found. Use list_gates to see available gates.");
+  EXPECT_EQ(r.value["tool_executions"][0]["result"],
+            "Error: Gate 'g1' not found. Use list_gates to see available gates.");
   EXPECT_EQ(r.value["tool_executions"][0]["status"], "refused");
   EXPECT_TRUE(r.value["actions"].empty());
 }
@@ -846,12 +859,14 @@ TEST_F(CopilotTurn, TheGatingPlanRunsThroughTheTurnsGateTools) {
   EXPECT_EQ(script_->calls[0].name, "predict_populations");
   ASSERT_EQ(r.value["tool_executions"].size(), 1u);
   EXPECT_EQ(r.value["tool_executions"][0]["tool_name"], "predict_populations");
-  EXPECT_EQ(events->seen, (std::vector<std::string>{R"j(copilot-px9-progress {"request_id":"turn-9","running":true})j",
-                                                     R"j(copilot-px9-progress {"request_id":"turn-9","running":false})j"}));
+  EXPECT_EQ(events->seen,
+            (std::vector<std::string>{R"j(copilot-px9-progress {"request_id":"turn-9","running":true})j",
+                                      R"j(copilot-px9-progress {"request_id":"turn-9","running":false})j"}));
   const std::string system = fake_.requests().back().system();
-  EXPECT_NE(system.find("\n\n## Gating plan for this request\nQuarivent checked this request against the file and "
-                        "proposed NO gates.\n- PX-9 could not read this file: PX-9 could not run.\n- No viability dye channel "
-                        "was found in this file"),
+  EXPECT_NE(system.find(
+                "\n\n## Gating plan for this request\nQuarivent checked this request against the file and "
+                "proposed NO gates.\n- PX-9 could not read this file: PX-9 could not run.\n- No viability dye channel "
+                "was found in this file"),
             std::string::npos)
       << system;
 }

@@ -56,9 +56,11 @@ TEST(GateSuggestionBlock, RepliesAndWhatTheyYield) {
            {"name": "B", "gate_type": "range", "x_parameter_index": 0}])",
        {}},
       {"a negative index", R"([{"name": "A", "gate_type": "range", "x_parameter_index": -1, "coordinates": {}}])", {}},
-      {"a fractional index", R"([{"name": "A", "gate_type": "range", "x_parameter_index": 1.5, "coordinates": {}}])",
+      {"a fractional index",
+       R"([{"name": "A", "gate_type": "range", "x_parameter_index": 1.5, "coordinates": {}}])",
        {}},
-      {"a name that is not text", R"([{"name": 3, "gate_type": "range", "x_parameter_index": 1, "coordinates": {}}])",
+      {"a name that is not text",
+       R"([{"name": 3, "gate_type": "range", "x_parameter_index": 1, "coordinates": {}}])",
        {}},
       {"a parent that is not text",
        R"([{"name": "A", "gate_type": "range", "x_parameter_index": 1, "coordinates": {}, "parent_gate_name": 4}])",
@@ -150,7 +152,8 @@ class ScriptedChecks final : public SuggestionCheckServices {
  public:
   std::map<std::string, std::vector<std::string>> reasons;
   std::map<std::string, std::vector<std::string>> warnings;
-  std::optional<SuggestionFile> file = SuggestionFile{4, 1000, {{"FSC-A", ""}, {"FSC-H", ""}, {"CD3", ""}, {"CD4", ""}}};
+  std::optional<SuggestionFile> file =
+      SuggestionFile{4, 1000, {{"FSC-A", ""}, {"FSC-H", ""}, {"CD3", ""}, {"CD4", ""}}};
   std::vector<std::pair<std::string, bool>> validated;  // name, parent markers given
   std::vector<std::optional<GateSpec>> trend_populations;
   SingletTrendOutcome trend = std::string("too few events");
@@ -172,14 +175,15 @@ class ScriptedChecks final : public SuggestionCheckServices {
   }
 };
 
-std::string gate(const std::string& name, const char* parent = nullptr, const char* type = "range",
-                 int x = 2, int y = -1) {
+std::string gate(const std::string& name, const char* parent = nullptr, const char* type = "range", int x = 2,
+                 int y = -1) {
   Json g = {{"name", name}, {"gate_type", type}, {"x_parameter_index", x}};
   if (y >= 0) g["y_parameter_index"] = y;
-  g["coordinates"] = std::string(type) == "range"
-                         ? Json{{"min", 1}, {"max", 5}}
-                         : Json{{"vertices", Json::array({Json::array({1, 1}), Json::array({9, 8}), Json::array({9, 10}),
-                                                          Json::array({1, 2})})}};
+  g["coordinates"] =
+      std::string(type) == "range"
+          ? Json{{"min", 1}, {"max", 5}}
+          : Json{{"vertices",
+                  Json::array({Json::array({1, 1}), Json::array({9, 8}), Json::array({9, 10}), Json::array({1, 2})})}};
   if (parent) g["parent_gate_name"] = parent;
   return dump_json(g);
 }
@@ -215,24 +219,26 @@ TEST(GateSuggestionChecks, TheLedgerResolvesParentsInListOrder) {
   checks.reasons["Bad"] = {"coords_disjoint_from_data:x"};
   checks.warnings["Lymphs"] = {"coords_look_like_0_100_default:x"};
   const std::string reply = reply_of({
-      gate("Early child", "Lymphs"),   // before its parent: only the existing gates count
-      gate("Lymphs", "Cells"),         // an existing parent; a warning never withholds
-      gate("Late child", "Lymphs"),    // after its parent: resolved to it
-      gate("Dup"), gate("Dup"),        // two of one name
+      gate("Early child", "Lymphs"),  // before its parent: only the existing gates count
+      gate("Lymphs", "Cells"),        // an existing parent; a warning never withholds
+      gate("Late child", "Lymphs"),   // after its parent: resolved to it
+      gate("Dup"),
+      gate("Dup"),  // two of one name
       gate("Of dup", "Dup"),
-      gate("Bad"), gate("Of bad", "Bad"),  // a withheld parent withholds its children
-      gate("Of twice", "Twice"),       // two existing gates of that name
-      gate("Null parent", "Null"),     // "Null" is a name, and none has it
+      gate("Bad"),
+      gate("Of bad", "Bad"),        // a withheld parent withholds its children
+      gate("Of twice", "Twice"),    // two existing gates of that name
+      gate("Null parent", "Null"),  // "Null" is a name, and none has it
       gate("Top", "null"),
   });
   const GateSuggestionOutcome o = check_gate_suggestions(reply, "/d/a.fcs", ctx, checks);
   EXPECT_EQ(names(o.accepted), (std::vector<std::string>{"Lymphs", "Late child", "Dup", "Dup", "Top"}));
   EXPECT_EQ(withheld(o), (std::vector<std::pair<std::string, std::string>>{{"Early child", "parent"},
-                                                                            {"Of dup", "parent"},
-                                                                            {"Bad", "geometry"},
-                                                                            {"Of bad", "parent"},
-                                                                            {"Of twice", "parent"},
-                                                                            {"Null parent", "parent"}}));
+                                                                           {"Of dup", "parent"},
+                                                                           {"Bad", "geometry"},
+                                                                           {"Of bad", "parent"},
+                                                                           {"Of twice", "parent"},
+                                                                           {"Null parent", "parent"}}));
   EXPECT_EQ(checks.describes, 1);
   // The validator still runs for an unresolved parent, without parent markers.
   const std::map<std::string, bool> given(checks.validated.begin(), checks.validated.end());
@@ -270,8 +276,8 @@ TEST(GateSuggestionChecks, TheSingletPopulationAndTheFifthOfFileRule) {
     std::size_t trend_calls;
     const char* population;  // the population's type, "" for the whole file
   };
-  for (const Case& c : {Case{"Big", 1, ""}, Case{"Small", 0, ""}, Case{"Uncounted", 0, ""},
-                        Case{nullptr, 1, ""}, Case{"Known", 1, "range"}}) {
+  for (const Case& c : {Case{"Big", 1, ""}, Case{"Small", 0, ""}, Case{"Uncounted", 0, ""}, Case{nullptr, 1, ""},
+                        Case{"Known", 1, "range"}}) {
     SCOPED_TRACE(c.parent ? c.parent : "no parent");
     ScriptedChecks checks;
     const GateSuggestionOutcome o =
@@ -350,10 +356,10 @@ TEST(GateSuggestionChecks, RealChecksOnAWrittenFile) {
   CountingChecks checks(ctx);
   const GateSuggestionOutcome o = check_gate_suggestions(reply, path, ctx, checks);
   EXPECT_EQ(names(o.accepted), (std::vector<std::string>{"Cells", "CD3+"}));
-  EXPECT_EQ(withheld(o), (std::vector<std::pair<std::string, std::string>>{{"Far away", "geometry"},
-                                                                            {"CD4+", "marker"},
-                                                                            {"Of the far", "parent"},
-                                                                            {"Off the panel", "geometry"}}));
+  EXPECT_EQ(
+      withheld(o),
+      (std::vector<std::pair<std::string, std::string>>{
+          {"Far away", "geometry"}, {"CD4+", "marker"}, {"Of the far", "parent"}, {"Off the panel", "geometry"}}));
   EXPECT_EQ(checks.describes, 1);
   ASSERT_EQ(checks.caches.size(), 6u);
   for (const ChannelRangeCache* c : checks.caches) EXPECT_EQ(c, checks.caches.front());
@@ -378,7 +384,8 @@ TEST(GateSuggestionChecks, SingletsOnTheCorridorOfARealFile) {
   const std::string off = R"({"vertices": [[150000, 70000], [200000, 70000], [200000, 80000], [150000, 80000]]})";
   auto singlets = [](const std::string& name, const std::string& coords, const char* parent) {
     std::string g = R"({"name": ")" + name + R"(", "gate_type": "polygon", "x_parameter_index": 1,
-                       "y_parameter_index": 2, "coordinates": )" + coords;
+                       "y_parameter_index": 2, "coordinates": )" +
+                    coords;
     if (parent) g += R"(, "parent_gate_name": ")" + std::string(parent) + "\"";
     return g + "}";
   };

@@ -27,17 +27,19 @@ std::string failure(const std::function<Json()>& body) {
 TEST(BlockingCall, ValueOwnFailureAndEscapedFailure) {
   const std::thread::id caller = std::this_thread::get_id();
   std::thread::id ran_on;
-  EXPECT_EQ(run_on_blocking_pool("p", [&] {
-              ran_on = std::this_thread::get_id();
-              return Json(42);
-            }),
+  EXPECT_EQ(run_on_blocking_pool("p",
+                                 [&] {
+                                   ran_on = std::this_thread::get_id();
+                                   return Json(42);
+                                 }),
             Json(42));
   EXPECT_NE(ran_on, caller);
   EXPECT_EQ(failure([]() -> Json { throw CommandError("Run the model on this file first."); }),
             "Run the model on this file first.");
   EXPECT_EQ(failure([]() -> Json { throw std::logic_error("vector::at"); }),
             "the test task failed to complete: vector::at");
-  EXPECT_EQ(failure([]() -> Json { throw 7; }), "the test task failed to complete: the task ended with an unknown failure");
+  EXPECT_EQ(failure([]() -> Json { throw 7; }),
+            "the test task failed to complete: the task ended with an unknown failure");
   EXPECT_EQ(failure([]() -> Json { throw CommandError(""); }), "");
 }
 
@@ -67,7 +69,6 @@ TEST(BlockingPool, TasksPostedTogetherRunAtTheSameTime) {
     ASSERT_EQ(met, kTasks) << "round " << round;
   }
 }
-
 
 // A worker waiting on the blocking pool (a prediction, a refit) gives its
 // place up: with every worker so waiting, a plot's task still runs at once.

@@ -24,14 +24,15 @@ const CommandRegistration echo_cmd{"test_echo_path", Completion::Task, [](Args& 
                                    }};
 
 std::atomic<int> slow_started{0};
-const CommandRegistration slow_cmd{"test_slow_command", Completion::Task, [](Args& a) -> Json {
-                                     slow_started++;
-                                     // Holds its worker until both calls have started.
-                                     auto t0 = std::chrono::steady_clock::now();
-                                     while (slow_started < 2 && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(5))
-                                       std::this_thread::yield();
-                                     return a.req<std::uint32_t>("id");
-                                   }};
+const CommandRegistration slow_cmd{
+    "test_slow_command", Completion::Task, [](Args& a) -> Json {
+      slow_started++;
+      // Holds its worker until both calls have started.
+      auto t0 = std::chrono::steady_clock::now();
+      while (slow_started < 2 && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(5))
+        std::this_thread::yield();
+      return a.req<std::uint32_t>("id");
+    }};
 
 const CommandRegistration throw_cmd{"test_throwing_cmd", Completion::Task,
                                     [](Args&) -> Json { throw std::logic_error("broken inside"); }};

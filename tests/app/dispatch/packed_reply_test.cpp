@@ -22,7 +22,7 @@ namespace {
 // JSON text, with numbers as their bit patterns so -0 and 0 differ.
 Json page_values(const Json& v) {
   if (v.is_number()) {
-    const double d = v.is_number_float() ? v.get<double>()
+    const double d = v.is_number_float()      ? v.get<double>()
                      : v.is_number_unsigned() ? static_cast<double>(v.get<std::uint64_t>())
                                               : static_cast<double>(v.get<std::int64_t>());
     return Json{{"bits", std::bit_cast<std::uint64_t>(d)}};

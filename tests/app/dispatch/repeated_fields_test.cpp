@@ -33,8 +33,7 @@ TEST(RepeatedFields, RecordsRefuseARepeatedFieldAndTheTopLevelKeepsTheLast) {
        R"({"request": {"fcsPath": "a", "fcsPath": "b", "parameters": [0], "algorithm": "kmeans", "k": 2, "seed": 1,)"
        R"( "maxFitPoints": 10}})",
        "invalid args `request` for command `cluster_into_populations`: duplicate field `fcsPath`"},
-      {"compute_embedding",
-       R"({"request": {"path": "a", "parameters": [0, 1], "seed": 1, "seed": 2, "token": "t"}})",
+      {"compute_embedding", R"({"request": {"path": "a", "parameters": [0, 1], "seed": 1, "seed": 2, "token": "t"}})",
        "invalid args `request` for command `compute_embedding`: duplicate field `seed`"},
       // The top level of the arguments keeps the last value.
       {"export_gating_ml",
@@ -59,7 +58,7 @@ TEST(RepeatedFields, RecordsRefuseARepeatedFieldAndTheTopLevelKeepsTheLast) {
 TEST(RepeatedFields, FigureAndExportReportsRefuseARepeatedField) {
   struct Case {
     std::string answer;
-    bool figure;  // else an export report
+    bool figure;          // else an export report
     std::string message;  // empty: readable
   };
   const std::vector<Case> cases = {

@@ -35,9 +35,9 @@ TEST(ExportFiles, ParentDirectoryCheck) {
       {t + "/none/x.csv", "Parent directory does not exist: " + t + "/none"},
       {t + "/none/deeper/x.csv", "Parent directory does not exist: " + t + "/none/deeper"},
       {t + "/x.csv", std::nullopt},
-      {t + "/x.csv/", std::nullopt},  // trailing slash ignored
-      {"/x.csv", std::nullopt},       // parent is the root
-      {"/", std::nullopt},            // no parent at all
+      {t + "/x.csv/", std::nullopt},       // trailing slash ignored
+      {"/x.csv", std::nullopt},            // parent is the root
+      {"/", std::nullopt},                 // no parent at all
       {t + "/plain/x.csv", std::nullopt},  // a file as parent passes; the write fails later
   };
   for (const auto& c : cases) EXPECT_EQ(parent_directory_problem(c.path), c.problem) << c.path;
@@ -48,11 +48,19 @@ TEST(ExportFiles, Extensions) {
     const char* path;
     std::optional<std::string> ext;
   } cases[] = {
-      {"/a/b.csv", "csv"},   {"/a/b.CSV", "CSV"},     {"b.tar.tsv", "tsv"}, {"/a/.qvr", std::nullopt},
-      {"/a/b.qvrx", std::nullopt}, {"/a/b.qv", std::nullopt}, {"/a/b", std::nullopt}, {"/a/b.csv/", "csv"},
-      {"/a/b.csv/..", std::nullopt}, {"/", std::nullopt},  {"/a.b/c", std::nullopt},
-      {"/a/b.\xC3\xA9", std::nullopt},     // two-byte character: three bytes would be needed
-      {"/a/b.x\xC3\xA9", "x\xC3\xA9"},     // three bytes of valid UTF-8
+      {"/a/b.csv", "csv"},
+      {"/a/b.CSV", "CSV"},
+      {"b.tar.tsv", "tsv"},
+      {"/a/.qvr", std::nullopt},
+      {"/a/b.qvrx", std::nullopt},
+      {"/a/b.qv", std::nullopt},
+      {"/a/b", std::nullopt},
+      {"/a/b.csv/", "csv"},
+      {"/a/b.csv/..", std::nullopt},
+      {"/", std::nullopt},
+      {"/a.b/c", std::nullopt},
+      {"/a/b.\xC3\xA9", std::nullopt},      // two-byte character: three bytes would be needed
+      {"/a/b.x\xC3\xA9", "x\xC3\xA9"},      // three bytes of valid UTF-8
       {"/a/b.\xFF\xFE\xFD", std::nullopt},  // not UTF-8
   };
   for (const auto& c : cases) EXPECT_EQ(three_letter_extension(c.path), c.ext) << c.path;
@@ -61,9 +69,14 @@ TEST(ExportFiles, Extensions) {
 }
 
 TEST(ExportFiles, CsvBom) {
-  EXPECT_EQ(add_csv_bom("a,b\n"), "\xEF\xBB\xBF" "a,b\n");
+  EXPECT_EQ(add_csv_bom("a,b\n"),
+            "\xEF\xBB\xBF"
+            "a,b\n");
   EXPECT_EQ(add_csv_bom(""), "\xEF\xBB\xBF");
-  EXPECT_EQ(add_csv_bom("\xEF\xBB\xBF" "x"), "\xEF\xBB\xBF" "x");
+  EXPECT_EQ(add_csv_bom("\xEF\xBB\xBF"
+                        "x"),
+            "\xEF\xBB\xBF"
+            "x");
   EXPECT_EQ(add_csv_bom("\xEF\xBB\xBF"), "\xEF\xBB\xBF");
 }
 
@@ -106,7 +119,8 @@ TEST(ExportFiles, Base64StrictDecoding) {
   }
   std::string all;
   for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
-  for (std::size_t len = 0; len <= 5; ++len) EXPECT_EQ(decode_base64(encode_base64(all.substr(250, len))), all.substr(250, len));
+  for (std::size_t len = 0; len <= 5; ++len)
+    EXPECT_EQ(decode_base64(encode_base64(all.substr(250, len))), all.substr(250, len));
   EXPECT_EQ(decode_base64(encode_base64(all)), all);
 }
 
@@ -121,7 +135,10 @@ TEST(ExportFiles, WriteExportText) {
       {"t.csv", "a,b\n", bom + "a,b\n"},
       {"t.CSV", "a", bom + "a"},
       {"t.tsv", "a\tb", bom + "a\tb"},
-      {"t2.csv", "\xEF\xBB\xBF" "x", bom + "x"},
+      {"t2.csv",
+       "\xEF\xBB\xBF"
+       "x",
+       bom + "x"},
       {"t.txt", "plain", "plain"},
       {"t.csv.bak", "plain", "plain"},
       {"fig.svg", "<svg/>", "<svg/>"},
@@ -173,7 +190,9 @@ TEST(ExportFiles, FailedWriteKeepsTheEarlierFile) {
     EXPECT_EQ(test::read_file(target), "earlier analysis");
   }
   ASSERT_TRUE(call_command("write_export_text", {{"path", target.string()}, {"contents", "x"}}).ok);
-  EXPECT_EQ(test::read_file(target), "\xEF\xBB\xBF" "x");  // shorter content replaces all of it
+  EXPECT_EQ(test::read_file(target),
+            "\xEF\xBB\xBF"
+            "x");  // shorter content replaces all of it
   EXPECT_EQ(test::temp_files_in(tmp.path()), 0u);
 }
 
@@ -214,7 +233,10 @@ TEST(ExportFiles, Utf8Validation) {
     std::string s;
     bool ok;
   } cases[] = {
-      {"", true}, {"abc", true}, {"\xE2\x82\xAC", true}, {"\xF0\x9F\x98\x80", true},
+      {"", true},
+      {"abc", true},
+      {"\xE2\x82\xAC", true},
+      {"\xF0\x9F\x98\x80", true},
       {"\xC0\xAF", false},          // overlong
       {"\xED\xA0\x80", false},      // surrogate
       {"\xF4\x90\x80\x80", false},  // above U+10FFFF

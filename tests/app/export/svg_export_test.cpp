@@ -86,8 +86,11 @@ std::size_t count_of(const std::string& s, const std::string& what) {
 
 std::string points_svg(const std::string& w, const std::string& h, const std::string& body = "") {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
-         "width=\"" + w + "pt\" height=\"" + h + "pt\" viewBox=\"0 0 " + w + " " + h + "\" "
-         "font-family=\"Arial, Helvetica, 'Liberation Sans', 'DejaVu Sans', sans-serif\">" + body + "</svg>";
+         "width=\"" +
+         w + "pt\" height=\"" + h + "pt\" viewBox=\"0 0 " + w + " " + h +
+         "\" "
+         "font-family=\"Arial, Helvetica, 'Liberation Sans', 'DejaVu Sans', sans-serif\">" +
+         body + "</svg>";
 }
 
 std::string viewbox_svg(const std::string& w, const std::string& h, const std::string& body = "") {
@@ -101,10 +104,8 @@ TEST(SvgToPng, SizesAndResolution) {
     double dpi;
     std::uint32_t w, h, ppm;
   } cases[] = {
-      {points_svg("600", "400"), 150, 1250, 833, 5906},
-      {viewbox_svg("600", "400"), 216, 1350, 900, 8504},
-      {points_svg("400", "300"), 300, 1667, 1250, 11811},
-      {points_svg("400", "300"), 72, 400, 300, 2835},
+      {points_svg("600", "400"), 150, 1250, 833, 5906},   {viewbox_svg("600", "400"), 216, 1350, 900, 8504},
+      {points_svg("400", "300"), 300, 1667, 1250, 11811}, {points_svg("400", "300"), 72, 400, 300, 2835},
       {viewbox_svg("0.1", "50"), 36, 1, 19, 1417},  // never narrower than one pixel
   };
   for (const auto& c : cases) {
@@ -129,7 +130,8 @@ TEST(SvgToPng, LargestAcceptedFigureIsWritten) {
   test::TempDir tmp;
   const fs::path out = tmp / "big.png";
   ASSERT_EQ(call_error("svg_to_png", {{"svgContent", points_svg("8000", "8000", "<rect width=\"10\" height=\"10\"/>")},
-                                      {"outputPath", out.string()}, {"dpi", 72}}),
+                                      {"outputPath", out.string()},
+                                      {"dpi", 72}}),
             "");
   const std::string bytes = test::read_file(out);
   EXPECT_EQ(be32(bytes, 16), 8000u);
@@ -140,8 +142,9 @@ TEST(SvgToPng, PixelsAreStraightAlphaAndTransparentWhereEmpty) {
   test::TempDir tmp;
   const fs::path out = tmp / "alpha.png";
   // Left half: red at half opacity; right half: nothing drawn.
-  const std::string svg = viewbox_svg("96", "96", "<rect x=\"0\" y=\"0\" width=\"48\" height=\"96\" fill=\"#ff0000\" "
-                                                  "fill-opacity=\"0.5\"/>");
+  const std::string svg = viewbox_svg("96", "96",
+                                      "<rect x=\"0\" y=\"0\" width=\"48\" height=\"96\" fill=\"#ff0000\" "
+                                      "fill-opacity=\"0.5\"/>");
   ASSERT_EQ(call_error("svg_to_png", {{"svgContent", svg}, {"outputPath", out.string()}, {"dpi", 96}}), "");
   const Png p = read_png(test::read_file(out));
   ASSERT_EQ(p.width, 96u);
@@ -190,8 +193,8 @@ TEST(SvgToPng, BandsAndTilesMatchAWholeDrawing) {
       const int d = std::abs(drawn(banded, i) - drawn(whole, i));
       if (d > worst) worst = d, at = i / 4;
     }
-    EXPECT_LE(worst, c.tolerance) << c.band_rows << " rows, tiles " << c.tile_width << "; at x " << at % whole.width << " y "
-                        << at / whole.width;
+    EXPECT_LE(worst, c.tolerance) << c.band_rows << " rows, tiles " << c.tile_width << "; at x " << at % whole.width
+                                  << " y " << at / whole.width;
   }
 }
 
@@ -248,7 +251,8 @@ TEST(SvgToPng, SidesPastTheSurfaceLimitAreDrawn) {
   // The largest figure export: 4000 user units wide at 1200 DPI.
   test::TempDir tmp;
   const fs::path out = tmp / "wide.png";
-  const std::string svg = viewbox_svg("4000", "150", "<rect x=\"3990\" y=\"0\" width=\"10\" height=\"150\" fill=\"#00ff00\"/>");
+  const std::string svg =
+      viewbox_svg("4000", "150", "<rect x=\"3990\" y=\"0\" width=\"10\" height=\"150\" fill=\"#00ff00\"/>");
   ASSERT_EQ(call_error("svg_to_png", {{"svgContent", svg}, {"outputPath", out.string()}, {"dpi", 1200}}), "");
   const StreamedPng p = inflate_png(test::read_file(out));
   EXPECT_EQ(p.width, 50000u);
@@ -358,7 +362,7 @@ TEST(SvgExport, SansFamilyFollowsTheListOrder) {
       {{{"DejaVu Sans", "DejaVu Sans Condensed"}, {"DejaVu Serif"}}, "DejaVu Sans"},
       {{{"FreeSans"}, {"Noto Sans"}}, "Noto Sans"},
       {{{"liberation sans"}, {"Courier"}}, std::nullopt},  // exact, case-sensitive
-      {{{"Ariel", "Arial"}}, "Arial"},                       // any of a face's names
+      {{{"Ariel", "Arial"}}, "Arial"},                     // any of a face's names
       {{}, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(pick_sans_family(c.faces), c.want);
@@ -395,11 +399,12 @@ TEST(SvgToPdf, TextStaysTextInTheChosenSansFamily) {
   const fs::path out = tmp / "text.pdf";
   // The page's font list, text without a family, and the generic serif name.
   const std::string svg = points_svg("300", "100",
-      "<text x=\"10\" y=\"20\" font-size=\"12\">Listed CD4</text>"
-      "<text x=\"10\" y=\"50\" font-family=\"serif\">Generic</text>"
-      "<g font-family=\"NoSuchFamily\"><text x=\"10\" y=\"80\">Unknown</text></g>");
-  const std::string bare = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300pt\" height=\"40pt\">"
-                           "<text x=\"10\" y=\"20\">Bare</text></svg>";
+                                     "<text x=\"10\" y=\"20\" font-size=\"12\">Listed CD4</text>"
+                                     "<text x=\"10\" y=\"50\" font-family=\"serif\">Generic</text>"
+                                     "<g font-family=\"NoSuchFamily\"><text x=\"10\" y=\"80\">Unknown</text></g>");
+  const std::string bare =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300pt\" height=\"40pt\">"
+      "<text x=\"10\" y=\"20\">Bare</text></svg>";
   for (const std::string& doc : {svg, bare}) {
     ASSERT_EQ(call_error("svg_to_pdf", {{"svgContent", doc}, {"outputPath", out.string()}}), "");
     const std::string pdf = test::read_file(out);

@@ -40,10 +40,11 @@ TEST(PlanSteps, CallIdsCountEveryCallInOrderAndEachCallIsRecorded) {
   StepText t = run_plan_tool_step(s, "predict_populations", Json{{"populations", Json::array({"NK"})}});
   EXPECT_TRUE(t.is_error);
   EXPECT_EQ(t.text, "Error: no file\nsecond line");
-  EXPECT_EQ(call_ids(c), (std::vector<std::string>{
-                             R"j(plan_1 propose_singlet_gate {"parent_gate_name":"Cells"})j",
-                             R"j(plan_2 create_gate {"from_proposal":"P3","name":"Singlets","parent_gate_name":"Cells"})j",
-                             R"j(plan_3 predict_populations {"populations":["NK"]})j"}));
+  EXPECT_EQ(call_ids(c),
+            (std::vector<std::string>{
+                R"j(plan_1 propose_singlet_gate {"parent_gate_name":"Cells"})j",
+                R"j(plan_2 create_gate {"from_proposal":"P3","name":"Singlets","parent_gate_name":"Cells"})j",
+                R"j(plan_3 predict_populations {"populations":["NK"]})j"}));
   ASSERT_EQ(s.executions.size(), 3u);
   EXPECT_EQ(s.executions[2].result, "Error: no file\nsecond line");
   EXPECT_TRUE(s.executions[2].is_error);
@@ -59,7 +60,9 @@ TEST(PlanSteps, ProposerTakesTheIdFromTheOutcomeAndCutsTheDescription) {
   };
   const std::vector<Case> cases{
       {"Proposal P7", {{"P7", "Cells"}}, "P7", "Proposal P7"},
-      {"Proposal P12: lymphocytes on FSC-A x SSC-A. To propose it, call create_gate.\nmore", {{"P12", "Cells"}}, "P12",
+      {"Proposal P12: lymphocytes on FSC-A x SSC-A. To propose it, call create_gate.\nmore",
+       {{"P12", "Cells"}},
+       "P12",
        "Proposal P12: lymphocytes on FSC-A x SSC-A."},
       {"Proposal P2: a.\r\nTo propose it later\nKept line.", {{"P2", "Cells"}}, "P2", "Proposal P2: a. Kept line."},
       // The id is the outcome's, whatever the text says.
@@ -109,11 +112,12 @@ TEST(PlanSteps, CutStepCreatesEachRequestedLabelOrStopsBeforeAnyCreate) {
     ASSERT_TRUE(std::holds_alternative<CutSuccess>(r));
     EXPECT_EQ(std::get<CutSuccess>(r).gate_names, (std::vector<std::string>{"CD4+ T cells", "CD8+ T cells"}));
     EXPECT_EQ(std::get<CutSuccess>(r).description, "Cut on CD4 at 1.2 and CD8 at 0.8 inside 'CD3+ T cells'.");
-    EXPECT_EQ(call_ids(c),
-              (std::vector<std::string>{
-                  R"j(plan_1 find_threshold {"marker":"CD4","parent_gate_name":"CD3+ T cells","y_marker":"CD8"})j",
-                  R"j(plan_2 create_gate {"from_proposal":"P1","name":"CD4+ T cells","parent_gate_name":"CD3+ T cells"})j",
-                  R"j(plan_3 create_gate {"from_proposal":"P2","name":"CD8+ T cells","parent_gate_name":"CD3+ T cells"})j"}));
+    EXPECT_EQ(
+        call_ids(c),
+        (std::vector<std::string>{
+            R"j(plan_1 find_threshold {"marker":"CD4","parent_gate_name":"CD3+ T cells","y_marker":"CD8"})j",
+            R"j(plan_2 create_gate {"from_proposal":"P1","name":"CD4+ T cells","parent_gate_name":"CD3+ T cells"})j",
+            R"j(plan_3 create_gate {"from_proposal":"P2","name":"CD8+ T cells","parent_gate_name":"CD3+ T cells"})j"}));
   }
   {  // The ids are the outcome's, whatever the text says.
     ScriptedPlanCopilot c;
@@ -190,19 +194,22 @@ TEST(PlanSteps, FirstLineAndCutSummary) {
 TEST(PlanNotes, ViabilityCutKeepsAPlausibleDimMajority) {
   const auto def = [](Json p) { return Json{{"provenance", std::move(p)}}; };
   const auto prov = [](double above, std::string method) {
-    return Json{{"above", above}, {"analyzed", 1000}, {"method", method}, {"modes", {0.5, 3.0}}, {"cuts", {{{"value", 2.0}}}}};
+    return Json{
+        {"above", above}, {"analyzed", 1000}, {"method", method}, {"modes", {0.5, 3.0}}, {"cuts", {{{"value", 2.0}}}}};
   };
   EXPECT_FALSE(viability_cut_note(def(prov(300, "valley"))));
   EXPECT_EQ(viability_cut_note(def(prov(300, "lower_tail"))).value_or(""),
             "the viability cut would keep 70% of the parent (lower_tail), which is not a plausible live majority "
             "holding the dye-dim population; check the dye on a histogram");
-  EXPECT_EQ(viability_cut_note(def(prov(800, "valley"))).value_or("").substr(0, 34), "the viability cut would keep 20% o");
+  EXPECT_EQ(viability_cut_note(def(prov(800, "valley"))).value_or("").substr(0, 34),
+            "the viability cut would keep 20% o");
   // The bright mode first: refused even with a dim majority.
   Json bright = prov(300, "valley");
   bright["modes"] = {4.0, 0.5};
   EXPECT_TRUE(viability_cut_note(def(bright)));
   // No provenance at all: 0%, no method.
-  EXPECT_EQ(viability_cut_note(Json{{"name", "x"}}).value_or("").substr(0, 46), "the viability cut would keep 0% of the parent ");
+  EXPECT_EQ(viability_cut_note(Json{{"name", "x"}}).value_or("").substr(0, 46),
+            "the viability cut would keep 0% of the parent ");
   EXPECT_NE(viability_cut_note(Json::object()).value_or("").find("parent ()"), std::string::npos);
 }
 
@@ -212,9 +219,12 @@ TEST(PlanNotes, LowConfidenceAxesNameTheirMarkers) {
   Json d{{"provenance",
           {{"confidence", "medium"},
            {"method", "valley"},
-           {"axes", {{{"confidence", "low"}, {"parameter", 1}}, {{"confidence", "low"}, {"parameter", 2}},
-                     {{"confidence", "high"}, {"parameter", 0}}, {{"confidence", "low"}, {"parameter", 9}},
-                     {{"confidence", "low"}, {"parameter", -1}}}}}}};
+           {"axes",
+            {{{"confidence", "low"}, {"parameter", 1}},
+             {{"confidence", "low"}, {"parameter", 2}},
+             {{"confidence", "high"}, {"parameter", 0}},
+             {{"confidence", "low"}, {"parameter", 9}},
+             {{"confidence", "low"}, {"parameter", -1}}}}}}};
   EXPECT_EQ(low_confidence_axes_note(d, channels, "CD4+ T cells", "memory subsets", c).value_or(""),
             "the cut on CD4 and CD8 has LOW confidence inside 'CD4+ T cells' (no clear valley between its positive "
             "and negative cells there), so no memory subsets were proposed; check CD4 and CD8 on a plot of 'CD4+ T "
@@ -238,8 +248,9 @@ GateContextEntry gate(std::string id, std::string name, std::optional<std::strin
 }
 
 TEST(PlanSelection, AncestryStopsAtRootsUnknownParentsAndCycles) {
-  const std::vector<GateContextEntry> gates{gate("a", "A", std::nullopt), gate("b", "B", "a"), gate("c", "C", "b"),
-                                            gate("x", "X", "y"), gate("y", "Y", "x"), gate("o", "O", "missing")};
+  const std::vector<GateContextEntry> gates{gate("a", "A", std::nullopt), gate("b", "B", "a"),
+                                            gate("c", "C", "b"),          gate("x", "X", "y"),
+                                            gate("y", "Y", "x"),          gate("o", "O", "missing")};
   EXPECT_EQ(gate_ancestry_chain(gates[2], gates).size(), 3u);
   EXPECT_EQ(gate_ancestry_chain(gates[0], gates).size(), 1u);
   EXPECT_EQ(gate_ancestry_chain(gates[3], gates).size(), 2u);
@@ -257,11 +268,14 @@ TEST(PlanSelection, AncestryStopsAtRootsUnknownParentsAndCycles) {
 
 TEST(PlanSelection, DeepestQcGateSkipsSharedNames) {
   ScriptedPlanCopilot c;
-  c.qc_kinds = {{"Cells", QcKind::scatter}, {"Singlets", QcKind::singlet}, {"Live", QcKind::viability},
+  c.qc_kinds = {{"Cells", QcKind::scatter},
+                {"Singlets", QcKind::singlet},
+                {"Live", QcKind::viability},
                 {"Lymph", QcKind::scatter}};
   const std::vector<ChannelLabel> ch;
   std::vector<GateContextEntry> gates{gate("1", "Cells", std::nullopt), gate("2", "Singlets", "1"),
-                                      gate("3", "Live", "2"), gate("4", "Live", "1"), gate("5", "Lymph", std::nullopt, 9)};
+                                      gate("3", "Live", "2"), gate("4", "Live", "1"),
+                                      gate("5", "Lymph", std::nullopt, 9)};
   EXPECT_EQ(deepest_qc_gate(gates, ch, std::nullopt, c), "Singlets");  // "Live" is shared
   EXPECT_EQ(deepest_qc_gate(gates, ch, QcKind::scatter, c), "Lymph");  // same depth, larger count
   gates[4].event_count.reset();
@@ -281,7 +295,8 @@ TEST(PlanSelection, PopulationsAndSuggestedGates) {
   const std::vector<Px9SuggestedGate> g{gate("Live", "Live", std::nullopt, true, 0.9, nan),
                                         gate("Live", "Live a", std::nullopt, true, 0.9, 0.1501),
                                         gate("Live", "Live b", std::nullopt, false, 0.9, 0.1),
-                                        gate("CD3", "CD3+", std::nullopt, false), gate("CD3", "CD3 T", std::nullopt, true),
+                                        gate("CD3", "CD3+", std::nullopt, false),
+                                        gate("CD3", "CD3 T", std::nullopt, true),
                                         gate("Live", "Live c", std::nullopt, true, 0.9, 0.15)};
   auto it = g.cbegin();
   const Px9SuggestedGate* live = next_confident_live_gate(it, g.cend());
@@ -326,8 +341,8 @@ TEST(Px9Progress, PayloadCarriesRunningAndTheRequestId) {
   EXPECT_NO_THROW(emit_px9_progress(&e, std::nullopt, true));
   EXPECT_NO_THROW(emit_px9_progress(nullptr, std::nullopt, true));
   EXPECT_EQ(e.seen, (std::vector<std::string>{R"j(copilot-px9-progress {"request_id":"turn-3","running":true})j",
-                                               R"j(copilot-px9-progress {"request_id":null,"running":false})j",
-                                               R"j(copilot-px9-progress {"request_id":null,"running":true})j"}));
+                                              R"j(copilot-px9-progress {"request_id":null,"running":false})j",
+                                              R"j(copilot-px9-progress {"request_id":null,"running":true})j"}));
 }
 
 }  // namespace

@@ -108,8 +108,10 @@ TEST(ShellLifecycle, PartialDownloadSweep) {
   };
   for (const auto& k : cases) {
     fs::path p = d / k.name;
-    if (k.dir) fs::create_directory(p);
-    else write(p);
+    if (k.dir)
+      fs::create_directory(p);
+    else
+      write(p);
     touch(p, now - seconds(k.age));
   }
   EXPECT_EQ(qv::sweep_partial_downloads(d.path(), now), 1u);

@@ -22,7 +22,8 @@ TEST(EngineFolder, VariantMarker) {
   struct Case {
     std::string bytes;
     std::optional<std::string> want;
-  } cases[] = {{" win-cuda\n", "win-cuda"}, {"WIN-CUDA", "WIN-CUDA"}, {" \n\t", std::nullopt}, {"\xff\xfe", std::nullopt}};
+  } cases[] = {
+      {" win-cuda\n", "win-cuda"}, {"WIN-CUDA", "WIN-CUDA"}, {" \n\t", std::nullopt}, {"\xff\xfe", std::nullopt}};
   for (const auto& c : cases) {
     write(d / ".variant", c.bytes);
     EXPECT_EQ(qv::read_variant_marker(d.path()), c.want) << c.bytes;
@@ -77,7 +78,10 @@ TEST(EngineFolder, PayloadMembersAndModes) {
   struct Case {
     const char* name;
     unsigned mode;
-  } cases[] = {{"libggml.so", 0755}, {"libggml.so.1", 0644}, {"libggml.dylib", 0644}, {"LLAMA-SERVER", 0644},
+  } cases[] = {{"libggml.so", 0755},
+               {"libggml.so.1", 0644},
+               {"libggml.dylib", 0644},
+               {"LLAMA-SERVER", 0644},
                {"llama-server", 0755}};
   for (const auto& c : cases) {
     fs::path p = d / c.name;
@@ -93,10 +97,11 @@ TEST(EngineFolder, PayloadMembersAndModes) {
 TEST(EngineFolder, VariantsOfThisPlatform) {
   auto v = qv::engine_variants();
   ASSERT_EQ(v.size(), 2u);
-  EXPECT_EQ(qv::to_json(v[0]).dump(),
-            R"({"id":"linux-cpu","name":"CPU Only","description":"For any 64-bit Intel or AMD Linux machine. CPU only.","download_url":")" +
-                std::string(qv::engine_release_base_url()) +
-                R"(b8233/llama-b8233-bin-ubuntu-x64.zip","size_mb":15,"gpu_support":"none"})");
+  EXPECT_EQ(
+      qv::to_json(v[0]).dump(),
+      R"({"id":"linux-cpu","name":"CPU Only","description":"For any 64-bit Intel or AMD Linux machine. CPU only.","download_url":")" +
+          std::string(qv::engine_release_base_url()) +
+          R"(b8233/llama-b8233-bin-ubuntu-x64.zip","size_mb":15,"gpu_support":"none"})");
   EXPECT_EQ(v[1].id, "linux-vulkan");
   EXPECT_EQ(v[1].gpu_support, "vulkan");
 }

@@ -68,17 +68,18 @@ TEST(EngineCommandLine, OptionsInOrder) {
   p.gpu_layers = -1;
   p.ctx_size = 8192;
   p.quantize_k_cache = true;
-  std::vector<std::string> want{"--model", "/m.gguf", "--port", "8787", "--ctx-size", "8192", "--n-gpu-layers", "-1",
-                                "--cache-type-k", "q8_0", "--cache-type-v", "f16", "--flash-attn", "auto",
-                                "--ctx-checkpoints", "0", "--jinja"};
+  std::vector<std::string> want{
+      "--model",        "/m.gguf", "--port",         "8787", "--ctx-size",   "8192", "--n-gpu-layers",    "-1",
+      "--cache-type-k", "q8_0",    "--cache-type-v", "f16",  "--flash-attn", "auto", "--ctx-checkpoints", "0",
+      "--jinja"};
   EXPECT_EQ(qv::engine_command_line("/m.gguf", 8787, p), want);
   p.n_cpu_moe = 3;
   p.ubatch_size = 128;
   p.flash_attn_auto = false;
   auto got = qv::engine_command_line("/m.gguf", 8787, p);
   std::vector<std::string> tail(got.end() - 8, got.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"off", "--ctx-checkpoints", "0", "--n-cpu-moe", "3", "--ubatch-size",
-                                            "128", "--jinja"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"off", "--ctx-checkpoints", "0", "--n-cpu-moe", "3", "--ubatch-size", "128",
+                                            "--jinja"}));
 }
 
 TEST(EngineProcess, StartsOnceForConcurrentRequestsAndProtectsItWithAKey) {
@@ -153,7 +154,8 @@ TEST(EngineProcess, TheEngineKeepsNoneOfTheApplicationsDescriptors) {
   for (const auto& entry : std::filesystem::directory_iterator(fd_dir)) {
     struct stat st {};
     if (::stat(entry.path().c_str(), &st) != 0) continue;
-    EXPECT_FALSE(st.st_dev == mine.st_dev && st.st_ino == mine.st_ino) << "the engine holds the pipe at " << entry.path();
+    EXPECT_FALSE(st.st_dev == mine.st_dev && st.st_ino == mine.st_ino)
+        << "the engine holds the pipe at " << entry.path();
   }
   ::close(p[0]);
   ::close(p[1]);
@@ -174,10 +176,10 @@ TEST(EngineProcess, NoFreePortNamesTheRangeTried) {
   std::vector<std::unique_ptr<Listener>> all;
   for (int i = 0; i <= 16; ++i) all.push_back(std::make_unique<Listener>(f.first_port() + i));
   auto e = make_record(f, cpu_plan(), f.first_port());
-  EXPECT_EQ(qv::start_or_reuse_engine(*e),
-            "Could not find a free port for the local inference engine (tried " + std::to_string(f.first_port() + 1) +
-                "-" + std::to_string(f.first_port() + 16) +
-                "). Something on this machine is using an unusual number of ports.");
+  EXPECT_EQ(qv::start_or_reuse_engine(*e), "Could not find a free port for the local inference engine (tried " +
+                                               std::to_string(f.first_port() + 1) + "-" +
+                                               std::to_string(f.first_port() + 16) +
+                                               "). Something on this machine is using an unusual number of ports.");
   EXPECT_TRUE(f.starts().empty());
 }
 
@@ -234,9 +236,10 @@ TEST(EngineProcess, VCacheExitIsRetriedOnceWithAnF16Cache) {
   auto e2 = make_record(g, cpu_plan(), g.first_port());
   auto err = qv::start_engine_for_request(e2);
   ASSERT_TRUE(err);
-  EXPECT_EQ(*err, "The local AI engine (llama-server) stopped while starting (exit code 1). The reason it gave is "
-                  "recorded in " + g.log().string() +
-                      ". If it keeps happening, try a different model or engine in AI Settings.");
+  EXPECT_EQ(*err,
+            "The local AI engine (llama-server) stopped while starting (exit code 1). The reason it gave is "
+            "recorded in " +
+                g.log().string() + ". If it keeps happening, try a different model or engine in AI Settings.");
   EXPECT_EQ(g.starts().size(), 1u);
   EXPECT_EQ(*e2->last_error.lock(), *err);
 }
@@ -268,7 +271,8 @@ TEST(EngineProcess, LoadingTimeLimits) {
   auto t0 = std::chrono::steady_clock::now();
   EXPECT_EQ(qv::start_engine_for_request(e),
             "The local AI engine had not finished loading the model after 1 minutes, and showed no sign of progress "
-            "for the last 1 minutes." + tail);
+            "for the last 1 minutes." +
+                tail);
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1100)) << "well before 3T";
   // Log keeps growing: only the hard limit (3T) ends it.
   f.mode("never_ready");
@@ -301,8 +305,8 @@ TEST(EngineProcess, RuntimeStatusVerdicts) {
   s = qv::llama_server_runtime_status();
   EXPECT_EQ(s["verdict"], "not_running");
   EXPECT_EQ(s["running"], false);
-  EXPECT_EQ(s["last_error"], "The engine stopped unexpectedly (signal 9 (SIGKILL)). Its log may say why: " +
-                                 f.log().string());
+  EXPECT_EQ(s["last_error"],
+            "The engine stopped unexpectedly (signal 9 (SIGKILL)). Its log may say why: " + f.log().string());
   EXPECT_EQ(qv::llama_server_runtime_status()["last_error"], s["last_error"]) << "asked twice";
 
   // The next request starts a fresh child.

@@ -26,9 +26,7 @@ std::string read_error(const fs::path& p) {
   return "(no error)";
 }
 
-void write_bytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
+void write_bytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 TEST(GgufMetadata, ReadsTheFieldsAndSkipsEverythingElse) {
   qv::test::TempDir dir;
@@ -48,11 +46,9 @@ TEST(GgufMetadata, ReadsTheFieldsAndSkipsEverythingElse) {
       .raw("qwen2.attention.value_length", GgufType::I32, gguf_le(128, 4))
       .raw("qwen2.attention.sliding_window", GgufType::I16, gguf_le(0xffff, 2))
       .raw("tokenizer.ggml.tokens", GgufType::Array, gguf_array(GgufType::String, 1000, vocab))
-      .raw("tokenizer.ggml.scores", GgufType::Array,
-           gguf_array(GgufType::F32, 100'000, std::string(400'000, '\0')))
+      .raw("tokenizer.ggml.scores", GgufType::Array, gguf_array(GgufType::F32, 100'000, std::string(400'000, '\0')))
       .raw("nested", GgufType::Array,
-           gguf_array(GgufType::Array, 2,
-                      gguf_array(GgufType::U8, 3, "abc") + gguf_array(GgufType::String, 0, "")))
+           gguf_array(GgufType::Array, 2, gguf_array(GgufType::U8, 3, "abc") + gguf_array(GgufType::String, 0, "")))
       .raw("general.flag", GgufType::Bool, std::string(1, '\1'))
       .str("tokenizer.chat_template", "{{ messages }} \xff end")
       .tensor({"blk.0.ffn_up_exps.weight", {4, 4}, 0, 0})
@@ -87,24 +83,20 @@ TEST(GgufMetadata, IntegerAndTypeRules) {
     return m;
   };
   std::vector<Case> cases;
-  cases.push_back({"architecture not a string",
-                   GgufWriter().u32("general.architecture", 7), GgufMetadata{}});
+  cases.push_back({"architecture not a string", GgufWriter().u32("general.architecture", 7), GgufMetadata{}});
   cases.push_back({"block count as UINT8 is absent",
                    GgufWriter().u32("llama.block_count", 9).raw("llama.block_count", GgufType::U8, "\x05"),
                    GgufMetadata{}});
-  cases.push_back({"UINT64 keeps its low 32 bits",
-                   GgufWriter().u64("llama.block_count", 4'294'967'297ull),
+  cases.push_back({"UINT64 keeps its low 32 bits", GgufWriter().u64("llama.block_count", 4'294'967'297ull),
                    meta([](GgufMetadata& m) { m.block_count = 1; })});
-  cases.push_back({"head_count_kv is not head_count",
-                   GgufWriter().u32("llama.attention.head_count_kv", 8),
+  cases.push_back({"head_count_kv is not head_count", GgufWriter().u32("llama.attention.head_count_kv", 8),
                    meta([](GgufMetadata& m) { m.head_count_kv = 8; })});
   cases.push_back({"file type as FLOAT32 is absent",
-                   GgufWriter().raw("general.file_type", GgufType::F32, gguf_le(0, 4)),
-                   GgufMetadata{}});
-  cases.push_back({"template as an array is skipped",
-                   GgufWriter().raw("tokenizer.chat_template", GgufType::Array,
-                                    gguf_array(GgufType::String, 1, gguf_str("x"))),
-                   GgufMetadata{}});
+                   GgufWriter().raw("general.file_type", GgufType::F32, gguf_le(0, 4)), GgufMetadata{}});
+  cases.push_back(
+      {"template as an array is skipped",
+       GgufWriter().raw("tokenizer.chat_template", GgufType::Array, gguf_array(GgufType::String, 1, gguf_str("x"))),
+       GgufMetadata{}});
   qv::test::TempDir dir;
   for (auto& c : cases) {
     c.w.write(dir / "c.gguf");
@@ -126,22 +118,16 @@ TEST(GgufMetadata, FailuresNameThePath) {
   const Case cases[] = {
       {"short", "GGU", eof},
       {"magic", "GGML" + std::string(20, '\0'), "not a GGUF file"},
-      {"cut", head + gguf_le(2, 8) + gguf_str("general.architecture") + gguf_le(8, 4) +
-                  gguf_le(10, 8) + "qwe",
-       eof},
-      {"long key", head + gguf_le(1, 8) + gguf_le(8'388'609, 8),
+      {"cut", head + gguf_le(2, 8) + gguf_str("general.architecture") + gguf_le(8, 4) + gguf_le(10, 8) + "qwe", eof},
+      {"long key", head + gguf_le(1, 8) + gguf_le(8'388'609, 8), "implausible string length in GGUF metadata: 8388609"},
+      {"long kept string",
+       head + gguf_le(1, 8) + gguf_str("general.architecture") + gguf_le(8, 4) + gguf_le(8'388'609, 8),
        "implausible string length in GGUF metadata: 8388609"},
-      {"long kept string", head + gguf_le(1, 8) + gguf_str("general.architecture") + gguf_le(8, 4) +
-                               gguf_le(8'388'609, 8),
-       "implausible string length in GGUF metadata: 8388609"},
-      {"type", head + gguf_le(1, 8) + gguf_str("x") + gguf_le(13, 4),
-       "unknown GGUF value type 13"},
+      {"type", head + gguf_le(1, 8) + gguf_str("x") + gguf_le(13, 4), "unknown GGUF value type 13"},
       {"element type", head + gguf_le(1, 8) + gguf_str("x") + gguf_le(9, 4) + gguf_le(99, 4) + gguf_le(1, 8),
        "unknown GGUF value type 99"},
-      {"deep", head + gguf_le(1, 8) + gguf_str("x") + deep,
-       "GGUF metadata nests arrays deeper than 8 levels"},
-      {"huge array", head + gguf_le(1, 8) + gguf_str("x") + gguf_le(9, 4) + gguf_le(10, 4) +
-                         gguf_le(~0ull, 8),
+      {"deep", head + gguf_le(1, 8) + gguf_str("x") + deep, "GGUF metadata nests arrays deeper than 8 levels"},
+      {"huge array", head + gguf_le(1, 8) + gguf_str("x") + gguf_le(9, 4) + gguf_le(10, 4) + gguf_le(~0ull, 8),
        "could not skip GGUF metadata: Invalid argument"},
   };
   for (const auto& c : cases) {

@@ -23,19 +23,19 @@ std::vector<std::pair<std::string, GgufWriter>> samples() {
   std::vector<std::pair<std::string, GgufWriter>> out;
   std::string vocab;
   for (int i = 0; i < 1000; ++i) vocab += qv::test::gguf_str("tok" + std::to_string(i));
-  out.emplace_back("llama", GgufWriter()
-                                .str("general.architecture", "llama")
-                                .u32("general.file_type", 15)
-                                .u32("llama.context_length", 131072)
-                                .u32("llama.block_count", 32)
-                                .u32("llama.attention.head_count", 32)
-                                .u32("llama.attention.head_count_kv", 8)
-                                .u32("llama.embedding_length", 4096)
-                                .raw("tokenizer.ggml.tokens", GgufType::Array,
-                                     qv::test::gguf_array(GgufType::String, 1000, vocab))
-                                .str("tokenizer.chat_template", "{{ bos_token }}[INST] é ✓ [/INST]")
-                                .tensor({"token_embd.weight", {4096, 1000}, 0, 0})
-                                .data_bytes(4096));
+  out.emplace_back(
+      "llama", GgufWriter()
+                   .str("general.architecture", "llama")
+                   .u32("general.file_type", 15)
+                   .u32("llama.context_length", 131072)
+                   .u32("llama.block_count", 32)
+                   .u32("llama.attention.head_count", 32)
+                   .u32("llama.attention.head_count_kv", 8)
+                   .u32("llama.embedding_length", 4096)
+                   .raw("tokenizer.ggml.tokens", GgufType::Array, qv::test::gguf_array(GgufType::String, 1000, vocab))
+                   .str("tokenizer.chat_template", "{{ bos_token }}[INST] é ✓ [/INST]")
+                   .tensor({"token_embd.weight", {4096, 1000}, 0, 0})
+                   .data_bytes(4096));
   out.emplace_back("gemma3", GgufWriter()
                                  .str("general.architecture", "gemma3")
                                  .u64("gemma3.context_length", 8192)

@@ -82,38 +82,28 @@ TEST(LaunchPlan, WorkedExamples) {
   };
   const Case cases[] = {
       // floor(floor((25,165,824,000 − 4e9 − 512 MiB)/2) / 69,632) = 148,128 tokens.
-      {"4 GB model, 24,000 MB", llama(), 4'000'000'000, 24000, 16000, 99,
-       plan(999, 16384, true, true, true)},
-      {"no GPU layers asked", llama(), 4'000'000'000, 24000, 16000, 0,
-       plan(0, 16384, false, false, true)},
+      {"4 GB model, 24,000 MB", llama(), 4'000'000'000, 24000, 16000, 99, plan(999, 16384, true, true, true)},
+      {"no GPU layers asked", llama(), 4'000'000'000, 24000, 16000, 0, plan(0, 16384, false, false, true)},
       // CPU: 2,000 MB × 262,144 / 131,072 = 4,000 tokens, raised to 8,192.
       {"small memory", llama(), 4'000'000'000, 0, 2000, 99, plan(0, 8192, false, false, true)},
       // 5,000 MB → 10,000 tokens → 9,216.
       {"CPU rounding", llama(), 4'000'000'000, 0, 5000, 99, plan(0, 9216, false, false, true)},
-      {"short training context", llama(4096), 4'000'000'000, 0, 64000, 99,
-       plan(0, 8192, false, false, true)},
-      {"long training context", llama(131072), 4'000'000'000, 0, 64000, 99,
-       plan(0, 16384, false, false, true)},
-      {"no context length", llama(std::nullopt), 4'000'000'000, 0, 64000, 99,
-       plan(0, 16384, false, false, true)},
-      {"unreadable model", std::nullopt, 4'000'000'000, 24000, 6000, 99,
-       plan(999, 16384, true, true, true)},
+      {"short training context", llama(4096), 4'000'000'000, 0, 64000, 99, plan(0, 8192, false, false, true)},
+      {"long training context", llama(131072), 4'000'000'000, 0, 64000, 99, plan(0, 16384, false, false, true)},
+      {"no context length", llama(std::nullopt), 4'000'000'000, 0, 64000, 99, plan(0, 16384, false, false, true)},
+      {"unreadable model", std::nullopt, 4'000'000'000, 24000, 6000, 99, plan(999, 16384, true, true, true)},
       // Unreadable: CPU tokens = 2 × R = 12,000 → 11,264.
-      {"unreadable model, no size", std::nullopt, 0, 24000, 6000, 99,
-       plan(0, 11264, false, false, true)},
+      {"unreadable model, no size", std::nullopt, 0, 24000, 6000, 99, plan(0, 11264, false, false, true)},
       // 20 GB does not fit in 4,095 MB; splitting needs 4,096 MB.
       {"4,095 MB", llama(), 20'000'000'000, 4095, 64000, 99, plan(0, 16384, false, false, true)},
       // Split (the whole model would leave 5,221 tokens): avail 6,979,321,856
       // − 262,144 × 16,384 of overhead, per layer 329,166,666 + 13,346,816
       // → 7 layers (minimum 6).
-      {"gpt-oss split", gpt_oss(), 7'900'000'000, 8192, 16000, 99,
-       plan(7, 16384, true, false, false)},
-      {"gpt-oss whole", gpt_oss(), 2'000'000'000, 24000, 16000, 99,
-       plan(999, 16384, true, true, true)},
+      {"gpt-oss split", gpt_oss(), 7'900'000'000, 8192, 16000, 99, plan(7, 16384, true, false, false)},
+      {"gpt-oss whole", gpt_oss(), 2'000'000'000, 24000, 16000, 99, plan(999, 16384, true, true, true)},
       // Same file with less memory: the CPU share caps the context
       // (t_cpu = 5,029 → 8,192).
-      {"gpt-oss split, little RAM", gpt_oss(), 7'900'000'000, 8192, 200, 99,
-       plan(7, 8192, true, false, false)},
+      {"gpt-oss split, little RAM", gpt_oss(), 7'900'000'000, 8192, 200, 99, plan(7, 8192, true, false, false)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(qv::compute_launch_plan(c.m, c.s, c.v, c.r, c.g), c.want) << c.what;
@@ -123,8 +113,7 @@ TEST(LaunchPlan, WorkedExamples) {
 TEST(LaunchPlan, SplitsLlamaLayersWhenTheModelDoesNotFit) {
   // avail = 8,192 MiB − 1.5 GiB; per layer 20e9/32 + (69,632 × 16,384)/32
   // = 625,000,000 + 35,651,584 → floor(6,979,321,856 / 660,651,584) = 10.
-  EXPECT_EQ(qv::compute_launch_plan(llama(), 20'000'000'000, 8192, 16000, 99),
-            plan(10, 16384, true, true, true));
+  EXPECT_EQ(qv::compute_launch_plan(llama(), 20'000'000'000, 8192, 16000, 99), plan(10, 16384, true, true, true));
 }
 
 TEST(LaunchPlan, MixtureOfExpertsKeepsLeadingExpertsInMemory) {
@@ -133,8 +122,7 @@ TEST(LaunchPlan, MixtureOfExpertsKeepsLeadingExpertsInMemory) {
   m.expert_count = 8;
   m.expert_bytes_per_layer = {2'000'000'000, 2'000'000'000, 2'000'000'000, 2'000'000'000};
   // dense 2e9 + kv 69,632 × 16,384 ≤ avail; excess 4,161,528,832 needs three blocks.
-  EXPECT_EQ(qv::compute_launch_plan(m, 10'000'000'000, 8192, 16000, 99),
-            plan(999, 16384, true, true, true, 3));
+  EXPECT_EQ(qv::compute_launch_plan(m, 10'000'000'000, 8192, 16000, 99), plan(999, 16384, true, true, true, 3));
 
   // Large caches: the whole model misses 12,288 tokens (11,010) yet fits
   // with the full context, so the excess is 0 and still one block stays out.
@@ -143,8 +131,7 @@ TEST(LaunchPlan, MixtureOfExpertsKeepsLeadingExpertsInMemory) {
   big.key_length = 256;
   big.value_length = 256;
   big.expert_bytes_per_layer = {500'000'000, 500'000'000, 500'000'000, 500'000'000};
-  EXPECT_EQ(qv::compute_launch_plan(big, 3'453'063'680, 8192, 16000, 99),
-            plan(999, 16384, true, true, true, 1));
+  EXPECT_EQ(qv::compute_launch_plan(big, 3'453'063'680, 8192, 16000, 99), plan(999, 16384, true, true, true, 1));
 
   // Without expert sizes the same file is split by layers instead.
   big.expert_bytes_per_layer = {0, 0};

@@ -16,10 +16,18 @@ TEST(LocalChecks, OnlyTheseHostsAreThisMachine) {
     const char* url;
     bool loopback;
   } cases[] = {
-      {"http://localhost:11434", true},  {"http://LocalHost:11434", true}, {"http://127.0.0.2:11434", true},
-      {"http://127.0.0.1", true},        {"http://[::1]:11434", true},     {"https://localhost/x", true},
-      {"http://192.168.1.5:11434", false}, {"http://0.0.0.0:11434", false}, {"http://[::ffff:127.0.0.1]:1", false},
-      {"localhost:11434", false},        {"", false},                       {"http://128.0.0.1", false},
+      {"http://localhost:11434", true},
+      {"http://LocalHost:11434", true},
+      {"http://127.0.0.2:11434", true},
+      {"http://127.0.0.1", true},
+      {"http://[::1]:11434", true},
+      {"https://localhost/x", true},
+      {"http://192.168.1.5:11434", false},
+      {"http://0.0.0.0:11434", false},
+      {"http://[::ffff:127.0.0.1]:1", false},
+      {"localhost:11434", false},
+      {"", false},
+      {"http://128.0.0.1", false},
       {"http://localhost.example.com", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_loopback_endpoint(c.url), c.loopback) << c.url;
@@ -37,8 +45,8 @@ TEST(LocalChecks, NeverCallsLoopbackWhatTheWhatwgParserCallsRemote) {
       EXPECT_TRUE(row["loopback"].get<bool>()) << url;
     }
     // The plain spellings of this machine are taken in both parsers.
-    static const std::set<std::string> plain = {"http://localhost:11434", "http://LOCALHOST:11434",
-                                                "http://127.0.0.2", "http://[::1]:11434", "http://127.0.0.1:11434"};
+    static const std::set<std::string> plain = {"http://localhost:11434", "http://LOCALHOST:11434", "http://127.0.0.2",
+                                                "http://[::1]:11434", "http://127.0.0.1:11434"};
     if (plain.count(url)) {
       EXPECT_TRUE(ours) << url;
     }

@@ -19,9 +19,15 @@ TEST(SystemProbe, SuggestGpuLayers) {
     std::uint64_t vram, bytes;
     std::uint32_t want;
   } cases[] = {
-      {10'000, 4 * GiB, 999}, {6'000, 4 * GiB, 999}, {5'631, 4 * GiB, 34}, {4'000, 4 * GiB, 21},
-      {1'600, 4 * GiB, 0},    {1'000, 4 * GiB, 0},   {8'192, 7'168ull * 1'048'576 + 5, 32},
-      {8'000, 500'000, 0},    {0, 4 * GiB, 0},
+      {10'000, 4 * GiB, 999},
+      {6'000, 4 * GiB, 999},
+      {5'631, 4 * GiB, 34},
+      {4'000, 4 * GiB, 21},
+      {1'600, 4 * GiB, 0},
+      {1'000, 4 * GiB, 0},
+      {8'192, 7'168ull * 1'048'576 + 5, 32},
+      {8'000, 500'000, 0},
+      {0, 4 * GiB, 0},
   };
   EXPECT_EQ(qv::suggest_gpu_layers(10'000, 4 * GiB), 0u) << "no marker";
   f.variant("linux-vulkan");
@@ -31,7 +37,8 @@ TEST(SystemProbe, SuggestGpuLayers) {
 }
 
 TEST(SystemProbe, MemoryAndNvidiaReports) {
-  auto [total, avail] = qv::detail::parse_meminfo("MemTotal:       32768000 kB\nMemFree: 1 kB\nMemAvailable:   2048000 kB\n");
+  auto [total, avail] =
+      qv::detail::parse_meminfo("MemTotal:       32768000 kB\nMemFree: 1 kB\nMemAvailable:   2048000 kB\n");
   EXPECT_EQ(total, 32000u);
   EXPECT_EQ(avail, 2000u);
   auto two = qv::detail::parse_nvidia_smi("NVIDIA GeForce RTX 4090, 24564\nNVIDIA GeForce RTX 3060, 12288\n");

@@ -26,7 +26,8 @@ PreprocessedSample sample_of(const Strings& tokens, std::size_t cells, F f) {
     ch.name = tokens[j];
     ch.token = tokens[j];
     ch.tokenizable = true;
-    ch.kind = tokens[j].starts_with("FSC") || tokens[j].starts_with("SSC") ? IdentityKind::Scatter : IdentityKind::Marker;
+    ch.kind =
+        tokens[j].starts_with("FSC") || tokens[j].starts_with("SSC") ? IdentityKind::Scatter : IdentityKind::Marker;
     ch.transform = kPx9Raw;
     ch.index = j;
     s.channels.push_back(ch);
@@ -39,7 +40,7 @@ PreprocessedSample sample_of(const Strings& tokens, std::size_t cells, F f) {
 
 const NameSet& gates() {
   static const std::vector<std::string> names = {"lymphocytes", "intact", "live", "cd3", "cd4",
-                                                 "cd8", "bcell", "nk", "nkt", "monocyte"};
+                                                 "cd8",         "bcell",  "nk",   "nkt", "monocyte"};
   static const NameSet set(names.begin(), names.end());
   return set;
 }
@@ -135,8 +136,8 @@ TEST(ChainProposal, ScatterPairsFallBackAndSkippedStepsStay) {
 
 TEST(ChainProposal, ScatterOnlyAndMissingMarkerChains) {
   const auto s = sample_of({"FSC-A", "SSC-A", "CD19", "CD3"}, 1000, ramp);
-  const auto r = propose(s, {population("lymphocytes", "Lymphocytes", 1000, 400), population("bcell", "B-cell", 1000, 400),
-                             population("CD4-T", "CD4-T", 1000, 400)});
+  const auto r = propose(s, {population("lymphocytes", "Lymphocytes", 1000, 400),
+                             population("bcell", "B-cell", 1000, 400), population("CD4-T", "CD4-T", 1000, 400)});
   ASSERT_FALSE(r.error);
   ASSERT_EQ(r.proposals.size(), 2u);  // a name without a chain has no proposal
   const ChainProposal& lym = r.proposals[0];
@@ -251,10 +252,10 @@ TEST(ChainProposal, JsonFieldsInOrderWithNulls) {
   ASSERT_EQ(steps.size(), 3u);
   keys.clear();
   for (const auto& [k, v] : steps[0].items()) keys.push_back(k);
-  EXPECT_EQ(keys, (Strings{"id", "population", "label", "parentId", "kind", "marker", "direction", "threshold",
-                           "thresholdTransformed", "isDefining", "plotX", "plotY", "xParamIndex", "yParamIndex",
-                           "nSurviving", "countConditioned", "capturedFraction", "contaminationFraction",
-                           "skippedReason"}));
+  EXPECT_EQ(keys,
+            (Strings{"id", "population", "label", "parentId", "kind", "marker", "direction", "threshold",
+                     "thresholdTransformed", "isDefining", "plotX", "plotY", "xParamIndex", "yParamIndex", "nSurviving",
+                     "countConditioned", "capturedFraction", "contaminationFraction", "skippedReason"}));
   const std::string text = dump_json(j);
   const Json back = parse_json(text);
   // Scatter steps write null fractions, skipped steps 0.

@@ -61,9 +61,11 @@ TEST(Px9Run, RealFilesTheModelMustNotRead) {
             "The model declined to read this file: this file's fluorescence channels have no $PnS marker names, so "
             "there is nothing to identify markers by. It was not gated.");
   // A control tube of the shared set, by its $FIL.
-  const std::string control = run_error((data / "fcs/compensation/Compensation Controls_Blue B Stained Control_005.fcs").string());
-  EXPECT_TRUE(control.starts_with("The model declined to read this file: this looks like a compensation or "
-                                  "single-stain control tube"))
+  const std::string control =
+      run_error((data / "fcs/compensation/Compensation Controls_Blue B Stained Control_005.fcs").string());
+  EXPECT_TRUE(
+      control.starts_with("The model declined to read this file: this looks like a compensation or "
+                          "single-stain control tube"))
       << control;
 }
 
@@ -204,7 +206,8 @@ TEST(Px9Run, WrittenFilesRefusedOrRead) {
   test::FcsSpec empty;
   empty.params = {{"FSC-A"}, {"SSC-A"}, {"FL1-A", "CD3"}, {"FL2-A", "CD4"}, {"FL3-A", "CD8"}};
   const auto none = test::write_fcs(dir / "none.fcs", empty);
-  EXPECT_EQ(run_error(none.string()), "Model error: this file has no events, so there is nothing for the model to read");
+  EXPECT_EQ(run_error(none.string()),
+            "Model error: this file has no events, so there is nothing for the model to read");
 
   // A Comp folder declines an ordinary sample; a "Compound study" folder does not.
   std::filesystem::create_directories(dir / "Comp");
@@ -237,7 +240,8 @@ TEST(Px9Refit, BeforeAfterAndAcrossFiles) {
             "Run the model on this file first.");
   const Px9Report r = run_px9_prediction(sim_path(), std::nullopt);
 
-  const CallResult same = test::call_command("ai_refit_chain", {{"filePath", sim_path()}, {"overrides", Json::object()}});
+  const CallResult same =
+      test::call_command("ai_refit_chain", {{"filePath", sim_path()}, {"overrides", Json::object()}});
   ASSERT_TRUE(same.ok) << same.error;
   EXPECT_EQ(dump_json(same.value), dump_json(chain_proposals_json(r.chain_proposals)));
 

@@ -60,8 +60,8 @@ TEST(Px9Populations, ChainSwitchIsReadAtEveryCall) {
     const char* value;  // nullptr: unset
     bool on;
   };
-  const Case cases[] = {{nullptr, true}, {"0", false}, {"00", true}, {"false", true}, {"", true}, {"0 ", true}, {" 0", true},
-                        {"\xff", true}};
+  const Case cases[] = {{nullptr, true}, {"0", false}, {"00", true}, {"false", true},
+                        {"", true},      {"0 ", true}, {" 0", true}, {"\xff", true}};
   for (const Case& c : cases) {
     if (c.value) {
       setenv("QUARIVENT_CHAIN_GATES", c.value, 1);

@@ -46,11 +46,11 @@ TEST(Px9ReportJson, KeyOrdersAndNonFiniteNumbers) {
   r.suggested_gates.push_back(g);
 
   const Json j = px9_report_json(r);
-  EXPECT_EQ(keys_of(j), (std::vector<std::string>{
-                            "sample_id", "n_cells", "verdict", "headline", "reasons", "recommended_action",
-                            "novel_fraction", "distribution_status", "calibration_caveat", "markers_read",
-                            "markers_unreadable", "not_trained", "populations", "suggested_gates",
-                            "chain_proposals", "model_provenance"}));
+  EXPECT_EQ(keys_of(j),
+            (std::vector<std::string>{"sample_id", "n_cells", "verdict", "headline", "reasons", "recommended_action",
+                                      "novel_fraction", "distribution_status", "calibration_caveat", "markers_read",
+                                      "markers_unreadable", "not_trained", "populations", "suggested_gates",
+                                      "chain_proposals", "model_provenance"}));
   EXPECT_EQ(keys_of(j["populations"][0]),
             (std::vector<std::string>{"population", "label", "percent_of_total", "event_count", "threshold_chain",
                                       "mean_probability", "blocked_by"}));

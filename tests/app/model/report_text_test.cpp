@@ -69,20 +69,33 @@ TEST(Px9ReportText, PopulationsTheChecksRejectCarryNoFigure) {
   const std::vector<Case> cases = {
       {"usable gate", "qualified", {gate("CD8-T", "CD8+ T cell", std::nullopt, true, 0.9, 0.1)}, std::nullopt, ""},
       {"no gate suggested", "answer", {}, std::nullopt, ""},
-      {"another population's gate unusable", "answer", {gate("NK", "NK cell", std::nullopt, false, 0.3, 0.7)},
-       std::nullopt, ""},
-      {"its gate unusable", "qualified", {gate("CD8-T", "CD8+ T cell", "CD3", false, 0.2, 0.58)}, std::nullopt,
+      {"another population's gate unusable",
+       "answer",
+       {gate("NK", "NK cell", std::nullopt, false, 0.3, 0.7)},
+       std::nullopt,
+       ""},
+      {"its gate unusable",
+       "qualified",
+       {gate("CD8-T", "CD8+ T cell", "CD3", false, 0.2, 0.58)},
+       std::nullopt,
        "  CD8+ T cell: NOT ANSWERED - the model's own check does not hold there: no 2D boundary fits its call (58% "
        "contamination). Quote no count or percentage for it.\n"},
       // Marked unusable because the gate it nests in is: its own fit looks fine.
-      {"nested in an unusable gate", "qualified",
+      {"nested in an unusable gate",
+       "qualified",
        {gate("CD3", "CD3", std::nullopt, false, 0.3, 0.8), gate("CD8-T", "CD8+ T cell", "CD3", false, 0.95, 0.02)},
        std::nullopt,
        "  CD8+ T cell: NOT ANSWERED - the model's own check does not hold there: no 2D boundary fits its call (2% "
        "contamination). Quote no count or percentage for it.\n"},
-      {"blocked", "answer", {}, std::string("cd3"),
+      {"blocked",
+       "answer",
+       {},
+       std::string("cd3"),
        "  CD8+ T cell: NOT ANSWERED - the cd3 step matched no cells. Quote no count or percentage for it.\n"},
-      {"abstain", "abstain", {gate("CD8-T", "CD8+ T cell", std::nullopt, true, 0.9, 0.1)}, std::nullopt,
+      {"abstain",
+       "abstain",
+       {gate("CD8-T", "CD8+ T cell", std::nullopt, true, 0.9, 0.1)},
+       std::nullopt,
        "  (withheld) CD8+ T cell: not answered\n"},
   };
   for (const Case& c : cases) {
@@ -93,7 +106,8 @@ TEST(Px9ReportText, PopulationsTheChecksRejectCarryNoFigure) {
     p.blocked_by = c.blocked_by;
     r.populations = {p};
     const std::string text = render_px9_prediction_report(r);
-    const std::string shown = "  CD8+ T cell: 0.05% of events (30 cells), mean probability 0.700 [cd3>=0.5 & cd8>=0.5]\n";
+    const std::string shown =
+        "  CD8+ T cell: 0.05% of events (30 cells), mean probability 0.700 [cd3>=0.5 & cd8>=0.5]\n";
     if (c.line.empty()) {
       EXPECT_NE(text.find(shown), std::string::npos) << text;
       EXPECT_FALSE(px9_not_answered(r, r.populations.front()).has_value());

@@ -47,7 +47,8 @@ TEST(HttpClient, SendsTheRequestAsGivenAndReadsStatusHeadersAndBody) {
 
 TEST(HttpClient, StreamsPiecesAsTheyArriveAndStopsWhenAsked) {
   LoopbackServer server;
-  server.queue({200, {{"content-type", "text/event-stream"}}, {"one\n", "two\n", "three\n"}, {}, std::chrono::milliseconds(30)});
+  server.queue(
+      {200, {{"content-type", "text/event-stream"}}, {"one\n", "two\n", "three\n"}, {}, std::chrono::milliseconds(30)});
   server.queue({200, {{"content-type", "text/event-stream"}}, {"a", "b", "c"}, {}, std::chrono::milliseconds(30)});
   HttpRequest req;
   req.method = "GET";
@@ -152,7 +153,8 @@ TEST(HttpClient, TlsTrustsOnlyTheConfiguredAuthority) {
   test::TempDir dir;
   auto p = [&](const char* n) { return (dir / n).string(); };
   std::string cmd =
-      "cd '" + dir.path().string() + "' && "
+      "cd '" + dir.path().string() +
+      "' && "
       "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 -subj /CN=test-ca 2>/dev/null && "
       "openssl req -newkey rsa:2048 -nodes -keyout srv.key -out srv.csr -subj /CN=127.0.0.1 2>/dev/null && "
       "printf 'subjectAltName=IP:127.0.0.1\\n' > ext && "
@@ -231,11 +233,17 @@ TEST(HttpClient, RepliesReadWholeStopAtTheLimitEvenWhenCompressed) {
   };
   std::vector<Case> cases{
       {"at the limit", {200, {}, {std::string(1000, 'a')}}, 1000, ""},
-      {"one byte more", {200, {}, {std::string(1001, 'a')}}, 1000,
+      {"one byte more",
+       {200, {}, {std::string(1001, 'a')}},
+       1000,
        "the reply is larger than the limit of 1000 bytes, set by QUARIVENT_HTTP_MAX_REPLY_BYTES"},
-      {"gzip bomb", {200, {{"Content-Encoding", "gzip"}}, {bomb}}, default_max_reply_bytes(),
+      {"gzip bomb",
+       {200, {{"Content-Encoding", "gzip"}}, {bomb}},
+       default_max_reply_bytes(),
        "the reply is larger than the limit of 64 MiB (67108864 bytes), set by QUARIVENT_HTTP_MAX_REPLY_BYTES"},
-      {"error status", {500, {}, {std::string(5000, 'e')}}, 1000,
+      {"error status",
+       {500, {}, {std::string(5000, 'e')}},
+       1000,
        "the reply is larger than the limit of 1000 bytes, set by QUARIVENT_HTTP_MAX_REPLY_BYTES"},
   };
   for (auto& c : cases) {

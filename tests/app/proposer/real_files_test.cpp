@@ -41,13 +41,13 @@ TEST(ProposerRealFiles, FindingOrRefusalNeverNaN) {
   const char* macs = "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs";
   const char* saeys = "fcs/instruments/Saeys_11.fcs";
   const Case cases[] = {
-      {accuri, Fit::Cells, 0, 1, false},       {accuri, Fit::Lymphocytes, 0, 1, false},
-      {accuri, Fit::Band, 0, 6, false},        {accuri, Fit::Threshold, 2, 0, false},
-      {comp, Fit::Width, 0, 1, true},          {comp, Fit::Threshold, 7, 0, true},   // CD3
-      {comp, Fit::Threshold, 11, 0, true},     {comp, Fit::Lymphocytes, 0, 2, true},  // CD4
-      {macs, Fit::Threshold, 8, 0, false},     {macs, Fit::Threshold, 4, 0, false},  // cd4, cd8
-      {macs, Fit::Lymphocytes, 1, 2, false},   {saeys, Fit::Lymphocytes, 8, 16, false},
-      {saeys, Fit::Band, 8, 9, false},         {saeys, Fit::Width, 8, 10, false},
+      {accuri, Fit::Cells, 0, 1, false},     {accuri, Fit::Lymphocytes, 0, 1, false},
+      {accuri, Fit::Band, 0, 6, false},      {accuri, Fit::Threshold, 2, 0, false},
+      {comp, Fit::Width, 0, 1, true},        {comp, Fit::Threshold, 7, 0, true},    // CD3
+      {comp, Fit::Threshold, 11, 0, true},   {comp, Fit::Lymphocytes, 0, 2, true},  // CD4
+      {macs, Fit::Threshold, 8, 0, false},   {macs, Fit::Threshold, 4, 0, false},   // cd4, cd8
+      {macs, Fit::Lymphocytes, 1, 2, false}, {saeys, Fit::Lymphocytes, 8, 16, false},
+      {saeys, Fit::Band, 8, 9, false},       {saeys, Fit::Width, 8, 10, false},
       {saeys, Fit::Threshold, 11, 0, false},
   };
   for (const Case& c : cases) {

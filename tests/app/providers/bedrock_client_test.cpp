@@ -52,12 +52,12 @@ TEST(BedrockClient, SignsTheEncodedModelPathAndReadsTheReply) {
     std::string model;
     std::string path;
   };
-  for (const Case& c : {Case{std::nullopt, std::nullopt, "anthropic.claude-3-haiku-20240307-v1:0",
-                             "/model/anthropic.claude-3-haiku-20240307-v1%3A0/converse"},
-                        Case{"eu-west-3", "FwoGZXIvYXdzE//token==",
-                             "arn:aws:bedrock:eu-west-3:1:inference-profile/eu.x:0",
-                             "/model/arn%3Aaws%3Abedrock%3Aeu-west-3%3A1%3Ainference-profile%2Feu.x%3A0/converse"},
-                        Case{"us-west-2", "   ", " lead", "/model/%20lead/converse"}}) {
+  for (const Case& c :
+       {Case{std::nullopt, std::nullopt, "anthropic.claude-3-haiku-20240307-v1:0",
+             "/model/anthropic.claude-3-haiku-20240307-v1%3A0/converse"},
+        Case{"eu-west-3", "FwoGZXIvYXdzE//token==", "arn:aws:bedrock:eu-west-3:1:inference-profile/eu.x:0",
+             "/model/arn%3Aaws%3Abedrock%3Aeu-west-3%3A1%3Ainference-profile%2Feu.x%3A0/converse"},
+        Case{"us-west-2", "   ", " lead", "/model/%20lead/converse"}}) {
     server.queue({200, {}, {test::ai_fixture("bedrock_reply.json")}});
     BedrockClient client(bedrock(c.model, c.region, c.token));
     ProviderChatRequest r;
@@ -71,21 +71,22 @@ TEST(BedrockClient, SignsTheEncodedModelPathAndReadsTheReply) {
 
     auto req = server.requests().back();
     EXPECT_EQ(req.target, c.path);
-    EXPECT_EQ(req.body, R"({"inferenceConfig":{"maxTokens":4096},"messages":[{"content":[{"text":"hi"}],"role":"user"}]})");
+    EXPECT_EQ(req.body,
+              R"({"inferenceConfig":{"maxTokens":4096},"messages":[{"content":[{"text":"hi"}],"role":"user"}]})");
     std::string region = c.region.value_or("us-east-1");
     bool token = c.token && c.token->find_first_not_of(' ') != std::string::npos;
     EXPECT_EQ(req.header("x-amz-security-token"), token ? *c.token : "");
     std::optional<std::string> signed_token;
     if (token) signed_token = *c.token;
     // The signature covers the host of the region and the twice-encoded path.
-    SigV4Signature expect = sigv4_sign("AKIDEXAMPLE", "wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY", signed_token, region,
-                                       "bedrock", "POST", "/model/" + aws_uri_encode(aws_uri_encode(c.model)) +
-                                                              "/converse",
-                                       "bedrock-runtime." + region + ".amazonaws.com", req.body,
-                                       epoch_of(req.header("x-amz-date")));
+    SigV4Signature expect =
+        sigv4_sign("AKIDEXAMPLE", "wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY", signed_token, region, "bedrock", "POST",
+                   "/model/" + aws_uri_encode(aws_uri_encode(c.model)) + "/converse",
+                   "bedrock-runtime." + region + ".amazonaws.com", req.body, epoch_of(req.header("x-amz-date")));
     EXPECT_EQ(req.header("authorization"), expect.authorization);
-    EXPECT_NE(req.header("authorization").find("/" + region + "/bedrock/aws4_request, SignedHeaders=content-type;host;x-amz-date" +
-                                               std::string(token ? ";x-amz-security-token," : ",")),
+    EXPECT_NE(req.header("authorization")
+                  .find("/" + region + "/bedrock/aws4_request, SignedHeaders=content-type;host;x-amz-date" +
+                        std::string(token ? ";x-amz-security-token," : ",")),
               std::string::npos);
     EXPECT_EQ(req.header("authorization").find("wJalrXUtnFEMI"), std::string::npos);
   }
@@ -107,21 +108,23 @@ TEST(BedrockClient, ConverseBodyMergesToolRunsAndSortsMembers) {
     {"role": "assistant", "content": "", "tool_calls": []}
   ])"));
   r.tools = {{"g", "Gate", parse_json(R"({"type":"object","required":[]})")}};
-  EXPECT_EQ(dump_json(build_converse_body(r)),
-            R"({"inferenceConfig":{"maxTokens":7},"messages":[{"content":[{"text":""}],"role":"user"},)"
-            R"({"content":[{"toolUse":{"input":{"b":null,"z":0},"name":"g","toolUseId":"a"}}],"role":"assistant"},)"
-            R"({"content":[{"toolResult":{"content":[{"text":"1"}],"toolUseId":"a"}},{"toolResult":{"content":[{"text":"2"}],"toolUseId":""}},)"
-            R"({"toolResult":{"content":[{"text":"3"}],"toolUseId":"c"}}],"role":"user"},)"
-            R"({"content":[{"toolResult":{"content":[{"text":"4"}],"toolUseId":"d"}}],"role":"user"},)"
-            R"({"content":[{"text":""}],"role":"assistant"},{"content":[],"role":"assistant"}],)"
-            R"("system":[{"text":""}],"toolConfig":{"tools":[{"toolSpec":{"description":"Gate","inputSchema":{"json":{"required":[],"type":"object"}},"name":"g"}}]}})");
+  EXPECT_EQ(
+      dump_json(build_converse_body(r)),
+      R"({"inferenceConfig":{"maxTokens":7},"messages":[{"content":[{"text":""}],"role":"user"},)"
+      R"({"content":[{"toolUse":{"input":{"b":null,"z":0},"name":"g","toolUseId":"a"}}],"role":"assistant"},)"
+      R"({"content":[{"toolResult":{"content":[{"text":"1"}],"toolUseId":"a"}},{"toolResult":{"content":[{"text":"2"}],"toolUseId":""}},)"
+      R"({"toolResult":{"content":[{"text":"3"}],"toolUseId":"c"}}],"role":"user"},)"
+      R"({"content":[{"toolResult":{"content":[{"text":"4"}],"toolUseId":"d"}}],"role":"user"},)"
+      R"({"content":[{"text":""}],"role":"assistant"},{"content":[],"role":"assistant"}],)"
+      R"("system":[{"text":""}],"toolConfig":{"tools":[{"toolSpec":{"description":"Gate","inputSchema":{"json":{"required":[],"type":"object"}},"name":"g"}}]}})");
 }
 
 TEST(BedrockClient, ReplyReaderAndStatusTexts) {
   EXPECT_EQ(read_converse_reply("{}").content, "");
   EXPECT_EQ(read_converse_reply(R"({"output":null,"stopReason":"max_tokens"})").finish_reason, FinishReason::MaxTokens);
   EXPECT_EQ(read_converse_reply(R"({"stopReason":"end_turn"})").finish_reason, FinishReason::Stop);
-  EXPECT_TRUE(read_converse_reply(R"({"output":{"message":{"content":[{"toolUse":{"toolUseId":"i","name":"n","input":null}}]}}})")
+  EXPECT_TRUE(read_converse_reply(
+                  R"({"output":{"message":{"content":[{"toolUse":{"toolUseId":"i","name":"n","input":null}}]}}})")
                   .tool_calls.at(0)
                   .arguments.is_null());
 
@@ -130,8 +133,9 @@ TEST(BedrockClient, ReplyReaderAndStatusTexts) {
   BedrockClient client(bedrock("m"));
   ProviderChatRequest r;
   server.queue({403, {}, {R"({"message":"The security token included in the request is invalid."})"}});
-  EXPECT_EQ(error_of(client, r),
-            R"(Bedrock API error (403 Forbidden): {"message":"The security token included in the request is invalid."})");
+  EXPECT_EQ(
+      error_of(client, r),
+      R"(Bedrock API error (403 Forbidden): {"message":"The security token included in the request is invalid."})");
   for (const char* body : {R"({"output":{"message":{}}})", R"({"usage":{"inputTokens":1}})",
                            R"({"output":{"message":{"content":[{"toolUse":{"toolUseId":"i","name":"n"}}]}}})",
                            R"({"usage":{"inputTokens":-1,"outputTokens":1}})", "nope"}) {

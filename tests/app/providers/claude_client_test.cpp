@@ -53,16 +53,17 @@ TEST(ClaudeClient, SendsTheConvertedConversationAndReadsEveryBlock) {
   EXPECT_EQ(reqs[0].header("x-api-key"), "sk-ant-secret");
   EXPECT_EQ(reqs[0].header("anthropic-version"), "2023-06-01");
   EXPECT_EQ(reqs[0].header("content-type"), "application/json");
-  EXPECT_EQ(reqs[0].body,
-            R"({"max_tokens":4096,"messages":[{"content":"Gate the lymphocytes","role":"user"},)"
-            R"({"content":[],"role":"assistant"},)"
-            R"({"content":[{"text":"Looking","type":"text"},{"id":"t1","input":{"a":[true,null],"b":1},"name":"list_gates","type":"tool_use"}],"role":"assistant"},)"
-            R"({"content":[{"content":"ok","tool_use_id":"t1","type":"tool_result"}],"role":"user"},)"
-            R"({"content":[{"content":"none","tool_use_id":"","type":"tool_result"}],"role":"user"},)"
-            R"({"content":[{"text":"replayed","type":"text","z":1}],"role":"assistant"},)"
-            R"({"content":"","role":"assistant"},{"content":"plain","role":"assistant"}],)"
-            R"("model":"claude-sonnet-5-5","system":"Be exact.",)"
-            R"("tools":[{"description":"List","input_schema":{"properties":{},"type":"object"},"name":"list_gates"}]})");
+  EXPECT_EQ(
+      reqs[0].body,
+      R"({"max_tokens":4096,"messages":[{"content":"Gate the lymphocytes","role":"user"},)"
+      R"({"content":[],"role":"assistant"},)"
+      R"({"content":[{"text":"Looking","type":"text"},{"id":"t1","input":{"a":[true,null],"b":1},"name":"list_gates","type":"tool_use"}],"role":"assistant"},)"
+      R"({"content":[{"content":"ok","tool_use_id":"t1","type":"tool_result"}],"role":"user"},)"
+      R"({"content":[{"content":"none","tool_use_id":"","type":"tool_result"}],"role":"user"},)"
+      R"({"content":[{"text":"replayed","type":"text","z":1}],"role":"assistant"},)"
+      R"({"content":"","role":"assistant"},{"content":"plain","role":"assistant"}],)"
+      R"("model":"claude-sonnet-5-5","system":"Be exact.",)"
+      R"("tools":[{"description":"List","input_schema":{"properties":{},"type":"object"},"name":"list_gates"}]})");
 
   EXPECT_EQ(reply.content, "Gating lymphocytes now.");
   ASSERT_EQ(reply.tool_calls.size(), 1u);
@@ -86,11 +87,14 @@ TEST(ClaudeClient, OptionalMembersAndStopReasons) {
   LoopbackServer server;
   ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
   ClaudeClient client(test::provider_config(ProviderType::Claude, "", "my-model"));
-  for (const Case& c : {Case{std::nullopt, R"("max_tokens")", FinishReason::MaxTokens},
-                        Case{"", R"("end_turn")", FinishReason::Stop}, Case{"", "null", FinishReason::Stop},
-                        Case{"", R"("pause_turn")", FinishReason::Stop}}) {
+  for (const Case& c :
+       {Case{std::nullopt, R"("max_tokens")", FinishReason::MaxTokens}, Case{"", R"("end_turn")", FinishReason::Stop},
+        Case{"", "null", FinishReason::Stop}, Case{"", R"("pause_turn")", FinishReason::Stop}}) {
     bare.system_prompt = c.system;
-    server.queue({200, {}, {std::string(R"({"content":[{"type":"text","text":"a"},{"type":"text","text":"b"}],"stop_reason":)") + c.stop + "}"}});
+    server.queue({200,
+                  {},
+                  {std::string(R"({"content":[{"type":"text","text":"a"},{"type":"text","text":"b"}],"stop_reason":)") +
+                   c.stop + "}"}});
     ChatReply r = client.chat(bare);
     EXPECT_EQ(r.finish_reason, c.finish) << c.stop;
     EXPECT_EQ(r.content, "ab");
@@ -115,11 +119,13 @@ TEST(ClaudeClient, FailureTextsNameTheProviderAndKeepTheBody) {
   };
   const std::string em = "\u2014";
   for (const Case& c : {
-           Case{529, R"({"type":"error","error":{"type":"overloaded_error"}})",
-                R"(Claude API error (529 <unknown status code>): {"type":"error","error":{"type":"overloaded_error"}})"},
+           Case{
+               529, R"({"type":"error","error":{"type":"overloaded_error"}})",
+               R"(Claude API error (529 <unknown status code>): {"type":"error","error":{"type":"overloaded_error"}})"},
            Case{401, "invalid x-api-key", "Claude API error (401 Unauthorized): invalid x-api-key"},
-           Case{200, R"({"id":"x"})", "Failed to parse Claude response: missing field `content` " + em +
-                                          " model m1, content block types: []"},
+           Case{
+               200, R"({"id":"x"})",
+               "Failed to parse Claude response: missing field `content` " + em + " model m1, content block types: []"},
            Case{200, R"({"content":[{"type":"text","text":"a"},{"type":"tool_use","id":"i","name":"n"}]})",
                 "Failed to parse Claude response: missing field `input` " + em +
                     " model m1, content block types: [text, tool_use]"},

@@ -30,8 +30,8 @@ int run_script(const test::TempDir& dir, const std::string& body) {
                         << " QUARIVENT_DATA_DIR=" << sh_quote((dir / "data").string())
                         << "\nINV=" << sh_quote(QV_INVOKE_PATH) << "\n"
                         << body;
-  std::string cmd = "bash " + sh_quote(script.string()) + " >" + sh_quote((dir / "script.out").string()) +
-                    " 2>" + sh_quote((dir / "script.err").string());
+  std::string cmd = "bash " + sh_quote(script.string()) + " >" + sh_quote((dir / "script.out").string()) + " 2>" +
+                    sh_quote((dir / "script.err").string());
   int rc = std::system(cmd.c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
@@ -50,8 +50,7 @@ TEST(CredentialStoreProcess, SecretServiceReceivesMigratedKeysAndKeepsOthers) {
   }
   test::TempDir dir;
   fs::create_directories(dir / "data");
-  std::ofstream(dir / "data" / "ai_settings.json")
-      << R"({"active_provider": "claude", "providers": [
+  std::ofstream(dir / "data" / "ai_settings.json") << R"({"active_provider": "claude", "providers": [
            {"provider_type": "claude", "enabled": true, "api_key": "sk-plain-claude-7f3a", "model": "c"},
            {"provider_type": "openai", "enabled": true}]})";
   int rc = run_script(dir, R"(
@@ -85,8 +84,9 @@ dbus-run-session -- bash -c session
   EXPECT_EQ(test::read_file(dir / "openai.key"), "sk-stored-openai-91bc");
   EXPECT_EQ(test::read_file(dir / "managed.key"), "mk-new-55d0");
   EXPECT_EQ(test::read_file(dir / "claude.after"), "");
-  EXPECT_NE(test::read_file(dir / "load.err").find("Migrated AI credentials out of ai_settings.json into Secret Service."),
-            std::string::npos);
+  EXPECT_NE(
+      test::read_file(dir / "load.err").find("Migrated AI credentials out of ai_settings.json into Secret Service."),
+      std::string::npos);
   Json load = parse_json(test::read_file(dir / "load.out"));
   EXPECT_EQ(load["providers"][0]["has_api_key"], true);
   EXPECT_EQ(load["providers"][1]["has_api_key"], true);
@@ -116,7 +116,7 @@ unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
   EXPECT_NE(storage["backend"].get<std::string>().find("unencrypted"), std::string::npos);
   EXPECT_TRUE(storage["detail"].is_string());
   fs::path creds = dir / "data" / "credentials.json";
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(creds.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat((dir / "data").c_str(), &st), 0);

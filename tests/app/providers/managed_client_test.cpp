@@ -39,10 +39,11 @@ TEST(ManagedClient, RequestRecordInItsOwnOrderOnTheConfiguredBase) {
   auto req = server.requests().at(0);
   EXPECT_EQ(req.target, "/v1/ai//chat") << "the base is used as configured";
   EXPECT_EQ(req.header("authorization"), "Bearer svc-credential");
-  EXPECT_EQ(req.body,
-            R"({"model":"claude-sonnet-5-5","system_prompt":null,"messages":[{"role":"system","content":"stays"},)"
-            R"({"role":"user","content":"hi"},{"role":"assistant","content":"","tool_calls":[{"id":"c","name":"n","arguments":{"a":2,"b":1}}]},)"
-            R"({"role":"assistant","content":"x","tool_calls":[]},{"role":"tool","content":"r","tool_call_id":"c"}],"tools":[],"max_tokens":2048})");
+  EXPECT_EQ(
+      req.body,
+      R"({"model":"claude-sonnet-5-5","system_prompt":null,"messages":[{"role":"system","content":"stays"},)"
+      R"({"role":"user","content":"hi"},{"role":"assistant","content":"","tool_calls":[{"id":"c","name":"n","arguments":{"a":2,"b":1}}]},)"
+      R"({"role":"assistant","content":"x","tool_calls":[]},{"role":"tool","content":"r","tool_call_id":"c"}],"tools":[],"max_tokens":2048})");
   EXPECT_EQ(reply.content, "Done.");
   ASSERT_EQ(reply.tool_calls.size(), 2u);
   EXPECT_EQ(reply.tool_calls[1].name, "create_gate");
@@ -75,21 +76,24 @@ TEST(ManagedClient, StatusTextsFinishReasonsAndInvalidReplies) {
     std::string body;
     std::string error;
   };
-  for (const Case& c : {Case{401, "no", "Your Quarivent AI credential is invalid or has expired. Check it in AI settings."},
-                        Case{402, "no", "Your Quarivent AI token quota is used up."},
-                        Case{429, "no", "Rate limited. Please wait a moment and try again."},
-                        Case{500, "boom", "Quarivent AI error (HTTP 500 Internal Server Error): boom"},
-                        Case{503, "", "Quarivent AI error (HTTP 503 Service Unavailable): "}}) {
+  for (const Case& c :
+       {Case{401, "no", "Your Quarivent AI credential is invalid or has expired. Check it in AI settings."},
+        Case{402, "no", "Your Quarivent AI token quota is used up."},
+        Case{429, "no", "Rate limited. Please wait a moment and try again."},
+        Case{500, "boom", "Quarivent AI error (HTTP 500 Internal Server Error): boom"},
+        Case{503, "", "Quarivent AI error (HTTP 503 Service Unavailable): "}}) {
     server.queue({c.status, {}, {c.body}});
     EXPECT_EQ(error_of(client, {}), c.error);
   }
-  for (const char* body : {"<html>", R"({"content":"","tool_calls":[],"finish_reason":"stop","usage":{"input_tokens":1}})",
-                           R"({"content":"","finish_reason":"stop"})"}) {
+  for (const char* body :
+       {"<html>", R"({"content":"","tool_calls":[],"finish_reason":"stop","usage":{"input_tokens":1}})",
+        R"({"content":"","finish_reason":"stop"})"}) {
     server.queue({200, {}, {body}});
     EXPECT_EQ(error_of(client, {}).rfind("Invalid response from Quarivent AI: ", 0), 0u) << body;
   }
-  for (auto [text, finish] : {std::pair{"length", FinishReason::Error}, std::pair{"end_turn", FinishReason::Error},
-                              std::pair{"STOP", FinishReason::Error}, std::pair{"max_tokens", FinishReason::MaxTokens}}) {
+  for (auto [text, finish] :
+       {std::pair{"length", FinishReason::Error}, std::pair{"end_turn", FinishReason::Error},
+        std::pair{"STOP", FinishReason::Error}, std::pair{"max_tokens", FinishReason::MaxTokens}}) {
     server.queue({200, {}, {std::string(R"({"content":"","tool_calls":[],"finish_reason":")") + text + "\"}"}});
     EXPECT_EQ(client.chat({}).finish_reason, finish) << text;
   }

@@ -43,7 +43,9 @@ ScriptedReply ok_chat(const std::string& content = "fine") {
 }
 ScriptedReply bad(const std::string& body) { return {400, {}, {body}}; }
 ScriptedReply ok_responses() {
-  return {200, {}, {R"({"status":"completed","output":[{"type":"message","content":[{"type":"output_text","text":"ok"}]}]})"}};
+  return {200,
+          {},
+          {R"({"status":"completed","output":[{"type":"message","content":[{"type":"output_text","text":"ok"}]}]})"}};
 }
 
 TEST(OpenAIClient, ChatCompletionsBodyAndStrictReply) {
@@ -66,14 +68,15 @@ TEST(OpenAIClient, ChatCompletionsBodyAndStrictReply) {
   ASSERT_EQ(reqs.size(), 1u);
   EXPECT_EQ(reqs[0].target, "/v1/chat/completions");
   EXPECT_EQ(reqs[0].header("authorization"), "Bearer sk-proj-secret");
-  EXPECT_EQ(reqs[0].body,
-            R"({"max_completion_tokens":4096,"messages":[{"content":"Be exact.","role":"system"},)"
-            R"({"content":"inline","role":"system"},{"content":"Gate","role":"user"},)"
-            R"({"role":"assistant","tool_calls":[{"function":{"arguments":"{\"a\":\"x y\",\"z\":1}","name":"g"},"id":"c1","type":"function"},)"
-            R"({"function":{"arguments":"\"text\"","name":"h"},"id":"c2","type":"function"}]},)"
-            R"({"role":"assistant","tool_calls":[]},{"content":"","role":"assistant"},)"
-            R"({"content":"done","role":"tool","tool_call_id":""}],"model":"gpt-5.5",)"
-            R"("tools":[{"function":{"description":"Gate","name":"g","parameters":{"type":"object"}},"type":"function"}]})");
+  EXPECT_EQ(
+      reqs[0].body,
+      R"({"max_completion_tokens":4096,"messages":[{"content":"Be exact.","role":"system"},)"
+      R"({"content":"inline","role":"system"},{"content":"Gate","role":"user"},)"
+      R"({"role":"assistant","tool_calls":[{"function":{"arguments":"{\"a\":\"x y\",\"z\":1}","name":"g"},"id":"c1","type":"function"},)"
+      R"({"function":{"arguments":"\"text\"","name":"h"},"id":"c2","type":"function"}]},)"
+      R"({"role":"assistant","tool_calls":[]},{"content":"","role":"assistant"},)"
+      R"({"content":"done","role":"tool","tool_call_id":""}],"model":"gpt-5.5",)"
+      R"("tools":[{"function":{"description":"Gate","name":"g","parameters":{"type":"object"}},"type":"function"}]})");
   EXPECT_EQ(reply.content, "Two gates proposed.");
   ASSERT_EQ(reply.tool_calls.size(), 2u);
   EXPECT_EQ(reply.tool_calls[0].arguments, parse_json(R"({"x":"FSC-A"})"));
@@ -94,8 +97,9 @@ TEST(OpenAIClient, ChatCompletionsReaderEdgeCases) {
   LoopbackServer server;
   ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
   OpenAIClient client(config_for("reader-model"));
-  for (const char* body : {R"({"choices":[],"usage":{"completion_tokens":1}})", "not json",
-                           R"({"choices":[{"message":{"tool_calls":[{"function":{"name":"a","arguments":"{}"}}]}}]})"}) {
+  for (const char* body :
+       {R"({"choices":[],"usage":{"completion_tokens":1}})", "not json",
+        R"({"choices":[{"message":{"tool_calls":[{"function":{"name":"a","arguments":"{}"}}]}}]})"}) {
     server.queue({200, {}, {body}});
     EXPECT_EQ(error_of(client, hello()), "Failed to parse OpenAI response: error decoding response body") << body;
   }
@@ -126,8 +130,9 @@ TEST(OpenAIClient, TokenLimitKeyIsSwappedOnceAndLearned) {
   OpenAIClient other(config_for("swap-twice-model"));
   server.queue(bad(rejection));
   server.queue(bad(R"({"error":{"message":"max_tokens is not supported with this model"}})"));
-  EXPECT_EQ(error_of(other, hello()),
-            "OpenAI API error (400 Bad Request): {\"error\":{\"message\":\"max_tokens is not supported with this model\"}}");
+  EXPECT_EQ(
+      error_of(other, hello()),
+      "OpenAI API error (400 Bad Request): {\"error\":{\"message\":\"max_tokens is not supported with this model\"}}");
   EXPECT_FALSE(lookup_model_quirks("swap-twice-model"));
 }
 
@@ -161,13 +166,15 @@ TEST(OpenAIClient, FunctionToolsMoveTheModelToResponsesAndEffortsAreLearned) {
     const char* supported;  // the rejection's list of values
     const char* learned_body_part;
   };
-  for (const Case& c : {Case{"effort-a", "'medium' and 'high'", R"("reasoning":{"effort":"medium"})"},
-                        Case{"effort-b", "'xhigh'", R"("reasoning":{"effort":"xhigh"})"},
-                        Case{"effort-c", "'turbo'", nullptr}}) {
+  for (const Case& c :
+       {Case{"effort-a", "'medium' and 'high'", R"("reasoning":{"effort":"medium"})"},
+        Case{"effort-b", "'xhigh'", R"("reasoning":{"effort":"xhigh"})"}, Case{"effort-c", "'turbo'", nullptr}}) {
     OpenAIClient client(config_for(c.model));
-    server.queue(bad(R"({"error":{"message":"Function Tools with reasoning_effort are not supported; use /v1/responses instead."}})"));
-    server.queue(bad(std::string(R"({"error":{"message":"Unsupported value: 'low' is not supported. Supported values are: )") +
-                     c.supported + R"(.","param":"reasoning.effort","code":"unsupported_value"}})"));
+    server.queue(bad(
+        R"({"error":{"message":"Function Tools with reasoning_effort are not supported; use /v1/responses instead."}})"));
+    server.queue(
+        bad(std::string(R"({"error":{"message":"Unsupported value: 'low' is not supported. Supported values are: )") +
+            c.supported + R"(.","param":"reasoning.effort","code":"unsupported_value"}})"));
     server.queue(ok_responses());
     EXPECT_EQ(client.chat(hello()).content, "ok") << c.model;
     server.queue(ok_responses());
@@ -179,8 +186,8 @@ TEST(OpenAIClient, FunctionToolsMoveTheModelToResponsesAndEffortsAreLearned) {
     EXPECT_EQ(first_retry.target, "/v1/responses");
     EXPECT_EQ(first_retry.body,
               R"({"include":["reasoning.encrypted_content"],"input":[{"content":"hi","role":"user"}],)"
-              R"("max_output_tokens":4096,"model":")" + std::string(c.model) +
-                  R"(","reasoning":{"effort":"low"},"store":false})");
+              R"("max_output_tokens":4096,"model":")" +
+                  std::string(c.model) + R"(","reasoning":{"effort":"low"},"store":false})");
     EXPECT_EQ(later.target, "/v1/responses") << "later calls start on Responses";
     if (c.learned_body_part) {
       EXPECT_NE(later.body.find(c.learned_body_part), std::string::npos) << later.body;
@@ -194,10 +201,11 @@ TEST(OpenAIClient, RepairsThatCannotApplyEndTheCall) {
   LoopbackServer server;
   ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
   OpenAIClient client(config_for("unfixable-model"));
-  for (const char* body :
-       {R"({"error":{"message":"Unsupported parameter: 'temperature'","param":"temperature","code":"unsupported_parameter"}})",
-        R"({"error":{"message":"Unsupported parameter: 'seed'","param":"seed","code":"unsupported_parameter"}})",
-        R"({"error":{"message":"Something else entirely"}})"}) {
+  for (
+      const char* body :
+      {R"({"error":{"message":"Unsupported parameter: 'temperature'","param":"temperature","code":"unsupported_parameter"}})",
+       R"({"error":{"message":"Unsupported parameter: 'seed'","param":"seed","code":"unsupported_parameter"}})",
+       R"({"error":{"message":"Something else entirely"}})"}) {
     server.queue(bad(body));
     EXPECT_EQ(error_of(client, hello()), std::string("OpenAI API error (400 Bad Request): ") + body);
   }
@@ -210,8 +218,10 @@ TEST(OpenAIClient, AtMostFourRepairsInOneSend) {
   auto four_rejections = [&] {
     server.queue(bad(R"({"error":{"message":"'max_tokens' is not supported with this model"}})"));
     server.queue(bad(R"({"error":{"message":"Function tools need /v1/responses"}})"));
-    server.queue(bad(R"({"error":{"message":"Unsupported value. Supported values are 'medium'.","param":"reasoning.effort","code":"unsupported_value"}})"));
-    server.queue(bad(R"({"error":{"message":"Unsupported parameter","param":"reasoning","code":"unsupported_parameter"}})"));
+    server.queue(bad(
+        R"({"error":{"message":"Unsupported value. Supported values are 'medium'.","param":"reasoning.effort","code":"unsupported_value"}})"));
+    server.queue(
+        bad(R"({"error":{"message":"Unsupported parameter","param":"reasoning","code":"unsupported_parameter"}})"));
   };
   four_rejections();
   server.queue(bad(R"({"error":{"message":"fifth"}})"));
@@ -241,18 +251,21 @@ TEST(OpenAIClient, ClassifierNamesTheParameter) {
     bool responses;
     std::optional<ParameterRepair> repair;
   };
-  for (const Case& c : {
-           Case{"Unrecognized request argument supplied: top_p ", false, ParameterRepair{K::DropParameter, "top_p"}},
-           Case{R"({"error":{"message":"Unsupported parameter: 'presence_penalty' is not supported."}})", false,
-                ParameterRepair{K::DropParameter, "presence_penalty"}},
-           Case{R"({"error":{"message":"Unsupported value: 'temperature"}})", false,
-                ParameterRepair{K::DropParameter, "temperature"}},
-           Case{R"({"error":{"message":"use /v1/responses for FUNCTION TOOLS"}})", true, std::nullopt},
-           Case{R"({"error":{"message":"use /v1/responses for function tools","code":"unsupported_parameter","param":"max_output_tokens"}})",
-                true, std::nullopt},
-           Case{R"({"error":{"message":"Unsupported value. Supported values are 'minimal' and 'high'.","param":"reasoning_effort","code":"unsupported_value"}})",
-                false, ParameterRepair{K::SetReasoningEffort, "minimal"}},
-       }) {
+  for (
+      const Case& c : {
+          Case{"Unrecognized request argument supplied: top_p ", false, ParameterRepair{K::DropParameter, "top_p"}},
+          Case{R"({"error":{"message":"Unsupported parameter: 'presence_penalty' is not supported."}})", false,
+               ParameterRepair{K::DropParameter, "presence_penalty"}},
+          Case{R"({"error":{"message":"Unsupported value: 'temperature"}})", false,
+               ParameterRepair{K::DropParameter, "temperature"}},
+          Case{R"({"error":{"message":"use /v1/responses for FUNCTION TOOLS"}})", true, std::nullopt},
+          Case{
+              R"({"error":{"message":"use /v1/responses for function tools","code":"unsupported_parameter","param":"max_output_tokens"}})",
+              true, std::nullopt},
+          Case{
+              R"({"error":{"message":"Unsupported value. Supported values are 'minimal' and 'high'.","param":"reasoning_effort","code":"unsupported_value"}})",
+              false, ParameterRepair{K::SetReasoningEffort, "minimal"}},
+      }) {
     EXPECT_EQ(classify_bad_request(c.body, c.responses), c.repair) << c.body;
   }
 }
@@ -307,13 +320,14 @@ TEST(OpenAIClient, ResponsesBodyReplaysStoredOutputAndReplyIsLenient) {
     {"role": "tool", "content": "r"}
   ])"));
   r.tools = {{"g", "Gate", parse_json("{}")}};
-  EXPECT_EQ(dump_json(build_responses_body("m", r, 100, std::nullopt, false)),
-            R"({"include":["reasoning.encrypted_content"],"input":[{"content":"s","role":"system"},)"
-            R"({"encrypted_content":"E","id":"rs","type":"reasoning"},{"content":[],"type":"message"},)"
-            R"({"arguments":"{}","call_id":"c","name":"n","type":"function_call"},)"
-            R"({"content":"text","role":"assistant"},{"arguments":"{\"a\":1,\"b\":2}","call_id":"c9","name":"g","type":"function_call"},)"
-            R"({"call_id":"","output":"r","type":"function_call_output"}],"instructions":"","max_output_tokens":100,"model":"m",)"
-            R"("store":false,"tools":[{"description":"Gate","name":"g","parameters":{},"strict":false,"type":"function"}]})");
+  EXPECT_EQ(
+      dump_json(build_responses_body("m", r, 100, std::nullopt, false)),
+      R"({"include":["reasoning.encrypted_content"],"input":[{"content":"s","role":"system"},)"
+      R"({"encrypted_content":"E","id":"rs","type":"reasoning"},{"content":[],"type":"message"},)"
+      R"({"arguments":"{}","call_id":"c","name":"n","type":"function_call"},)"
+      R"({"content":"text","role":"assistant"},{"arguments":"{\"a\":1,\"b\":2}","call_id":"c9","name":"g","type":"function_call"},)"
+      R"({"call_id":"","output":"r","type":"function_call_output"}],"instructions":"","max_output_tokens":100,"model":"m",)"
+      R"("store":false,"tools":[{"description":"Gate","name":"g","parameters":{},"strict":false,"type":"function"}]})");
 
   ChatReply full = read_responses_reply(parse_json(test::ai_fixture("openai_responses_reply.json")));
   EXPECT_EQ(full.content, "Hello");
@@ -326,9 +340,10 @@ TEST(OpenAIClient, ResponsesBodyReplaysStoredOutputAndReplyIsLenient) {
       R"({"status":"incomplete","incomplete_details":{"reason":"max_output_tokens"},"output":[{"type":"reasoning"}]})"));
   EXPECT_EQ(cut.finish_reason, FinishReason::MaxTokens);
   EXPECT_TRUE(cut.raw_content);
-  EXPECT_EQ(read_responses_reply(parse_json(R"({"status":"incomplete","incomplete_details":{"reason":"content_filter"}})"))
-                .finish_reason,
-            FinishReason::Stop);
+  EXPECT_EQ(
+      read_responses_reply(parse_json(R"({"status":"incomplete","incomplete_details":{"reason":"content_filter"}})"))
+          .finish_reason,
+      FinishReason::Stop);
   EXPECT_EQ(read_responses_reply(parse_json(R"({"status":"failed"})")).finish_reason, FinishReason::Error);
   ChatReply bare = read_responses_reply(parse_json("{}"));
   EXPECT_FALSE(bare.usage);

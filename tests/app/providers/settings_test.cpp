@@ -60,9 +60,7 @@ class AiSettingsCommands : public ::testing::Test {
   void TearDown() override { ::unsetenv("QUARIVENT_DATA_DIR"); }
 
   fs::path file() const { return dir / "ai_settings.json"; }
-  void write(const std::string& text) const {
-    std::ofstream(file(), std::ios::binary) << text;
-  }
+  void write(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
   Json ok(const std::string& cmd, const Json& args) {
     CallResult r = call_command(cmd, args);
     EXPECT_TRUE(r.ok) << cmd << ": " << r.error;
@@ -227,7 +225,8 @@ TEST_F(AiSettingsCommands, UnparseableFileGivesDefaultsAndStaysUntouched) {
       {R"({"privacy_mode": 1} x)", "trailing characters at line 1 column 21"},
       {R"({"providers": [{"provider_type": "gpt", "enabled": true}]})",
        "unknown variant `gpt`, expected one of `claude`, `openai`, `bedrock`, `local`, `managed` at line 1 column 38"},
-      {R"({"session_only_keys": true, "session_only_keys": false})", "duplicate field `session_only_keys` at line 1 column 47"},
+      {R"({"session_only_keys": true, "session_only_keys": false})",
+       "duplicate field `session_only_keys` at line 1 column 47"},
       {"{\n  \"privacy_mode\": \"loose\"\n}",
        "unknown variant `loose`, expected one of `standard`, `enhanced`, `strict` at line 2 column 25"},
       {"{\n  \"total_input_tokens\": -3\n}", "invalid value: integer `-3`, expected u64 at line 2 column 26"},
@@ -265,7 +264,7 @@ TEST_F(AiSettingsCommands, MigrationMovesPlainKeysAndKeepsStoredOnesTheFileLeave
   std::string text = test::read_file(file());
   EXPECT_EQ(text.find("sk-"), std::string::npos);
   EXPECT_NE(text.find("\"has_api_key\": true"), std::string::npos);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(file().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_TRUE(ok("ai_get_status", Json::object())["is_ready"].get<bool>());

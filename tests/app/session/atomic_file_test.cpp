@@ -67,8 +67,10 @@ struct ScopedEnv {
     ::setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
   const char* name_;
   std::optional<std::string> old_;
@@ -102,17 +104,25 @@ Json matrix_args(const fs::path& target, bool large) {
 const std::vector<Writer>& writers() {
   static const std::vector<Writer> w = {
       {"write_export_text", "out.txt",
-       [](const fs::path& t, bool large) { return Json{{"path", t.string()}, {"contents", text_of(large)}}; }},
+       [](const fs::path& t, bool large) {
+         return Json{{"path", t.string()}, {"contents", text_of(large)}};
+       }},
       {"write_export_bytes", "out.png",
        [](const fs::path& t, bool large) {
          return Json{{"path", t.string()}, {"dataBase64", encode_base64(text_of(large))}};
        }},
       {"save_workspace", "analysis.qvw",
-       [](const fs::path& t, bool large) { return Json{{"path", t.string()}, {"data", text_of(large)}}; }},
+       [](const fs::path& t, bool large) {
+         return Json{{"path", t.string()}, {"data", text_of(large)}};
+       }},
       {"write_gate_template", "gates.qvr",
-       [](const fs::path& t, bool large) { return Json{{"path", t.string()}, {"contents", text_of(large)}}; }},
+       [](const fs::path& t, bool large) {
+         return Json{{"path", t.string()}, {"contents", text_of(large)}};
+       }},
       {"write_statistics_csv", "stats.csv",
-       [](const fs::path& t, bool large) { return Json{{"path", t.string()}, {"contents", text_of(large)}}; }},
+       [](const fs::path& t, bool large) {
+         return Json{{"path", t.string()}, {"contents", text_of(large)}};
+       }},
       {"export_compensation_matrix", "matrix.csv", matrix_args},
       {"svg_to_pdf", "figure.pdf",
        [](const fs::path& t, bool) {
@@ -124,7 +134,9 @@ const std::vector<Writer>& writers() {
          return Json{{"svgContent", svg}, {"outputPath", t.string()}};
        }},
       {"save_language_state", "ui-language.json",
-       [](const fs::path&, bool) { return Json{{"state", {{"preference", "de"}}}}; }},
+       [](const fs::path&, bool) {
+         return Json{{"state", {{"preference", "de"}}}};
+       }},
   };
   return w;
 }
@@ -326,11 +338,11 @@ TEST(AtomicFile, SweepRemovesOnlyThisUsersDeadLeftovers) {
     std::chrono::seconds age;
     bool removed;
   } cases[] = {
-      {".a.csv.qvtmp-AAAAAAAAAAAA", std::chrono::hours(30), true},     // a killed writer's, a day old
-      {".b.csv.qvtmp-BBBBBBBBBBBB", std::chrono::minutes(5), true},    // nobody holds it
-      {".c.csv.qvtmp-CCCCCCCCCCCC", std::chrono::seconds(0), false},   // just created
-      {"c.csv.tmp", std::chrono::hours(30), false},                     // not ours to judge
-      {".d.csv.qvtmp-DDDDDDDDDDD", std::chrono::hours(30), false},     // not the pattern
+      {".a.csv.qvtmp-AAAAAAAAAAAA", std::chrono::hours(30), true},    // a killed writer's, a day old
+      {".b.csv.qvtmp-BBBBBBBBBBBB", std::chrono::minutes(5), true},   // nobody holds it
+      {".c.csv.qvtmp-CCCCCCCCCCCC", std::chrono::seconds(0), false},  // just created
+      {"c.csv.tmp", std::chrono::hours(30), false},                   // not ours to judge
+      {".d.csv.qvtmp-DDDDDDDDDDD", std::chrono::hours(30), false},    // not the pattern
       {"keep.csv", std::chrono::hours(30), false},
   };
   for (const auto& c : cases) {

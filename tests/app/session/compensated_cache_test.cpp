@@ -140,7 +140,8 @@ const UnusableMatrix kUnusableMatrices[] = {
     {{{"FL1-A", "FL9-A"}, {1, 0, 0, 1}}, "Channel 'FL9-A' not found in FCS file"},
     {{{"FL1-A", "FL2-A", "FSC-A"}, {1, 0, 0, 1, 0, 0, 0, 1}},
      "Failed to create compensation matrix: Dimension mismatch: expected 9, got 8"},
-    {{{"FL1-A", "FL2-A"}, {1, 1, 1, 1}}, "Failed to create compensation matrix: Matrix is singular and cannot be inverted"},
+    {{{"FL1-A", "FL2-A"}, {1, 1, 1, 1}},
+     "Failed to create compensation matrix: Matrix is singular and cannot be inverted"},
 };
 
 TEST(CompensatedCache, FailuresLeaveNoLockAndComputeAgain) {
@@ -210,8 +211,7 @@ TEST(CompensatedCache, RealFilesColumnByColumnEqualTheWholeMatrix) {
   const fs::path files[] = {data / "fcs" / "compensation" / "test_comp_example.fcs",
                             data / "fcs" / "instruments" / "Saeys_11.fcs",
                             data / "fcs" / "instruments" / "Cytek NL-2000.fcs",
-                            data / "fcs" / "instruments" / "Stratedigm - S1400.fcs",
-                            data / "gatingml" / "data2.fcs"};
+                            data / "fcs" / "instruments" / "Stratedigm - S1400.fcs", data / "gatingml" / "data2.fcs"};
   for (const auto& f : files) {
     const std::string path = f.string();
     auto file = get_or_load_fcs_file(path);
@@ -297,9 +297,8 @@ TEST(CompensatedCache, ConcurrentRequestsForDifferentColumns) {
     std::vector<CompensatedEvents> got(cols.size());
     std::vector<std::thread> threads;
     for (std::size_t j = 0; j < cols.size(); ++j)
-      threads.emplace_back([&, j] {
-        got[j] = get_or_compute_compensated_events(path, file, args, std::vector<std::size_t>{cols[j]});
-      });
+      threads.emplace_back(
+          [&, j] { got[j] = get_or_compute_compensated_events(path, file, args, std::vector<std::size_t>{cols[j]}); });
     for (auto& t : threads) t.join();
     for (std::size_t j = 0; j < cols.size(); ++j) ASSERT_TRUE(same_bits(got[j]->column(cols[j]), want[j])) << j;
     auto held = lookup_compensated_events(compensated_cache_key(path, args), file);
@@ -586,8 +585,7 @@ TEST(CompensatedCache, RealFileCompensatesConsistently) {
 // compensated columns.
 TEST(CompensatedCache, RealFilesShareTheColumnsOutsideTheMatrix) {
   QV_REQUIRE_SHARED_DATA(data);
-  const fs::path files[] = {data / "fcs" / "compensation" / "test_comp_example.fcs",
-                            data / "gatingml" / "data2.fcs"};
+  const fs::path files[] = {data / "fcs" / "compensation" / "test_comp_example.fcs", data / "gatingml" / "data2.fcs"};
   for (const auto& f : files) {
     SCOPED_TRACE(f.string());
     const std::string path = f.string();

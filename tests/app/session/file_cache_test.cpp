@@ -217,7 +217,9 @@ TEST(FileCache, AFifoOpenLeavesAnotherFilesHistogramPrompt) {
   ASSERT_TRUE(test::call_command("open_fcs_file", Json{{"path", open_file}}).ok);
   const std::string fifo = (dir / "pipe.fcs").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  auto opening = std::async(std::launch::async, [&] { return test::call_command("open_fcs_file", Json{{"path", fifo}}); });
+  auto opening = std::async(std::launch::async, [&] {
+    return test::call_command("open_fcs_file", Json{{"path", fifo}});
+  });
   auto histogram = std::async(std::launch::async, [&] {
     return test::call_command("get_histogram_data", Json{{"path", open_file}, {"parameterIndex", 0}});
   });

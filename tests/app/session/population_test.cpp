@@ -53,15 +53,15 @@ TEST(PopulationColumns, LoadsRequestedColumnsOfThePopulation) {
   EXPECT_EQ(all.columns[2], (std::vector<double>{0, 100, 200, 300, 400}));
   EXPECT_EQ(all.total_events, 5u);
 
-  auto gated = load_population_columns(path, {6}, gate(R"({"type":"range","param_index":0,"min":100,"max":300})"),
-                                       std::nullopt);
+  auto gated =
+      load_population_columns(path, {6}, gate(R"({"type":"range","param_index":0,"min":100,"max":300})"), std::nullopt);
   EXPECT_EQ(gated.columns[0], (std::vector<double>{1, 2, 3}));
   EXPECT_EQ(gated.total_events, 5u);
 
   // With compensation the gate sees compensated values: FL2-A = 30 + e - 0.3 * 100.
   SpilloverArgs spill{{"FL1-A", "FL2-A"}, {1, 0.3, 0, 1}};
-  auto comp = load_population_columns(path, {3, 6}, gate(R"({"type":"range","param_index":3,"min":-0.5,"max":1.5})"),
-                                      spill);
+  auto comp =
+      load_population_columns(path, {3, 6}, gate(R"({"type":"range","param_index":3,"min":-0.5,"max":1.5})"), spill);
   EXPECT_EQ(comp.columns[1], (std::vector<double>{0, 1}));
   ASSERT_EQ(comp.columns[0].size(), 2u);
   EXPECT_NEAR(comp.columns[0][1], 1.0, 1e-12);
@@ -84,20 +84,27 @@ TEST(PopulationColumns, RefusalsInTheirOrder) {
       {{0, 10}, std::nullopt, std::nullopt, "Parameter index 10 out of range (this file has 10 parameters, 0-9)"},
       {{0},
        R"({"type":"rectangle","x_param_index":7,"y_param_index":8,"x_min":0,"x_max":1,"y_min":0,"y_max":1})",
-       std::nullopt, std::string("Gating on UMAP1 and UMAP2 is not available yet. They are") + derived_refusal_tail},
+       std::nullopt,
+       std::string("Gating on UMAP1 and UMAP2 is not available yet. They are") + derived_refusal_tail},
       {{0},
        R"({"type":"boolean","operation":"or","operands":[{"type":"range","param_index":0,"min":0,"max":1},)"
        R"({"type":"quadrant","x_param_index":7,"y_param_index":8,"center_x":0,"center_y":0,"quadrant_index":0},)"
        R"({"type":"range","param_index":9,"min":0,"max":1},{"type":"range","param_index":7,"min":0,"max":1}]})",
-       std::nullopt, std::string("Gating on UMAP1, UMAP2 and UMAP3 is not available yet. They are") + derived_refusal_tail},
+       std::nullopt,
+       std::string("Gating on UMAP1, UMAP2 and UMAP3 is not available yet. They are") + derived_refusal_tail},
       {{0},
        R"({"type":"polygon","x_param_index":0,"y_param_index":9,"vertices":[]})",
-       std::nullopt, std::string("Gating on UMAP3 is not available yet. It is") + derived_refusal_tail},
-      {{0}, std::nullopt, SpilloverArgs{{"FL1-A", "FL2-A", "FL3-A"}, std::vector<double>(8, 0.0)},
+       std::nullopt,
+       std::string("Gating on UMAP3 is not available yet. It is") + derived_refusal_tail},
+      {{0},
+       std::nullopt,
+       SpilloverArgs{{"FL1-A", "FL2-A", "FL3-A"}, std::vector<double>(8, 0.0)},
        "Invalid spillover matrix: expected 9 values for 3 channels"},
       {{0}, std::nullopt, SpilloverArgs{{"FL1-A", "FL9-A"}, {1, 0, 0, 1}}, "Channel 'FL9-A' not found in FCS file"},
       {{0}, R"({"type":"range","param_index":12,"min":0,"max":1})", std::nullopt, "Parameter index 12 out of range"},
-      {{0}, R"({"type":"label","set_id":"nowhere","code":0})", std::nullopt,
+      {{0},
+       R"({"type":"label","set_id":"nowhere","code":0})",
+       std::nullopt,
        "Label set 'nowhere' is not loaded, so the population it defines cannot be evaluated. Re-import the labels "
        "for this file."},
   };
@@ -111,8 +118,9 @@ TEST(PopulationColumns, RefusalsInTheirOrder) {
   evict_fcs_file(path);
   EXPECT_EQ(error_of([&] { load_population_columns(path, {7}, std::nullopt, std::nullopt); }),
             "Parameter index 7 out of range (this file has 7 parameters, 0-6)");
-  EXPECT_EQ(error_of([&] { load_population_columns((tmp / "none.fcs").string(), {0}, std::nullopt, std::nullopt); })
-                .rfind("Failed to open FCS file: ", 0),
+  EXPECT_EQ(error_of([&] {
+              load_population_columns((tmp / "none.fcs").string(), {0}, std::nullopt, std::nullopt);
+            }).rfind("Failed to open FCS file: ", 0),
             0u);
   evict_fcs_file(path);
 }
@@ -190,10 +198,11 @@ TEST(LabelBinding, FingerprintSamplesLargeFiles) {
 }
 
 TEST(GateIndices, CollectedInOperandOrder) {
-  auto g = gate(R"({"type":"boolean","operation":"and","operands":[)"
-                R"({"type":"ellipse","x_param_index":4,"y_param_index":1,"center_x":0,"center_y":0,"radius_x":1,"radius_y":1,"rotation":0},)"
-                R"({"type":"label","set_id":"s","code":0},)"
-                R"({"type":"boolean","operation":"not","operands":[{"type":"range","param_index":4,"min":0,"max":1}]}]})");
+  auto g = gate(
+      R"({"type":"boolean","operation":"and","operands":[)"
+      R"({"type":"ellipse","x_param_index":4,"y_param_index":1,"center_x":0,"center_y":0,"radius_x":1,"radius_y":1,"rotation":0},)"
+      R"({"type":"label","set_id":"s","code":0},)"
+      R"({"type":"boolean","operation":"not","operands":[{"type":"range","param_index":4,"min":0,"max":1}]}]})");
   EXPECT_EQ(collect_gate_parameter_indices(g), (std::vector<std::uint64_t>{4, 1, 4}));
 }
 

@@ -106,7 +106,8 @@ TEST(RangeCache, RepeatedAutoGatesKeepTheirColumnsExtents) {
     const Json again = auto_gate_result_json(compute_auto_gate_kmeans(path, x, y, 4, 2000, s));
     EXPECT_EQ(extent_computation_count(), computed);
     EXPECT_EQ(dump_json(again), dump_json(first));
-    const auto px = load_population_values(path, x, std::nullopt, s), py = load_population_values(path, y, std::nullopt, s);
+    const auto px = load_population_values(path, x, std::nullopt, s),
+               py = load_population_values(path, y, std::nullopt, s);
     const Json plain = auto_gate_result_json(auto_gate_kmeans(sample_two_columns(px.values, py.values, 2000), x, y, 4));
     EXPECT_EQ(dump_json(first), dump_json(plain));
   }

@@ -175,7 +175,7 @@ TEST(ShellAssets, PercentDecoding) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"a%20b", "a b"},       {"%2Fx", "/x"},         {"100%", "100%"},           {"%zz", "%zz"},
+      {"a%20b", "a b"},       {"%2Fx", "/x"},          {"100%", "100%"},        {"%zz", "%zz"},
       {"%C3%A9", "\xC3\xA9"}, {"%FF", "\xEF\xBF\xBD"}, {"%C3", "\xEF\xBF\xBD"}, {"%e2%82%ac", "\xE2\x82\xAC"},
   };
   for (const auto& k : cases) EXPECT_EQ(percent_decode(k.in), k.out) << k.in;

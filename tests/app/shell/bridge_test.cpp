@@ -196,7 +196,8 @@ TEST(Bridge, AnswersPackedOnlyWhenThePageAsksAndBothFormsHoldTheSameValues) {
   Served b;
   // 50,000 events of a real file, compensated with its own matrix, as the page asks for them
   const auto file = data / "fcs" / "instruments" / "Saeys_11.fcs";
-  const qv::Json info = qv::parse_json(exchange(b.port(), post(b, "get_fcs_info", qv::dump_json(qv::Json{{"path", file.string()}}))).body);
+  const qv::Json info = qv::parse_json(
+      exchange(b.port(), post(b, "get_fcs_info", qv::dump_json(qv::Json{{"path", file.string()}}))).body);
   ASSERT_TRUE(info.contains("ok")) << qv::dump_json(info);
   qv::Json args = qv::Json{{"path", file.string()}, {"xIndex", 0}, {"yIndex", 7}, {"maxEvents", 50000}};
   args["spilloverChannels"] = info["ok"]["spillover"]["channels"];
@@ -288,7 +289,8 @@ TEST(Bridge, BigBodyWithoutTokenIsRefusedFromItsHeadersWithoutGrowth) {
     Answer a = parse_answer(got);
     if (with_token) {
       EXPECT_EQ(a.status, 413);
-      EXPECT_EQ(a.body, R"j({"error":"The call's arguments are larger than the bridge accepts (268435456 bytes at most)"})j");
+      EXPECT_EQ(a.body,
+                R"j({"error":"The call's arguments are larger than the bridge accepts (268435456 bytes at most)"})j");
     } else {
       EXPECT_EQ(a.status, 403);
       EXPECT_EQ(a.body, R"({"error":"Missing or wrong bridge token"})");
@@ -303,8 +305,8 @@ TEST(Bridge, ChunkedBodyOverTheCapIsRefused) {
   Served b(Served::Env{{"QUARIVENT_BRIDGE_MAX_BODY_BYTES", "100000"}});
   int s = connect_to(b.port());
   ASSERT_GE(s, 0);
-  send_all(s, "POST /ipc/shell_test_roundtrip HTTP/1.1\r\nHost: " + b.host() + "\r\nX-Quarivent-Token: " +
-                  b.token() + "\r\nTransfer-Encoding: chunked\r\n\r\n");
+  send_all(s, "POST /ipc/shell_test_roundtrip HTTP/1.1\r\nHost: " + b.host() + "\r\nX-Quarivent-Token: " + b.token() +
+                  "\r\nTransfer-Encoding: chunked\r\n\r\n");
   std::string got;
   for (int i = 0; i < 40 && !whole_answer(got); ++i) {
     if (!send_all(s, "2710\r\n" + std::string(10000, ' ') + "\r\n")) break;
@@ -371,14 +373,16 @@ TEST(Bridge, SlowHeadersAndBodiesAreCutOff) {
   } cases[] = {
       {"nothing", ""},
       {"half the headers", "POST /ipc/shell_test_roundtrip HTTP/1.1\r\nHost: " + b.host() + "\r\n"},
-      {"half the body", post(b, "shell_test_roundtrip", kEcho).substr(0, post(b, "shell_test_roundtrip", kEcho).size() - 5)},
+      {"half the body",
+       post(b, "shell_test_roundtrip", kEcho).substr(0, post(b, "shell_test_roundtrip", kEcho).size() - 5)},
   };
   for (const auto& c : cases) {
     int s = connect_to(b.port());
     ASSERT_GE(s, 0);
     send_all(s, c.sent);
     bool closed = false;
-    read_until(s, 10s, [](const std::string&) { return false; }, &closed);
+    read_until(
+        s, 10s, [](const std::string&) { return false; }, &closed);
     EXPECT_TRUE(closed) << c.name << ": the connection was kept";
     close(s);
   }
@@ -389,7 +393,9 @@ std::string stream_request(const Served& b, const std::string& id) {
   return "GET /events?token=" + b.token() + "&stream=" + id + " HTTP/1.1\r\nHost: " + b.host() + "\r\n\r\n";
 }
 
-bool has_first_event(const std::string& t) { return t.find("\r\n\r\n") != std::string::npos && t.find(": connected\n\n") != std::string::npos; }
+bool has_first_event(const std::string& t) {
+  return t.find("\r\n\r\n") != std::string::npos && t.find(": connected\n\n") != std::string::npos;
+}
 
 TEST(Bridge, EveryStreamOpenGetsItsFirstEventAndClosedOnesAreReleased) {
   Served b;
@@ -426,7 +432,8 @@ TEST(Bridge, ChannelItemsGoOnlyToTheCallersStream) {
                                      "X-Quarivent-Stream: mine\r\n"));
   EXPECT_EQ(a.body, R"({"ok":{"echo":"t"},"sent":{"7":3}})");
   auto has_event = [](const std::string& t) { return t.find("shell-test-event") != std::string::npos; };
-  std::string m = read_until(mine, 5s, [&](const std::string& t) { return has_event(t) && t.find("\"index\":2") != std::string::npos; });
+  std::string m = read_until(
+      mine, 5s, [&](const std::string& t) { return has_event(t) && t.find("\"index\":2") != std::string::npos; });
   std::string o = read_until(other, 5s, has_event);
   EXPECT_NE(m.find(R"(data: {"channel":7,"item":{"index":0}})"), std::string::npos) << m;
   EXPECT_NE(m.find(R"("index":2)"), std::string::npos) << m;
@@ -444,14 +451,16 @@ TEST(Bridge, AStreamThatFallsTooFarBehindIsDropped) {
   const long before = b.rss();
   // 40 calls of 10,000 items each: about 16 MB for a reader that reads nothing.
   for (int i = 0; i < 40; ++i) {
-    Answer a = exchange(b.port(), post(b, "shell_test_roundtrip", R"({"text":"t","count":10000,"onItem":{"__channel__":1}})",
-                                       "X-Quarivent-Stream: lazy\r\n"));
+    Answer a =
+        exchange(b.port(), post(b, "shell_test_roundtrip", R"({"text":"t","count":10000,"onItem":{"__channel__":1}})",
+                                "X-Quarivent-Stream: lazy\r\n"));
     ASSERT_EQ(a.status, 200);
   }
   std::this_thread::sleep_for(200ms);
   EXPECT_LT(b.rss() - before, 48l << 20);
   bool closed = false;
-  std::string rest = read_until(lazy, 20s, [](const std::string&) { return false; }, &closed);
+  std::string rest = read_until(
+      lazy, 20s, [](const std::string&) { return false; }, &closed);
   EXPECT_TRUE(closed) << "the stream was kept";
   EXPECT_LT(rest.size(), 14u << 20) << "the stream got everything";
   close(lazy);
@@ -469,7 +478,8 @@ TEST(Bridge, ListsAFolderForTheInPageChooserOnlyWithTheToken) {
   EXPECT_EQ(a.status, 200);
   qv::Json got = qv::Json::parse(a.body);
   EXPECT_EQ(got["ok"]["path"], d.path().string());
-  EXPECT_EQ(got["ok"]["entries"], qv::Json::parse(R"([{"name":"sub","type":"folder"},{"name":"one.fcs","type":"file"}])"));
+  EXPECT_EQ(got["ok"]["entries"],
+            qv::Json::parse(R"([{"name":"sub","type":"folder"},{"name":"one.fcs","type":"file"}])"));
 
   Answer relative = exchange(b.port(), post(b, command, R"({"path":"sub"})"));
   EXPECT_EQ(relative.body, R"({"error":"Folder path must be absolute: sub"})");

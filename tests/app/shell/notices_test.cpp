@@ -65,7 +65,8 @@ TEST(ThirdPartyNotices, ListTheDebianPackageOfEveryLinkedLibrary) {
     std::string owner = run("dpkg -S '" + real + "' 2>/dev/null || dpkg -S '" + alt + "' 2>/dev/null");
     owner = owner.substr(0, owner.find(':'));
     ASSERT_FALSE(owner.empty()) << lib << " (" << real << ") belongs to no Debian package";
-    EXPECT_NE(md.find("### " + owner + " "), std::string::npos) << lib << " comes from " << owner << ", which the notices lack";
+    EXPECT_NE(md.find("### " + owner + " "), std::string::npos)
+        << lib << " comes from " << owner << ", which the notices lack";
     ++checked;
   }
   EXPECT_GT(checked, 0u) << "readelf listed no libraries for " << program;

@@ -32,10 +32,11 @@ TEST(PageCallExtraction, FindsCallsAndTheOperationsABodyAnswers) {
   test::TempDir d;
   fs::create_directories(d / "lib");
   {
-    std::ofstream(d / "lib" / "a.js") << "await invoke('open_fcs_file', { path });\n"
-                                         "this.#d.invoke(\"save_workspace\", x);\n"
-                                         "return { command: sp ? 'get_compensated_density_data' : 'get_density_data', args };\n"
-                                         "invoke('plugin:dialog|open', { options });\n";
+    std::ofstream(d / "lib" / "a.js")
+        << "await invoke('open_fcs_file', { path });\n"
+           "this.#d.invoke(\"save_workspace\", x);\n"
+           "return { command: sp ? 'get_compensated_density_data' : 'get_density_data', args };\n"
+           "invoke('plugin:dialog|open', { options });\n";
     std::ofstream(d / "lib" / "a.test.js") << "invoke('only_in_a_test');\n";
     std::ofstream(d / "lib" / "B.svelte") << "<script>const r = await invoke('get_histogram_data', args);</script>\n";
   }

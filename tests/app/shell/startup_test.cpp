@@ -16,8 +16,7 @@ void write(const std::filesystem::path& p, const std::string& s) {
 }
 
 TEST(ShellStartup, InitScriptFromTheDataFolder) {
-  const std::string fresh =
-      "window.__QUARIVENT_PRIOR_INSTALL__ = false;\nwindow.__QUARIVENT_LANGUAGE_STATE__ = null;";
+  const std::string fresh = "window.__QUARIVENT_PRIOR_INSTALL__ = false;\nwindow.__QUARIVENT_LANGUAGE_STATE__ = null;";
   EXPECT_EQ(init_script(gather_startup_facts(std::nullopt)), fresh);
 
   struct Case {

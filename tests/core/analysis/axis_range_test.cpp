@@ -74,8 +74,7 @@ TEST(RobustAxisRange, MatchesSortedComputation) {
   // that put the wanted ranks in one narrow band, across zero, or among NaN.
   enum Shape { HeavyTail, Narrow, AcrossZero, WithNaN };
   for (Shape shape : {HeavyTail, Narrow, AcrossZero, WithNaN}) {
-    for (std::size_t n : {2u, 3u, 7u, 999u, 1000u, 1001u, 2002u, 12345u, 65535u, 65536u, 100000u,
-                          300001u}) {
+    for (std::size_t n : {2u, 3u, 7u, 999u, 1000u, 1001u, 2002u, 12345u, 65535u, 65536u, 100000u, 300001u}) {
       std::vector<double> x(n);
       for (auto& v : x) {
         double r = static_cast<double>(next() % 1000000) / 1000.0;
@@ -84,16 +83,12 @@ TEST(RobustAxisRange, MatchesSortedComputation) {
             v = (next() % 50 == 0) ? r * 1000 : r;
             if (next() % 7 == 0) v = std::round(v);  // ties
             break;
-          case Narrow:
-            v = 1000.0 + r * 1e-9;
-            break;
+          case Narrow: v = 1000.0 + r * 1e-9; break;
           case AcrossZero:
             v = (next() % 2 ? -r : r) * 1e-3;
             if (next() % 5 == 0) v = (next() % 2) ? 0.0 : -0.0;
             break;
-          case WithNaN:
-            v = (next() % 3 == 0) ? kNaN : (next() % 11 == 0 ? -kInf : r);
-            break;
+          case WithNaN: v = (next() % 3 == 0) ? kNaN : (next() % 11 == 0 ? -kInf : r); break;
         }
       }
       AxisRange got = robust_axis_range(x);

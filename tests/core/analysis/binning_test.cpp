@@ -18,8 +18,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Values that stress the edge table: every edge itself and its neighbouring
 // doubles, a wide random spread of magnitudes and signs, and extremes.
-std::vector<double> adversarial_values(const UnitMapping& m, std::size_t bins, std::mt19937_64& rng,
-                                       bool times, double offset, double width) {
+std::vector<double> adversarial_values(const UnitMapping& m, std::size_t bins, std::mt19937_64& rng, bool times,
+                                       double offset, double width) {
   std::vector<double> v;
   for (std::size_t c = 0; c <= bins; ++c) {
     double uc = times ? static_cast<double>(c) / static_cast<double>(bins) : offset + c * width;
@@ -36,8 +36,7 @@ std::vector<double> adversarial_values(const UnitMapping& m, std::size_t bins, s
     v.push_back(unit(rng) < 0.3 ? -x : x);
     v.push_back(m.from_unit(unit(rng) * 1.2 - 0.1));
   }
-  for (double x : {0.0, -0.0, 1e-300, -1e-300, 1e300, -1e300, 5e-324, 1.0, -1.0})
-    v.push_back(x);
+  for (double x : {0.0, -0.0, 1e-300, -1e-300, 1e300, -1e300, 5e-324, 1.0, -1.0}) v.push_back(x);
   return v;
 }
 
@@ -109,12 +108,10 @@ TEST(HistogramCounts, FastPathEqualsPerValueOnEveryScale) {
   struct Axis {
     double lo, hi;
   } axes[] = {{-500, 262144}, {0, 1e4}, {-1e3, -10}, {-2e5, 5e6}};
-  for (auto scale : {AxisScale::Linear, AxisScale::Log, AxisScale::Logicle, AxisScale::Asinh,
-                     AxisScale::Hyperlog})
+  for (auto scale : {AxisScale::Linear, AxisScale::Log, AxisScale::Logicle, AxisScale::Asinh, AxisScale::Hyperlog})
     for (const auto& a : axes)
       for (std::size_t bins : {1u, 256u, 4096u})
-        EXPECT_EQ(histogram_counts(v, scale, a.lo, a.hi, bins),
-                  histogram_counts_reference(v, scale, a.lo, a.hi, bins))
+        EXPECT_EQ(histogram_counts(v, scale, a.lo, a.hi, bins), histogram_counts_reference(v, scale, a.lo, a.hi, bins))
             << axis_scale_word(scale) << " " << a.lo << ".." << a.hi << " bins " << bins;
 }
 
@@ -151,9 +148,9 @@ TEST(DensityGrid, Layout) {
   EXPECT_LT(lg.x_min, 0.1);
   EXPECT_GT(lg.x_max, 0.5);
 
-  EXPECT_THROW(density_grid(std::vector<double>{1, 2}, std::vector<double>{1}, 64, 64,
-                            AxisScale::Linear, AxisScale::Linear),
-               std::invalid_argument);
+  EXPECT_THROW(
+      density_grid(std::vector<double>{1, 2}, std::vector<double>{1}, 64, 64, AxisScale::Linear, AxisScale::Linear),
+      std::invalid_argument);
 }
 
 TEST(DensityGrid, CellAddressingAndMixedScales) {

@@ -37,10 +37,10 @@ TEST(CorrelationOfPairs, DefinedOnlyOverVaryingCompletePairs) {
   } cases[] = {
       {{1, 2, 3}, {2, 4, 6}, 1},
       {{1, 2, 3}, {6, 4, 2}, -1},
-      {{1, 2, 3, 4}, {5, 5, 5, 5}, kNaN},             // constant side
-      {{1, kNaN, 3}, {2, 9, kNaN}, kNaN},             // one complete pair
-      {{1, 2, inf, 4, 5}, {1, 2, 0, 4, 5}, 1},        // the infinite pair is left out
-      {{1, 2, 3, 4, 99}, {1, 2, 3, 4}, 1},            // the shorter length
+      {{1, 2, 3, 4}, {5, 5, 5, 5}, kNaN},       // constant side
+      {{1, kNaN, 3}, {2, 9, kNaN}, kNaN},       // one complete pair
+      {{1, 2, inf, 4, 5}, {1, 2, 0, 4, 5}, 1},  // the infinite pair is left out
+      {{1, 2, 3, 4, 99}, {1, 2, 3, 4}, 1},      // the shorter length
       {{}, {}, kNaN},
       {{1, 1, 2}, {3, 3, 3}, kNaN},
   };
@@ -58,7 +58,8 @@ TEST(CorrelationOfPairs, DefinedOnlyOverVaryingCompletePairs) {
 
 TEST(CorrelationMatrix, SpearmanRanksPairsOverTheirCompleteEvents) {
   // Column 1 has a NaN: its pairs are ranked over complete events only.
-  const std::vector<std::vector<double>> cols{{1, 2, 3, 4, 5}, {10, kNaN, 30, 20, 50}, {5, 4, 3, 2, 1}, {3, 3, 3, 3, 3}};
+  const std::vector<std::vector<double>> cols{
+      {1, 2, 3, 4, 5}, {10, kNaN, 30, 20, 50}, {5, 4, 3, 2, 1}, {3, 3, 3, 3, 3}};
   const auto m = correlation_matrix(cols, CorrelationMethod::Spearman);
   ASSERT_EQ(m.size(), 16u);
   EXPECT_DOUBLE_EQ(m[0 * 4 + 2], -1);

@@ -109,8 +109,8 @@ TEST(DoseResponseFit, RefusalsAndFourPoints) {
       EXPECT_EQ(e.message, cs.message);
     }
   }
-  const DoseResponseFit f = fit_dose_response(std::vector<double>{1, 10, 100, 1000},
-                                              std::vector<double>{5, 20, 70, 90}, SlopeConstraint::Free);
+  const DoseResponseFit f = fit_dose_response(std::vector<double>{1, 10, 100, 1000}, std::vector<double>{5, 20, 70, 90},
+                                              SlopeConstraint::Free);
   EXPECT_FALSE(f.confidence);
   EXPECT_EQ(f.ci_unavailable, "too_few_points");
   EXPECT_EQ(f.n_points, 4u);

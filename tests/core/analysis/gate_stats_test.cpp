@@ -150,7 +150,8 @@ TEST(BatchGateStatistics, ManyGatesMatchOneByOne) {
   for (std::size_t g = 0; g < reqs.size(); ++g) {
     EventMask own = evaluate_gate_spec(m, reqs[g].gate);
     EventMask parent(n, 1);
-    if (!reqs[g].ancestors.empty()) parent = evaluate_gate_spec(m, reqs[std::stoul(reqs[g].ancestors[0].substr(1))].gate);
+    if (!reqs[g].ancestors.empty())
+      parent = evaluate_gate_spec(m, reqs[std::stoul(reqs[g].ancestors[0].substr(1))].gate);
     std::vector<double> va, vb;
     for (std::size_t i = 0; i < n; ++i) {
       if (own[i] && parent[i]) {
@@ -177,7 +178,8 @@ TEST(BatchGateStatistics, LargePopulationsMatchTheDirectComputation) {
     key[i] = static_cast<double>(i % 1000);
     double t = static_cast<double>(static_cast<int>((i * 7) % 41) - 20) * 0.5;
     ties[i] = t == 0.0 ? (i % 2 ? -0.0 : 0.0) : t;
-    if (i % 997 == 0) ties[i] = i % 2 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    if (i % 997 == 0)
+      ties[i] = i % 2 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
     sparse[i] = i % 5 == 0 ? std::sin(d) * 40 : std::nan("");
     wide[i] = std::exp(std::sin(d * 0.37) * 9) * (i % 7 == 0 ? -1.0 : 1.0) + std::cos(d) * 1e-9;
   }

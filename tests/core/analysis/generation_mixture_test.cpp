@@ -98,8 +98,8 @@ TEST(FitPeakPositions, RefusesStepsThatCrowdGenerations) {
   // Anchors that want a ratio near 1 would put generations 0 and 1 closer
   // than 0.05 apart: the ratio stops where the spacing allows, never crowding.
   GenerationModel m = model(400, 0.5);
-  std::vector<PeakAnchor> a{{0, std::asinh(400.0 / 150), 1.0}, {1, std::asinh(390.0 / 150), 1.0},
-                            {2, std::asinh(385.0 / 150), 1.0}};
+  std::vector<PeakAnchor> a{
+      {0, std::asinh(400.0 / 150), 1.0}, {1, std::asinh(390.0 / 150), 1.0}, {2, std::asinh(385.0 / 150), 1.0}};
   fit_peak_positions(m, a, 8);
   for (int g = 0; g + 1 < 8; ++g) EXPECT_GE(generation_position(m, g) - generation_position(m, g + 1), 0.05);
 }
@@ -221,8 +221,8 @@ TEST(FitGenerationMixture, LastGenerationPrunedOpensTheLowerBoundary) {
   // Without the crowd the widths stay those of the generations; with the
   // boundary open the far events pull them wide.
   GenerationModel plain = truth;
-  const auto alone = fit_generation_mixture(plain, histogram_of(truth, {5000, 5000, 0}), 3, peaks_at(truth, {0, 1}),
-                                            200, true);
+  const auto alone =
+      fit_generation_mixture(plain, histogram_of(truth, {5000, 5000, 0}), 3, peaks_at(truth, {0, 1}), 200, true);
   ASSERT_EQ(alone.size(), 2u);
   EXPECT_NEAR(plain.cv, 0.1, 0.01);
   EXPECT_GT(comps[1].width, 3 * alone[1].width);

@@ -111,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Proliferation, NoFiniteValuesGiveTheEmptyResult) {
-  for (const std::vector<double>& values :
-       {std::vector<double>{}, std::vector<double>{kNaN, kInf, -kInf}}) {
+  for (const std::vector<double>& values : {std::vector<double>{}, std::vector<double>{kNaN, kInf, -kInf}}) {
     const ProliferationResult r = analyze_proliferation(values, 5);
     EXPECT_TRUE(r.generations.empty());
     expect_empty_indices(r);
@@ -295,7 +294,8 @@ TEST(Proliferation, ChunkedMomentsMatchTheGenerations) {
   spec.seed = 11;
   const auto data = make_dye_dilution(spec);
   const ProliferationResult r = analyze_proliferation(data.values, 4);
-  EXPECT_EQ(proliferation_result_json(r).dump(), proliferation_result_json(analyze_proliferation(data.values, 4)).dump());
+  EXPECT_EQ(proliferation_result_json(r).dump(),
+            proliferation_result_json(analyze_proliferation(data.values, 4)).dump());
   ASSERT_EQ(r.generations.size(), 3u);
   // Well apart, so the assignment is the truth but for a handful of events:
   // compare with the true generations' moments at that precision.

@@ -29,7 +29,7 @@ TEST(SortAscending, SameBitsAsAComparisonSort) {
     for (std::size_t i = 0; i < n; ++i) {
       switch (i % 6) {
         case 0: v[i] = normal(rng); break;
-        case 1: v[i] = small(rng); break;  // many repeats, and +0
+        case 1: v[i] = small(rng); break;                      // many repeats, and +0
         case 2: v[i] = std::ldexp(normal(rng), -1060); break;  // subnormals
         case 3: v[i] = i % 12 == 3 ? std::numeric_limits<double>::infinity() : -1e300; break;
         case 4: v[i] = -std::numeric_limits<double>::infinity(); break;
@@ -51,8 +51,7 @@ TEST(SortAscending, NegativeZeroKeepsEveryValue) {
     for (std::size_t i = 0; i < n; ++i) v[i] = i % 3 == 0 ? -0.0 : i % 3 == 1 ? 0.0 : static_cast<double>(n - i) - 40;
     qv::sort_ascending(v);
     EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
-    const auto negative_zeros =
-        std::count_if(v.begin(), v.end(), [](double x) { return x == 0 && std::signbit(x); });
+    const auto negative_zeros = std::count_if(v.begin(), v.end(), [](double x) { return x == 0 && std::signbit(x); });
     EXPECT_EQ(static_cast<std::size_t>(negative_zeros), (n + 2) / 3) << n << " values";
   }
 }

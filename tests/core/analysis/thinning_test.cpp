@@ -12,17 +12,11 @@ TEST(EvenlySpacedIndices, Table) {
     std::uint64_t count, n;
     std::vector<std::uint64_t> expected;
   } cases[] = {
-      {10, 3, {0, 3, 6}},
-      {10, 4, {0, 2, 5, 7}},
-      {5, 5, {0, 1, 2, 3, 4}},
-      {5, 8, {0, 1, 2, 3, 4}},
-      {5, 0, {0, 1, 2, 3, 4}},
-      {0, 3, {}},
-      {1000000, 1, {0}},
-      {8, 5, {0, 1, 3, 4, 6}},
+      {10, 3, {0, 3, 6}},      {10, 4, {0, 2, 5, 7}},   {5, 5, {0, 1, 2, 3, 4}},
+      {5, 8, {0, 1, 2, 3, 4}}, {5, 0, {0, 1, 2, 3, 4}}, {0, 3, {}},
+      {1000000, 1, {0}},       {8, 5, {0, 1, 3, 4, 6}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(evenly_spaced_indices(c.count, c.n), c.expected) << c.count << "," << c.n;
+  for (const auto& c : cases) EXPECT_EQ(evenly_spaced_indices(c.count, c.n), c.expected) << c.count << "," << c.n;
 }
 
 TEST(EvenlySpacedIndices, ExactForHugeCounts) {
@@ -54,9 +48,9 @@ TEST(ThinnedPositionsWhere, EqualsEvenSpacingOverTheKeptPositions) {
       default: return false;
     }
   };
-  const Case cases[] = {{0, 0, 5},       {10, 0, 3},        {10, 1, 0},      {10, 1, 100},   {300000, 0, 50000},
-                        {300000, 1, 50000}, {300000, 2, 50000}, {300000, 2, 1}, {300000, 3, 2}, {300000, 3, 3},
-                        {300000, 4, 10},  {300000, 1, 299999}, {131072, 1, 65536}};
+  const Case cases[] = {{0, 0, 5},          {10, 0, 3},          {10, 1, 0},        {10, 1, 100},   {300000, 0, 50000},
+                        {300000, 1, 50000}, {300000, 2, 50000},  {300000, 2, 1},    {300000, 3, 2}, {300000, 3, 3},
+                        {300000, 4, 10},    {300000, 1, 299999}, {131072, 1, 65536}};
   for (const auto& c : cases) {
     auto pred = [&](std::size_t i) { return keep(c.pattern, i); };
     std::vector<std::uint64_t> all = positions_where(c.n, pred);

@@ -181,7 +181,7 @@ std::vector<std::uint64_t> bits_of(const GmmFit& f) {
 TEST(GaussianMixture, VectorAndScalarRowsGiveTheSameBitsInTwoDimensions) {
   struct Case {
     std::size_t rows, k, iters;
-  } cases[] = {{1, 1, 100},   {7, 3, 100},    {1003, 4, 100},  {1003, 5, 100},    {2001, 8, 100},
+  } cases[] = {{1, 1, 100},   {7, 3, 100},    {1003, 4, 100},  {1003, 5, 100}, {2001, 8, 100},
                {997, 9, 100}, {1500, 13, 50}, {5000, 12, 100}, {524300, 8, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE("rows " + std::to_string(c.rows) + ", k " + std::to_string(c.k));

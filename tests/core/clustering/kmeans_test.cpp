@@ -174,7 +174,9 @@ TEST(KMeans, BoundsGiveLloydsLabelsAndCentresExactly) {
        [](std::size_t i, std::size_t m) { return 1.0 + std::fmod(double(i) * (m + 1) * 0.618, 1.0) * 1e-12; }},
       {"one column", 3000, 1, 9, [](std::size_t i, std::size_t) { return std::fmod(double(i) * 0.618, 1.0); }},
       {"five columns", 6000, 5, 10,
-       [](std::size_t i, std::size_t m) { return std::fmod(double(i) * (0.1 + 0.17 * double(m)), 1.0) + double(i % 3); }},
+       [](std::size_t i, std::size_t m) {
+         return std::fmod(double(i) * (0.1 + 0.17 * double(m)), 1.0) + double(i % 3);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -117,11 +117,13 @@ TEST(ClusterPopulations, RefusalsInOrder) {
   } cases[] = {
       {{}, 1, "Clustering error: clustering needs at least one parameter"},
       {{0}, 1, "Clustering error: clustering into 1 group is not a clustering; ask for at least 2"},
-      {{0}, 1001,
+      {{0},
+       1001,
        "Clustering error: clustering into 1001 groups would give more populations than the 1000 a label set can hold; "
        "ask for at most 1000"},
       {{0, 5, 1}, 2, "Clustering error: parameter index 5 is out of range for this file"},
-      {{0, 1}, 2,
+      {{0, 1},
+       2,
        "Clustering error: 'P2' is a computed column, which only covers the events in its subsample. Cluster on "
        "measured channels."},
   };

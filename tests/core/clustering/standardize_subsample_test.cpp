@@ -71,13 +71,8 @@ TEST(Subsample, WorkedValuesAndEdges) {
     std::vector<std::size_t> want;
   };
   const std::vector<Case> cases{
-      {10, 3, 42, {0, 3, 9}},
-      {10, 3, 7, {3, 4, 7}},
-      {100, 5, 42, {3, 53, 58, 62, 79}},
-      {5, 0, 42, {}},
-      {0, 3, 42, {}},
-      {4, 4, 1, {0, 1, 2, 3}},
-      {4, 9, 1, {0, 1, 2, 3}},
+      {10, 3, 42, {0, 3, 9}}, {10, 3, 7, {3, 4, 7}},   {100, 5, 42, {3, 53, 58, 62, 79}}, {5, 0, 42, {}},
+      {0, 3, 42, {}},         {4, 4, 1, {0, 1, 2, 3}}, {4, 9, 1, {0, 1, 2, 3}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(subsample_event_indices(c.total, c.target, c.seed), c.want)

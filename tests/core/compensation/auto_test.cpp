@@ -90,8 +90,8 @@ TEST(AutoCompensation, RecoversKnownSpill) {
   // read at its own columns.
   {
     auto cols = single_stain(2, 3, 6000, 99);
-    files[2] = make_file({"FL3-A", "FSC-A", "FL1-A", "FL2-A"},
-                         {cols[2], std::vector<double>(6000, 5.0), cols[0], cols[1]});
+    files[2] =
+        make_file({"FL3-A", "FSC-A", "FL1-A", "FL2-A"}, {cols[2], std::vector<double>(6000, 5.0), cols[0], cols[1]});
   }
   std::vector<StainedControl> controls;
   for (std::size_t s = 0; s < 3; ++s) controls.push_back({det[s], &files[s]});
@@ -179,14 +179,15 @@ TEST(AutoCompensation, WithUnstainedControl) {
   FcsFile empty = make_file({"A", "B"}, {{}, {}}, "/mem/empty.fcs");
   auto re = auto_compensate({"A", "B"}, {{"A", &f}}, &empty, std::nullopt, std::nullopt);
   EXPECT_EQ(re.diagnostics[0].negative_count, 0u);  // <= 1.5 * 0: none
-  EXPECT_EQ(re.values[1], 200.0 / 1029.5);           // no negatives: N = 0
+  EXPECT_EQ(re.values[1], 200.0 / 1029.5);          // no negatives: N = 0
   EXPECT_FALSE(re.diagnostics[0].stain_index.has_value());
 }
 
 TEST(AutoCompensation, Refusals) {
   auto column = [](std::size_t n, std::size_t bright) {
     std::vector<double> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = i < bright ? 1000.0 + static_cast<double>(i) : static_cast<double>(i % 7);
+    for (std::size_t i = 0; i < n; ++i)
+      v[i] = i < bright ? 1000.0 + static_cast<double>(i) : static_cast<double>(i % 7);
     return v;
   };
   FcsFile ok = make_file({"A", "B"}, {column(100, 30), column(100, 0)});
@@ -212,21 +213,26 @@ TEST(AutoCompensation, Refusals) {
       {{{"A", &short_file}}, "Compensation error: Too few events (99) in control for 'A'"},
       {{{"C", &ok}}, "Compensation error: Control channel 'C' not found in detector list"},
       {{{"A", &ok}, {"B", &no_b}}, "Compensation error: Channel 'B' not found in FCS file"},
-      {{{"A", &same}}, "Compensation error: Cannot compute spillover for 'A': positive and negative populations are "
-                       "not separated"},
+      {{{"A", &same}},
+       "Compensation error: Cannot compute spillover for 'A': positive and negative populations are "
+       "not separated"},
       {{{"A", &few_pos}}, "Compensation error: Too few positive events (49) for 'A'", std::nullopt},
       {{{"A", &enough_pos}}, "", std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(core_message([&] { auto_compensate(det, c.controls, nullptr, c.positive_percent, 15.0); }), c.message);
-  EXPECT_EQ(core_message([&] { auto_compensate(det, {{"A", &ok}}, &no_b, std::nullopt, std::nullopt); }),
+  EXPECT_EQ(core_message([&] {
+              auto_compensate(det, {{"A", &ok}}, &no_b, std::nullopt, std::nullopt);
+            }),
             "Compensation error: Failed to get unstained values");
 
   // A control whose detector echoes its stain exactly gives two equal rows.
   std::vector<double> a = column(200, 60);
   FcsFile echo_a = make_file({"A", "B"}, {a, a});
   FcsFile echo_b = make_file({"A", "B"}, {a, a});
-  EXPECT_EQ(core_message([&] { auto_compensate(det, {{"A", &echo_a}, {"B", &echo_b}}, nullptr, 30.0, 30.0); }),
+  EXPECT_EQ(core_message([&] {
+              auto_compensate(det, {{"A", &echo_a}, {"B", &echo_b}}, nullptr, 30.0, 30.0);
+            }),
             "Matrix is singular and cannot be inverted");
 }
 

@@ -18,8 +18,9 @@ TEST(MatrixFile, WritesHeaderAndRows) {
             kBom + ",A,B\nA,-0,-0.002\nB,NaN,-inf\n");
   EXPECT_EQ(format_compensation_matrix({}, {}), kBom + ",\n");
   // Names that would split a cell or lose their spaces are quoted.
-  EXPECT_EQ(format_compensation_matrix({"PE,Cy7", "say \"x\"", " pad"}, {1, 0, 0, 0, 1, 0, 0, 0, 1}),
-            kBom + ",\"PE,Cy7\",\"say \"\"x\"\"\",\" pad\"\n\"PE,Cy7\",1,0,0\n\"say \"\"x\"\"\",0,1,0\n\" pad\",0,0,1\n");
+  EXPECT_EQ(
+      format_compensation_matrix({"PE,Cy7", "say \"x\"", " pad"}, {1, 0, 0, 0, 1, 0, 0, 0, 1}),
+      kBom + ",\"PE,Cy7\",\"say \"\"x\"\"\",\" pad\"\n\"PE,Cy7\",1,0,0\n\"say \"\"x\"\"\",0,1,0\n\" pad\",0,0,1\n");
   for (std::string bad : {"", "two\nlines", "cr\r"}) {
     try {
       format_compensation_matrix({bad}, {1});
@@ -47,10 +48,14 @@ TEST(MatrixFile, ReadsLayouts) {
       {"trailing empty cell after a label", ",A,B\nA,1,0.1,\nB,0,1\n", {"A", "B"}, {1, 0.1, 0, 1}},
       {"short row filled with zeros", ",A,B\n1\n0,1\n", {"A", "B"}, {1, 0, 0, 1}},
       {"empty header cells skipped", ",A,,B,\nA,1,0.1\nB,0,1\n", {"A", "B"}, {1, 0.1, 0, 1}},
-      {"rows placed by their labels", ",A,B,C\nC,0,0,1\nA,1,0.1,0\nB,0.2,1,0\n", {"A", "B", "C"},
+      {"rows placed by their labels",
+       ",A,B,C\nC,0,0,1\nA,1,0.1,0\nB,0.2,1,0\n",
+       {"A", "B", "C"},
        {1, 0.1, 0, 0.2, 1, 0, 0, 0, 1}},
       {"labels that are not the channels: file order", ",A,B\nX,1,0.1\nY,0,1\n", {"A", "B"}, {1, 0.1, 0, 1}},
-      {"quoted names", ",\"PE,Cy7\",\"a \"\"b\"\"\"\n\"a \"\"b\"\"\",0.5,1\n\"PE,Cy7\",1,0\n", {"PE,Cy7", "a \"b\""},
+      {"quoted names",
+       ",\"PE,Cy7\",\"a \"\"b\"\"\"\n\"a \"\"b\"\"\",0.5,1\n\"PE,Cy7\",1,0\n",
+       {"PE,Cy7", "a \"b\""},
        {1, 0, 0.5, 1}},
       {"number forms", ",A,B\nA,+1.5e0,-.25\nB, 3. ,1E-2\n", {"A", "B"}, {1.5, -0.25, 3, 0.01}},
   };
@@ -111,8 +116,8 @@ TEST(MatrixFile, RefusesHugeHeadersBeforeAllocating) {
 
 TEST(MatrixFile, WriteReadWriteIsStable) {
   const std::vector<std::string> channels = {"FITC-A", "PE,Cy5 \"tandem\"", " APC ", "Qdot\t605"};
-  const std::vector<double> values = {1, 0.123456789012345678, -0.0, 1e-300, 2.5e-7, 1, 1e21, 0.3,
-                                      0,  -0.1,                1,    0.7,    1.0 / 3, 0, 0,    1};
+  const std::vector<double> values = {
+      1, 0.123456789012345678, -0.0, 1e-300, 2.5e-7, 1, 1e21, 0.3, 0, -0.1, 1, 0.7, 1.0 / 3, 0, 0, 1};
   const std::string first = format_compensation_matrix(channels, values);
   auto read = parse_compensation_matrix(first);
   EXPECT_EQ(read.channels, channels);

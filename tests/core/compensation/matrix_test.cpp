@@ -42,7 +42,9 @@ TEST(SpilloverMatrix, BuildInvertAndValidity) {
     EXPECT_EQ(spillover_values_are_valid(ch, c.values), c.valid) << c.n << " " << c.values.size();
   }
   EXPECT_EQ(error_of([] { spillover_matrix_from_values({"A"}, {0}); }), "Matrix is singular and cannot be inverted");
-  EXPECT_EQ(error_of([] { spillover_matrix_from_values({"A", "B"}, {1, NAN, 0, 1}); }),
+  EXPECT_EQ(error_of([] {
+              spillover_matrix_from_values({"A", "B"}, {1, NAN, 0, 1});
+            }),
             "Compensation error: Spillover coefficient at row 1, column 2 is not a finite number");
   auto info = spillover_matrix_info({"A", "B"}, {1, 2, 2, 4});
   EXPECT_EQ(dump_json(to_json(info)), R"({"channels":["A","B"],"values":[1.0,2.0,2.0,4.0],"size":2,"is_valid":false})");

@@ -67,7 +67,8 @@ double trustworthiness(const std::vector<double>& x, std::size_t d, const std::v
         dist[j] = j == i ? -1.0 : s;  // itself first, rank 0
       }
       std::iota(order.begin(), order.end(), 0u);
-      std::sort(order.begin(), order.end(), [&](auto a, auto c) { return dist[a] < dist[c] || (dist[a] == dist[c] && a < c); });
+      std::sort(order.begin(), order.end(),
+                [&](auto a, auto c) { return dist[a] < dist[c] || (dist[a] == dist[c] && a < c); });
       for (std::size_t r = 0; r < n; ++r) rank[order[r]] = static_cast<std::uint32_t>(r);
       double p = 0;
       for (std::size_t s = 0; s < k; ++s) {

@@ -148,8 +148,8 @@ TEST(UmapKnn, BlockedScanEqualsPlainLoop) {
     std::size_t n, d, k;
     bool nan_rows;
   };
-  for (const Case& cs : {Case{5, 2, 4, false}, Case{203, 3, 7, false}, Case{1031, 2, 15, true},
-                         Case{700, 11, 5, false}, Case{66, 1, 65, true}}) {
+  for (const Case& cs : {Case{5, 2, 4, false}, Case{203, 3, 7, false}, Case{1031, 2, 15, true}, Case{700, 11, 5, false},
+                         Case{66, 1, 65, true}}) {
     std::mt19937_64 rng(cs.n);
     std::uniform_int_distribution<int> u(0, 4);
     std::vector<double> x(cs.n * cs.d);
@@ -169,8 +169,9 @@ TEST(UmapKnn, BlockedScanEqualsPlainLoop) {
 // The tabled power against the library's, over exponents the curve fit can
 // give, on values across cell and binade boundaries and outside the tables.
 TEST(UmapLayout, FixedPowerIsCloseToPow) {
-  std::vector<double> xs = {1.0, 2.0, 0.5, 1.0 + 0x1p-52, 2.0 - 0x1p-52, 1.00390625, 1.001953125, 3.0,
-                            1e-3, 0.123456789, 7.5, 399.0, 1e-30, 1e-45, 1e-300, 4e-320, 1e30, 1e200};
+  std::vector<double> xs = {1.0,         2.0,   0.5,    1.0 + 0x1p-52, 2.0 - 0x1p-52, 1.00390625,
+                            1.001953125, 3.0,   1e-3,   0.123456789,   7.5,           399.0,
+                            1e-30,       1e-45, 1e-300, 4e-320,        1e30,          1e200};
   std::mt19937_64 rng(5);
   std::uniform_real_distribution<double> e(-40.0, 12.0);
   for (int s = 0; s < 20000; ++s) xs.push_back(std::exp2(e(rng)));
@@ -240,8 +241,8 @@ TEST(UmapLayout, OptimizeEqualsPlainSteps) {
     std::size_t n, epochs, rate;
     bool coincide;
   };
-  for (const Case& cs : {Case{37, 60, 5, false}, Case{37, 60, 5, true}, Case{300, 30, 5, false},
-                         Case{129, 20, 3, true}, Case{50, 10, 17, false}}) {
+  for (const Case& cs : {Case{37, 60, 5, false}, Case{37, 60, 5, true}, Case{300, 30, 5, false}, Case{129, 20, 3, true},
+                         Case{50, 10, 17, false}}) {
     std::mt19937_64 rng(cs.n + cs.rate);
     std::uniform_real_distribution<double> u(-10.0, 10.0);
     std::vector<double> start(2 * cs.n);

@@ -134,16 +134,16 @@ TEST(FcsData, IntegerValuesKeepOnlyTheBitsTheirRangeNeeds) {
     double stored, expected;
   };
   const std::vector<Case> cases = {
-      {16, "1024", 0xFC00 + 513, 513},                        // flags in D10-D15
-      {16, "1000", 1500, 1500 & 1023},                        // the power of two at or above the range
-      {16, "1024.5", 2047, 2047},                             // ... 2048 here
-      {16, "65536", 65535, 65535},                            // not below 2^16: no mask
+      {16, "1024", 0xFC00 + 513, 513},  // flags in D10-D15
+      {16, "1000", 1500, 1500 & 1023},  // the power of two at or above the range
+      {16, "1024.5", 2047, 2047},       // ... 2048 here
+      {16, "65536", 65535, 65535},      // not below 2^16: no mask
       {16, "1e9", 65535, 65535},
-      {16, "1O24", 40000, 40000},                             // unreadable: no mask
-      {16, "1", 7, 7},                                        // a range of 1 or less masks nothing
+      {16, "1O24", 40000, 40000},  // unreadable: no mask
+      {16, "1", 7, 7},             // a range of 1 or less masks nothing
       {8, "100", 255, 127},
       {24, "4096", 0xFFFFFF, 4095},
-      {32, "262144", 2147483648.0 + 5, 5},                    // a 32-bit Time word with an 18-bit range
+      {32, "262144", 2147483648.0 + 5, 5},  // a 32-bit Time word with an 18-bit range
       {32, "16777216", 16777216.0 + 9, 9},
       {32, "4294967296", 4294967295.0, 4294967295.0},
   };
@@ -185,8 +185,7 @@ TEST(FcsData, AsciiSeparatorsAndBadTokens) {
   EXPECT_EQ(read_error(dir, s), "FCS parsing error: Not enough values in ASCII DATA: 3 (expected 4)");
   // A stray token would shift every later value into the wrong event.
   s.raw_data = "1 2 x 3 4";
-  EXPECT_EQ(read_error(dir, s),
-            "FCS parsing error: ASCII DATA value 3 ('x', event 2, parameter 1) is not a number");
+  EXPECT_EQ(read_error(dir, s), "FCS parsing error: ASCII DATA value 3 ('x', event 2, parameter 1) is not a number");
   s.raw_data = "1 2 \xff 4";
   EXPECT_EQ(read_error(dir, s), "FCS parsing error: Invalid ASCII encoding in DATA segment");
 }
@@ -199,15 +198,17 @@ TEST(FcsLoad, SegmentBounds) {
   {
     auto t = s;
     t.truncate_to = 57;
-    EXPECT_EQ(read_error(dir, t),
-              "FCS parsing error: File is 57 bytes, shorter than the 58-byte FCS HEADER: not an FCS file, or truncated");
+    EXPECT_EQ(
+        read_error(dir, t),
+        "FCS parsing error: File is 57 bytes, shorter than the 58-byte FCS HEADER: not an FCS file, or truncated");
     t.truncate_to = 58;
     EXPECT_NE(read_error(dir, t).find("TEXT segment"), std::string::npos);
   }
   {
     auto t = s;
     t.header_text_end = "40";
-    EXPECT_EQ(read_error(dir, t), "FCS parsing error: HEADER gives the TEXT segment as bytes 58-40: not a valid FCS file");
+    EXPECT_EQ(read_error(dir, t),
+              "FCS parsing error: HEADER gives the TEXT segment as bytes 58-40: not a valid FCS file");
     t.header_text_end = std::to_string(L.file_size);
     EXPECT_EQ(read_error(dir, t), "FCS parsing error: TEXT segment (bytes 58-" + std::to_string(L.file_size) +
                                       ") runs past the end of the file (" + std::to_string(L.file_size) +
@@ -265,9 +266,9 @@ TEST(FcsLoad, DisagreeingDataOffsetsTakeThePlausiblePairAndWarn) {
     std::string hs, he, ts, te;
     bool used_header;
   } cases[] = {
-      {good_s, good_e, in_text, shifted_e, true},      // TEXT points into the TEXT segment
-      {in_text, shifted_e, good_s, good_e, false},     // HEADER does
-      {good_s, good_e, shifted, shifted_e, true},      // both plausible: the HEADER's
+      {good_s, good_e, in_text, shifted_e, true},   // TEXT points into the TEXT segment
+      {in_text, shifted_e, good_s, good_e, false},  // HEADER does
+      {good_s, good_e, shifted, shifted_e, true},   // both plausible: the HEADER's
   };
   for (const auto& c : cases) {
     auto t = s;

@@ -26,8 +26,13 @@ TEST(FcsHeader, OffsetFieldsReadAsTheStandardAndFieldWritersGiveThem) {
     std::optional<std::uint64_t> value;
     std::string error;
   } cases[] = {
-      {"      58", 58, ""}, {"58      ", 58, ""}, {"00000058", 58, ""}, {"     +58", 58, ""},
-      {"        ", 0, ""},  {"00000000", 0, ""},  {"  5 8   ", std::nullopt, "FCS parsing error: Invalid offset value: '5 8'"},
+      {"      58", 58, ""},
+      {"58      ", 58, ""},
+      {"00000058", 58, ""},
+      {"     +58", 58, ""},
+      {"        ", 0, ""},
+      {"00000000", 0, ""},
+      {"  5 8   ", std::nullopt, "FCS parsing error: Invalid offset value: '5 8'"},
       {"     -58", std::nullopt, "FCS parsing error: Invalid offset value: '-58'"},
       {"       +", std::nullopt, "FCS parsing error: Invalid offset value: '+'"},
       {"  \xff\xfe    ", std::nullopt, "FCS parsing error: Invalid offset encoding"},
@@ -97,7 +102,10 @@ TEST(FcsText, EscapeReadingAndPadding) {
   auto m = split("/$fil/ a.fcs /$FIL/b.fcs/ $cyt /x/");
   EXPECT_EQ(m.at("$FIL"), "b.fcs");
   EXPECT_EQ(m.at("$CYT"), "x");
-  EXPECT_EQ(split("/stra\xc3\x9f" "e/1/").count("STRASSE"), 1u);
+  EXPECT_EQ(split("/stra\xc3\x9f"
+                  "e/1/")
+                .count("STRASSE"),
+            1u);
   try {
     split("");
     ADD_FAILURE();
@@ -175,8 +183,10 @@ TEST(FcsText, RequiredKeywordsAndTheirTexts) {
     EXPECT_EQ(r.byte_order, o.order) << o.extra;
     EXPECT_EQ(r.mode, o.mode) << o.extra;
   }
-  for (auto [word, type] : {std::pair{"f", FcsDataType::Float}, {"Integer", FcsDataType::Integer},
-                            {"d", FcsDataType::Double}, {"ascii", FcsDataType::Ascii}})
+  for (auto [word, type] : {std::pair{"f", FcsDataType::Float},
+                            {"Integer", FcsDataType::Integer},
+                            {"d", FcsDataType::Double},
+                            {"ascii", FcsDataType::Ascii}})
     EXPECT_EQ(text_of(std::string("/$PAR/1/$TOT/5/$DATATYPE/") + word + "/").data_type, type) << word;
   // $BEGINDATA "0" or unreadable is absent; a whole number is taken.
   auto r = text_of(base + "$BEGINDATA/0/$ENDDATA/+900/");
@@ -185,11 +195,10 @@ TEST(FcsText, RequiredKeywordsAndTheirTexts) {
 }
 
 TEST(FcsParameters, DefaultsAndOptionalKeywords) {
-  KeywordMap m = {{"$P1N", "FSC-A"}, {"$P1S", ""},      {"$P1B", "32"},    {"$P1R", "1024"},
-                  {"$P1E", "4,0"},   {"$P1G", "2.5"},   {"$P1V", "nan"},   {"$P1D", "Log,1,4"},
-                  {"$P2B", "x"},     {"$P2R", "big"},   {"$P2E", "0,0"},   {"$P2D", "1,4"},
-                  {"$P3B", "70000"}, {"$P3E", "2"},     {"$P4E", "1,2,3"}, {"$P5E", "2,0.5"},
-                  {"$P5R", "1e3"},   {"$P5G", "bad"}};
+  KeywordMap m = {{"$P1N", "FSC-A"}, {"$P1S", ""},    {"$P1B", "32"},      {"$P1R", "1024"}, {"$P1E", "4,0"},
+                  {"$P1G", "2.5"},   {"$P1V", "nan"}, {"$P1D", "Log,1,4"}, {"$P2B", "x"},    {"$P2R", "big"},
+                  {"$P2E", "0,0"},   {"$P2D", "1,4"}, {"$P3B", "70000"},   {"$P3E", "2"},    {"$P4E", "1,2,3"},
+                  {"$P5E", "2,0.5"}, {"$P5R", "1e3"}, {"$P5G", "bad"}};
   auto ps = build_parameters(m, 5);
   ASSERT_EQ(ps.size(), 5u);
   EXPECT_EQ(ps[0].short_name, "FSC-A");
@@ -231,12 +240,20 @@ TEST(FcsParameters, DefaultedRequiredKeywordsAreNamedInOneWarning) {
   const std::string pre = "Parameter keywords missing or unreadable, defaults used: ";
   const std::vector<Case> cases = {
       {"clean", "FCS3.1", {}, {}, false, ""},
-      {"flipped byte in a range", "FCS3.1", {{"$P2R", "1O24"}}, {}, false,
+      {"flipped byte in a range",
+       "FCS3.1",
+       {{"$P2R", "1O24"}},
+       {},
+       false,
        pre + "parameter 2 (FL1-A): $P2R '1O24' unreadable, 262144 used"},
       {"missing name", "FCS3.0", {}, {}, true, pre + "parameter 2 (P2): $P2N missing, P2 used"},
       {"FCS 2.0 may leave out $PnN and $PnE", "FCS2.0", {}, {"$P1E"}, true, ""},
       {"missing $PnE", "FCS3.1", {}, {"$P1E"}, false, pre + "parameter 1 (FSC-A): $P1E missing, 0,0 used"},
-      {"several in one warning", "FCS2.0", {{"$P1B", "16x"}, {"$P1E", "4"}}, {"$P2R", "$P2B"}, false,
+      {"several in one warning",
+       "FCS2.0",
+       {{"$P1B", "16x"}, {"$P1E", "4"}},
+       {"$P2R", "$P2B"},
+       false,
        pre + "parameter 1 (FSC-A): $P1B '16x' unreadable, 16 used; parameter 1 (FSC-A): $P1E '4' unreadable, 0,0 "
              "used; parameter 2 (FL1-A): $P2B missing, 16 used; parameter 2 (FL1-A): $P2R missing, 262144 used"},
   };
@@ -267,18 +284,20 @@ TEST(FcsParameters, DefaultedRequiredKeywordsAreNamedInOneWarning) {
   s.params[0].name.clear();
   auto f = read_spec(dir, s);
   ASSERT_EQ(f.warnings.size(), 1u);
-  EXPECT_EQ(fcs_warning_json(f.warnings[0]).dump(),
-            R"({"kind":"parameter_keywords_defaulted","defaulted":[)"
-            R"({"parameter":1,"name":"P1","keyword":"$P1N","value":null,"used":"P1"},)"
-            R"({"parameter":2,"name":"FL1-A","keyword":"$P2R","value":"1O24","used":"262144"}],)"
-            R"("message":")" + pre + R"(parameter 1 (P1): $P1N missing, P1 used; parameter 2 (FL1-A): $P2R '1O24' unreadable, 262144 used"})");
+  EXPECT_EQ(
+      fcs_warning_json(f.warnings[0]).dump(),
+      R"({"kind":"parameter_keywords_defaulted","defaulted":[)"
+      R"({"parameter":1,"name":"P1","keyword":"$P1N","value":null,"used":"P1"},)"
+      R"({"parameter":2,"name":"FL1-A","keyword":"$P2R","value":"1O24","used":"262144"}],)"
+      R"("message":")" +
+          pre +
+          R"(parameter 1 (P1): $P1N missing, P1 used; parameter 2 (FL1-A): $P2R '1O24' unreadable, 262144 used"})");
 }
 
 TEST(FcsParameters, FindParameterTriesBothNamesOfEachParameterInTurn) {
   FcsFile f;
-  f.parameters = build_parameters({{"$P1N", "FL1-A"}, {"$P1S", "cd4"}, {"$P2N", "CD4"}, {"$P3N", "FL3-A"},
-                                   {"$P3S", "CD8 PE"}},
-                                  3);
+  f.parameters =
+      build_parameters({{"$P1N", "FL1-A"}, {"$P1S", "cd4"}, {"$P2N", "CD4"}, {"$P3N", "FL3-A"}, {"$P3S", "CD8 PE"}}, 3);
   EXPECT_EQ(find_parameter(f, "CD4")->index, 0u);  // first by long name beats a later short name
   EXPECT_EQ(find_parameter(f, "fl3-a")->index, 2u);
   EXPECT_EQ(find_parameter(f, "cd8 pe")->index, 2u);

@@ -35,7 +35,8 @@ TEST(HostileFcs, CraftedFilesAreRefusedWithTheirReason) {
        "FCS parsing error: DATA segment starts at byte 70, inside the TEXT segment (bytes 58-172) ($BEGINDATA 70, "
        "HEADER DATA offset 0): the file is corrupt"},
   };
-  for (const auto& c : cases) EXPECT_EQ(load_error(test::fixture(std::string("hostile/") + c.file)), c.message) << c.file;
+  for (const auto& c : cases)
+    EXPECT_EQ(load_error(test::fixture(std::string("hostile/") + c.file)), c.message) << c.file;
 }
 
 TEST(HostileFcs, TheParameterLimitIsASetting) {
@@ -48,7 +49,8 @@ TEST(HostileFcs, TheParameterLimitIsASetting) {
   set_max_fcs_parameters(2);
   const std::string refused = load_error(path);
   set_max_fcs_parameters(kDefaultMaxFcsParameters);
-  EXPECT_EQ(refused, "FCS parsing error: $PAR 3 is more parameters than a file may have (2 at most): the file is corrupt");
+  EXPECT_EQ(refused,
+            "FCS parsing error: $PAR 3 is more parameters than a file may have (2 at most): the file is corrupt");
   EXPECT_EQ(read_fcs_file(path).parameters.size(), 3u);
 }
 

@@ -147,8 +147,8 @@ TEST(RealFcsFiles, OffsetsThatDisagreeAreResolvedAsTheBytesShow) {
 // value read lies within its range, and log channels within their decades.
 TEST(RealFcsFiles, IntegerValuesStayWithinTheirRange) {
   QV_REQUIRE_SHARED_DATA(data);
-  for (const char* name : {"instruments/System II listmode with extra info in bits D10-D15.LMD",
-                           "instruments/Accuri - C6.fcs"}) {
+  for (const char* name :
+       {"instruments/System II listmode with extra info in bits D10-D15.LMD", "instruments/Accuri - C6.fcs"}) {
     SCOPED_TRACE(name);
     auto f = read_fcs_file((data / "fcs" / name).string());
     ASSERT_GT(f.events.rows(), 0u);

@@ -32,8 +32,7 @@ std::string error_of(const EventMatrix& m, const GateSpec& g, const LabelCodeMap
 
 TEST(GateEvaluation, MembershipPerVariant) {
   // Events (x, y): on boundaries, inside, outside and with NaN.
-  EventMatrix m = matrix({{0, 10, 5, 5, 4, 5, 11, kNaN, 0.5, 2, 0},
-                          {0, 10, 5, 4, 5, 6, 0, 1, 0.5, 0, 1.01}});
+  EventMatrix m = matrix({{0, 10, 5, 5, 4, 5, 11, kNaN, 0.5, 2, 0}, {0, 10, 5, 4, 5, 6, 0, 1, 0.5, 0, 1.01}});
   struct Case {
     const char* gate;
     EventMask want;
@@ -149,16 +148,17 @@ TEST(GateEvaluation, ParallelChunksAgreeWithTheShapeTests) {
     double r = k % 2 ? 8 : 3, a = k * std::numbers::pi / 48;
     star.push_back({r * std::cos(a), r * std::sin(a)});
   }
-  GateSpec g = GateSpec::Boolean{BooleanOperation::And,
-                                 {GateSpec::Polygon{0, 1, star}, GateSpec::Rectangle{0, 1, -6, 9, -7, 7},
-                                  GateSpec::Boolean{BooleanOperation::Not, {GateSpec::Ellipse{0, 1, 1, 1, 2, 1, 0.3}}}}};
+  GateSpec g =
+      GateSpec::Boolean{BooleanOperation::And,
+                        {GateSpec::Polygon{0, 1, star}, GateSpec::Rectangle{0, 1, -6, 9, -7, 7},
+                         GateSpec::Boolean{BooleanOperation::Not, {GateSpec::Ellipse{0, 1, 1, 1, 2, 1, 0.3}}}}};
   auto mask = evaluate_gate_spec(m, g);
   PolygonGate p("p", star, ParamRef::index(0), ParamRef::index(1));
   EllipseGate e("e", ParamRef::index(0), ParamRef::index(1), 1, 1, 2, 1, 0.3);
   std::size_t inside = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    bool want = p.crossing_test(x[i], y[i]) && x[i] >= -6 && x[i] <= 9 && y[i] >= -7 && y[i] <= 7 &&
-                !e.contains_xy(x[i], y[i]);
+    bool want =
+        p.crossing_test(x[i], y[i]) && x[i] >= -6 && x[i] <= 9 && y[i] >= -7 && y[i] <= 7 && !e.contains_xy(x[i], y[i]);
     ASSERT_EQ(mask[i], want ? 1 : 0) << "event " << i;
     inside += want;
   }
@@ -175,8 +175,9 @@ TEST(GateEvaluation, AbsentColumnsAreRefusedOnlyWhenAGateReadsThem) {
   const GateSpec on_present = GateSpec::Rectangle{0, 1, 0, 1, 0, 1};
   EXPECT_EQ(evaluate_gate_spec(partial, on_present), evaluate_gate_spec(full, on_present));
   EXPECT_THROW(evaluate_gate_spec(partial, GateSpec(GateSpec::Range{2, 0, 10})), std::logic_error);
-  EXPECT_THROW(evaluate_gate_spec(partial, GateSpec(GateSpec::Boolean{BooleanOperation::Not, {GateSpec::Range{2, 0, 10}}})),
-               std::logic_error);
+  EXPECT_THROW(
+      evaluate_gate_spec(partial, GateSpec(GateSpec::Boolean{BooleanOperation::Not, {GateSpec::Range{2, 0, 10}}})),
+      std::logic_error);
 }
 
 }  // namespace

@@ -93,15 +93,16 @@ TEST(GateSpecRead, DeepNestingIsRefusedNotFollowed) {
 TEST(GateSpecWrite, FieldOrderAndNumbers) {
   EXPECT_EQ(write_gate_spec(read_gate_spec(parse_json(R"({"max": 5, "min": 1, "param_index": 0, "type": "range"})"))),
             R"({"type":"range","param_index":0,"min":1.0,"max":5.0})");
-  GateSpec b = GateSpec::Boolean{
-      BooleanOperation::Or,
-      {GateSpec::Polygon{1, 2, {{0.1, std::numeric_limits<double>::quiet_NaN()}, {1e21, -0.0}}},
-       GateSpec::Quadrant{0, 1, 2.5, 3, 3}, GateSpec::Label{"x", 9}}};
-  EXPECT_EQ(write_gate_spec(b),
-            R"({"type":"boolean","operation":"or","operands":[)"
-            R"({"type":"polygon","x_param_index":1,"y_param_index":2,"vertices":[[0.1,null],[1e+21,-0.0]]},)"
-            R"({"type":"quadrant","x_param_index":0,"y_param_index":1,"center_x":2.5,"center_y":3.0,"quadrant_index":3},)"
-            R"({"type":"label","set_id":"x","code":9}]})");
+  GateSpec b =
+      GateSpec::Boolean{BooleanOperation::Or,
+                        {GateSpec::Polygon{1, 2, {{0.1, std::numeric_limits<double>::quiet_NaN()}, {1e21, -0.0}}},
+                         GateSpec::Quadrant{0, 1, 2.5, 3, 3}, GateSpec::Label{"x", 9}}};
+  EXPECT_EQ(
+      write_gate_spec(b),
+      R"({"type":"boolean","operation":"or","operands":[)"
+      R"({"type":"polygon","x_param_index":1,"y_param_index":2,"vertices":[[0.1,null],[1e+21,-0.0]]},)"
+      R"({"type":"quadrant","x_param_index":0,"y_param_index":1,"center_x":2.5,"center_y":3.0,"quadrant_index":3},)"
+      R"({"type":"label","set_id":"x","code":9}]})");
   // Round trip of a gate read with "gate_ids" and "scale": neither is written back.
   auto g = read_gate_spec(parse_json(
       R"({"type":"boolean","operation":"Not","gate_ids":["a"],"operands":[{"type":"ellipse","x_param_index":1,)"

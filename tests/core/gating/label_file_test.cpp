@@ -85,7 +85,8 @@ bool kept_looks_like_header(const KeptFile& f) {
   }
   for (std::size_t j = 0; j < f.first_row.size(); ++j) {
     bool recurs = false;
-    for (std::size_t r = skip; r < f.rows.size() && !recurs; ++r) recurs = j < f.rows[r].size() && f.rows[r][j] == f.first_row[j];
+    for (std::size_t r = skip; r < f.rows.size() && !recurs; ++r)
+      recurs = j < f.rows[r].size() && f.rows[r][j] == f.first_row[j];
     if (!recurs) return true;
   }
   return false;
@@ -122,7 +123,8 @@ void expect_same_as_kept_rows(const std::string& text, bool header) {
   };
   LabelFilePreview p = preview_label_text(text, header, 3);
   expect_shape(p.shape);
-  EXPECT_EQ(p.rows, std::vector<std::vector<std::string>>(want.rows.begin(), want.rows.begin() + std::min<std::size_t>(3, want.rows.size())));
+  EXPECT_EQ(p.rows, std::vector<std::vector<std::string>>(
+                        want.rows.begin(), want.rows.begin() + std::min<std::size_t>(3, want.rows.size())));
   EXPECT_EQ(p.looks_like_header, kept_looks_like_header(want));
   for (std::size_t column = 0; column <= want.column_names.size(); ++column) {
     LabelColumnCells got = read_label_column(text, header, column);
@@ -145,10 +147,10 @@ TEST(LabelFile, StreamingReadsGiveWhatKeepingEveryRowGave) {
       "a b  c\n1 2 3 4\n",
       "\xC2\xA0\n\t\n a , b \n\xC2\xA0x,y\n",
       "lone\rcarriage,x\n1,2\r\n3,4",
-      "cluster\ncluster\nb\nc\n",              // a data row equal to the first line
+      "cluster\ncluster\nb\nc\n",  // a data row equal to the first line
       "cluster,n\ncluster,n\ncluster,n\nb,2\n",
-      "a,x\nb,y\na,x\nb,z\n",                  // first line recurs: not a header
-      "id,\nb,2\nc,3\n",                         // an empty header field
+      "a,x\nb,y\na,x\nb,z\n",  // first line recurs: not a header
+      "id,\nb,2\nc,3\n",       // an empty header field
       "id,cluster\n",
       "",
       " \n\t\r\n",
@@ -164,8 +166,8 @@ TEST(LabelFile, StreamingReadsGiveWhatKeepingEveryRowGave) {
 TEST(LabelFile, StreamingReadsMatchKeptRowsOnRandomTexts) {
   // Texts built from the pieces the rules turn on, so that quotes, blank
   // lines and delimiters meet in every order.
-  const std::vector<std::string> pieces = {"a", "b", "cluster", ",", ",", "\"", "\"\"", "\n", "\n", "\r\n",
-                                           "\r", " ", "\t", ";", "\xC2\xA0", "\xEF\xBB\xBF", "1"};
+  const std::vector<std::string> pieces = {"a",    "b",  "cluster", ",",  ",", "\"",       "\"\"",         "\n", "\n",
+                                           "\r\n", "\r", " ",       "\t", ";", "\xC2\xA0", "\xEF\xBB\xBF", "1"};
   std::mt19937 rng(20261219);
   for (int i = 0; i < 3000; ++i) {
     std::string text;
@@ -182,14 +184,16 @@ TEST(LabelSetIds, EqualPythonsSipHash13WithZeroKeys) {
     if (r["hash"].is_null()) continue;
     std::string bytes;
     std::string hex = r["hex"];
-    for (std::size_t i = 0; i < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+      bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     SipHash13 h;
     h.update(bytes);
     EXPECT_EQ(hex64(h.finish()), r["hash"].get<std::string>()) << r["note"];
   }
   for (const auto& c : g["imports"]) {
-    EXPECT_EQ(label_set_id(c["fcsPath"].get<std::string>(), c["source"].get<std::string>(), c["column"].get<std::uint64_t>()),
-              c["id"].get<std::string>());
+    EXPECT_EQ(
+        label_set_id(c["fcsPath"].get<std::string>(), c["source"].get<std::string>(), c["column"].get<std::uint64_t>()),
+        c["id"].get<std::string>());
   }
 }
 
@@ -231,7 +235,13 @@ TEST(LabelFile, DelimiterHeaderAndLineRules) {
 }
 
 TEST(LabelCoding, TrimmedNamesInOrderOfFirstAppearanceAndAThousandAtMost) {
-  std::vector<std::string_view> texts{" b", "a ", "", "b", "\xC2\xA0" "a", "   "};
+  std::vector<std::string_view> texts{" b",
+                                      "a ",
+                                      "",
+                                      "b",
+                                      "\xC2\xA0"
+                                      "a",
+                                      "   "};
   EncodedLabels e = encode_label_column(texts);
   EXPECT_EQ(e.names, (std::vector<std::string>{"b", "a"}));
   EXPECT_EQ(e.codes, (std::vector<std::uint32_t>{0, 1, 0xFFFFFFFFu, 0, 1, 0xFFFFFFFFu}));
@@ -258,7 +268,8 @@ TEST(LabelCoding, TrimmedNamesInOrderOfFirstAppearanceAndAThousandAtMost) {
 std::string inflate_all(const std::string& z) {
   std::string out(1 << 16, '\0');
   uLongf len = out.size();
-  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(z.data()), z.size()), Z_OK);
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(z.data()), z.size()),
+            Z_OK);
   out.resize(len);
   return out;
 }
@@ -284,7 +295,8 @@ TEST(LabelSnapshotCodes, DamagedTextsNameTheCheckThatFailed) {
     ten = encode_base64(z);
   }
   std::string good;
-  for (std::uint32_t n = 1; good.empty() || good.back() != '='; ++n) good = encode_label_codes(std::vector<std::uint32_t>(n, 2));
+  for (std::uint32_t n = 1; good.empty() || good.back() != '='; ++n)
+    good = encode_label_codes(std::vector<std::uint32_t>(n, 2));
   std::string unpadded = good;
   while (!unpadded.empty() && unpadded.back() == '=') unpadded.pop_back();
   std::string corrupt = decode_base64(good);

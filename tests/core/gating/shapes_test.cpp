@@ -29,19 +29,37 @@ TEST(ShapeGates, ContainmentThroughTheInterface) {
     std::vector<double> point;
     bool inside;
   } cases[] = {
-      {&rect, {0, 0}, true},      {&rect, {10, 5}, true},     {&rect, {0, 5}, true},
-      {&rect, {10, 0}, true},     {&rect, {10.0001, 1}, false}, {&rect, {kNaN, 1}, false},
-      {&rect, {1}, false},        {&rect, {1, 1, 99}, true},  {&rect, {}, false},
+      {&rect, {0, 0}, true},
+      {&rect, {10, 5}, true},
+      {&rect, {0, 5}, true},
+      {&rect, {10, 0}, true},
+      {&rect, {10.0001, 1}, false},
+      {&rect, {kNaN, 1}, false},
+      {&rect, {1}, false},
+      {&rect, {1, 1, 99}, true},
+      {&rect, {}, false},
       // Left and lower edges are inside, right and upper edges outside.
-      {&square, {0, 0.5}, true},  {&square, {0.5, 0}, true},  {&square, {0, 0}, true},
-      {&square, {1, 0.5}, false}, {&square, {0.5, 1}, false}, {&square, {1, 1}, false},
-      {&square, {0.5, 0.5}, true}, {&square, {0.5, kNaN}, false}, {&square, {0.5}, false},
+      {&square, {0, 0.5}, true},
+      {&square, {0.5, 0}, true},
+      {&square, {0, 0}, true},
+      {&square, {1, 0.5}, false},
+      {&square, {0.5, 1}, false},
+      {&square, {1, 1}, false},
+      {&square, {0.5, 0.5}, true},
+      {&square, {0.5, kNaN}, false},
+      {&square, {0.5}, false},
       {&two, {1, 1}, false},
-      {&flat, {2, 0}, true},      {&flat, {0, 1}, true},      {&flat, {0, 1.01}, false},
-      {&flat, {kNaN, 0}, false},  {&flat, {2}, false},
-      {&upright, {0, 1.9}, true}, {&upright, {1.9, 0}, false},
-      {&negative, {2, 0}, true},  {&negative, {0, 1.01}, false},
-      {&zero, {0, 0}, false},     {&zero, {0, 0.5}, false},
+      {&flat, {2, 0}, true},
+      {&flat, {0, 1}, true},
+      {&flat, {0, 1.01}, false},
+      {&flat, {kNaN, 0}, false},
+      {&flat, {2}, false},
+      {&upright, {0, 1.9}, true},
+      {&upright, {1.9, 0}, false},
+      {&negative, {2, 0}, true},
+      {&negative, {0, 1.01}, false},
+      {&zero, {0, 0}, false},
+      {&zero, {0, 0.5}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape->name() + " at " + std::to_string(c.point.size()) + " coordinates");
@@ -57,13 +75,13 @@ TEST(ShapeGates, ContainmentThroughTheInterface) {
 // points placed exactly on vertices, edges and band limits.
 TEST(ShapeGates, BandedPolygonTestEqualsThePlainTest) {
   std::vector<std::vector<Vertex>> polygons = {
-      {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}},                      // concave
-      {{0, 0}, {3, 3}, {0, 3}, {3, 0}},                              // self-crossing
-      {{1, 1}, {2, 1}, {3, 1}},                                      // flat
-      {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},                      // repeated closing vertex
+      {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}},  // concave
+      {{0, 0}, {3, 3}, {0, 3}, {3, 0}},          // self-crossing
+      {{1, 1}, {2, 1}, {3, 1}},                  // flat
+      {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},  // repeated closing vertex
       {{0, -1e300}, {1e300, 0}, {0, 1e300}, {-1e300, 0}},
-      {{0, 0}, {2, 0}, {kNaN, 1}, {2, 2}, {0, 2}},                    // NaN x: still banded
-      {{0, 0}, {2, 0}, {1, kNaN}, {2, 2}, {0, 2}},                    // NaN y: plain test only
+      {{0, 0}, {2, 0}, {kNaN, 1}, {2, 2}, {0, 2}},  // NaN x: still banded
+      {{0, 0}, {2, 0}, {1, kNaN}, {2, 2}, {0, 2}},  // NaN y: plain test only
   };
   for (std::size_t p = 0; p < polygons.size(); ++p) {
     PolygonGate g("p", polygons[p], ParamRef::index(0), ParamRef::index(1));
@@ -75,7 +93,8 @@ TEST(ShapeGates, BandedPolygonTestEqualsThePlainTest) {
       ys.insert(y + 0.5);
     }
     for (double x : xs)
-      for (double y : ys) EXPECT_EQ(g.contains_xy(x, y), g.crossing_test(x, y)) << "polygon " << p << " " << x << "," << y;
+      for (double y : ys)
+        EXPECT_EQ(g.contains_xy(x, y), g.crossing_test(x, y)) << "polygon " << p << " " << x << "," << y;
   }
   // A zigzag of many teeth falls back to the plain test and still answers.
   std::vector<Vertex> zig;

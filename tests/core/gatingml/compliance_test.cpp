@@ -32,21 +32,26 @@ const std::map<std::string, std::string> kSkipped = [] {
   auto add = [&](const char* code, std::initializer_list<const char*> ids) {
     for (auto id : ids) m[id] = code;
   };
-  add("transformed",
-      {"RatRange1a", "RatRange1aBound", "ScaleRange1", "ScaleRange1Bound", "ScaleRange2", "ScaleRange2Bound",
-       "ScaleRange3", "ScaleRange3Bound", "ScaleRange4", "ScaleRange4Bound", "ScaleRange5", "ScaleRange6",
-       "ScaleRange6Bound", "ScaleRange1c", "ScaleRange2c", "ScaleRange2cBound", "ScaleRange3c", "ScaleRange4c",
-       "ScaleRange5c", "ScaleRect1", "ScaleRect1Bound", "ScaleRect1Bound2", "ScalePar1", "ScaleRange6c",
-       "ScaleRange7c", "ScaleRange8c", "Poly1ul", "Poly1ulb", "Poly1cl", "Poly1clb", "Poly1uh", "Poly1uhb",
-       "Poly1ch", "Poly1chb", "Poly1ua", "Poly1uab", "Poly1uab2", "Poly1ca", "Poly1cab", "Ellipseul", "Ellipseulb",
-       "Ellipseulb2", "Ellipsecl", "Ellipseclb", "Ellipseuh", "Ellipsech", "Ellipseua", "Ellipseca", "Rectul",
-       "Rectcl", "Rectuh", "Rectch", "RectMix1"});
+  add("transformed", {"RatRange1a",       "RatRange1aBound",  "ScaleRange1",  "ScaleRange1Bound",
+                      "ScaleRange2",      "ScaleRange2Bound", "ScaleRange3",  "ScaleRange3Bound",
+                      "ScaleRange4",      "ScaleRange4Bound", "ScaleRange5",  "ScaleRange6",
+                      "ScaleRange6Bound", "ScaleRange1c",     "ScaleRange2c", "ScaleRange2cBound",
+                      "ScaleRange3c",     "ScaleRange4c",     "ScaleRange5c", "ScaleRect1",
+                      "ScaleRect1Bound",  "ScaleRect1Bound2", "ScalePar1",    "ScaleRange6c",
+                      "ScaleRange7c",     "ScaleRange8c",     "Poly1ul",      "Poly1ulb",
+                      "Poly1cl",          "Poly1clb",         "Poly1uh",      "Poly1uhb",
+                      "Poly1ch",          "Poly1chb",         "Poly1ua",      "Poly1uab",
+                      "Poly1uab2",        "Poly1ca",          "Poly1cab",     "Ellipseul",
+                      "Ellipseulb",       "Ellipseulb2",      "Ellipsecl",    "Ellipseclb",
+                      "Ellipseuh",        "Ellipsech",        "Ellipseua",    "Ellipseca",
+                      "Rectul",           "Rectcl",           "Rectuh",       "Rectch",
+                      "RectMix1"});
   add("notAChannel", {"RatRange1", "RatRange1Bound", "RatRange2"});
   add("dimensionCount", {"Ellipsoid3D", "Cube3Du", "Cube3Dul", "Cube3DuP", "HyperCube1"});
   add("quadrant", {"Quadrant1", "Quadrant2"});
-  add("boolean", {"And1", "And2", "Or1", "And3", "Not1", "And4", "Or2", "ParAnd2", "ParAnd3", "RectclAndRectch",
-                  "RectclOrRectch", "RectchAndNotRectcl", "RectclAgain", "NotRectcl", "RectchAndNotRectcl2",
-                  "Cube3DuPAsBool"});
+  add("boolean",
+      {"And1", "And2", "Or1", "And3", "Not1", "And4", "Or2", "ParAnd2", "ParAnd3", "RectclAndRectch", "RectclOrRectch",
+       "RectchAndNotRectcl", "RectclAgain", "NotRectcl", "RectchAndNotRectcl2", "Cube3DuPAsBool"});
   return m;
 }();
 
@@ -144,7 +149,8 @@ TEST(GatingMlCompliance, EveryGateOfBothSets) {
   const fs::path dir = data / "gatingml";
   std::vector<std::string> rows;
   std::size_t gained_compared = 0;
-  for (auto [set, fcs_name, xml_name] : {std::tuple{1, "data1.fcs", "gates1.xml"}, std::tuple{2, "data2.fcs", "gates2.xml"}}) {
+  for (auto [set, fcs_name, xml_name] :
+       {std::tuple{1, "data1.fcs", "gates1.xml"}, std::tuple{2, "data2.fcs", "gates2.xml"}}) {
     FcsFile f = read_fcs_file((dir / fcs_name).string());
     // Counted on the file's own values, as the application counts them.
     const EventMatrix& raw = f.events;
@@ -176,8 +182,7 @@ TEST(GatingMlCompliance, EveryGateOfBothSets) {
         continue;
       }
       EXPECT_EQ(skip, kSkipped.end()) << id << " imported, expected " << skip->second;
-      const fs::path expected_file =
-          dir / "expected" / ("set_" + std::to_string(set)) / ("Results_" + id + ".txt");
+      const fs::path expected_file = dir / "expected" / ("set_" + std::to_string(set)) / ("Results_" + id + ".txt");
       if (!fs::exists(expected_file)) {
         rows.push_back(row + "imported, no published events to compare");
         continue;
@@ -221,10 +226,10 @@ TEST(GatingMlCompliance, EveryGateOfBothSets) {
         ++gained_compared;
       }
       if (gained) row += "[$PnG] ";
-      rows.push_back(row + (c.differing == 0 ? "imported, equal" : "imported, " + std::to_string(c.differing) +
-                                                                         " events differ") +
-                     " (" + c.space + "; re-import " +
-                     (again.differing == 0 ? "equal" : std::to_string(again.differing) + " differ") + ")");
+      rows.push_back(
+          row + (c.differing == 0 ? "imported, equal" : "imported, " + std::to_string(c.differing) + " events differ") +
+          " (" + c.space + "; re-import " +
+          (again.differing == 0 ? "equal" : std::to_string(again.differing) + " differ") + ")");
     }
   }
   EXPECT_EQ(gained_compared, kGained.size());

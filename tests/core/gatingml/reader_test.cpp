@@ -103,7 +103,8 @@ TEST(GatingMlReader, DocumentLevelFailures) {
        "Invalid gate: this is not well-formed XML: namespace prefix \"p\" is used but not declared"},
       {"<Gating-ML><a q:attr=\"1\"/></Gating-ML>",
        "Invalid gate: this is not well-formed XML: namespace prefix \"q\" is used but not declared"},
-      {"<g:Gating-ML2 xmlns:g=\"u\"/>", "Invalid gate: expected a Gating-ML document; the root element is <Gating-ML2>"},
+      {"<g:Gating-ML2 xmlns:g=\"u\"/>",
+       "Invalid gate: expected a Gating-ML document; the root element is <Gating-ML2>"},
   };
   for (const auto& c : cases) {
     std::string msg = failure(c.text);
@@ -129,9 +130,10 @@ TEST(GatingMlReader, DeepNestingDoesNotExhaustTheStack) {
 }
 
 TEST(GatingMlReader, RectanglesAndRanges) {
-  auto r = read(doc(rect("R1", dim("FSC-A", "gating:max=\"5\"")) +
-                    rect("R2", dim("FSC-A", "gating:min=\" 1e2 \" gating:max=\"+200\"") + dim("SSC-A", "gating:min=\"-3\"")) +
-                    rect("R3", dim("FSC-A") + dim("SSC-A") + dim("PE-A")) + rect("R4", "")));
+  auto r = read(
+      doc(rect("R1", dim("FSC-A", "gating:max=\"5\"")) +
+          rect("R2", dim("FSC-A", "gating:min=\" 1e2 \" gating:max=\"+200\"") + dim("SSC-A", "gating:min=\"-3\"")) +
+          rect("R3", dim("FSC-A") + dim("SSC-A") + dim("PE-A")) + rect("R4", "")));
   ASSERT_EQ(r.gates.size(), 2u);
   // A document's maximum is exclusive: the largest double below it is our inclusive one.
   EXPECT_EQ(r.gates[0].gate, GateSpec(GateSpec::Range{0, -DBL_MAX, std::nextafter(5.0, 0.0)}));
@@ -203,14 +205,21 @@ TEST(GatingMlReader, EllipsesFromCovariance) {
 }
 
 TEST(GatingMlReader, IdentifiersNamesAndWhatIsRead) {
-  auto r = read(doc(
-      "<gating:QuadrantGate gating:id=\"Q\"/>"
-      "<gating:BooleanGate><gating:and><gating:gateReference gating:ref=\"Q\"/></gating:and></gating:BooleanGate>"
-      "<gating:RectangleGate>" + dim("FSC-A") + "</gating:RectangleGate>"
-      "<gating:RectangleGate gating:id=\"\" gating:parent_id=\"gate3\"><data-type:custom_info><x><name>  Lymphs \n"
-      "</name></x><name>second</name></data-type:custom_info>" + dim("FSC-A") + "</gating:RectangleGate>"
-      "<gating:RectangleGate gating:id=\"W\"><name> </name><name>later</name>" + dim("FSC-A") + "</gating:RectangleGate>"
-      "<data-type:custom_info>" + rect("nested", dim("FSC-A")) + "</data-type:custom_info>"));
+  auto r = read(
+      doc("<gating:QuadrantGate gating:id=\"Q\"/>"
+          "<gating:BooleanGate><gating:and><gating:gateReference gating:ref=\"Q\"/></gating:and></gating:BooleanGate>"
+          "<gating:RectangleGate>" +
+          dim("FSC-A") +
+          "</gating:RectangleGate>"
+          "<gating:RectangleGate gating:id=\"\" gating:parent_id=\"gate3\"><data-type:custom_info><x><name>  Lymphs \n"
+          "</name></x><name>second</name></data-type:custom_info>" +
+          dim("FSC-A") +
+          "</gating:RectangleGate>"
+          "<gating:RectangleGate gating:id=\"W\"><name> </name><name>later</name>" +
+          dim("FSC-A") +
+          "</gating:RectangleGate>"
+          "<data-type:custom_info>" +
+          rect("nested", dim("FSC-A")) + "</data-type:custom_info>"));
   ASSERT_EQ(r.skipped.size(), 2u);
   EXPECT_EQ(r.skipped[0].reason.kind, K::Quadrant);
   EXPECT_EQ(r.skipped[1].id, "gate2");
@@ -282,8 +291,8 @@ std::string spectrum(const std::string& id_attr, const std::vector<std::string>&
   return out + "</transforms:spectrumMatrix>";
 }
 
-const std::string kM1 = spectrum("transforms:id=\"M1\"", {"FITC", "PE"}, {"FITC-A", "PE-A"},
-                                 {{"1", "0.1"}, {"0.2", "1"}});
+const std::string kM1 =
+    spectrum("transforms:id=\"M1\"", {"FITC", "PE"}, {"FITC-A", "PE-A"}, {{"1", "0.1"}, {"0.2", "1"}});
 
 TEST(GatingMlReader, CompensationReferencesAndMatrices) {
   const MatrixValues file_m{{"FITC-A", "PE-A"}, {1, 0.5, 0, 1}};
@@ -299,25 +308,33 @@ TEST(GatingMlReader, CompensationReferencesAndMatrices) {
       {"no reference", "", dim("FITC-A"), file_m, {}, "", "", false},
       {"fcs lower case", "", dim("FITC-A", "gating:compensation-ref=\" fcs \""), file_m, {}, "", "", true},
       {"FCS, file has none", "", dim("FITC-A", "gating:compensation-ref=\"FCS\""), std::nullopt, {}, "", "", false},
-      {"FCS, singular, covered", "", dim("FITC-A", "gating:compensation-ref=\"FCS\""), singular,
-       K::AcquisitionUnusable, "", "", false},
+      {"FCS, singular, covered", "", dim("FITC-A", "gating:compensation-ref=\"FCS\""), singular, K::AcquisitionUnusable,
+       "", "", false},
       {"FCS, singular, not covered", "", dim("FSC-A", "gating:compensation-ref=\"FCS\""), singular, {}, "", "", false},
       {"Uncompensated is a name", "", dim("FITC-A", "gating:compensation-ref=\"Uncompensated\""), std::nullopt,
        K::UnknownMatrix, "Uncompensated", "", false},
       {"empty reference", "", dim("FITC-A", "gating:compensation-ref=\"\""), std::nullopt, K::UnknownMatrix, "", "",
        false},
       {"fluorochrome", kM1, dim("PE", "gating:compensation-ref=\"M1\""), std::nullopt, {}, "", "", true},
-      {"not a detector of the matrix", kM1 + spectrum("transforms:id=\"Bad\"", {"A"}, {"FITC-A"}, {{"0"}}),
-       dim("FSC-A", "gating:compensation-ref=\"Bad\""), std::nullopt, {}, "", "", false},
+      {"not a detector of the matrix",
+       kM1 + spectrum("transforms:id=\"Bad\"", {"A"}, {"FITC-A"}, {{"0"}}),
+       dim("FSC-A", "gating:compensation-ref=\"Bad\""),
+       std::nullopt,
+       {},
+       "",
+       "",
+       false},
       {"singular matrix", spectrum("transforms:id=\"Bad\"", {"A"}, {"FITC-A"}, {{"0"}}),
        dim("FITC-A", "gating:compensation-ref=\"Bad\""), std::nullopt, K::MatrixNotApplicable, "Bad", "", false},
-      {"not square", spectrum("transforms:id=\"U\"", {"A", "B"}, {"FITC-A", "PE-A", "APC-A"}, {{"1", "0", "0"}, {"0", "1", "0"}}),
+      {"not square",
+       spectrum("transforms:id=\"U\"", {"A", "B"}, {"FITC-A", "PE-A", "APC-A"}, {{"1", "0", "0"}, {"0", "1", "0"}}),
        dim("PE-A", "gating:compensation-ref=\"U\""), std::nullopt, K::MatrixNotApplicable, "U", "", false},
       {"unreadable coefficient", spectrum("transforms:id=\"U\"", {"A"}, {"FITC-A"}, {{"x"}}),
        dim("FITC-A", "gating:compensation-ref=\"U\""), std::nullopt, K::MatrixNotApplicable, "U", "", false},
       {"detector missing", spectrum("transforms:id=\"D\"", {"A", "B"}, {"FITC-A", "BV421-A"}, {{"1", "0"}, {"0", "1"}}),
        dim("FITC-A", "gating:compensation-ref=\"D\""), std::nullopt, K::MatrixChannelMissing, "D", "BV421-A", false},
-      {"fluorochrome without detector", spectrum("transforms:id=\"D\"", {"A", "B"}, {"FITC-A", "BV421-A"}, {{"1", "0"}, {"0", "1"}}),
+      {"fluorochrome without detector",
+       spectrum("transforms:id=\"D\"", {"A", "B"}, {"FITC-A", "BV421-A"}, {{"1", "0"}, {"0", "1"}}),
        dim("B", "gating:compensation-ref=\"D\""), std::nullopt, K::MatrixChannelMissing, "D", "BV421-A", false},
       {"first definition wins", spectrum("transforms:id=\"M1\"", {"A"}, {"FITC-A"}, {{"0"}}) + kM1,
        dim("FITC-A", "gating:compensation-ref=\"M1\""), std::nullopt, K::MatrixNotApplicable, "M1", "", false},
@@ -325,8 +342,9 @@ TEST(GatingMlReader, CompensationReferencesAndMatrices) {
        std::nullopt, K::UnknownMatrix, "", "", false},
       {"matrix with an empty id is one without", spectrum("transforms:id=\"\"", {"A"}, {"FITC-A"}, {{"1"}}),
        dim("FITC-A", "gating:compensation-ref=\"\""), std::nullopt, K::UnknownMatrix, "", "", false},
-      {"inverted, TRUE is not true", spectrum("transforms:id=\"I\"", {"A", "B"}, {"FITC-A", "PE-A"}, {{"1", "1"}, {"1", "1"}},
-                                              "transforms:matrix-inverted-already=\"TRUE\""),
+      {"inverted, TRUE is not true",
+       spectrum("transforms:id=\"I\"", {"A", "B"}, {"FITC-A", "PE-A"}, {{"1", "1"}, {"1", "1"}},
+                "transforms:matrix-inverted-already=\"TRUE\""),
        dim("FITC-A", "gating:compensation-ref=\"I\""), std::nullopt, K::MatrixNotApplicable, "I", "", false},
   };
   for (const auto& c : cases) {
@@ -456,9 +474,9 @@ TEST(GatingMlReader, QuadrantParentsSamplesAndNestedGatesAreExplained) {
                                divider("dy", "SSC-A") + quadrant_of("Q++", "150", "150") +
                                quadrant_of("Q--", "50", "50") + "</gating:QuadrantGate>";
   auto r = read(doc(quadrant + rect("inQ", dim("FSC-A"), "gating:parent_id=\"Q--\"") +
-                    rect("under", dim("SSC-A"), "gating:parent_id=\"inQ\"") +
-                    "<gating:sample>" + rect("S", dim("FSC-A", "gating:min=\"1\"")) + "</gating:sample>" +
-                    "<gating:group>" + rect("deep", dim("FSC-A")) + "</gating:group>"));
+                    rect("under", dim("SSC-A"), "gating:parent_id=\"inQ\"") + "<gating:sample>" +
+                    rect("S", dim("FSC-A", "gating:min=\"1\"")) + "</gating:sample>" + "<gating:group>" +
+                    rect("deep", dim("FSC-A")) + "</gating:group>"));
   std::map<std::string, ImportSkipReason> skipped;
   for (const auto& s : r.skipped) skipped.emplace(s.id, s.reason);
   // A child of a quadrant names the quadrant: its parent was skipped, as a quadrant.
@@ -503,16 +521,21 @@ TEST(GatingMlReader, Version15DocumentsAreRefusedWithOneMessage) {
 TEST(GatingMlReader, GainsTurnScaleUnitsIntoFileValues) {
   std::vector<ReaderParameter> params = {{"X", std::nullopt, 2.0}, {"Y", std::nullopt, 3.0}};
   auto d2 = [](const std::string& c, const std::string& a = "") { return dim(c, a); };
-  const std::string text = doc(
-      rect("R", d2("X", "gating:min=\"10\" gating:max=\"20\"") + d2("Y", "gating:min=\"-1\"")) +
-      "<gating:PolygonGate gating:id=\"P\">" + d2("X") + d2("Y") +
-      "<gating:vertex><gating:coordinate data-type:value=\"1\"/><gating:coordinate data-type:value=\"1\"/></gating:vertex>"
-      "<gating:vertex><gating:coordinate data-type:value=\"2\"/><gating:coordinate data-type:value=\"1\"/></gating:vertex>"
-      "<gating:vertex><gating:coordinate data-type:value=\"2\"/><gating:coordinate data-type:value=\"2\"/></gating:vertex>"
-      "</gating:PolygonGate>"
-      "<gating:EllipsoidGate gating:id=\"E\">" + d2("X") + d2("Y") +
-      "<gating:mean><gating:coordinate data-type:value=\"1\"/><gating:coordinate data-type:value=\"1\"/></gating:mean>" +
-      cov("1,0", "0,1") + "</gating:EllipsoidGate>");
+  const std::string text =
+      doc(rect("R", d2("X", "gating:min=\"10\" gating:max=\"20\"") + d2("Y", "gating:min=\"-1\"")) +
+          "<gating:PolygonGate gating:id=\"P\">" + d2("X") + d2("Y") +
+          "<gating:vertex><gating:coordinate data-type:value=\"1\"/><gating:coordinate "
+          "data-type:value=\"1\"/></gating:vertex>"
+          "<gating:vertex><gating:coordinate data-type:value=\"2\"/><gating:coordinate "
+          "data-type:value=\"1\"/></gating:vertex>"
+          "<gating:vertex><gating:coordinate data-type:value=\"2\"/><gating:coordinate "
+          "data-type:value=\"2\"/></gating:vertex>"
+          "</gating:PolygonGate>"
+          "<gating:EllipsoidGate gating:id=\"E\">" +
+          d2("X") + d2("Y") +
+          "<gating:mean><gating:coordinate data-type:value=\"1\"/><gating:coordinate "
+          "data-type:value=\"1\"/></gating:mean>" +
+          cov("1,0", "0,1") + "</gating:EllipsoidGate>");
   auto r = read_gating_ml(text, params, std::nullopt, std::nullopt);
   ASSERT_EQ(r.gates.size(), 3u);
   const auto& rc = r.gates[0].gate.as<GateSpec::Rectangle>();

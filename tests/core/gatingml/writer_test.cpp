@@ -45,7 +45,12 @@ TEST(GatingMlFormat, EscapingKeepsWhatAReaderCanGetBack) {
   EXPECT_EQ(escape_xml("a\"b&c'd<e>f"), "a&quot;b&amp;c&apos;d&lt;e&gt;f");
   EXPECT_EQ(escape_xml("Zellen \xc3\xa4 CD4\xe2\x81\xba"), "Zellen \xc3\xa4 CD4\xe2\x81\xba");
   // Controls XML 1.0 cannot carry are left out; line ends survive a reader.
-  EXPECT_EQ(escape_xml(std::string("a\x01" "b\x1f" "c\x0b", 6) + std::string(1, '\0') + "d"), "abcd");
+  EXPECT_EQ(escape_xml(std::string("a\x01"
+                                   "b\x1f"
+                                   "c\x0b",
+                                   6) +
+                       std::string(1, '\0') + "d"),
+            "abcd");
   EXPECT_EQ(escape_xml("l1\nl2\tx\ry"), "l1\nl2\tx&#13;y");
   EXPECT_EQ(escape_xml("l1\nl2\tx\ry", true), "l1&#10;l2&#9;x&#13;y");
 }
@@ -53,9 +58,9 @@ TEST(GatingMlFormat, EscapingKeepsWhatAReaderCanGetBack) {
 TEST(GatingMlWriter, RectangleDocumentIsExact) {
   std::string body;
   std::uint64_t counter = 0;
-  auto r = write_gating_ml_gate(body, "g1", std::string("Lymphs"), std::nullopt,
-                                GateSpec::Rectangle{0, 1, 10, 200.5, -1, 3e5}, {"FSC-A", "SSC-A"}, "uncompensated",
-                                counter);
+  auto r =
+      write_gating_ml_gate(body, "g1", std::string("Lymphs"), std::nullopt,
+                           GateSpec::Rectangle{0, 1, 10, 200.5, -1, 3e5}, {"FSC-A", "SSC-A"}, "uncompensated", counter);
   EXPECT_TRUE(r.written);
   const std::string expected =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -64,10 +69,12 @@ TEST(GatingMlWriter, RectangleDocumentIsExact) {
       "xmlns:transforms=\"http://www.isac-net.org/std/Gating-ML/v2.0/transformations\">\n"
       "  <gating:RectangleGate gating:id=\"g1\">\n"
       "    <data-type:custom_info><name>Lymphs</name></data-type:custom_info>\n"
-      "    <gating:dimension gating:compensation-ref=\"uncompensated\" gating:min=\"10\" gating:max=\"200.50000000000003\">\n"
+      "    <gating:dimension gating:compensation-ref=\"uncompensated\" gating:min=\"10\" "
+      "gating:max=\"200.50000000000003\">\n"
       "      <data-type:fcs-dimension data-type:name=\"FSC-A\"/>\n"
       "    </gating:dimension>\n"
-      "    <gating:dimension gating:compensation-ref=\"uncompensated\" gating:min=\"-1\" gating:max=\"300000.00000000006\">\n"
+      "    <gating:dimension gating:compensation-ref=\"uncompensated\" gating:min=\"-1\" "
+      "gating:max=\"300000.00000000006\">\n"
       "      <data-type:fcs-dimension data-type:name=\"SSC-A\"/>\n"
       "    </gating:dimension>\n"
       "  </gating:RectangleGate>\n"
@@ -138,9 +145,11 @@ TEST(GatingMlWriter, KindsAndTheirLines) {
        "      <gating:coordinate data-type:value=\"6\"/>\n"
        "    </gating:mean>\n"
        "    <gating:covarianceMatrix>\n"
-       "      <gating:row><gating:entry data-type:value=\"1\"/><gating:entry data-type:value=\"" + pi2 +
+       "      <gating:row><gating:entry data-type:value=\"1\"/><gating:entry data-type:value=\"" +
+           pi2 +
            "\"/></gating:row>\n"
-           "      <gating:row><gating:entry data-type:value=\"" + pi2 +
+           "      <gating:row><gating:entry data-type:value=\"" +
+           pi2 +
            "\"/><gating:entry data-type:value=\"4\"/></gating:row>\n"
            "    </gating:covarianceMatrix>\n"
            "    <gating:distanceSquare data-type:value=\"1\"/>\n"
@@ -252,9 +261,9 @@ TEST(GatingMlWriter, ReadsBackThroughOurReader) {
       {"q", "Q", std::nullopt, GateSpec::Quadrant{0, 1, 5, 6, 2}},
   };
   for (const auto& g : gates)
-    ASSERT_TRUE(write_gating_ml_gate(body, g.id, g.name, g.parent, g.gate, {"FSC-A", "SSC-A", "FITC-A"}, "Quarivent",
-                                     counter)
-                    .written);
+    ASSERT_TRUE(
+        write_gating_ml_gate(body, g.id, g.name, g.parent, g.gate, {"FSC-A", "SSC-A", "FITC-A"}, "Quarivent", counter)
+            .written);
   auto r = read_gating_ml(gating_ml_document(body), params, std::nullopt,
                           MatrixValues{{"FITC-A", "SSC-A"}, {1, 0.25, 0, 1}});
   ASSERT_EQ(r.gates.size(), 5u) << (r.skipped.empty() ? "" : skip_reason_code(r.skipped[0].reason.kind));
@@ -273,8 +282,8 @@ TEST(GatingMlWriter, ReadsBackThroughOurReader) {
   EXPECT_NEAR(e.radius_y, 1, 1e-12);
   EXPECT_NEAR(e.rotation, 0.3 + M_PI / 2, 1e-12);
   // The quadrant's lower-left is x < 5 and y < 6: as inclusive maxima, the doubles just below.
-  EXPECT_EQ(r.gates[4].gate,
-            GateSpec(GateSpec::Rectangle{0, 1, -DBL_MAX, std::nextafter(5.0, 0.0), -DBL_MAX, std::nextafter(6.0, 0.0)}));
+  EXPECT_EQ(r.gates[4].gate, GateSpec(GateSpec::Rectangle{0, 1, -DBL_MAX, std::nextafter(5.0, 0.0), -DBL_MAX,
+                                                          std::nextafter(6.0, 0.0)}));
 }
 
 // Written in scale units (divided by the gains) and read back (multiplied):
@@ -298,7 +307,9 @@ TEST(GatingMlWriter, GainsRoundTripThroughScaleUnits) {
   EXPECT_NE(body.find("gating:min=\"0.6\""), std::string::npos) << body;
   auto r = read_gating_ml(gating_ml_document(body), params, std::nullopt, std::nullopt);
   ASSERT_EQ(r.gates.size(), gates.size());
-  auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)}); };
+  auto near = [](double a, double b) {
+    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
+  };
   const auto& rc = r.gates[0].gate.as<GateSpec::Rectangle>();
   EXPECT_TRUE(near(rc.x_min, 1.5) && near(rc.x_max, 2.5) && near(rc.y_min, -3) && near(rc.y_max, 4e5));
   const auto& rg = r.gates[1].gate.as<GateSpec::Range>();

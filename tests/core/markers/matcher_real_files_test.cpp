@@ -55,8 +55,7 @@ TEST(ChannelMatchRealFiles, EveryChannelOfEveryFileResolvesWithoutFailing) {
     try {
       f = read_fcs_file(path.string());
     } catch (const CoreError& e) {
-      std::cout << "# " << fs::relative(path, data).string() << ": not read (" << e.display()
-                << ")\n";
+      std::cout << "# " << fs::relative(path, data).string() << ": not read (" << e.display() << ")\n";
       continue;
     }
     ++read;
@@ -66,10 +65,10 @@ TEST(ChannelMatchRealFiles, EveryChannelOfEveryFileResolvesWithoutFailing) {
       MarkerMatch m = canonical_marker_for_channel(v, p.short_name, pns);
       ++channels;
       ++by_category[m.category];
-      std::cout << "  " << std::left << std::setw(22) << p.short_name << " | " << std::setw(28)
-                << pns << " | " << std::setw(10) << marker_category_name(m.category) << " "
-                << std::setw(12) << m.canonical.value_or("-") << " " << std::setw(15)
-                << (m.match_kind.empty() ? "-" : m.match_kind) << " " << m.source;
+      std::cout << "  " << std::left << std::setw(22) << p.short_name << " | " << std::setw(28) << pns << " | "
+                << std::setw(10) << marker_category_name(m.category) << " " << std::setw(12)
+                << m.canonical.value_or("-") << " " << std::setw(15) << (m.match_kind.empty() ? "-" : m.match_kind)
+                << " " << m.source;
       for (const auto& s : m.stripped_fluorophores) std::cout << " -" << s;
       if (!m.dump_components.empty()) {
         std::cout << " [";
@@ -117,13 +116,13 @@ TEST(ChannelMatchRealFiles, KnownChannelsReadAsTheirIdentity) {
   const std::string cyan = "fcs/instruments/Beckman Coulter - Cyan.fcs";
   const std::string lmd = "fcs/instruments/System II listmode with extra info in bits D10-D15.LMD";
   const std::vector<Case> cases = {
-      {macs, "FL1-A", "CD45", MarkerCategory::Marker, "fluor-stripped"},      // cd45 VioBlue-A
-      {macs, "FL4-A", "VIABILITY", MarkerCategory::Viability, "exact"},       // PI/PE-Cy5-A
-      {macs, "FL2-A", "CD8", MarkerCategory::Marker, "fluor-stripped"},       // cd8 FITC-A
+      {macs, "FL1-A", "CD45", MarkerCategory::Marker, "fluor-stripped"},  // cd45 VioBlue-A
+      {macs, "FL4-A", "VIABILITY", MarkerCategory::Viability, "exact"},   // PI/PE-Cy5-A
+      {macs, "FL2-A", "CD8", MarkerCategory::Marker, "fluor-stripped"},   // cd8 FITC-A
       {moflo, "FSC-Log_Area", "FSC-A", MarkerCategory::Scatter, "exact"},
       {moflo, "FSC-Log_Height", "FSC-H", MarkerCategory::Scatter, "exact"},
       {moflo, "SSC-Log_Area", "SSC-A", MarkerCategory::Scatter, "exact"},
-      {lmd, "FL3 LOG", "CD45", MarkerCategory::Marker, "fluor-stripped"},     // CD45 ECD
+      {lmd, "FL3 LOG", "CD45", MarkerCategory::Marker, "fluor-stripped"},  // CD45 ECD
       {cyan, "Event Count", "EVENT", MarkerCategory::Technical, "exact"},
       {cyan, "Pulse Width", "WIDTH", MarkerCategory::Technical, "exact"},
   };
@@ -135,8 +134,7 @@ TEST(ChannelMatchRealFiles, KnownChannelsReadAsTheirIdentity) {
     auto p = std::find_if(f.parameters.begin(), f.parameters.end(),
                           [&](const FcsParameter& q) { return q.short_name == c.pnn; });
     ASSERT_NE(p, f.parameters.end());
-    MarkerMatch m = canonical_marker_for_channel(*l.vocabulary, p->short_name,
-                                                 p->long_name.value_or(""));
+    MarkerMatch m = canonical_marker_for_channel(*l.vocabulary, p->short_name, p->long_name.value_or(""));
     EXPECT_EQ(m.canonical, c.canonical);
     EXPECT_EQ(m.category, c.category);
     EXPECT_EQ(m.match_kind, c.kind);

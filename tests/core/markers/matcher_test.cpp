@@ -42,8 +42,8 @@ struct Case {
 std::string show(const MarkerMatch& m) {
   std::ostringstream o;
   o << "{raw=\"" << m.raw << "\" source=" << m.source << " kind=\"" << m.match_kind
-    << "\" canonical=" << m.canonical.value_or("<none>")
-    << " category=" << marker_category_name(m.category) << " stripped=[";
+    << "\" canonical=" << m.canonical.value_or("<none>") << " category=" << marker_category_name(m.category)
+    << " stripped=[";
   for (const auto& s : m.stripped_fluorophores) o << s << ",";
   o << "] components=[";
   for (const auto& s : m.dump_components) o << s << ",";
@@ -73,8 +73,7 @@ TEST(ChannelMatch, ChannelNamesToIdentities) {
       // Case and punctuation never matter.
       {"", "cd3 fitc", "CD3", M, "fluor-stripped", "PnS", "cd3 fitc", {"fitc"}},
       {"", "CD3-FITC", "CD3", M, "fluor-stripped", "PnS", "CD3-FITC", {"fitc"}},
-      {"", "PerCP-Cy5.5-CD8 PE", "CD8", M, "fluor-stripped", "PnS", "PerCP-Cy5.5-CD8 PE",
-       {"percpcy55", "pe"}},
+      {"", "PerCP-Cy5.5-CD8 PE", "CD8", M, "fluor-stripped", "PnS", "PerCP-Cy5.5-CD8 PE", {"percpcy55", "pe"}},
       // Dumps and combinations.
       {"", "VIVID / CD14", "DUMP", D, "dump", "PnS", "VIVID / CD14", {}, {"CD14", "VIABILITY"}},
       {"", "DUMP DEAD CD19", "DUMP", D, "dump", "PnS", "DUMP DEAD CD19", {}, {"CD19", "VIABILITY"}},
@@ -82,8 +81,7 @@ TEST(ChannelMatch, ChannelNamesToIdentities) {
       {"FL3-A", "dump", "DUMP", D, "dump", "PnS", "dump"},
       {"", "CD3/CD19/CD56", "DUMP", D, "dump", "PnS", "CD3/CD19/CD56", {}, {"CD19", "CD3", "CD56"}},
       {"", "CD3 and CD8", "DUMP", D, "dump", "PnS", "CD3 and CD8", {}, {"CD3", "CD8"}},
-      {"", "CD14+CD19 & CD3 FITC", "DUMP", D, "dump", "PnS", "CD14+CD19 & CD3 FITC", {},
-       {"CD14", "CD19", "CD3"}},
+      {"", "CD14+CD19 & CD3 FITC", "DUMP", D, "dump", "PnS", "CD14+CD19 & CD3 FITC", {}, {"CD14", "CD19", "CD3"}},
       {"", "CD4/CD4", std::nullopt, U, "", "PnS", "CD4/CD4"},
       // A hyphen splits neither dump pieces nor combined markers.
       {"", "DUMP-CD19", std::nullopt, U, "", "PnS", "DUMP-CD19"},
@@ -91,11 +89,11 @@ TEST(ChannelMatch, ChannelNamesToIdentities) {
       // Fuzzy: one edit, announced, never a guess.
       {"", "CD4 FITCC", "CD4", M, "fuzzy-fluor", "PnS", "CD4", {}, {}, {"FITCC -> fitc"}},
       {"", "FXOP3", "FOXP3", M, "fuzzy", "PnS", "FXOP3", {}, {}, {"FXOP3 -> foxp3"}},
-      {"", "CD45RB", std::nullopt, U, "", "PnS", "CD45RB"},  // as close to CD45RA as to CD45RO
-      {"", "CD2O", std::nullopt, U, "", "PnS", "CD2O"},      // digit guard against CD20
-      {"", "CD4S", std::nullopt, U, "", "PnS", "CD4S"},      // length differs from CD4
-      {"FL1-A", "", std::nullopt, U, "", "PnN", "FL1-A"},    // generic detector names
-      {"FITC-A", "", std::nullopt, U, "", "PnN", "FITC-A"},  // a fluorophore alone
+      {"", "CD45RB", std::nullopt, U, "", "PnS", "CD45RB"},     // as close to CD45RA as to CD45RO
+      {"", "CD2O", std::nullopt, U, "", "PnS", "CD2O"},         // digit guard against CD20
+      {"", "CD4S", std::nullopt, U, "", "PnS", "CD4S"},         // length differs from CD4
+      {"FL1-A", "", std::nullopt, U, "", "PnN", "FL1-A"},       // generic detector names
+      {"FITC-A", "", std::nullopt, U, "", "PnN", "FITC-A"},     // a fluorophore alone
       {"BL2-A", "BL2-A", std::nullopt, U, "", "PnS", "BL2-A"},  // laser-colour detectors too
       {"VL4-H", "", std::nullopt, U, "", "PnN", "VL4-H"},
       {"YL1-A", "CD4 PE", "CD4", M, "fluor-stripped", "PnS", "CD4 PE", {"pe"}},
@@ -133,11 +131,17 @@ TEST(ChannelMatch, ChannelNamesToIdentities) {
       {"SSC-A", "CD19 APC", "CD19", M, "fluor-stripped", "PnS", "CD19 APC", {"apc"}},
       {"FSC-A", "Comp-unknown", "FSC-A", S, "exact", "PnN", "FSC-A"},
       // Unicode: white space trimmed, Unicode digits in filters, bytes that are not UTF-8.
-      {"", "\xC2\xA0" "CD3 FITC\xE2\x80\x83", "CD3", M, "fluor-stripped", "PnS", "CD3 FITC",
+      {"",
+       "\xC2\xA0"
+       "CD3 FITC\xE2\x80\x83",
+       "CD3",
+       M,
+       "fluor-stripped",
+       "PnS",
+       "CD3 FITC",
        {"fitc"}},
-      {"", "CD45RA \xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x90/\xEF\xBC\x95\xEF\xBC\x90 nm", "CD45RA", M,
-       "config-stripped", "PnS",
-       "CD45RA \xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x90/\xEF\xBC\x95\xEF\xBC\x90 nm"},
+      {"", "CD45RA \xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x90/\xEF\xBC\x95\xEF\xBC\x90 nm", "CD45RA", M, "config-stripped",
+       "PnS", "CD45RA \xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x90/\xEF\xBC\x95\xEF\xBC\x90 nm"},
       {"", "CD3\xFF FITC", "CD3", M, "fluor-stripped", "PnS", "CD3\xFF FITC", {"fitc"}},
       // The Greek letter vanishes, and "ifn" alone would be a guess between IFNG and IFNA.
       {"", "IFN-\xCE\xB3 PE", std::nullopt, U, "", "PnS", "IFN-\xCE\xB3 PE"},
@@ -168,15 +172,14 @@ TEST(ChannelMatch, FallbacksOffStopsBeforeFuzzyMatching) {
   const MarkerVocabulary& v = stored();
   CaptureStderr();
   EXPECT_EQ(canonicalise_channel_name(v, "FXOP3", "PnS", false).category, MarkerCategory::Unresolved);
-  EXPECT_EQ(canonicalise_channel_name(v, "CD4 FITCC", "PnS", false).category,
-            MarkerCategory::Unresolved);
+  EXPECT_EQ(canonicalise_channel_name(v, "CD4 FITCC", "PnS", false).category, MarkerCategory::Unresolved);
   EXPECT_EQ(*canonicalise_channel_name(v, "CD4 FITC", "PnS", false).canonical, "CD4");
   EXPECT_EQ(GetCapturedStderr(), "");
 }
 
 TEST(ChannelMatch, EditDistanceAndCandidateRules) {
   const std::tuple<const char*, const char*, std::size_t> distances[] = {
-      {"foxp3", "fxop3", 1}, {"ca", "abc", 3}, {"cd45ra", "cd45ro", 1}, {"fitc", "fitcc", 1},
+      {"foxp3", "fxop3", 1}, {"ca", "abc", 3},  {"cd45ra", "cd45ro", 1}, {"fitc", "fitcc", 1},
       {"", "abc", 3},        {"abc", "abc", 0}, {"abcd", "badc", 2}};
   for (const auto& [a, b, d] : distances) EXPECT_EQ(osa_distance(a, b), d) << a << " " << b;
 
@@ -196,7 +199,7 @@ TEST(ChannelMatch, EditDistanceAndCandidateRules) {
       {"fic", "fitc", VocabSection::Fluorophores, true},
       {"fitccc", "fitc", VocabSection::Fluorophores, false},  // two longer
       {"cd3x", "cd3y", VocabSection::Markers, true},
-      {"cd3xy", "cd3yx", VocabSection::Markers, true},   // one adjacent swap
+      {"cd3xy", "cd3yx", VocabSection::Markers, true},  // one adjacent swap
       {"cd3xyz", "cd3zyx", VocabSection::Markers, false},
   };
   for (const auto& c : cases) {
@@ -230,9 +233,8 @@ TEST(ChannelMatch, FuzzyHitRefusesShortGenericAndAmbiguousKeys) {
 TEST(ChannelMatch, AcquisitionConfigStripping) {
   const MarkerVocabulary& v = stored();
   const std::pair<const char*, const char*> cases[] = {
-      {"CD3 (488nm)", "cd3"},  {"CD3 488 nm", "cd3"}, {"CD3 530/30nm", "cd3"},
-      {"FSC LinH", "fsc"},     {"BV421-A", "bv421"},  {"CD4 Area", "cd4area"},
-      {"a h w", ""},           {"CD45RA 450/50 nm", "cd45ra"}};
+      {"CD3 (488nm)", "cd3"}, {"CD3 488 nm", "cd3"},   {"CD3 530/30nm", "cd3"}, {"FSC LinH", "fsc"},
+      {"BV421-A", "bv421"},   {"CD4 Area", "cd4area"}, {"a h w", ""},           {"CD45RA 450/50 nm", "cd45ra"}};
   for (const auto& [in, out] : cases) {
     EXPECT_EQ(squash_key(strip_acquisition_config(v, in)), out) << in;
   }

@@ -102,12 +102,10 @@ TEST(CdMarkerMentions, ReadingsWithoutPanel) {
 TEST(CdMarkerMentions, PanelSettlesAmbiguousReadings) {
   const MarkerTokenSet panel{"CD4", "CD8", "CD45RA", "CD3"};
   const Case cases[] = {
-      {"CD4DIM", "CD4dim"},   // the panel has CD4, not CD4D
-      {"CD4a", "CD4"},        // one lower-case letter more than a panel marker
-      {"CD8a+ T", "CD8+"},
-      {"CD4B", "CD4B"},       // a capital is not the one-letter rule
-      {"CD45RA+", "CD45RA+"},
-      {"CD3 CD19", "CD3 CD19"},
+      {"CD4DIM", "CD4dim"},                      // the panel has CD4, not CD4D
+      {"CD4a", "CD4"},                           // one lower-case letter more than a panel marker
+      {"CD8a+ T", "CD8+"},    {"CD4B", "CD4B"},  // a capital is not the one-letter rule
+      {"CD45RA+", "CD45RA+"}, {"CD3 CD19", "CD3 CD19"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(render(cd_marker_mentions(c.text, &panel)), c.expected) << c.text;
@@ -168,8 +166,7 @@ TEST(CdMarkerMentions, VocabularyMarkerAgreesWithTheMatcherOnRealLabelsAndIsSile
     testing::internal::GetCapturedStderr();
     std::optional<std::string> expected;
     if (full.category == MarkerCategory::Marker && full.canonical &&
-        (full.match_kind == "exact" || full.match_kind == "config-stripped" ||
-         full.match_kind == "fluor-stripped")) {
+        (full.match_kind == "exact" || full.match_kind == "config-stripped" || full.match_kind == "fluor-stripped")) {
       expected = *full.canonical;
       for (char& c : *expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }

@@ -18,8 +18,7 @@ const std::string kClosing =
     "them to set that channel's display name (Edit Parameter Names). A child gate's name may restate markers "
     "its parent gates selected.";
 
-std::string combined_line(std::size_t i, const std::string& name, const std::string& label,
-                          const std::string& marker) {
+std::string combined_line(std::size_t i, const std::string& name, const std::string& label, const std::string& marker) {
   return "- [" + std::to_string(i) + "] " + name + " (" + label +
          ") is a combined dump/lineage channel: it cannot show which of its markers is positive, so it "
          "cannot define " +
@@ -38,7 +37,7 @@ TEST(PanelMarkerIndex, TokensOfLabels) {
       {"", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text_marker_tokens(text), expected) << text;
-  EXPECT_EQ(channel_marker_tokens({"CD4", ""}), Tokens{"CD4"});          // falls back to the name
+  EXPECT_EQ(channel_marker_tokens({"CD4", ""}), Tokens{"CD4"});  // falls back to the name
   EXPECT_EQ(channel_marker_tokens({"FL1-A", "CD8 FITC"}), Tokens{"CD8"});
   EXPECT_EQ(combined_channel_markers("VIVID / CD14,,CD3"), (std::vector<std::string>{"CD14", "CD3"}));
 }
@@ -82,9 +81,8 @@ TEST(PanelMarkerIndex, MarkerNotesOfWrittenPanels) {
   EXPECT_EQ(marker_notes(std::vector<ChannelLabel>{{"FL1-A", "CD4 PE"}}), "\n\nMarker notes:\n" + kClosing);
   const std::vector<ChannelLabel> channels{
       {"FSC-A", ""}, {"FL1-A", "CD3/CD14/CD19"}, {"FL2-A", "VIVID / CD14"}, {"FL3-A", "CD8"}};
-  EXPECT_EQ(marker_notes(channels), "\n\nMarker notes:\n" + combined_line(1, "FL1-A", "CD3/CD14/CD19", "CD3") +
-                                        "\n" + combined_line(2, "FL2-A", "VIVID / CD14", "CD14") + "\n" +
-                                        kClosing);
+  EXPECT_EQ(marker_notes(channels), "\n\nMarker notes:\n" + combined_line(1, "FL1-A", "CD3/CD14/CD19", "CD3") + "\n" +
+                                        combined_line(2, "FL2-A", "VIVID / CD14", "CD14") + "\n" + kClosing);
 }
 
 std::vector<ChannelLabel> channels_of(const std::string& relative) {

@@ -21,10 +21,11 @@ TEST(SimulatorLabels, EveryLabelReadsAsItsIntendedIdentityAndKind) {
   ASSERT_TRUE(l.ok()) << l.error;
   std::ifstream in(std::string(QV_SOURCE_DIR) + "/tools/px9/labels.tsv");
   ASSERT_TRUE(in) << "tools/px9/labels.tsv is missing";
-  const std::map<std::string, MarkerCategory> kinds = {
-      {"marker", MarkerCategory::Marker},       {"scatter", MarkerCategory::Scatter},
-      {"technical", MarkerCategory::Technical}, {"viability", MarkerCategory::Viability},
-      {"dump", MarkerCategory::Dump}};
+  const std::map<std::string, MarkerCategory> kinds = {{"marker", MarkerCategory::Marker},
+                                                       {"scatter", MarkerCategory::Scatter},
+                                                       {"technical", MarkerCategory::Technical},
+                                                       {"viability", MarkerCategory::Viability},
+                                                       {"dump", MarkerCategory::Dump}};
   std::string line;
   std::size_t rows = 0;
   std::map<std::string, int> tokens;
@@ -51,8 +52,8 @@ TEST(SimulatorLabels, EveryLabelReadsAsItsIntendedIdentityAndKind) {
   }
   EXPECT_GT(rows, 200u);
   // Every lineage marker the gates need is present under several spellings.
-  for (const char* t : {"CD3", "CD4", "CD8", "CD14", "CD16", "CD19", "CD20", "CD56", "VIABILITY", "FSC-A",
-                        "SSC-A", "DUMP"})
+  for (const char* t :
+       {"CD3", "CD4", "CD8", "CD14", "CD16", "CD19", "CD20", "CD56", "VIABILITY", "FSC-A", "SSC-A", "DUMP"})
     EXPECT_GE(tokens[t], 2) << t;
 }
 

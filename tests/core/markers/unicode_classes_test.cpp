@@ -22,9 +22,12 @@ TEST(UnicodeClasses, AgreeWithPerlOnMultilingualSamples) {
       char32_t cp = c[0].get<char32_t>();
       std::string flags = c[1].get<std::string>();
       EXPECT_EQ(static_cast<std::uint32_t>(d.cp), static_cast<std::uint32_t>(cp)) << text;
-      EXPECT_EQ(qv::is_alphabetic(cp), flags.find('a') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
-      EXPECT_EQ(qv::is_numeric(cp), flags.find('n') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
-      EXPECT_EQ(qv::is_white_space(cp), flags.find('w') != std::string::npos) << "U+" << std::hex << static_cast<std::uint32_t>(cp);
+      EXPECT_EQ(qv::is_alphabetic(cp), flags.find('a') != std::string::npos)
+          << "U+" << std::hex << static_cast<std::uint32_t>(cp);
+      EXPECT_EQ(qv::is_numeric(cp), flags.find('n') != std::string::npos)
+          << "U+" << std::hex << static_cast<std::uint32_t>(cp);
+      EXPECT_EQ(qv::is_white_space(cp), flags.find('w') != std::string::npos)
+          << "U+" << std::hex << static_cast<std::uint32_t>(cp);
       EXPECT_EQ(static_cast<std::uint32_t>(utf8_before(text, pos + d.len).cp), static_cast<std::uint32_t>(cp));
       pos += d.len;
     }
@@ -40,10 +43,10 @@ TEST(UnicodeClasses, IllFormedBytesAreOneReplacementEach) {
   };
   const Case cases[] = {
       {"a\x80z", {'a', kReplacement, 'z'}},
-      {"\xC0\xAF", {kReplacement, kReplacement}},              // overlong "/"
-      {"\xED\xA0\x80!", {kReplacement, kReplacement, kReplacement, '!'}},  // a surrogate
+      {"\xC0\xAF", {kReplacement, kReplacement}},                                      // overlong "/"
+      {"\xED\xA0\x80!", {kReplacement, kReplacement, kReplacement, '!'}},              // a surrogate
       {"\xF4\x90\x80\x80", {kReplacement, kReplacement, kReplacement, kReplacement}},  // past U+10FFFF
-      {"\xE3\x81", {kReplacement, kReplacement}},              // cut short
+      {"\xE3\x81", {kReplacement, kReplacement}},                                      // cut short
       {"\xE3\x81\xAF", {0x306F}},
   };
   for (const auto& c : cases) {

@@ -38,15 +38,68 @@ TEST(MarkerVocabulary, StoredDocumentCounts) {
   EXPECT_EQ(v.technical_aliases.size(), 7u);
   EXPECT_EQ(v.viability_aliases.size(), 14u);
 
-  const std::vector<std::string> order = {
-      "percpefluor710", "alexafluor488", "alexafluor647", "alexafluor700", "pacificorange",
-      "viobrightfitc", "apcefluor780", "viobright515", "kromeorange", "pacificblue", "petexasred",
-      "apcvio770", "efluor450", "percpcy55", "alexa700", "percpcy5", "pevio615", "pevio770",
-      "viogreen", "apcr700", "pecf594", "qdot565", "qdot605", "qdot655", "qdot705", "qdot800",
-      "vioblue", "amcyan", "apccy7", "buv395", "buv737", "pecy55", "vio515", "vio667", "vio770",
-      "af488", "af532", "af594", "af647", "af700", "apch7", "bb515", "bb700", "bv421", "bv480",
-      "bv510", "bv521", "bv570", "bv605", "bv650", "bv710", "bv711", "bv750", "bv786", "ef450",
-      "pecy5", "pecy7", "percp", "fitc", "apc", "ecd", "pe"};
+  const std::vector<std::string> order = {"percpefluor710",
+                                          "alexafluor488",
+                                          "alexafluor647",
+                                          "alexafluor700",
+                                          "pacificorange",
+                                          "viobrightfitc",
+                                          "apcefluor780",
+                                          "viobright515",
+                                          "kromeorange",
+                                          "pacificblue",
+                                          "petexasred",
+                                          "apcvio770",
+                                          "efluor450",
+                                          "percpcy55",
+                                          "alexa700",
+                                          "percpcy5",
+                                          "pevio615",
+                                          "pevio770",
+                                          "viogreen",
+                                          "apcr700",
+                                          "pecf594",
+                                          "qdot565",
+                                          "qdot605",
+                                          "qdot655",
+                                          "qdot705",
+                                          "qdot800",
+                                          "vioblue",
+                                          "amcyan",
+                                          "apccy7",
+                                          "buv395",
+                                          "buv737",
+                                          "pecy55",
+                                          "vio515",
+                                          "vio667",
+                                          "vio770",
+                                          "af488",
+                                          "af532",
+                                          "af594",
+                                          "af647",
+                                          "af700",
+                                          "apch7",
+                                          "bb515",
+                                          "bb700",
+                                          "bv421",
+                                          "bv480",
+                                          "bv510",
+                                          "bv521",
+                                          "bv570",
+                                          "bv605",
+                                          "bv650",
+                                          "bv710",
+                                          "bv711",
+                                          "bv750",
+                                          "bv786",
+                                          "ef450",
+                                          "pecy5",
+                                          "pecy7",
+                                          "percp",
+                                          "fitc",
+                                          "apc",
+                                          "ecd",
+                                          "pe"};
   EXPECT_EQ(v.fluorophores, order);
   EXPECT_EQ(v.fluorophore_set.size(), 62u);
 }
@@ -57,11 +110,10 @@ TEST(MarkerVocabulary, StoredDocumentCounts) {
 TEST(MarkerVocabulary, StoredDocumentHasNoKeyCollisions) {
   const MarkerVocabulary& v = stored();
   YAML::Node doc = YAML::Load(std::string(embedded_marker_vocabulary_text()));
-  const std::pair<const char*, const AliasTable*> sections[] = {
-      {"markers", &v.marker_aliases},
-      {"scatter", &v.scatter_aliases},
-      {"technical", &v.technical_aliases},
-      {"viability", &v.viability_aliases}};
+  const std::pair<const char*, const AliasTable*> sections[] = {{"markers", &v.marker_aliases},
+                                                                {"scatter", &v.scatter_aliases},
+                                                                {"technical", &v.technical_aliases},
+                                                                {"viability", &v.viability_aliases}};
   std::map<std::string, std::string> section_of_key;
   for (const auto& [name, table] : sections) {
     for (const auto& kv : doc[name]) {
@@ -86,21 +138,21 @@ TEST(MarkerVocabulary, StoredDocumentHasNoKeyCollisions) {
 }
 
 TEST(MarkerVocabulary, SquashKey) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"PE-Cy5.5", "pecy55"}, {"Ki 67", "ki67"},   {"HLA-DR", "hladr"},
-      {"7-AAD", "7aad"},      {"Event #", "event"}, {"CD45RA", "cd45ra"},
-      {"cd-45 ra", "cd45ra"}, {"-/.# ", ""},        {"\xCE\xB1\xC3\xA9", ""},  // Greek alpha, e acute
-      {"IFN-\xCE\xB3", "ifn"}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"PE-Cy5.5", "pecy55"},   {"Ki 67", "ki67"},
+                                                       {"HLA-DR", "hladr"},      {"7-AAD", "7aad"},
+                                                       {"Event #", "event"},     {"CD45RA", "cd45ra"},
+                                                       {"cd-45 ra", "cd45ra"},   {"-/.# ", ""},
+                                                       {"\xCE\xB1\xC3\xA9", ""},  // Greek alpha, e acute
+                                                       {"IFN-\xCE\xB3", "ifn"},  {"", ""}};
   for (const auto& [in, out] : cases) EXPECT_EQ(squash_key(in), out) << in;
 }
 
 TEST(MarkerVocabulary, AliasesAndCdSynonyms) {
   const MarkerVocabulary& v = stored();
   const std::pair<const char*, const char*> cases[] = {
-      {"IL4/IL5", "IL4"}, {"IL4 IL5", "IL4"}, {"IL4,5", "IL4"}, {"CD185", "CXCR5"},
-      {"CD195", "CCR5"},  {"CD8a", "CD8"},    {"CD8b", "CD8B"}, {"CD127", "CD127"},
-      {"B220", "CD45R"},  {"p40", "IL12"},    {"F4 80", "F4/80"}, {"IFN-a", "IFNA"},
-      {"IFN-g", "IFNG"},  {"PD L1", "PD-L1"}};
+      {"IL4/IL5", "IL4"}, {"IL4 IL5", "IL4"}, {"IL4,5", "IL4"},   {"CD185", "CXCR5"}, {"CD195", "CCR5"},
+      {"CD8a", "CD8"},    {"CD8b", "CD8B"},   {"CD127", "CD127"}, {"B220", "CD45R"},  {"p40", "IL12"},
+      {"F4 80", "F4/80"}, {"IFN-a", "IFNA"},  {"IFN-g", "IFNG"},  {"PD L1", "PD-L1"}};
   for (const auto& [name, id] : cases) {
     auto hit = lookup_exact(v, squash_key(name));
     ASSERT_TRUE(hit) << name;
@@ -145,8 +197,7 @@ TEST(MarkerVocabulary, DocumentRules) {
     std::function<void(const MarkerVocabulary&)> check;
   };
   const std::vector<Case> cases = {
-      {"missing sections are empty", "markers:\n  CD3:\n",
-       nullptr,
+      {"missing sections are empty", "markers:\n  CD3:\n", nullptr,
        [](const MarkerVocabulary& v) {
          EXPECT_EQ(v.marker_aliases, (AliasTable{{"cd3", "CD3"}}));
          EXPECT_TRUE(v.viability_aliases.empty());
@@ -158,8 +209,7 @@ TEST(MarkerVocabulary, DocumentRules) {
          EXPECT_TRUE(v.marker_aliases.empty());
          EXPECT_EQ(v.scatter_aliases.size(), 2u);
        }},
-      {"cd honoured in markers only",
-       "markers:\n  CCR5: {cd: CD195}\nscatter:\n  FSC-A: {cd: CD999}\n", nullptr,
+      {"cd honoured in markers only", "markers:\n  CCR5: {cd: CD195}\nscatter:\n  FSC-A: {cd: CD999}\n", nullptr,
        [](const MarkerVocabulary& v) {
          EXPECT_EQ(v.marker_aliases.at("cd195"), "CCR5");
          EXPECT_EQ(v.scatter_aliases, (AliasTable{{"fsca", "FSC-A"}}));
@@ -169,8 +219,7 @@ TEST(MarkerVocabulary, DocumentRules) {
        [](const MarkerVocabulary& v) {
          EXPECT_EQ(v.marker_aliases, (AliasTable{{"cd3", "CD3"}, {"leu4", "CD3"}}));
        }},
-      {"a repeated key within one entry is harmless",
-       "technical:\n  HDR-T: {aliases: [HDR-T, hdr t]}\n", nullptr,
+      {"a repeated key within one entry is harmless", "technical:\n  HDR-T: {aliases: [HDR-T, hdr t]}\n", nullptr,
        [](const MarkerVocabulary& v) {
          EXPECT_EQ(v.technical_aliases, (AliasTable{{"hdrt", "HDR-T"}}));
        }},
@@ -179,28 +228,24 @@ TEST(MarkerVocabulary, DocumentRules) {
        [](const MarkerVocabulary& v) {
          EXPECT_EQ(v.fluorophores, (std::vector<std::string>{"pecy55", "pe"}));
        }},
-      {"names that squash to nothing are left out",
-       "markers:\n  CD3: {aliases: [\"--\", \"\u03b1\"]}\n  \"::\": {}\n", nullptr,
+      {"names that squash to nothing are left out", "markers:\n  CD3: {aliases: [\"--\", \"\u03b1\"]}\n  \"::\": {}\n",
+       nullptr,
        [](const MarkerVocabulary& v) {
          EXPECT_EQ(v.marker_aliases, (AliasTable{{"cd3", "CD3"}}));
-         EXPECT_EQ(canonical_marker_for_channel(v, "::", "--").category,
-                   MarkerCategory::Unresolved);
+         EXPECT_EQ(canonical_marker_for_channel(v, "::", "--").category, MarkerCategory::Unresolved);
        }},
       {"not YAML", "markers: [unclosed\n", "parsing vocab: ", nullptr},
       {"not a mapping", "- CD3\n- CD4\n", "parsing vocab: ", nullptr},
-      {"fluorophores not a sequence", "fluorophores: {PE: 1}\n", "fluorophores: invalid type: map",
-       nullptr},
+      {"fluorophores not a sequence", "fluorophores: {PE: 1}\n", "fluorophores: invalid type: map", nullptr},
       {"fluorophore not a string", "fluorophores: [[PE]]\n", "expected a string", nullptr},
-      {"section not a mapping", "markers: [CD3, CD4]\n", "markers: invalid type: sequence",
+      {"section not a mapping", "markers: [CD3, CD4]\n", "markers: invalid type: sequence", nullptr},
+      {"aliases not a sequence", "markers:\n  CD3: {aliases: T3}\n", "markers.CD3.aliases: invalid type: string \"T3\"",
        nullptr},
-      {"aliases not a sequence", "markers:\n  CD3: {aliases: T3}\n",
-       "markers.CD3.aliases: invalid type: string \"T3\"", nullptr},
-      {"a section given twice", "markers:\n  CD3:\nmarkers:\n  CD4:\n",
-       "parsing vocab: duplicate field `markers`", nullptr},
-      {"aliases given twice", "markers:\n  CD3:\n    aliases: [a]\n    aliases: [b]\n",
-       "duplicate field `aliases`", nullptr},
-      {"cd given twice", "markers:\n  CCR5:\n    cd: CD195\n    cd: CD196\n",
-       "duplicate field `cd`", nullptr},
+      {"a section given twice", "markers:\n  CD3:\nmarkers:\n  CD4:\n", "parsing vocab: duplicate field `markers`",
+       nullptr},
+      {"aliases given twice", "markers:\n  CD3:\n    aliases: [a]\n    aliases: [b]\n", "duplicate field `aliases`",
+       nullptr},
+      {"cd given twice", "markers:\n  CCR5:\n    cd: CD195\n    cd: CD196\n", "duplicate field `cd`", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -29,11 +29,21 @@ TEST(Px9Crc32, ChecksumTexts) {
     std::optional<std::uint32_t> value;
   };
   const Case cases[] = {
-      {"cbf43926", 0xcbf43926u}, {"CBF43926", 0xcbf43926u}, {"+cbf43926", 0xcbf43926u},
-      {"0000cbf43926", 0xcbf43926u}, {"0", 0u}, {"ffffffff", 0xffffffffu},
-      {"0xcbf43926", std::nullopt}, {"-cbf43926", std::nullopt}, {"", std::nullopt},
-      {"+", std::nullopt}, {"-", std::nullopt}, {"1cbf43926", std::nullopt},
-      {"cbf4392g", std::nullopt}, {" cbf43926", std::nullopt}, {"++1", std::nullopt},
+      {"cbf43926", 0xcbf43926u},
+      {"CBF43926", 0xcbf43926u},
+      {"+cbf43926", 0xcbf43926u},
+      {"0000cbf43926", 0xcbf43926u},
+      {"0", 0u},
+      {"ffffffff", 0xffffffffu},
+      {"0xcbf43926", std::nullopt},
+      {"-cbf43926", std::nullopt},
+      {"", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {"1cbf43926", std::nullopt},
+      {"cbf4392g", std::nullopt},
+      {" cbf43926", std::nullopt},
+      {"++1", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parse_crc32_text(c.text), c.value) << '"' << c.text << '"';
 }
@@ -78,7 +88,7 @@ TEST(Px9Bundle, StoredBundleLoadsOnceAndAnswers) {
 
   std::span<const float> emb = px.tensor("marker_emb.weight");
   EXPECT_EQ(emb.size(), 7296u);
-  EXPECT_EQ(emb.data(), px.weights.data());  // a view, not a copy
+  EXPECT_EQ(emb.data(), px.weights.data());                       // a view, not a copy
   for (std::size_t k = 0; k < 128; ++k) EXPECT_EQ(emb[k], 0.0f);  // "<pad>" row
   try {
     (void)px.tensor("no.such.tensor");
@@ -107,7 +117,9 @@ TEST(Px9Bundle, LoadFailuresInStepOrder) {
   const std::string malformed = "embedded PX-9 manifest is malformed: ";
   const Refusal cases[] = {
       {"format", [](Json& m) { m["format"] = "other"; },
-       [&](const Json&) { return model + "not a Quarivent PX-9 bundle (format other, expected quarivent-px9-bundle)"; }},
+       [&](const Json&) {
+         return model + "not a Quarivent PX-9 bundle (format other, expected quarivent-px9-bundle)";
+       }},
       {"version 4", [](Json& m) { m["format_version"] = 4; },
        [&](const Json&) {
          return model +
@@ -121,7 +133,9 @@ TEST(Px9Bundle, LoadFailuresInStepOrder) {
                 "or mismatched";
        }},
       {"crc 0x", [](Json& m) { m["weights_crc32"] = "0x" + m["weights_crc32"].get<std::string>(); },
-       [&](const Json& m) { return model + "PX-9 bundle manifest has a malformed crc32 " + m["weights_crc32"].get<std::string>(); }},
+       [&](const Json& m) {
+         return model + "PX-9 bundle manifest has a malformed crc32 " + m["weights_crc32"].get<std::string>();
+       }},
       {"crc empty", [](Json& m) { m["weights_crc32"] = ""; },
        [&](const Json&) { return model + "PX-9 bundle manifest has a malformed crc32 "; }},
       {"crc mismatch", [](Json& m) { m["weights_crc32"] = "+00000001"; },
@@ -131,7 +145,8 @@ TEST(Px9Bundle, LoadFailuresInStepOrder) {
        }},
       {"dtype", [](Json& m) { m["tensors"][5]["dtype"] = "f16"; },
        [&](const Json& m) {
-         return model + "PX-9 bundle tensor " + m["tensors"][5]["name"].get<std::string>() + " has unsupported dtype f16";
+         return model + "PX-9 bundle tensor " + m["tensors"][5]["name"].get<std::string>() +
+                " has unsupported dtype f16";
        }},
       {"alignment before extent",
        [](Json& m) {
@@ -140,35 +155,43 @@ TEST(Px9Bundle, LoadFailuresInStepOrder) {
        },
        [&](const Json&) { return model + "PX-9 bundle tensor val_proj.bias is not 4-byte aligned"; }},
       {"past the blob",
-       [](Json& m) { m["tensors"].push_back({{"name", "extra"}, {"shape", {1}}, {"dtype", "f32"}, {"offset", 2291788}, {"nbytes", 4}}); },
+       [](Json& m) {
+         m["tensors"].push_back(
+             {{"name", "extra"}, {"shape", {1}}, {"dtype", "f32"}, {"offset", 2291788}, {"nbytes", 4}});
+       },
        [&](const Json&) { return model + "PX-9 bundle tensor extra has inconsistent shape/extent"; }},
       {"nbytes vs shape", [](Json& m) { m["tensors"][1]["nbytes"] = 4; },
        [&](const Json&) { return model + "PX-9 bundle tensor val_proj.weight has inconsistent shape/extent"; }},
       {"overflowing shape",
-       [](Json& m) { m["tensors"][1]["shape"] = {4294967296ull, 4294967296ull}; },
-       [&](const Json&) { return model + "PX-9 bundle tensor val_proj.weight has inconsistent shape/extent"; }},
-      {"one class",
        [](Json& m) {
-         m["gates"]["cd3"]["classes"] = {"cd4t"};
+         m["tensors"][1]["shape"] = {4294967296ull, 4294967296ull};
        },
+       [&](const Json&) { return model + "PX-9 bundle tensor val_proj.weight has inconsistent shape/extent"; }},
+      {"one class", [](Json& m) { m["gates"]["cd3"]["classes"] = {"cd4t"}; },
        [&](const Json&) {
-         return model + "PX-9 gate cd3 declares a softmax-class head with 1 class(es); a softmax over fewer than two is not a softmax";
+         return model +
+                "PX-9 gate cd3 declares a softmax-class head with 1 class(es); a softmax over fewer than two is not a "
+                "softmax";
        }},
       {"class out of range", [](Json& m) { m["gates"]["cd8"]["class_indices"] = {5}; },
        [&](const Json&) { return model + "PX-9 gate cd8 selects softmax class 5 but declares only 5 classes"; }},
-      {"class twice", [](Json& m) { m["gates"]["cd4"]["class_indices"] = {0, 0}; },
-       [&](const Json&) { return model + "PX-9 gate cd4 lists softmax class 0 more than once; its mass would be counted twice"; }},
+      {"class twice",
+       [](Json& m) {
+         m["gates"]["cd4"]["class_indices"] = {0, 0};
+       },
+       [&](const Json&) {
+         return model + "PX-9 gate cd4 lists softmax class 0 more than once; its mass would be counted twice";
+       }},
       {"five tensors", [](Json& m) { m["gates"]["monocyte"]["tensors"].erase(5); },
        [&](const Json&) { return model + "PX-9 gate monocyte declares 5 tensors; a head needs 6"; }},
-      {"bias absent",
-       [](Json& m) { m["gates"]["monocyte"]["tensors"][5] = "head.flatmc.net.6.gone"; },
+      {"bias absent", [](Json& m) { m["gates"]["monocyte"]["tensors"][5] = "head.flatmc.net.6.gone"; },
        [&](const Json&) {
          return model +
-                "PX-9 gate monocyte declares 8 softmax classes but tensor head.flatmc.net.6.gone has 0 element(s) where "
+                "PX-9 gate monocyte declares 8 softmax classes but tensor head.flatmc.net.6.gone has 0 element(s) "
+                "where "
                 "8 are required — the head does not have one output per class";
        }},
-      {"weight of another head",
-       [](Json& m) { m["gates"]["monocyte"]["tensors"][4] = "head.tbranch.net.6.weight"; },
+      {"weight of another head", [](Json& m) { m["gates"]["monocyte"]["tensors"][4] = "head.tbranch.net.6.weight"; },
        [&](const Json&) {
          return model +
                 "PX-9 gate monocyte declares 8 softmax classes but tensor head.tbranch.net.6.weight has 640 element(s) "
@@ -196,8 +219,7 @@ TEST(Px9Bundle, LoadFailuresInStepOrder) {
          m["gates"]["nk"].erase("required_markers");
        },
        [&](const Json&) { return malformed + "missing field `threshold`"; }},
-      {"cascade chain before label",
-       [](Json& m) { m["cascade"]["NK"] = Json::object(); },
+      {"cascade chain before label", [](Json& m) { m["cascade"]["NK"] = Json::object(); },
        [&](const Json&) { return malformed + "missing field `chain`"; }},
       {"bad head kind", [](Json& m) { m["gates"]["nk"]["head"] = "softmax"; },
        [&](const Json&) { return malformed + "unknown variant `softmax`, expected `binary` or `softmax_class`"; }},
@@ -245,16 +267,22 @@ TEST(Px9Bundle, AcceptedVariations) {
          m["tensors"][0]["comment"] = true;
          m["ood"] = {{"rationale", 1}, {"fit", {}}, {"n_centroids", 2}};
        }},
-      {"head as an object", [](Json& m) { m["gates"]["nk"]["head"] = {{"binary", nullptr}}; }},
+      {"head as an object",
+       [](Json& m) {
+         m["gates"]["nk"]["head"] = {{"binary", nullptr}};
+       }},
       {"binary gate with five tensors", [](Json& m) { m["gates"]["nk"]["tensors"].erase(5); }},
-      {"class_index alone", [](Json& m) {
+      {"class_index alone",
+       [](Json& m) {
          m["gates"]["cd8"].erase("class_indices");
          m["gates"]["cd8"]["class_index"] = 1;
        }},
       {"tensor at the blob's end",
        [](Json& m) {
-         m["tensors"].push_back({{"name", "tail"}, {"shape", {1}}, {"dtype", "f32"}, {"offset", 2291784}, {"nbytes", 4}});
-         m["tensors"].push_back({{"name", "scalar"}, {"shape", Json::array()}, {"dtype", "f32"}, {"offset", 0}, {"nbytes", 4}});
+         m["tensors"].push_back(
+             {{"name", "tail"}, {"shape", {1}}, {"dtype", "f32"}, {"offset", 2291784}, {"nbytes", 4}});
+         m["tensors"].push_back(
+             {{"name", "scalar"}, {"shape", Json::array()}, {"dtype", "f32"}, {"offset", 0}, {"nbytes", 4}});
        }},
   };
   for (const auto& [what, edit] : cases) {
@@ -264,7 +292,8 @@ TEST(Px9Bundle, AcceptedVariations) {
     ASSERT_TRUE(r.ok()) << what << ": " << r.error;
   }
   Json m = stored_manifest();
-  m["tensors"].push_back({{"name", "scalar"}, {"shape", Json::array()}, {"dtype", "f32"}, {"offset", 8}, {"nbytes", 4}});
+  m["tensors"].push_back(
+      {{"name", "scalar"}, {"shape", Json::array()}, {"dtype", "f32"}, {"offset", 8}, {"nbytes", 4}});
   m["vocab"].push_back("CD3");
   const Px9BundleLoad r = load_with(m);
   ASSERT_TRUE(r.ok()) << r.error;

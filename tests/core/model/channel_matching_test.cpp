@@ -37,9 +37,9 @@ TEST(Px9ChannelNames, ScatterAndTimeTests) {
     bool time;
   };
   const Case cases[] = {
-      {"fsc-a", true, false}, {"SSC Height", true, false}, {"FSC1", true, false}, {"FS", false, false},
-      {"SS", false, false},   {"xSSC", false, false},      {"time", false, true}, {"Time", false, true},
-      {"TIME-MSW", false, false}, {"TIME ", false, false}, {"", false, false},
+      {"fsc-a", true, false},     {"SSC Height", true, false}, {"FSC1", true, false}, {"FS", false, false},
+      {"SS", false, false},       {"xSSC", false, false},      {"time", false, true}, {"Time", false, true},
+      {"TIME-MSW", false, false}, {"TIME ", false, false},     {"", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(is_scatter_channel_name(c.name), c.scatter) << c.name;
@@ -53,9 +53,14 @@ TEST(Px9ChannelNames, ScatterAndTimeTests) {
 
 TEST(Px9Channels, OneRecordPerParameter) {
   const std::vector<FcsParameter> params{
-      param("FSC-A"),           param("SSC-A", std::string("")), param("FL1-A", std::string("CD3 FITC")),
-      param("CD4", std::string("")), param("Time"),             param("FL7-A", std::string("  QX17 BV605 ")),
-      param("FL8-LOG", std::string("CD8"), true), param("FSC-Width", std::string("")),
+      param("FSC-A"),
+      param("SSC-A", std::string("")),
+      param("FL1-A", std::string("CD3 FITC")),
+      param("CD4", std::string("")),
+      param("Time"),
+      param("FL7-A", std::string("  QX17 BV605 ")),
+      param("FL8-LOG", std::string("CD8"), true),
+      param("FSC-Width", std::string("")),
   };
   const std::vector<PanelChannel> ch = build_panel_channels(params, vocab());
   ASSERT_EQ(ch.size(), params.size());
@@ -137,8 +142,11 @@ TEST(Px9ModelTokens, NothingKnownRefusesWithTheKeptCount) {
 
 TEST(Px9Channels, UnreadableLabels) {
   const std::vector<FcsParameter> params{
-      param("FL7-A", std::string("  QX17 BV605 ")), param("FL8-A", std::string("   ")), param("FL9-A"),
-      param("FL1-A", std::string("CD3")), param("Time"),
+      param("FL7-A", std::string("  QX17 BV605 ")),
+      param("FL8-A", std::string("   ")),
+      param("FL9-A"),
+      param("FL1-A", std::string("CD3")),
+      param("Time"),
   };
   auto with_embedding = params;
   for (const char* axis : {"UMAP1", "UMAP2"}) {
@@ -146,7 +154,8 @@ TEST(Px9Channels, UnreadableLabels) {
     p.derived = true;  // the columns an embedding appends
     with_embedding.push_back(p);
   }
-  for (const std::vector<FcsParameter>* list : std::vector<const std::vector<FcsParameter>*>{&params, &with_embedding}) {
+  for (const std::vector<FcsParameter>* list :
+       std::vector<const std::vector<FcsParameter>*>{&params, &with_embedding}) {
     const auto ch = build_panel_channels(*list, vocab());
     EXPECT_EQ(unreadable_channel_labels(ch), (std::vector<std::string>{"QX17 BV605 (FL7-A)"}));
   }
@@ -161,8 +170,8 @@ TEST(Px9Channels, KnownIdentitiesOfAllFourTables) {
 
 TEST(Px9Coverage, RequestsAgainstCascadesGatesAndPanel) {
   const std::vector<std::string> requested{"CD4-T", "cd4-t", "nk", "Tregs", "CD3", "CD8-T", "CD4-T"};
-  const PanelCoverage c = match_panel_coverage(manifest(), requested, {"CD3", "CD56", "FSC-A"}, {"GZMB"},
-                                               {"QX17 (FL7-A)"});
+  const PanelCoverage c =
+      match_panel_coverage(manifest(), requested, {"CD3", "CD56", "FSC-A"}, {"GZMB"}, {"QX17 (FL7-A)"});
   EXPECT_EQ(c.requested, requested);
   EXPECT_EQ(c.in_repertoire, (std::vector<std::string>{"CD4-T", "nk", "CD3", "CD8-T", "CD4-T"}));
   EXPECT_EQ(c.not_trained, (std::vector<std::string>{"cd4-t", "Tregs"}));
@@ -209,8 +218,7 @@ TEST(Px9ChannelsRealFiles, AnalyserPanelReadsScatterViabilityAndFourMarkers) {
   QV_REQUIRE_SHARED_DATA(data);
   const FileReading r = read_file_channels(data / "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs");
   // CD45 on VioBlue and PI written "PI/PE-Cy5" are read too.
-  EXPECT_EQ(r.read,
-            (std::vector<std::string>{"FSC-A", "SSC-A", "CD45", "CD8", "CD3", "VIABILITY", "CD4"}));
+  EXPECT_EQ(r.read, (std::vector<std::string>{"FSC-A", "SSC-A", "CD45", "CD8", "CD3", "VIABILITY", "CD4"}));
   EXPECT_EQ(r.unreadable.size(), 2u) << testing::PrintToString(r.unreadable);
   EXPECT_TRUE(r.no_embedding.empty()) << testing::PrintToString(r.no_embedding);
 }

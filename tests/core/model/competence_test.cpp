@@ -86,7 +86,11 @@ TEST(Px9Ood, UnavailableUnlessStatisticsFitTheEncoder) {
       {"width 0", with([](OodStats& o) { o.d_model = 0; }), 0, 8},
       {"fewer values than a row", ok, 2, 1},
       {"width unlike the encoder's", ok, 4, 8},
-      {"overflowing size", with([](OodStats& o) { o.n_centroids = std::uint64_t{1} << 63; o.d_model = 4; }), 4, 8},
+      {"overflowing size", with([](OodStats& o) {
+         o.n_centroids = std::uint64_t{1} << 63;
+         o.d_model = 4;
+       }),
+       4, 8},
   };
   for (const Case& c : cases) {
     const OodCheck r = check_out_of_distribution(c.ood, std::span<const float>(emb.data(), c.values), 1, c.encoder_d);
@@ -184,8 +188,7 @@ TEST(Px9Competence, DistributionThresholds) {
 
 TEST(Px9Competence, PartialPanelIsNotComparable) {
   const Manifest m = human_manifest();
-  const CompetenceReport r =
-      assess_competence(m, coverage(m, {"CD4-T"}, kFullPanel, {"GZMB"}), ood_with(0.3f));
+  const CompetenceReport r = assess_competence(m, coverage(m, {"CD4-T"}, kFullPanel, {"GZMB"}), ood_with(0.3f));
   ASSERT_EQ(r.reasons.size(), 2u);
   EXPECT_EQ(r.reasons[0],
             "1 panel channel(s) resolved to markers the encoder has no embedding for and were dropped: GZMB. The "

@@ -28,9 +28,12 @@ TEST(Px9Decline, ControlTubesByNameAndPath) {
       {"decomposition", "", false},
       {"unknown", "/data/run/sample.fcs", false},
       // Unicode letters count as letters beside the word.
-      {"\xc3\xa9" "comp", "", false},
+      {"\xc3\xa9"
+       "comp",
+       "", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(looks_like_control_tube(c.sample, c.path), c.control) << c.sample << " " << c.path;
+  for (const Case& c : cases)
+    EXPECT_EQ(looks_like_control_tube(c.sample, c.path), c.control) << c.sample << " " << c.path;
   // Text that is not UTF-8 is lower-cased without harm.
   EXPECT_TRUE(looks_like_control_tube("\xff\xfe COMP \xc3", ""));
   EXPECT_FALSE(looks_like_control_tube("\xff\xfe\x80 sample", ""));

@@ -212,8 +212,8 @@ TEST(Px9Encoder, WorkSplit) {
     std::size_t cells, processors, chunk, threads;
   };
   const Case cases[] = {
-      {10001, 8, 1250, 9}, {2049, 2, 1024, 3}, {1024, 16, 1024, 0}, {1025, 16, 1024, 2},
-      {0, 8, 1024, 0},     {100000, 1, 100000, 0}, {8200, 8, 1025, 8}, {8199, 8, 1024, 9},
+      {10001, 8, 1250, 9}, {2049, 2, 1024, 3},     {1024, 16, 1024, 0}, {1025, 16, 1024, 2},
+      {0, 8, 1024, 0},     {100000, 1, 100000, 0}, {8200, 8, 1025, 8},  {8199, 8, 1024, 9},
   };
   for (const Case& c : cases) {
     const EncoderWorkSplit s = encoder_work_split(c.cells, c.processors);
@@ -250,8 +250,7 @@ TEST(Px9Encoder, EqualCellsGiveEqualBitsAcrossBlocksChunksAndThreads) {
   foreground.join();
   EXPECT_TRUE(same_bits(one, stepped_aside));
   // Alone, a cell gives the same bits as within a long run.
-  const std::vector<float> alone =
-      encode_cells(enc, ids, std::span<const float>(values).subspan(2996 * n, n), 1);
+  const std::vector<float> alone = encode_cells(enc, ids, std::span<const float>(values).subspan(2996 * n, n), 1);
   EXPECT_EQ(std::memcmp(alone.data(), &one[2996 * d], d * sizeof(float)), 0);
 }
 
@@ -341,7 +340,8 @@ TEST(Px9Kernels, FusedKernelsMatchTheirSteps) {
     std::vector<float> lin(rows * 40), fused(rows * 40);
     k->linear(want.data(), rows, p, lin.data(), 40);
     k->linear_gelu(want.data(), rows, p, fused.data(), 40);
-    for (std::size_t i = 0; i < lin.size(); ++i) EXPECT_NEAR(fused[i], gelu_exact(lin[i]), 2e-7f * std::max(1.0f, std::fabs(lin[i]))) << i;
+    for (std::size_t i = 0; i < lin.size(); ++i)
+      EXPECT_NEAR(fused[i], gelu_exact(lin[i]), 2e-7f * std::max(1.0f, std::fabs(lin[i]))) << i;
   }
 }
 

@@ -130,7 +130,8 @@ TEST(ChainWalk, DefaultPercentileAndItsExtremes) {
 }
 
 TEST(ChainWalk, OverrideKeysNameMarkerAndDirection) {
-  const Table t = make_table({"CD3", "CD4", "CD8", "CD56"}, 1000, [](std::size_t i, std::size_t) { return double(i + 1); });
+  const Table t =
+      make_table({"CD3", "CD4", "CD8", "CD56"}, 1000, [](std::size_t i, std::size_t) { return double(i + 1); });
   const ChainOverrides o{{"CD3:high", 25.0}};
   for (const char* pop : {"cd3", "cd4", "cd8", "nkt"}) {
     EXPECT_NEAR(walk(pop, t, all_members(1000), o).cuts[0].threshold, 250.75, 1e-9) << pop;
@@ -265,10 +266,10 @@ TEST(ChainRules, ExactBoundaryValuesGiveARuleAndZeroShiftNever) {
   // 41 cells (quantile positions 2, 20, 38) of which 21 members (positions 1,
   // 10, 19): whole P5 95, median 107, P95 115 (spread 20); member P5 101,
   // median 110, P95 116: tight 15 / 20 = 0.75 and shift 3 / 20 = 0.15 exactly.
-  const std::vector<double> members = {100, 101, 102, 103, 104, 105,  106, 107, 108, 109, 110,
+  const std::vector<double> members = {100,   101, 102,   103, 104,   105, 106,   107, 108, 109, 110,
                                        110.5, 111, 111.5, 112, 112.5, 113, 113.5, 114, 116, 200};
-  const std::vector<double> others = {90, 91, 95, 96, 96, 97, 97, 98, 98, 99, 99, 99.5, 99.5,
-                                      115, 108.5, 109.5, 112.25, 113.25, 114.5, 114.75};
+  const std::vector<double> others = {90, 91,   95,   96,  96,    97,    97,     98,     98,    99,
+                                      99, 99.5, 99.5, 115, 108.5, 109.5, 112.25, 113.25, 114.5, 114.75};
   std::vector<double> col = others;
   col.insert(col.end(), members.begin(), members.end());
   std::vector<std::uint8_t> m(col.size(), 0);
@@ -308,15 +309,15 @@ TEST(ChainRules, OrderedByScoreStableOnTies) {
 
 TEST(ChainWarnings, ContradictedRulesOnly) {
   const Strings ids = {"CD3", "CD19", "CD14"};
-  const std::vector<DerivedRule> rules = {{"CD3", "high", 0.2, 0.5, false},
-                                          {"CD19", "high", 0.2, 0.5, false},
-                                          {"CD14", "low", 0.2, -0.5, false}};
+  const std::vector<DerivedRule> rules = {
+      {"CD3", "high", 0.2, 0.5, false}, {"CD19", "high", 0.2, 0.5, false}, {"CD14", "low", 0.2, -0.5, false}};
   const std::vector<RuleWarning> w = rule_warnings("bcell", rules, ids);
   ASSERT_EQ(w.size(), 1u);
   EXPECT_EQ(w[0].message, "bcell cells are not CD3 high");
   EXPECT_EQ(w[0].marker, "CD3");
   EXPECT_EQ(w[0].direction, "high");
-  for (const char* pop : {"lymphocytes", "intact", "live", "CD4-T"}) EXPECT_TRUE(rule_warnings(pop, rules, ids).empty()) << pop;
+  for (const char* pop : {"lymphocytes", "intact", "live", "CD4-T"})
+    EXPECT_TRUE(rule_warnings(pop, rules, ids).empty()) << pop;
 }
 
 NameSet view_set(const std::vector<std::string>& v) { return NameSet(v.begin(), v.end()); }

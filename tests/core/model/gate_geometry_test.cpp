@@ -173,7 +173,8 @@ TEST(Px9GateFit, TooFewOrDegeneratePositivesGiveNoGate) {
   EXPECT_FALSE(fit({0, 0, 0, 1, 1, 1}));  // on one line
   const PreprocessedSample twice = sample_of({"CD3", "CD4"}, {{1, 1, 2, 2}, {3, 3, 4, 4}});
   const std::vector<std::uint8_t> all{1, 1, 1, 1};
-  EXPECT_FALSE(fit_gate_for_pair(twice, "p", "P", all, std::nullopt, std::nullopt, twice.channels[0], twice.channels[1]));
+  EXPECT_FALSE(
+      fit_gate_for_pair(twice, "p", "P", all, std::nullopt, std::nullopt, twice.channels[0], twice.channels[1]));
   const auto tri = fit({1, 1, 1, 0, 0, 0});
   ASSERT_TRUE(tri);
   EXPECT_EQ(tri->vertices, (std::vector<Point>{{0, 0}, {2, 0}, {1, 1}}));
@@ -307,8 +308,8 @@ TEST(Px9GateSuggest, ReplacingGateIsRefittedOnAllCells) {
     const bool p = c % 3 == 0;
     pos[c] = p ? 1 : 0;
     cols[0][c] = u(gen);
-    cols[1][c] = u(gen);                                    // SSC-A mixes everything
-    cols[2][c] = p ? u(gen) : 2.0f + u(gen);                // CD4 separates
+    cols[1][c] = u(gen);                      // SSC-A mixes everything
+    cols[2][c] = p ? u(gen) : 2.0f + u(gen);  // CD4 separates
   }
   const PreprocessedSample s = sample_of({"CD3", "SSC-A", "CD4"}, cols);
   const auto g = suggest_population_gate(s, "p", "P", {"CD3"}, pos, std::nullopt, std::nullopt);

@@ -51,17 +51,19 @@ TEST(Px9Heads, HeadKeysAndSharing) {
 TEST(Px9Heads, Refusals) {
   const std::string m = "Model error: ";
   const Px9BundleLoad l = load_edited([](Json& j) {
-    j["gates"]["nk"]["tensors"].erase(5);              // binary: loads, refused when built
+    j["gates"]["nk"]["tensors"].erase(5);  // binary: loads, refused when built
     j["gates"]["bcell"]["tensors"] = Json::array();
-    j["gates"]["nkt"]["tensors"] = {"head.tbranch.net.0.weight", "head.tbranch.net.0.bias", "head.tbranch.net.3.weight",
-                                    "head.tbranch.net.3.bias", "head.tbranch.net.6.weight", "head.tbranch.net.6.bias"};
+    j["gates"]["nkt"]["tensors"] = {"head.tbranch.net.0.weight", "head.tbranch.net.0.bias",
+                                    "head.tbranch.net.3.weight", "head.tbranch.net.3.bias",
+                                    "head.tbranch.net.6.weight", "head.tbranch.net.6.bias"};
     j["gates"]["live"]["tensors"][2] = "head.live.net.3.gone";
     j["gates"]["intact"]["tensors"][2] = "head.intact.net.3.bias";  // 128 numbers where 128 x 128 are read
   });
   ASSERT_TRUE(l.ok()) << l.error;
   const Px9Bundle& b = *l.bundle;
   const std::vector<float> emb(2 * 128, 0.5f);
-  EXPECT_EQ(model_error_of([&] { (void)lookup_gate_head(b, "Singlets"); }), m + "bundle has no gate named \"Singlets\"");
+  EXPECT_EQ(model_error_of([&] { (void)lookup_gate_head(b, "Singlets"); }),
+            m + "bundle has no gate named \"Singlets\"");
   EXPECT_EQ(model_error_of([&] { (void)head_key(b, "x\"y"); }), m + "bundle has no gate named \"x\\\"y\"");
   EXPECT_EQ(model_error_of([&] { (void)lookup_gate_head(b, "nk"); }),
             m + "gate \"nk\" declares 5 tensors; a head needs 6 (net.0/net.3/net.6 weight+bias)");
@@ -71,7 +73,8 @@ TEST(Px9Heads, Refusals) {
                 "output(s)");
   EXPECT_EQ(model_error_of([&] { (void)head_logits(b, "lymphocytes", 128, std::vector<float>(130)); }),
             m + "embedding buffer length 130 is not a multiple of d_model 128");
-  EXPECT_EQ(model_error_of([&] { (void)head_logits(b, "live", 128, emb); }), m + "PX-9 bundle is missing tensor head.live.net.3.gone");
+  EXPECT_EQ(model_error_of([&] { (void)head_logits(b, "live", 128, emb); }),
+            m + "PX-9 bundle is missing tensor head.live.net.3.gone");
   EXPECT_EQ(model_error_of([&] { (void)lookup_gate_head(b, "intact"); }),
             m + "PX-9 bundle tensor head.intact.net.3.bias has 128 element(s) where its role needs at least 16384");
   CascadeCaches caches;
@@ -82,7 +85,8 @@ TEST(Px9Heads, Refusals) {
 TEST(Px9Heads, Probabilities) {
   const Px9Bundle& b = stored();
   const float inf = std::numeric_limits<float>::infinity();
-  const std::vector<float> bin = gate_probabilities(b, "lymphocytes", std::vector<float>{0.0f, -1000.0f, 1000.0f, -20.0f}, 1);
+  const std::vector<float> bin =
+      gate_probabilities(b, "lymphocytes", std::vector<float>{0.0f, -1000.0f, 1000.0f, -20.0f}, 1);
   EXPECT_EQ(bin[0], 0.5f);
   EXPECT_EQ(bin[1], 0.0f);
   EXPECT_EQ(bin[2], 1.0f);
@@ -91,7 +95,7 @@ TEST(Px9Heads, Probabilities) {
 
   // cd3 sums classes 0, 1, 2 of five; NaN outputs are left out of the maximum.
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const std::vector<float> out{0, 0, 0, 0, 0,  1000, 0, 0, 0, 1000,  nan, 0, 0, 0, 0,  0, 0, 0, 0};
+  const std::vector<float> out{0, 0, 0, 0, 0, 1000, 0, 0, 0, 1000, nan, 0, 0, 0, 0, 0, 0, 0, 0};
   const std::vector<float> p = gate_probabilities(b, "cd3", out, 5);
   ASSERT_EQ(p.size(), 3u);  // the trailing run of four is dropped
   EXPECT_FLOAT_EQ(p[0], 0.6f);
@@ -104,7 +108,8 @@ TEST(Px9Heads, Probabilities) {
     m["gates"]["cd8"]["class_index"] = 2;
   });
   ASSERT_TRUE(l.ok()) << l.error;
-  const std::vector<float> two = gate_probabilities(*l.bundle, "cd8", std::vector<float>{0, 0, std::log(3.0f), 0, 0}, 5);
+  const std::vector<float> two =
+      gate_probabilities(*l.bundle, "cd8", std::vector<float>{0, 0, std::log(3.0f), 0, 0}, 5);
   EXPECT_FLOAT_EQ(two[0], 3.0f / 7.0f);
 }
 
@@ -149,7 +154,7 @@ TEST(Px9Cascade, ThresholdsBlockingAndNames) {
 
   const CascadeEvaluation bcell = evaluate_cascade(b, "B-cell", emb, 4, caches);
   EXPECT_EQ(bcell.member_count, 0u);
-  EXPECT_FALSE(bcell.blocked_by);  // never from a one-gate chain
+  EXPECT_FALSE(bcell.blocked_by);             // never from a one-gate chain
   EXPECT_EQ(caches.head_outputs.size(), 0u);  // nothing was recomputed
 }
 
@@ -160,7 +165,7 @@ TEST(Px9Cascade, OneHeadComputationServesItsGates) {
   for (std::size_t i = 0; i < emb.size(); ++i) emb[i] = std::cos(static_cast<float>(i));
   CascadeCaches caches;
   // A planted head output proves the shared head is read from the cache.
-  caches.head_outputs["head.tbranch"] = HeadOutputs{{5, 0, 0, 0, 0,  0, 0, 0, 0, 9,  0, 5, 0, 0, 0}, 5};
+  caches.head_outputs["head.tbranch"] = HeadOutputs{{5, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 5, 0, 0, 0}, 5};
   const CascadeEvaluation cd8 = evaluate_cascade(b, "CD8-T", emb, cells, caches);
   EXPECT_EQ(caches.head_outputs.size(), 1u);
   EXPECT_EQ(caches.probabilities.count("cd3"), 1u);

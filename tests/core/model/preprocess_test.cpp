@@ -40,8 +40,8 @@ TEST(Px9Transform, ChoiceByNameThenKind) {
 
 TEST(Px9Ranks, HalfAwayFromZeroAndClamped) {
   const std::tuple<double, std::size_t, std::size_t> cases[] = {
-      {0.0, 1, 0},   {0.499, 5, 0}, {0.5, 5, 1},  {2.5, 5, 3},   {3.5, 5, 4},
-      {9.0, 5, 4},   {998.001, 1001, 998}, {999.0, 1001, 999}, {1.4985, 2, 1}, {0.05, 3, 0},
+      {0.0, 1, 0}, {0.499, 5, 0},        {0.5, 5, 1},        {2.5, 5, 3},    {3.5, 5, 4},
+      {9.0, 5, 4}, {998.001, 1001, 998}, {999.0, 1001, 999}, {1.4985, 2, 1}, {0.05, 3, 0},
   };
   for (const auto& [pos, n, want] : cases) EXPECT_EQ(clamped_rank(pos, n), want) << pos << " of " << n;
 }
@@ -59,15 +59,18 @@ TEST(Px9Ranks, SelectionGivesTheValuesOfAFullSort) {
       v[3] = -0.0;
     }
     std::vector<double> sorted = v;
-    std::sort(sorted.begin(), sorted.end(), [](double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
+    std::sort(sorted.begin(), sorted.end(),
+              [](double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
     std::vector<std::size_t> ranks;
     for (std::size_t r = 0; r < n; r += std::max<std::size_t>(1, n / 13)) ranks.push_back(r);
     ranks.push_back(n - 1);
     std::vector<double> work = v;
     const std::vector<double> got = order_statistics(work, ranks);
     for (std::size_t i = 0; i < ranks.size(); ++i) {
-      if (std::isnan(sorted[ranks[i]])) EXPECT_TRUE(std::isnan(got[i])) << n << " rank " << ranks[i];
-      else EXPECT_EQ(got[i], sorted[ranks[i]]) << n << " rank " << ranks[i];
+      if (std::isnan(sorted[ranks[i]]))
+        EXPECT_TRUE(std::isnan(got[i])) << n << " rank " << ranks[i];
+      else
+        EXPECT_EQ(got[i], sorted[ranks[i]]) << n << " rank " << ranks[i];
     }
   }
 }
@@ -99,9 +102,7 @@ TEST(Px9Scales, RobustAsinhScaleExamples) {
   EXPECT_EQ(percentile_scale(column_with(0.0, 1234.5, 3.0)), 1234.5);
 }
 
-Json reference() {
-  return parse_json(test::read_file(test::fixture("px9/preprocess_reference.json")));
-}
+Json reference() { return parse_json(test::read_file(test::fixture("px9/preprocess_reference.json"))); }
 
 std::vector<double> doubles(const Json& a) {
   std::vector<double> v;
@@ -137,8 +138,7 @@ TEST(Px9Preprocess, SimulatedPanelMatchesNumpy) {
     cols.push_back(doubles(ch.at("events")));
   }
   const EventMatrix events(cells, std::move(cols));
-  const PreprocessedSample s =
-      preprocess_px9_sample("sim", build_panel_channels(params, vocab()), events, false);
+  const PreprocessedSample s = preprocess_px9_sample("sim", build_panel_channels(params, vocab()), events, false);
   ASSERT_EQ(s.cells(), cells);
   ASSERT_EQ(s.params(), params.size());
   std::size_t j = 0;
@@ -163,7 +163,8 @@ TEST(Px9Preprocess, SimulatedPanelMatchesNumpy) {
     std::size_t bad = 0;
     for (std::size_t c = 0; c < cells; ++c) {
       const double v = s.value(c, j);
-      const bool ok = std::isnan(want[c]) ? std::isnan(v) : std::fabs(v - want[c]) <= 1e-6 * std::max(1.0, std::fabs(want[c]));
+      const bool ok =
+          std::isnan(want[c]) ? std::isnan(v) : std::fabs(v - want[c]) <= 1e-6 * std::max(1.0, std::fabs(want[c]));
       if (!ok && bad++ < 3) ADD_FAILURE() << name << " cell " << c << ": " << v << " vs " << want[c];
     }
     ++j;
@@ -189,15 +190,15 @@ TEST(Px9Preprocess, NoCellsFallsBackToDefaultScales) {
   params[0].short_name = "FSC-A";
   params[1].short_name = "FL1-A";
   params[1].long_name = "CD3";
-  const PreprocessedSample s = preprocess_px9_sample("x", build_panel_channels(params, vocab()), EventMatrix(0, 2), true);
+  const PreprocessedSample s =
+      preprocess_px9_sample("x", build_panel_channels(params, vocab()), EventMatrix(0, 2), true);
   EXPECT_EQ(s.channels[0].percentile_scale, 1.0);
   EXPECT_EQ(s.channels[1].asinh_scale, (AsinhScale{1000.0, 262144.0}));
   EXPECT_TRUE(s.values.empty());
   EXPECT_EQ(s.cells(), 0u);
   EXPECT_TRUE(s.compensated);
   // Channels pointing past the matrix are refused, not read.
-  EXPECT_THROW(preprocess_px9_sample("x", build_panel_channels(params, vocab()), EventMatrix(3, 1), false),
-               CoreError);
+  EXPECT_THROW(preprocess_px9_sample("x", build_panel_channels(params, vocab()), EventMatrix(3, 1), false), CoreError);
 }
 
 struct Spec {
@@ -242,7 +243,9 @@ TEST(Px9Duplicates, OneChannelPerIdentity) {
        {{"CD4", K::Marker, false}, {"CD3", K::Marker, false}, {"CD3", K::Marker, false}},
        {0, 1},
        w2},
-      {"all log", {{"CD8", K::Marker, true}, {"CD8", K::Marker, true}}, {0},
+      {"all log",
+       {{"CD8", K::Marker, true}, {"CD8", K::Marker, true}},
+       {0},
        "[quarivent-core] WARNING: 2 channels map to identity CD8 with no log/lin distinction (all "
        "amplification=log); possible vocabulary mismapping\n"},
       {"dump channels all kept",
@@ -250,7 +253,9 @@ TEST(Px9Duplicates, OneChannelPerIdentity) {
        {0, 1, 2, 3},
        ""},
       {"untokenizable and unresolved dropped",
-       {{"TIME", K::Technical, false}, {"", K::Unresolved, false}, {"FSC-A", K::Scatter, false},
+       {{"TIME", K::Technical, false},
+        {"", K::Unresolved, false},
+        {"FSC-A", K::Scatter, false},
         {"VIABILITY", K::Viability, false}},
        {2, 3},
        ""},
@@ -273,7 +278,9 @@ TEST(Px9Duplicates, OneChannelPerIdentity) {
 
 TEST(Px9EncoderInput, KeptColumnsInKeptOrder) {
   using K = IdentityKind;
-  const auto chans = channels_of({{"CD3", K::Marker, false}, {"TIME", K::Technical, false}, {"GZMB", K::Marker, false},
+  const auto chans = channels_of({{"CD3", K::Marker, false},
+                                  {"TIME", K::Technical, false},
+                                  {"GZMB", K::Marker, false},
                                   {"CD4", K::Marker, false}});
   const std::vector<float> values{1, 2, 3, 4, 5, 6, 7, 8};  // 2 cells x 4
   const auto kept = resolve_duplicate_channels(chans);
@@ -284,9 +291,14 @@ TEST(Px9EncoderInput, KeptColumnsInKeptOrder) {
 
 TEST(Px9Preprocess, IdentityCounts) {
   using K = IdentityKind;
-  const auto chans = channels_of({{"CD3", K::Marker, false}, {"CD3", K::Marker, true}, {"DUMP", K::Dump, false},
-                                  {"DUMP", K::Dump, false}, {"FSC-A", K::Scatter, false}, {"TIME", K::Technical, false},
-                                  {"VIABILITY", K::Viability, false}, {"", K::Unresolved, false}});
+  const auto chans = channels_of({{"CD3", K::Marker, false},
+                                  {"CD3", K::Marker, true},
+                                  {"DUMP", K::Dump, false},
+                                  {"DUMP", K::Dump, false},
+                                  {"FSC-A", K::Scatter, false},
+                                  {"TIME", K::Technical, false},
+                                  {"VIABILITY", K::Viability, false},
+                                  {"", K::Unresolved, false}});
   const IdentityCounts n = count_identities(chans);
   EXPECT_EQ(n.identities, 5u);               // CD3, FSC-A, VIABILITY + 2 dumps
   EXPECT_EQ(n.fluorescence_identities, 4u);  // CD3, VIABILITY + 2 dumps

@@ -116,8 +116,8 @@ TEST(ProposerNumerics, HistogramEdges) {
     std::vector<double> want;
   };
   const std::vector<Case> cases = {
-      {{0.5, 1.0}, 1.0, 1.0, {0, 0, 0, 0}},             // lo = hi: nothing counted
-      {{0.0, 1.0, 0.25}, 0.0, 1.0, {1, 1, 0, 1}},       // (hi − lo) / w = 4 at hi: the last bin
+      {{0.5, 1.0}, 1.0, 1.0, {0, 0, 0, 0}},        // lo = hi: nothing counted
+      {{0.0, 1.0, 0.25}, 0.0, 1.0, {1, 1, 0, 1}},  // (hi − lo) / w = 4 at hi: the last bin
       {{-0.01, 1.01, kNaN, kInf, 0.5}, 0.0, 1.0, {0, 0, 1, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(histogram_counts(c.values, 4, c.lo, c.hi), c.want);
@@ -156,10 +156,10 @@ TEST(ProposerNumerics, PeakFinding) {
 
 TEST(ProposerNumerics, ArgminBetweenTotalOrderFirstIndex) {
   const std::vector<double> seq = {5, 1, 3, 1, 0.0, -0.0, 9};
-  EXPECT_EQ(argmin_between(seq, 0, 3), 1u);   // first of equal values
-  EXPECT_EQ(argmin_between(seq, 2, 2), 2u);   // a = b
-  EXPECT_EQ(argmin_between(seq, 4, 1), 4u);   // a > b
-  EXPECT_EQ(argmin_between(seq, 4, 6), 5u);   // −0 below +0
+  EXPECT_EQ(argmin_between(seq, 0, 3), 1u);  // first of equal values
+  EXPECT_EQ(argmin_between(seq, 2, 2), 2u);  // a = b
+  EXPECT_EQ(argmin_between(seq, 4, 1), 4u);  // a > b
+  EXPECT_EQ(argmin_between(seq, 4, 6), 5u);  // −0 below +0
   const std::vector<double> nan_first = {kNaN, 2, 1};
   EXPECT_EQ(argmin_between(nan_first, 0, 2), 2u);  // NaN orders above every number
 }
@@ -167,8 +167,8 @@ TEST(ProposerNumerics, ArgminBetweenTotalOrderFirstIndex) {
 TEST(ProposerNumerics, MixtureRefusals) {
   std::vector<double> v(200);
   for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<double>(i);
-  EXPECT_FALSE(fit_two_gaussians(v, 18.0));   // 19 values at or below the split
-  EXPECT_TRUE(fit_two_gaussians(v, 19.0));    // 20
+  EXPECT_FALSE(fit_two_gaussians(v, 18.0));    // 19 values at or below the split
+  EXPECT_TRUE(fit_two_gaussians(v, 19.0));     // 20
   EXPECT_FALSE(fit_two_gaussians(v, 1000.0));  // split above every value
 }
 

@@ -104,8 +104,10 @@ TEST(ScatterFit, SaturatedAxisIsCutBelowItsPile) {
 TEST(ScatterFit, TooFewFinitePairs) {
   std::vector<double> x(520, 1000.0), y(520, 2000.0);
   for (std::size_t i = 0; i < 21; ++i) {
-    if (i % 2 == 0) x[i * 3] = std::numeric_limits<double>::quiet_NaN();
-    else y[i * 3] = std::numeric_limits<double>::infinity();
+    if (i % 2 == 0)
+      x[i * 3] = std::numeric_limits<double>::quiet_NaN();
+    else
+      y[i * 3] = std::numeric_limits<double>::infinity();
   }
   EXPECT_EQ(std::get<std::string>(fit_scatter_gate(x, y, ScatterTarget::Lymphocytes)),
             "only 499 events with finite scatter values; a scatter gate needs at least 500");

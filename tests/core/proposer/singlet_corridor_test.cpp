@@ -58,10 +58,10 @@ TEST(SingletCorridor, KnownTruthInBothAxisOrders) {
     PulsePairOrientation mode;
     double slope;
   };
-  for (const Case& k : {Case{true, PulsePairOrientation::XAreaYHeight, 0.87},
-                        Case{false, PulsePairOrientation::XHeightYArea, 1 / 0.87},
-                        Case{true, PulsePairOrientation::NotAPulsePair, 0.87},
-                        Case{false, PulsePairOrientation::NotAPulsePair, 1 / 0.87}}) {
+  for (const Case& k :
+       {Case{true, PulsePairOrientation::XAreaYHeight, 0.87}, Case{false, PulsePairOrientation::XHeightYArea, 1 / 0.87},
+        Case{true, PulsePairOrientation::NotAPulsePair, 0.87},
+        Case{false, PulsePairOrientation::NotAPulsePair, 1 / 0.87}}) {
     SCOPED_TRACE(static_cast<int>(k.mode));
     const Truth t = pulse_truth(11, 50000, k.area_on_x);
     const auto c = find_singlet_corridor(t.pairs, k.mode, -inf, inf);

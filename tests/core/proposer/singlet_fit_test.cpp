@@ -176,9 +176,9 @@ TEST(SingletCorridor, EllipseChecks) {
     std::size_t reasons;
   };
   const Case cases[] = {
-      {3000, 3000, 800, 300, (45 + 40) * deg, 0},  // 40° off the corridor
-      {3000, 3000, 800, 300, (45 + 50) * deg, 1},  // 50° off
-      {3000, 3000, 500, 500, 90 * deg, 0},         // a circle never runs across
+      {3000, 3000, 800, 300, (45 + 40) * deg, 0},   // 40° off the corridor
+      {3000, 3000, 800, 300, (45 + 50) * deg, 1},   // 50° off
+      {3000, 3000, 500, 500, 90 * deg, 0},          // a circle never runs across
       {3000, 3000, 800, 300, (45 + 135) * deg, 0},  // 135° counts as 45°
   };
   for (const Case& c : cases) {

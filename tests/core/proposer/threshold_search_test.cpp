@@ -123,8 +123,9 @@ TEST(ThresholdSearch, Refusals) {
   EXPECT_LT(std::stod(share), 0.5);
   EXPECT_NE(text.find("% below, which is not a positive/negative split. Distribution: 1st percentile "),
             std::string::npos);
-  EXPECT_NE(text.find(" (asinh cofactor 150.0). Check the marker on a plot of this population or against an FMO control"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find(" (asinh cofactor 150.0). Check the marker on a plot of this population or against an FMO control"),
+      std::string::npos);
   EXPECT_EQ(text.back(), 'l');
 }
 

@@ -42,10 +42,30 @@ TEST(SummaryStatistics, DefinedValues) {
       {{-2.5}, 1, -2.5, -2.5, kNaN, kNaN, std::nullopt, 0, std::nullopt, -2.5, -2.5},
       {{1, 3}, 2, 2, 2, 1.4142135623730951, 70.71067811865476, std::sqrt(3.0), 2, 34.13, 1, 3},
       {{1, 2, 3, 4, 100}, 5, 22, 3, 43.617656975128774, 198.26207715967627, std::pow(2400.0, 0.2), 5, 623.74, 1, 100},
-      {{kNaN, 4, kInf, 8}, 2, 6, 6, 2.8284271247461903, 47.14045207910317, std::sqrt(32.0), 2, 22.753333333333327, 4, 8},
+      {{kNaN, 4, kInf, 8},
+       2,
+       6,
+       6,
+       2.8284271247461903,
+       47.14045207910317,
+       std::sqrt(32.0),
+       2,
+       22.753333333333327,
+       4,
+       8},
       {{-1, 0, 1}, 3, 0, 0, 1, kNaN, 1.0, 1, std::nullopt, -1, 1},
       {{0, 0}, 2, 0, 0, 0, kNaN, std::nullopt, 0, std::nullopt, 0, 0},
-      {{-4, -2}, 2, -3, -3, 1.4142135623730951, 47.14045207910317, std::nullopt, 0, (2 * 0.6826) * 0.5 / 3 * 100, -4, -2},
+      {{-4, -2},
+       2,
+       -3,
+       -3,
+       1.4142135623730951,
+       47.14045207910317,
+       std::nullopt,
+       0,
+       (2 * 0.6826) * 0.5 / 3 * 100,
+       -4,
+       -2},
   };
   for (Fn fn : {&running, &population}) {
     for (const auto& c : cases) {
@@ -75,7 +95,8 @@ TEST(SummaryStatistics, ExactGoldenValues) {
   EXPECT_NEAR(*s.robust_cv, 34.13, 1e-12);
   SummaryStatistics t = compute_summary_statistics(std::vector<double>{1, 2, 3, 4, 100});
   EXPECT_NEAR(*t.robust_cv, 623.74, 1e-10);
-  EXPECT_EQ(sorted_percentile(std::vector<double>{1, 2, 3, 4, 100}, 84.13), (1 - (4 * (84.13 / 100) - 3)) * 4 + (4 * (84.13 / 100) - 3) * 100);
+  EXPECT_EQ(sorted_percentile(std::vector<double>{1, 2, 3, 4, 100}, 84.13),
+            (1 - (4 * (84.13 / 100) - 3)) * 4 + (4 * (84.13 / 100) - 3) * 100);
   EXPECT_EQ(sorted_percentile(std::vector<double>{1, 2, 3, 4, 100}, 100), 100);
   EXPECT_EQ(sorted_percentile(std::vector<double>{1, 2, 3, 4, 100}, 50), 3);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 using V = std::vector<double>;
 using PairedTest = std::function<TestOutcome(const std::string&, std::span<const double>, const std::string&,
-                                       std::span<const double>)>;
+                                             std::span<const double>)>;
 
 std::string error_of(const PairedTest& t, const V& a, const V& b) {
   try {
@@ -36,15 +36,24 @@ TEST(PairedTests, ErrorsAndPairs) {
       {w, {1, 2}, {1, 2, 3}, "A paired test needs the same number of values in both groups: 'A' has 2, 'B' has 3"},
       {t, {1, kNaN}, {2, 3}, "A paired test needs at least 2 complete pairs; 1 found"},
       {w, {kNaN}, {2}, "A paired test needs at least 1 complete pairs; 0 found"},
-      {t, {3, 4, 5}, {1, 2, 3}, "Every pair differs by the same amount, so the paired t-test is undefined (the "
-                                "differences have no spread)"},
+      {t,
+       {3, 4, 5},
+       {1, 2, 3},
+       "Every pair differs by the same amount, so the paired t-test is undefined (the "
+       "differences have no spread)"},
       {w, {3, 4, 5}, {1, 2, 3}, ""},
       {w, {1, 2}, {1, 2}, "Every pair has a difference of zero, so the Wilcoxon test has nothing to rank"},
-      {t, {1, 2}, {1, 2}, "Every pair differs by the same amount, so the paired t-test is undefined (the "
-                          "differences have no spread)"},
+      {t,
+       {1, 2},
+       {1, 2},
+       "Every pair differs by the same amount, so the paired t-test is undefined (the "
+       "differences have no spread)"},
       // Spread far below the mean difference counts as none.
-      {t, {1e6 + 1e-9, 1e6, 1e6}, {0, 0, 0}, "Every pair differs by the same amount, so the paired t-test is undefined (the "
-                                             "differences have no spread)"},
+      {t,
+       {1e6 + 1e-9, 1e6, 1e6},
+       {0, 0, 0},
+       "Every pair differs by the same amount, so the paired t-test is undefined (the "
+       "differences have no spread)"},
   };
   for (const auto& c : cases) EXPECT_EQ(error_of(c.test, c.a, c.b), c.error);
 

@@ -112,7 +112,8 @@ TEST(PostHoc, EmptyListsKeepTheirMethod) {
     EXPECT_FALSE(r.method.empty());
   }
   // N = k + 1: too few for Tukey.
-  PairwiseTestResult r = pairwise_post_hoc("anova", std::nullopt, std::nullopt, groups_of(std::vector<V>{{1, 2}, {3}, {5}}));
+  PairwiseTestResult r =
+      pairwise_post_hoc("anova", std::nullopt, std::nullopt, groups_of(std::vector<V>{{1, 2}, {3}, {5}}));
   EXPECT_EQ(r.method, "tukey_kramer");
   EXPECT_TRUE(r.comparisons.empty());
   const auto all_equal = groups_of(std::vector<V>{{4, 4}, {4, 4, 4}});

@@ -18,13 +18,14 @@ TEST(PValueText, TextAndMarks) {
     const char* text;
     const char* mark;
   } cases[] = {
-      {0.05, "0.050", "ns"},       {0.0499999, "0.050", "*"},   {0.01, "0.010", "*"},
-      {0.001, "0.001", "**"},      {0.0001, "0.0001", "***"},   {0.00009, "< 0.0001", "****"},
-      {0.00099996, "0.0010", "***"}, {0.00052, "0.0005", "***"}, {0.0123, "0.012", "*"},
-      {1.0, "1.000", "ns"},
-      {0.0625, "0.062", "ns"},     {0.1875, "0.188", "ns"},     // exact ties go to the even digit
-      {0.2345, "0.234", "ns"},     {0.0375, "0.037", "*"},      // the doubles lie below their decimals
-      {kNaN, "NaN", "ns"},         {0.0, "< 0.0001", "****"},
+      {0.05, "0.050", "ns"},         {0.0499999, "0.050", "*"},
+      {0.01, "0.010", "*"},          {0.001, "0.001", "**"},
+      {0.0001, "0.0001", "***"},     {0.00009, "< 0.0001", "****"},
+      {0.00099996, "0.0010", "***"}, {0.00052, "0.0005", "***"},
+      {0.0123, "0.012", "*"},        {1.0, "1.000", "ns"},
+      {0.0625, "0.062", "ns"},       {0.1875, "0.188", "ns"},  // exact ties go to the even digit
+      {0.2345, "0.234", "ns"},       {0.0375, "0.037", "*"},   // the doubles lie below their decimals
+      {kNaN, "NaN", "ns"},           {0.0, "< 0.0001", "****"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.p);
@@ -63,8 +64,8 @@ TEST(GroupReaders, FormsAndRefusals) {
   EXPECT_EQ(vg.values, (std::vector<double>{1, 2.5}));
   vg = json::read<ValueGroup>(parse_json(R"({"values": [], "label": "e", "other": 1})"));
   EXPECT_TRUE(vg.values.empty());
-  for (const char* bad : {R"({"label": "x", "values": [1, null]})", R"(["x"])", R"(["x", [1], 2])",
-                          R"({"label": "x"})", R"({"label": "x", "values": [1], "values": [2]})"}) {
+  for (const char* bad : {R"({"label": "x", "values": [1, null]})", R"(["x"])", R"(["x", [1], 2])", R"({"label": "x"})",
+                          R"({"label": "x", "values": [1], "values": [2]})"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(json::read<ValueGroup>(parse_json(bad)), JsonError);
   }
@@ -86,8 +87,8 @@ TEST(GroupReaders, FormsAndRefusals) {
   EXPECT_EQ(*seven.spillover_channels, std::vector<std::string>{"A"});
   for (const char* bad : {R"({"label": "g", "file_path": "/f", "param_index": 3.0})",
                           R"({"label": "g", "file_path": "/f", "param_index": -1})",
-                          R"({"label": "g", "file_path": "/f", "param_index": "3"})",
-                          R"(["g", "/f", null, null])", R"(["g", "/f", null, null, 1, null, null, 8])"}) {
+                          R"({"label": "g", "file_path": "/f", "param_index": "3"})", R"(["g", "/f", null, null])",
+                          R"(["g", "/f", null, null, 1, null, null, 8])"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(json::read<StatTestGroup>(parse_json(bad)), JsonError);
   }

@@ -47,8 +47,8 @@ TEST(Px9EvalChannelIdentities, RealFilesReadAsTheCommittedRecordSays) {
     EXPECT_TRUE(diff.str().empty())
         << "the application now reads this file's channels differently from "
            "tests/data/px9/reference/real_channels.json:"
-        << diff.str()
-        << "\nIf the change is meant, rerun from the project folder and commit the record:\n  " << record.command;
+        << diff.str() << "\nIf the change is meant, rerun from the project folder and commit the record:\n  "
+        << record.command;
   }
 }
 

@@ -129,8 +129,12 @@ TEST(Px9EvalLabels, ReferenceGatesPickTheirFileAndBoundEvents) {
     const char* entry;  // the population it must hold, or nullptr for none
   };
   const Pick picks[] = {
-      {"../shared/data/fcs/mass/a.fcs", "T"}, {"fcs/mass/a.fcs", "T"}, {"/x/fcs/mass/./a.fcs", "T"},
-      {"/x/other_fcs/mass/a.fcs", nullptr},   {"/x/mass/a.fcs", nullptr}, {"/x/b.fcs", "X"},
+      {"../shared/data/fcs/mass/a.fcs", "T"},
+      {"fcs/mass/a.fcs", "T"},
+      {"/x/fcs/mass/./a.fcs", "T"},
+      {"/x/other_fcs/mass/a.fcs", nullptr},
+      {"/x/mass/a.fcs", nullptr},
+      {"/x/b.fcs", "X"},
       {"/x/ab.fcs", nullptr},
   };
   for (const Pick& p : picks) {

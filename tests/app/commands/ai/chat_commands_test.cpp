@@ -21,8 +21,7 @@ using test::ScopedEnv;
 using test::ScriptedReply;
 using test::SettingsScope;
 
-AiSettings active(ProviderType type, std::vector<ProviderConfig> providers,
-                  PrivacyMode mode = PrivacyMode::Standard) {
+AiSettings active(ProviderType type, std::vector<ProviderConfig> providers, PrivacyMode mode = PrivacyMode::Standard) {
   AiSettings s = test::with_providers(std::move(providers), mode);
   s.active_provider = type;
   return s;
@@ -75,7 +74,8 @@ TEST(AiChat, PreparationFailsInOrderBeforeAnyTraffic) {
   } cases[] = {
       {"no active provider", test::with_providers({claude}), chat_request(),
        "No AI provider configured. Open AI Settings to set up a provider."},
-      {"no entry", active(ProviderType::OpenAi, {claude}), chat_request(), "Active provider is not properly configured"},
+      {"no entry", active(ProviderType::OpenAi, {claude}), chat_request(),
+       "Active provider is not properly configured"},
       {"disabled", active(ProviderType::Claude, {disabled}), chat_request(),
        "Active provider is not properly configured"},
       {"empty key", active(ProviderType::OpenAi, {empty_key}), chat_request(),
@@ -111,20 +111,39 @@ TEST(AiChat, AnswersWithEachProviderKindAndCountsUsageInMemory) {
     const char* content;
     std::optional<TokenUsage> usage;
   } cases[] = {
-      {ProviderType::Claude, test::provider_config(ProviderType::Claude, "sk-ant"),
-       {{200, {}, {test::ai_fixture("claude_reply.json")}}}, "/v1/messages", "Gating lymphocytes now.",
+      {ProviderType::Claude,
+       test::provider_config(ProviderType::Claude, "sk-ant"),
+       {{200, {}, {test::ai_fixture("claude_reply.json")}}},
+       "/v1/messages",
+       "Gating lymphocytes now.",
        TokenUsage{2095, 503}},
-      {ProviderType::OpenAi, test::provider_config(ProviderType::OpenAi, "sk-oa", "gpt-chat-cmd"),
-       {{200, {}, {test::ai_fixture("openai_chat_reply.json")}}}, "/v1/chat/completions", "Two gates proposed.",
+      {ProviderType::OpenAi,
+       test::provider_config(ProviderType::OpenAi, "sk-oa", "gpt-chat-cmd"),
+       {{200, {}, {test::ai_fixture("openai_chat_reply.json")}}},
+       "/v1/chat/completions",
+       "Two gates proposed.",
        TokenUsage{1117, 46}},
-      {ProviderType::Bedrock, bedrock_config(), {{200, {}, {test::ai_fixture("bedrock_reply.json")}}},
-       "/model/m/converse", "Here is the gate.", TokenUsage{30, 628}},
-      {ProviderType::Managed, managed_config(server), {{200, {}, {test::ai_fixture("managed_reply.json")}}},
-       "/v1/ai/chat", "Done.", TokenUsage{12, 3}},
-      {ProviderType::Local, local_config("qwen2.5:14b", server.origin()),
+      {ProviderType::Bedrock,
+       bedrock_config(),
+       {{200, {}, {test::ai_fixture("bedrock_reply.json")}}},
+       "/model/m/converse",
+       "Here is the gate.",
+       TokenUsage{30, 628}},
+      {ProviderType::Managed,
+       managed_config(server),
+       {{200, {}, {test::ai_fixture("managed_reply.json")}}},
+       "/v1/ai/chat",
+       "Done.",
+       TokenUsage{12, 3}},
+      {ProviderType::Local,
+       local_config("qwen2.5:14b", server.origin()),
        {{200, {}, {R"({"models":[]})"}},
-        {200, {}, {R"({"choices":[{"message":{"content":"Local answer"},"finish_reason":"stop"}],"usage":{"prompt_tokens":9,"completion_tokens":9}})"}}},
-       "/v1/chat/completions", "Local answer", std::nullopt},
+        {200,
+         {},
+         {R"({"choices":[{"message":{"content":"Local answer"},"finish_reason":"stop"}],"usage":{"prompt_tokens":9,"completion_tokens":9}})"}}},
+       "/v1/chat/completions",
+       "Local answer",
+       std::nullopt},
   };
   for (auto& c : cases) {
     SettingsScope scope(active(c.type, {c.config}));
@@ -225,7 +244,7 @@ TEST(LocalChat, ConfigurationChecksInOrder) {
        "GGUF model selected but llama-server is not installed. Download it from the Local AI settings, or switch "
        "to Ollama mode."},
   };
-  ScopedEnv path("PATH", dir.path().string());  // no "which", so no Ollama is started
+  ScopedEnv path("PATH", dir.path().string());                // no "which", so no Ollama is started
   ScopedEnv data("QUARIVENT_DATA_DIR", dir.path().string());  // an engine folder without the program
   for (const auto& c : cases) {
     SettingsScope scope(active(ProviderType::Local, {local_config(c.model, c.endpoint)}, c.mode));
@@ -250,19 +269,28 @@ TEST(AiTestProvider, SuccessSentencesAndTheTestRequest) {
     std::vector<ScriptedReply> replies;
     std::string sentence;
   } cases[] = {
-      {ProviderType::Claude, test::provider_config(ProviderType::Claude, "sk-ant"),
-       {{200, {}, {R"({"content":[{"type":"text","text":"Connected"}],"usage":{"input_tokens":1,"output_tokens":1}})"}}},
+      {ProviderType::Claude,
+       test::provider_config(ProviderType::Claude, "sk-ant"),
+       {{200,
+         {},
+         {R"({"content":[{"type":"text","text":"Connected"}],"usage":{"input_tokens":1,"output_tokens":1}})"}}},
        "Claude connected: Connected"},
-      {ProviderType::OpenAi, openai,
+      {ProviderType::OpenAi,
+       openai,
        {{200, {}, {R"({"choices":[{"message":{"content":"  Connected.\n"},"finish_reason":"stop"}]})"}}},
        "OpenAI connected: Connected."},
-      {ProviderType::Bedrock, bedrock_config(),
+      {ProviderType::Bedrock,
+       bedrock_config(),
        {{200, {}, {R"({"output":{"message":{"role":"assistant","content":[]}},"stopReason":"end_turn"})"}}},
        "Bedrock connected: "},
-      {ProviderType::Local, local_config("llama3.1:8b", server.origin()),
-       {{200, {}, {R"({"models":[]})"}}, {200, {}, {R"({"choices":[{"message":{"content":"\u2003connected\u2003"}}]})"}}},
+      {ProviderType::Local,
+       local_config("llama3.1:8b", server.origin()),
+       {{200, {}, {R"({"models":[]})"}},
+        {200, {}, {R"({"choices":[{"message":{"content":"\u2003connected\u2003"}}]})"}}},
        "Ollama connected: connected"},
-      {ProviderType::Managed, managed_config(server), {{200, {}, {R"({"active":true,"tier":"Team","extra":1})"}}},
+      {ProviderType::Managed,
+       managed_config(server),
+       {{200, {}, {R"({"active":true,"tier":"Team","extra":1})"}}},
        "Quarivent AI connected (Team). Unlimited"},
   };
   for (auto& c : cases) {
@@ -301,32 +329,57 @@ TEST(AiTestProvider, Failures) {
   } cases[] = {
       {"no entry", test::with_providers({}), "claude", {}, "Provider Claude not configured"},
       {"privacy before traffic",
-       test::with_providers({test::provider_config(ProviderType::Claude, "k")}, PrivacyMode::Enhanced), "claude", {},
+       test::with_providers({test::provider_config(ProviderType::Claude, "k")}, PrivacyMode::Enhanced),
+       "claude",
+       {},
        "Privacy mode is set to Enhanced, which does not permit Anthropic Claude. Choose a local model, or change "
        "the privacy mode in AI settings."},
-      {"no key", test::with_providers({test::provider_config(ProviderType::OpenAi, std::nullopt)}), "openai", {},
+      {"no key",
+       test::with_providers({test::provider_config(ProviderType::OpenAi, std::nullopt)}),
+       "openai",
+       {},
        "OpenAI API key not configured"},
-      {"no local model", test::with_providers({local_config(std::nullopt, std::nullopt)}), "local", {},
+      {"no local model",
+       test::with_providers({local_config(std::nullopt, std::nullopt)}),
+       "local",
+       {},
        "No local model selected. Choose one under Built-in or Ollama, then test again."},
       {"strict mode keeps the test prompt on this machine",
-       test::with_providers({local_config("llama3.1:8b", "http://192.168.1.5:11434")}, PrivacyMode::Strict), "local",
+       test::with_providers({local_config("llama3.1:8b", "http://192.168.1.5:11434")}, PrivacyMode::Strict),
+       "local",
        {},
        "Privacy mode is Strict / Air-Gapped, and the local AI endpoint http://192.168.1.5:11434 is not on this "
        "machine, so this request would leave it. Use the built-in engine or an Ollama on localhost, or change the "
        "privacy mode in AI settings."},
-      {"tokens remaining", test::with_providers({managed}), "managed",
-       {{200, {}, {R"({"active":true,"tier":"Pro","tokens_remaining":5})"}}}, ""},
-      {"negative count", test::with_providers({managed}), "managed",
+      {"tokens remaining",
+       test::with_providers({managed}),
+       "managed",
+       {{200, {}, {R"({"active":true,"tier":"Pro","tokens_remaining":5})"}}},
+       ""},
+      {"negative count",
+       test::with_providers({managed}),
+       "managed",
        {{200, {}, {R"({"active":true,"tier":"Pro","tokens_remaining":-5})"}}},
        "Invalid response from Quarivent AI service: "},
-      {"fractional count", test::with_providers({managed}), "managed",
+      {"fractional count",
+       test::with_providers({managed}),
+       "managed",
        {{200, {}, {R"({"active":true,"tier":"Pro","tokens_remaining":1.5})"}}},
        "Invalid response from Quarivent AI service: "},
-      {"missing tier", test::with_providers({managed}), "managed", {{200, {}, {R"({"active":true})"}}},
+      {"missing tier",
+       test::with_providers({managed}),
+       "managed",
+       {{200, {}, {R"({"active":true})"}}},
        "Invalid response from Quarivent AI service: missing field `tier`"},
-      {"inactive", test::with_providers({managed}), "managed", {{200, {}, {R"({"active":false,"tier":"Pro"})"}}},
+      {"inactive",
+       test::with_providers({managed}),
+       "managed",
+       {{200, {}, {R"({"active":false,"tier":"Pro"})"}}},
        "Your Quarivent AI account is not active."},
-      {"refused", test::with_providers({managed}), "managed", {{401, {}, {"no"}}},
+      {"refused",
+       test::with_providers({managed}),
+       "managed",
+       {{401, {}, {"no"}}},
        "Quarivent AI service answered 401 Unauthorized. Check the service credential in AI settings."},
   };
   for (auto& c : cases) {
@@ -366,7 +419,8 @@ TEST(AiChat, QuariventInvokeRunsATurnAsTheAnalystWould) {
         settings("local", R"({"provider_type":"local","enabled":true,"model":"qwen2.5:14b","endpoint":")" +
                               server.origin() + R"("})")},
        {"ai_chat", R"({"request":[[{"role":"user","content":"Gate."}],null,false]})"}},
-      {{"QUARIVENT_DATA_DIR", data.path().string()}, {"QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin()},
+      {{"QUARIVENT_DATA_DIR", data.path().string()},
+       {"QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin()},
        {"QUARIVENT_CREDENTIAL_STORE", "file"}});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   std::vector<Json> lines;
@@ -440,8 +494,10 @@ TEST(AiChat, NoHeldKeyInAnEventOrALogLineWhateverTheServerEchoes) {
   LoopbackServer server;
   ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
   g_echo_key = "sk-ant-api03-events/and+logs";
-  server.queue(ScriptedReply{401, {}, {"{\"error\":{\"message\":\"headers: x-api-key: " + g_echo_key +
-                                           "; q=sk-ant-api03-events%2Fand%2Blogs\"}}"}});
+  server.queue(ScriptedReply{
+      401,
+      {},
+      {"{\"error\":{\"message\":\"headers: x-api-key: " + g_echo_key + "; q=sk-ant-api03-events%2Fand%2Blogs\"}}"}});
   auto events = std::make_shared<test::RecordingEvents>();
   auto inv = std::make_shared<Invocation>();
   inv->command = "test_echo_failure_everywhere";

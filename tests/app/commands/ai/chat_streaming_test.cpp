@@ -18,7 +18,6 @@ using test::ScopedEnv;
 using test::ScriptedReply;
 using test::SettingsScope;
 
-
 CallResult stream(const Json& request, const std::shared_ptr<test::RecordingChannel>& ch) {
   auto inv = std::make_shared<Invocation>();
   inv->command = "ai_chat_streaming";
@@ -32,7 +31,8 @@ CallResult stream(const Json& request, const std::shared_ptr<test::RecordingChan
 }
 
 Json request() {
-  return parse_json(R"({"messages":[{"role":"user","content":"Gate it."}],"system_prompt":null,"include_tools":false})");
+  return parse_json(
+      R"({"messages":[{"role":"user","content":"Gate it."}],"system_prompt":null,"include_tools":false})");
 }
 
 AiSettings active(ProviderConfig p, PrivacyMode mode = PrivacyMode::Standard) {
@@ -78,11 +78,15 @@ TEST(ChatStreaming, ReplayedProviderStreamsReachTheChannelWholeAndInOrder) {
   } cases[] = {
       {test::provider_config(ProviderType::Claude, "sk-ant"), "claude.sse", {}, "/v1/messages"},
       {test::provider_config(ProviderType::Claude, "sk-ant"), "claude_error.sse", {}, "/v1/messages"},
-      {test::provider_config(ProviderType::OpenAi, "sk-oa", "gpt-stream-cc"), "chat_completions.sse", {},
+      {test::provider_config(ProviderType::OpenAi, "sk-oa", "gpt-stream-cc"),
+       "chat_completions.sse",
+       {},
        "/v1/chat/completions"},
-      {test::provider_config(ProviderType::OpenAi, "sk-oa", "gpt-stream-resp"), "responses.sse",
+      {test::provider_config(ProviderType::OpenAi, "sk-oa", "gpt-stream-resp"),
+       "responses.sse",
        {{400, {}, {R"({"error":{"message":"Use /v1/responses for function tools with this model."}})"}}},
-       "/v1/responses", false},
+       "/v1/responses",
+       false},
       {ollama, "ollama.sse", {{200, {}, {R"({"models":[]})"}}}, "/v1/chat/completions"},
   };
   for (auto& c : cases) {
@@ -149,7 +153,8 @@ TEST(ChatStreaming, FailuresEndTheCommandAfterTheChunksAlreadySent) {
     server.queue({529, {}, {R"({"type":"error","error":{"type":"overloaded_error"}})"}});
     auto ch = std::make_shared<test::RecordingChannel>();
     CallResult r = stream(request(), ch);
-    EXPECT_EQ(r.error, R"(Claude API error (529 <unknown status code>): {"type":"error","error":{"type":"overloaded_error"}})");
+    EXPECT_EQ(r.error,
+              R"(Claude API error (529 <unknown status code>): {"type":"error","error":{"type":"overloaded_error"}})");
     EXPECT_EQ(ch->items(), Json::array());
   }
   {
@@ -170,7 +175,8 @@ TEST(ChatStreaming, FailuresEndTheCommandAfterTheChunksAlreadySent) {
     auto ch = std::make_shared<test::RecordingChannel>();
     CallResult r = stream(request(), ch);
     EXPECT_EQ(r.error, "Stream read error: an event of the stream is longer than 16 MiB");
-    EXPECT_EQ(ch->items(), parse_json(R"([{"type":"text","text":"CD4⁺ T cells — "},{"type":"text","text":"gated 🧪"}])"));
+    EXPECT_EQ(ch->items(),
+              parse_json(R"([{"type":"text","text":"CD4⁺ T cells — "},{"type":"text","text":"gated 🧪"}])"));
   }
   {
     SettingsScope refused(active(test::provider_config(ProviderType::Claude, "sk-ant"), PrivacyMode::Strict));

@@ -20,9 +20,9 @@ using test::FakeStep;
 using test::ScopedEnv;
 using test::SettingsScope;
 
-
 Json chat(bool include_tools) {
-  Json r = parse_json(R"({"messages":[{"role":"user","content":"Gate the lymphocytes."}],"system_prompt":"Be brief."})");
+  Json r =
+      parse_json(R"({"messages":[{"role":"user","content":"Gate the lymphocytes."}],"system_prompt":"Be brief."})");
   r["include_tools"] = include_tools;
   return r;
 }

@@ -59,17 +59,18 @@ TEST(ListRemoteModels, FailureTexts) {
                                       test::provider_config(ProviderType::OpenAi, "sk-oa")}));
   EXPECT_EQ(test::call_error("ai_list_remote_models", Json{{"providerType", "bedrock"}}),
             "Live model listing is only supported for Claude and OpenAI");
-  EXPECT_EQ(test::call_error("ai_list_remote_models", Json{{"providerType", "claude"}}), "Claude API key not configured");
+  EXPECT_EQ(test::call_error("ai_list_remote_models", Json{{"providerType", "claude"}}),
+            "Claude API key not configured");
   EXPECT_FALSE(test::call_error("ai_list_remote_models", Json{{"providerType", "nope"}}).empty());
   struct Case {
     int status;
     const char* body;
     const char* error;
   };
-  for (const Case& c : {Case{401, "bad key", "OpenAI models error (401 Unauthorized): bad key"},
-                        Case{200, R"({"data":[{"object":"model"}]})",
-                             "Failed to parse OpenAI models response: missing field `id`"},
-                        Case{200, R"({"object":"list"})", "Failed to parse OpenAI models response: missing field `data`"}}) {
+  for (const Case& c :
+       {Case{401, "bad key", "OpenAI models error (401 Unauthorized): bad key"},
+        Case{200, R"({"data":[{"object":"model"}]})", "Failed to parse OpenAI models response: missing field `id`"},
+        Case{200, R"({"object":"list"})", "Failed to parse OpenAI models response: missing field `data`"}}) {
     server.queue({c.status, {}, {c.body}});
     EXPECT_EQ(test::call_error("ai_list_remote_models", Json{{"providerType", "openai"}}), c.error);
   }
@@ -94,7 +95,8 @@ TEST(ListRemoteModels, ThroughQuariventInvokeAndTheOriginOverride) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   auto nl = r.out.find('\n');
   ASSERT_NE(nl, std::string::npos);
-  EXPECT_EQ(parse_json(r.out.substr(nl + 1)), parse_json(R"(["claude-sonnet-5-5","claude-opus-5","claude-haiku-4-5"])"));
+  EXPECT_EQ(parse_json(r.out.substr(nl + 1)),
+            parse_json(R"(["claude-sonnet-5-5","claude-opus-5","claude-haiku-4-5"])"));
   EXPECT_EQ(server.requests().at(0).header("x-api-key"), "sk-ant-invoke-77");
   EXPECT_EQ(r.out.find("sk-ant-invoke-77"), std::string::npos);
   EXPECT_EQ(r.err.find("sk-ant-invoke-77"), std::string::npos);

@@ -18,8 +18,7 @@ using test::FakeStep;
 using test::ScopedEnv;
 using test::SettingsScope;
 
-AiSettings active(ProviderType type, std::vector<ProviderConfig> providers,
-                  PrivacyMode mode = PrivacyMode::Standard) {
+AiSettings active(ProviderType type, std::vector<ProviderConfig> providers, PrivacyMode mode = PrivacyMode::Standard) {
   AiSettings s;
   s.active_provider = type;
   s.privacy_mode = mode;
@@ -54,9 +53,8 @@ TEST(NamePopulations, OneCallWithoutToolsAndTheAnswerRead) {
 
   CallResult r = test::call_command("ai_name_populations", request(Json::array({"g2", "nope", "g1", "g2"})));
   ASSERT_TRUE(r.ok) << r.error;
-  EXPECT_EQ(dump_json(r.value),
-            R"([{"gate_id":"g1","suggested_name":"Lymphocytes","rationale":"low SSC"},)"
-            R"({"gate_id":"zz","suggested_name":"CD4+ T","rationale":"Q2"}])");
+  EXPECT_EQ(dump_json(r.value), R"([{"gate_id":"g1","suggested_name":"Lymphocytes","rationale":"low SSC"},)"
+                                R"({"gate_id":"zz","suggested_name":"CD4+ T","rationale":"Q2"}])");
 
   auto reqs = fake.requests();
   ASSERT_EQ(reqs.size(), 1u);
@@ -82,7 +80,8 @@ TEST(NamePopulations, OneCallWithoutToolsAndTheAnswerRead) {
             "Compensation: not applied; data tools return raw values.\n\n"
             "Respond with ONLY a JSON array:\n```json\n[\n  {\"gate_id\": \"...\", \"suggested_name\": \"...\", "
             "\"rationale\": \"...\"}\n]\n```");
-  auto totals = ai_settings_state().with([](AiSettings& s) { return std::pair(s.total_input_tokens, s.total_output_tokens); });
+  auto totals =
+      ai_settings_state().with([](AiSettings& s) { return std::pair(s.total_input_tokens, s.total_output_tokens); });
   EXPECT_EQ(totals, (std::pair<std::uint64_t, std::uint64_t>{120, 30}));
   EXPECT_TRUE(fake.failures().empty());
 }
@@ -98,7 +97,8 @@ TEST(NamePopulations, NoMatchingGatesStillCallsAndUnreportedUsageAddsNothing) {
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.value, Json::array());
   ASSERT_EQ(fake.requests().size(), 1u);
-  EXPECT_EQ(fake.requests()[0].last_user_text().rfind("Name these populations based on their characteristics:\n\n\n", 0), 0u);
+  EXPECT_EQ(
+      fake.requests()[0].last_user_text().rfind("Name these populations based on their characteristics:\n\n\n", 0), 0u);
   auto totals = ai_settings_state().with([](AiSettings& s) { return s.total_input_tokens + s.total_output_tokens; });
   EXPECT_EQ(totals, 0u);
 }
@@ -174,7 +174,8 @@ TEST(NamePopulations, TheAnswerIsReadWholeOrNotAtAll) {
       {"[\"just text\"]", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(read_population_names(c.reply).size(), c.count) << c.reply;
-  const auto repeated = read_population_names(R"([{"gate_id": "g1", "gate_id": "g2", "suggested_name": "T", "rationale": "r"}])");
+  const auto repeated =
+      read_population_names(R"([{"gate_id": "g1", "gate_id": "g2", "suggested_name": "T", "rationale": "r"}])");
   ASSERT_EQ(repeated.size(), 1u);
   EXPECT_EQ(repeated[0].gate_id, "g2");
 }
@@ -196,8 +197,7 @@ TEST(NamePopulations, RealSettingsCommandsInAFreshDataFolder) {
        {"ai_get_status", "{}"}},
       {{"QUARIVENT_DATA_DIR", data.path().string()}, {"QUARIVENT_AI_ORIGIN_OVERRIDE", fake.origin()}});
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(r.out.find(R"([{"gate_id":"g1","suggested_name":"Lymphocytes","rationale":"scatter"}])"),
-            std::string::npos)
+  EXPECT_NE(r.out.find(R"([{"gate_id":"g1","suggested_name":"Lymphocytes","rationale":"scatter"}])"), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find(R"("total_input_tokens":10)"), std::string::npos) << r.out;
   ASSERT_EQ(fake.requests().size(), 1u);

@@ -81,7 +81,8 @@ TEST_F(OllamaCommands, StatusListsModelsWithTheirToolSupportWithoutStartingAnyth
             R"([{"name":"qwen2.5:7b","tools":"yes"},{"name":"plain:1b","tools":"no"},{"name":"empty:1b","tools":"no"},)"
             R"({"name":"nulled:1b","tools":"unknown"},{"name":"silent:1b","tools":"unknown"}])");
   EXPECT_TRUE(running.value["model_ready"]);
-  EXPECT_EQ(dump_json(test::call_command("ai_list_local_models", Json::object()).value), dump_json(running.value["models"]));
+  EXPECT_EQ(dump_json(test::call_command("ai_list_local_models", Json::object()).value),
+            dump_json(running.value["models"]));
 
   // A name short of the tag the server lists is not ready.
   SettingsScope untagged(test::with_providers({local(fake_.endpoint(), "qwen2.5")}));
@@ -123,8 +124,8 @@ TEST(OllamaPrivacy, StrictModeRefusesEveryRequestToAnotherMachine) {
 TEST(OllamaPrivacy, StrictModeStillReachesAServerOnThisMachine) {
   FakeOllama fake;
   fake.start_server();
-  SettingsScope s(test::with_providers({local("http://LOCALHOST:" + std::to_string(fake.port()), "x")},
-                                       PrivacyMode::Strict));
+  SettingsScope s(
+      test::with_providers({local("http://LOCALHOST:" + std::to_string(fake.port()), "x")}, PrivacyMode::Strict));
   EXPECT_EQ(test::call_command("ai_ollama_ensure_running", Json::object()).value, "Ollama is already running");
 }
 
@@ -144,8 +145,10 @@ TEST(LocalBackend, FollowsTheModelTextAndTheFile) {
     std::optional<std::string> model;
     const char* backend;
   };
-  for (const auto& c : std::vector<Case>{{gguf, "builtin"}, {std::string("qwen2.5:7b"), "ollama"},
-                                         {std::string(""), "unset"}, {std::nullopt, "unset"},
+  for (const auto& c : std::vector<Case>{{gguf, "builtin"},
+                                         {std::string("qwen2.5:7b"), "ollama"},
+                                         {std::string(""), "unset"},
+                                         {std::nullopt, "unset"},
                                          {(dir.path() / "gone.gguf").string(), "unset"}}) {
     SettingsScope s(test::with_providers({local(std::nullopt, c.model)}));
     EXPECT_EQ(test::call_command("ai_local_backend", Json::object()).value, c.backend) << c.model.value_or("<none>");

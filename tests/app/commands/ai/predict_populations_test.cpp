@@ -43,8 +43,8 @@ TEST(PredictPopulationsCommand, MacsQuantReport) {
 
 TEST(PredictPopulationsCommand, EmptyListEvaluatesNothingButJudgesTheFile) {
   QV_REQUIRE_SHARED_DATA(data);
-  const CallResult r = test::call_command("ai_predict_populations",
-                                          Json{{"filePath", macsquant(data)}, {"populations", Json::array()}});
+  const CallResult r =
+      test::call_command("ai_predict_populations", Json{{"filePath", macsquant(data)}, {"populations", Json::array()}});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_TRUE(r.value["populations"].empty());
   EXPECT_TRUE(r.value["suggested_gates"].empty());

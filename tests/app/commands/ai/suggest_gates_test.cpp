@@ -36,8 +36,7 @@ AiSettings claude(std::vector<ProviderConfig> providers = {test::provider_config
 }
 
 std::pair<std::uint64_t, std::uint64_t> totals() {
-  return ai_settings_state().with(
-      [](AiSettings& s) { return std::pair{s.total_input_tokens, s.total_output_tokens}; });
+  return ai_settings_state().with([](AiSettings& s) { return std::pair{s.total_input_tokens, s.total_output_tokens}; });
 }
 
 FakeStep with_calls(std::vector<FakeToolCall> calls, std::string text = "") {
@@ -200,8 +199,9 @@ TEST(SuggestGatesConfiguration, ProviderChecksAndRequestReading) {
   AiSettings second_enabled = claude({disabled, test::provider_config(ProviderType::Claude, "sk-b")});
   AiSettings bedrock = test::with_providers({bedrock_half});
   bedrock.active_provider = ProviderType::Bedrock;
-  const Json req = Json{{"request", Json{{"instruction", "x"}, {"file_path", "/d/a.fcs"},
-                                         {"workspace_context", Json{{"gates", Json::array()}}}}}};
+  const Json req = Json{
+      {"request",
+       Json{{"instruction", "x"}, {"file_path", "/d/a.fcs"}, {"workspace_context", Json{{"gates", Json::array()}}}}}};
   for (const auto& [settings, message] :
        std::vector<std::pair<AiSettings, std::string>>{{none, "No AI provider configured."},
                                                        {second_enabled, "Active provider is not properly configured"},
@@ -252,8 +252,9 @@ TEST(SuggestGatesLocal, TheContextWindowNoticeOnlyAfterTheFirstCall) {
   AiSettings s = test::with_providers({test::provider_config(ProviderType::Local, std::nullopt)});
   s.active_provider = ProviderType::Local;
   SettingsScope scope(s);
-  const Json req = Json{{"request", Json{{"instruction", "x"}, {"file_path", "/d/a.fcs"},
-                                         {"workspace_context", Json{{"gates", Json::array()}}}}}};
+  const Json req = Json{
+      {"request",
+       Json{{"instruction", "x"}, {"file_path", "/d/a.fcs"}, {"workspace_context", Json{{"gates", Json::array()}}}}}};
   g_calls = 0;
   set_local_chat(one_tool_then_full);
   const auto before = totals();

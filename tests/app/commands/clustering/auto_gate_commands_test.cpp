@@ -58,8 +58,13 @@ TEST_F(ClusterCommands, BicScanReply) {
   EXPECT_TRUE(r["points"][2]["bic"].is_number());
   EXPECT_EQ(r["suggested_k"], 3);
   // maxK 0 → one point, 50 → ten.
-  EXPECT_EQ(ok("auto_gate_gmm_bic", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 0}})["points"].size(), 1u);
-  EXPECT_EQ(ok("auto_gate_gmm_bic", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 50}, {"maxEvents", 500}})["points"].size(), 10u);
+  EXPECT_EQ(
+      ok("auto_gate_gmm_bic", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 0}})["points"].size(),
+      1u);
+  EXPECT_EQ(ok("auto_gate_gmm_bic",
+               {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 50}, {"maxEvents", 500}})["points"]
+                .size(),
+            10u);
   // No events: null BIC everywhere, suggestion 1.
   const Json e = ok("auto_gate_gmm_bic", {{"path", empty_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 3}});
   EXPECT_TRUE(e["points"][1]["bic"].is_null());
@@ -80,18 +85,27 @@ TEST_F(ClusterCommands, LoadingErrors) {
   for (const char* cmd : {"auto_gate_elbow", "auto_gate_gmm_bic"}) {
     EXPECT_EQ(call_error(cmd, {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 9}, {"maxK", 3}}),
               "Parameter index 9 out of range (this file has 3 parameters, 0-2)");
-    EXPECT_EQ(call_error(cmd, {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 3},
-                               {"spilloverChannels", {"FSC-A", "SSC-A"}}, {"spilloverValues", {1, 0, 0}}}),
+    EXPECT_EQ(call_error(cmd, {{"path", path_},
+                               {"xParamIndex", 0},
+                               {"yParamIndex", 1},
+                               {"maxK", 3},
+                               {"spilloverChannels", {"FSC-A", "SSC-A"}},
+                               {"spilloverValues", {1, 0, 0}}}),
               "Invalid spillover matrix: expected 4 values for 2 channels");
     EXPECT_NE(call_error(cmd, {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}}), "");
-    EXPECT_NE(call_error(cmd, {{"path", (dir_ / "missing.fcs").string()}, {"xParamIndex", 0}, {"yParamIndex", 1},
-                               {"maxK", 3}}),
-              "");
+    EXPECT_NE(
+        call_error(cmd,
+                   {{"path", (dir_ / "missing.fcs").string()}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 3}}),
+        "");
   }
   // Compensation applies: an identity matrix gives the raw answer.
   const Json raw = ok("auto_gate_elbow", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 3}});
-  const Json comp = ok("auto_gate_elbow", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 3},
-                                           {"spilloverChannels", {"FSC-A", "SSC-A"}}, {"spilloverValues", {1, 0, 0, 1}}});
+  const Json comp = ok("auto_gate_elbow", {{"path", path_},
+                                           {"xParamIndex", 0},
+                                           {"yParamIndex", 1},
+                                           {"maxK", 3},
+                                           {"spilloverChannels", {"FSC-A", "SSC-A"}},
+                                           {"spilloverValues", {1, 0, 0, 1}}});
   EXPECT_EQ(dump_json(raw), dump_json(comp));
 }
 
@@ -223,16 +237,20 @@ TEST(ClusterRealFiles, BodiesOnInstrumentFiles) {
     const auto db = compute_auto_gate_dbscan(path, 0, 1, 0.05, 5, std::nullopt, std::nullopt);
     EXPECT_GE(db.n_clusters, 1u);
     // Same call, same answer.
-    EXPECT_EQ(dump_json(auto_gate_result_json(db)),
-              dump_json(auto_gate_result_json(compute_auto_gate_dbscan(path, 0, 1, 0.05, 5, std::nullopt, std::nullopt))));
+    EXPECT_EQ(
+        dump_json(auto_gate_result_json(db)),
+        dump_json(auto_gate_result_json(compute_auto_gate_dbscan(path, 0, 1, 0.05, 5, std::nullopt, std::nullopt))));
   }
 }
 
 TEST(ClusterRealFiles, ScansThroughInvoke) {
   for (const char* rel : {"instruments/Accuri - C6.fcs", "instruments/Saeys_11.fcs"}) {
     SCOPED_TRACE(rel);
-    const std::string args = dump_json(Json{{"path", shared_file(rel).string()}, {"xParamIndex", 0},
-                                            {"yParamIndex", 1}, {"maxK", 8}, {"maxEvents", 10000}});
+    const std::string args = dump_json(Json{{"path", shared_file(rel).string()},
+                                            {"xParamIndex", 0},
+                                            {"yParamIndex", 1},
+                                            {"maxK", 8},
+                                            {"maxEvents", 10000}});
     const auto bic = test::run_invoke("auto_gate_gmm_bic", args);
     ASSERT_EQ(bic.exit_code, 0) << bic.err;
     const Json b = parse_json(bic.out);

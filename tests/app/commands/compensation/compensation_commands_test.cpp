@@ -23,8 +23,8 @@ const std::string kBom = "\xEF\xBB\xBF";
 TEST(CompensationCommands, ExportImportRoundTrip) {
   test::TempDir tmp;
   const std::string out = (tmp / "m.csv").string();
-  auto r = call_command("export_compensation_matrix",
-                        {{"path", out}, {"channels", {"A", "B"}}, {"values", {1, 0.1, 0, 1}}});
+  auto r =
+      call_command("export_compensation_matrix", {{"path", out}, {"channels", {"A", "B"}}, {"values", {1, 0.1, 0, 1}}});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_TRUE(r.value.is_null());
   EXPECT_EQ(test::read_file(out), kBom + ",A,B\nA,1,0.1\nB,0,1\n");
@@ -37,7 +37,8 @@ TEST(CompensationCommands, ExportImportRoundTrip) {
   // Byte for byte stable, also for names that need quoting.
   const Json channels = {"PE,Cy7-A", "APC \"H\"", "FITC-A"};
   const Json values = {1, 0.0123456789, 1e-9, 0.25, 1, -0.0, 0, 1.0 / 3, 1};
-  ASSERT_TRUE(call_command("export_compensation_matrix", {{"path", out}, {"channels", channels}, {"values", values}}).ok);
+  ASSERT_TRUE(
+      call_command("export_compensation_matrix", {{"path", out}, {"channels", channels}, {"values", values}}).ok);
   const std::string first = test::read_file(out);
   auto back = call_command("import_compensation_matrix", {{"path", out}});
   ASSERT_TRUE(back.ok) << back.error;
@@ -67,8 +68,9 @@ TEST(CompensationCommands, ImportAndExportFailures) {
   };
   const std::vector<Case> cases = {
       {tmp / "singular.csv", "Invalid matrix: Matrix is singular and cannot be inverted"},
-      {tmp / "inf.csv", "Invalid matrix: Compensation error: Spillover coefficient at row 1, column 2 is not a finite "
-                        "number"},
+      {tmp / "inf.csv",
+       "Invalid matrix: Compensation error: Spillover coefficient at row 1, column 2 is not a finite "
+       "number"},
       {tmp / "blank.csv", "Empty compensation file"},
       {tmp / "missing.csv", "Failed to read compensation file: No such file or directory (os error 2)"},
       {tmp / "folder", "Failed to read compensation file: Is a directory (os error 21)"},
@@ -106,12 +108,9 @@ TEST(CompensationCommands, ValidityAndEdits) {
     Json channels, values, answer;
   };
   const std::vector<Case> valid = {
-      {Json::array(), Json::array(), true},
-      {{"A", "B"}, {1, 0.1, 0, 1}, true},
-      {{"A", "B"}, {1, 2, 2, 4}, false},
-      {{"A"}, {0}, false},
-      {{"A", "B"}, {0, 1, 1, 0}, true},
-      {{"A", "B"}, {-3, 7, 1e6, 0.5}, true},
+      {Json::array(), Json::array(), true}, {{"A", "B"}, {1, 0.1, 0, 1}, true},
+      {{"A", "B"}, {1, 2, 2, 4}, false},    {{"A"}, {0}, false},
+      {{"A", "B"}, {0, 1, 1, 0}, true},     {{"A", "B"}, {-3, 7, 1e6, 0.5}, true},
   };
   for (const auto& c : valid) {
     auto r = call_command("spillover_matrix_is_valid", {{"channels", c.channels}, {"values", c.values}});
@@ -122,7 +121,8 @@ TEST(CompensationCommands, ValidityAndEdits) {
             "Invalid matrix: expected 4 values for 2 channels, got 3");
 
   auto mod = [](Json m) { return call_command("modify_spillover_value", {{"modification", m}}); };
-  auto r = mod({{"channels", {"A", "B"}}, {"values", {1, 0, 0, 1}}, {"from_index", 0}, {"into_index", 1}, {"new_value", 0.2}});
+  auto r = mod(
+      {{"channels", {"A", "B"}}, {"values", {1, 0, 0, 1}}, {"from_index", 0}, {"into_index", 1}, {"new_value", 0.2}});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.value, Json::parse(R"({"channels":["A","B"],"values":[1.0,0.2,0.0,1.0],"size":2,"is_valid":true})"));
   auto arr = mod(Json::array({{"A", "B"}, {0, 1, 1, 0}, 0, 0, 1}));  // the record's array form
@@ -184,8 +184,11 @@ TEST(CompensationCommands, AutoCompensateThroughCommand) {
   Json controls = {{{"channel", "FL1-A"}, {"path", c1.string()}},
                    {{"channel", "fl2-a"}, {"path", c2.string()}, {"note", "ignored"}},
                    {{"channel", "FL3-A"}, {"path", c3.string()}}};
-  auto r = call_command("auto_compensate", {{"controls", controls}, {"unstainedPath", nullptr}, {"detectorChannels", det},
-                                            {"positivePercent", 20}, {"negativePercent", nullptr}});
+  auto r = call_command("auto_compensate", {{"controls", controls},
+                                            {"unstainedPath", nullptr},
+                                            {"detectorChannels", det},
+                                            {"positivePercent", 20},
+                                            {"negativePercent", nullptr}});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.value["channels"], det);
   EXPECT_EQ(r.value["size"], 3);
@@ -225,8 +228,9 @@ TEST(CompensationCommands, AutoCompensateThroughCommand) {
        "invalid args `positivePercent` for command `auto_compensate`: invalid type: string \"15\", expected f64"},
       {{{"controls", {{{"path", c1.string()}}}}, {"detectorChannels", det}},
        "invalid args `controls` for command `auto_compensate`: missing field `channel`"},
-      {{{"controls", one}}, "invalid args `detectorChannels` for command `auto_compensate`: command auto_compensate "
-                            "missing required key detectorChannels"},
+      {{{"controls", one}},
+       "invalid args `detectorChannels` for command `auto_compensate`: command auto_compensate "
+       "missing required key detectorChannels"},
       {{{"controls", one}, {"detectorChannels", {"FL1-A", "FL9-A"}}},
        "Auto-compensation failed: Compensation error: Channel 'FL9-A' not found in FCS file"},
       {{{"controls", {{{"channel", "FL4-A"}, {"path", c1.string()}}}}, {"detectorChannels", det}},
@@ -244,12 +248,15 @@ TEST(CompensationCommands, AutoCompensateThroughCommand) {
     std::string err;
   };
   const std::vector<TextCase> texts = {
-      {R"({"controls": [{"channel": "FL1-A", "channel": "FL2-A", "path": )" + path + R"(}], "detectorChannels": ["FL1-A"]})",
+      {R"({"controls": [{"channel": "FL1-A", "channel": "FL2-A", "path": )" + path +
+           R"(}], "detectorChannels": ["FL1-A"]})",
        1, "invalid args `controls` for command `auto_compensate`: duplicate field `channel`\n"},
-      {R"({"controls": [{"channel": "FL1-A", "path": )" + path + R"(, "path": )" + path + R"(}], "detectorChannels": ["FL1-A"]})",
+      {R"({"controls": [{"channel": "FL1-A", "path": )" + path + R"(, "path": )" + path +
+           R"(}], "detectorChannels": ["FL1-A"]})",
        1, "invalid args `controls` for command `auto_compensate`: duplicate field `path`\n"},
-      {R"({"controls": [{"channel": "FL1-A", "path": )" + path + R"(, "note": 1, "note": 2}], "detectorChannels": [],)"
-       R"( "detectorChannels": ["FL1-A", "FL2-A", "FL3-A"], "positivePercent": 0, "positivePercent": 20})",
+      {R"({"controls": [{"channel": "FL1-A", "path": )" + path +
+           R"(, "note": 1, "note": 2}], "detectorChannels": [],)"
+           R"( "detectorChannels": ["FL1-A", "FL2-A", "FL3-A"], "positivePercent": 0, "positivePercent": 20})",
        0, ""},
   };
   for (const auto& c : texts) {
@@ -261,8 +268,8 @@ TEST(CompensationCommands, AutoCompensateThroughCommand) {
     }
   }
   const std::string missing = (tmp / "none.fcs").string();
-  EXPECT_EQ(call_error("auto_compensate", {{"controls", {{{"channel", "FL1-A"}, {"path", missing}}}},
-                                            {"detectorChannels", det}})
+  EXPECT_EQ(call_error("auto_compensate",
+                       {{"controls", {{{"channel", "FL1-A"}, {"path", missing}}}}, {"detectorChannels", det}})
                 .rfind("Failed to open FCS file: ", 0),
             0u);
   for (const auto& p : {c1, c2, c3}) evict_fcs_file(p.string());
@@ -292,8 +299,8 @@ TEST(CompensationCommands, FmoThresholdsThroughCommand) {
             "No FMO controls provided");
   EXPECT_EQ(call_error("calculate_fmo_thresholds", {{"controls", controls}, {"detectorChannels", Json::array()}}),
             "No detector channels specified");
-  EXPECT_EQ(call_error("calculate_fmo_thresholds",
-                       {{"controls", {{{"path", path}, {"missing_channel", "FITC-A"}}}}, {"detectorChannels", {"FITC-A"}}}),
+  EXPECT_EQ(call_error("calculate_fmo_thresholds", {{"controls", {{{"path", path}, {"missing_channel", "FITC-A"}}}},
+                                                    {"detectorChannels", {"FITC-A"}}}),
             "FMO threshold calculation failed: Compensation error: Channel 'FITC-A' not found in FMO FCS file");
   evict_fcs_file(path);
 }

@@ -138,10 +138,12 @@ TEST(EmbeddingSuggestion, ShortNamesAndTheTimeLabel) {
     bool suggested;
   };
   const Case cases[] = {
-      {"FSC-A", std::nullopt, false, false}, {"ssc-h", std::nullopt, false, false}, {" Time ", std::nullopt, false, false},
-      {"TIME", std::nullopt, false, false},  {"TIME-1", std::nullopt, false, true}, {"FS", std::nullopt, false, true},
-      {"CD3", std::nullopt, false, true},    {"FL1-A", "FSC-A", false, true},       {"UMAP1", "UMAP 1", true, false},
-      {"HDR-TM", "Time", false, false},      {"HDR-TM", " time ", false, false},    {"HDR-TM", "Time of flight", false, true},
+      {"FSC-A", std::nullopt, false, false},  {"ssc-h", std::nullopt, false, false},
+      {" Time ", std::nullopt, false, false}, {"TIME", std::nullopt, false, false},
+      {"TIME-1", std::nullopt, false, true},  {"FS", std::nullopt, false, true},
+      {"CD3", std::nullopt, false, true},     {"FL1-A", "FSC-A", false, true},
+      {"UMAP1", "UMAP 1", true, false},       {"HDR-TM", "Time", false, false},
+      {"HDR-TM", " time ", false, false},     {"HDR-TM", "Time of flight", false, true},
   };
   for (const auto& c : cases) {
     FcsParameter p;
@@ -170,8 +172,10 @@ TEST_F(Embedding, RefusalsAndTheirEffectOnTheCachedFile) {
   };
   const Case pipeline[] = {
       {{{"parameters", {3}}}, "Embedding failed: Clustering error: UMAP needs at least 2 parameters to reduce, got 1"},
-      {{{"maxPoints", 0}}, "Embedding failed: Clustering error: need more than 15 events to build a 15-neighbour graph, have 0"},
-      {{{"maxPoints", 15}}, "Embedding failed: Clustering error: need more than 15 events to build a 15-neighbour graph, have 15"},
+      {{{"maxPoints", 0}},
+       "Embedding failed: Clustering error: need more than 15 events to build a 15-neighbour graph, have 0"},
+      {{{"maxPoints", 15}},
+       "Embedding failed: Clustering error: need more than 15 events to build a 15-neighbour graph, have 15"},
   };
   for (const auto& c : pipeline) EXPECT_EQ(call_error("compute_embedding", request(small_, c.extra)), c.error);
   // The JSON reader refuses wrong signs, fractions and shapes before anything happens.
@@ -187,7 +191,8 @@ TEST_F(Embedding, RefusalsAndTheirEffectOnTheCachedFile) {
     const std::string e = call_error("compute_embedding", {{"request", req}});
     EXPECT_NE(e.find("struct EmbedRequest"), std::string::npos) << e;
   }
-  EXPECT_NE(call_error("compute_embedding", {{"request", {{"path", small_}, {"parameters", {3, 4}}}}}).find("missing field `token`"),
+  EXPECT_NE(call_error("compute_embedding", {{"request", {{"path", small_}, {"parameters", {3, 4}}}}})
+                .find("missing field `token`"),
             std::string::npos);
   // None of these touched the embedding.
   EXPECT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 400}}))["cached"], true);
@@ -224,9 +229,8 @@ TEST_F(Embedding, ResultOfAnOlderInstanceIsStale) {
   const auto f = get_or_load_fcs_file(small_);
   const auto ux = f->events.column(6);
   const auto bx = run_b.file->events.column(6);
-  EXPECT_FALSE(std::equal(ux.begin(), ux.end(), bx.begin(), [](double p, double q) {
-    return (std::isnan(p) && std::isnan(q)) || p == q;
-  }));
+  EXPECT_FALSE(std::equal(ux.begin(), ux.end(), bx.begin(),
+                          [](double p, double q) { return (std::isnan(p) && std::isnan(q)) || p == q; }));
   EXPECT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 300}, {"seed", 1}}))["cached"], true);
 }
 

@@ -71,8 +71,12 @@ TEST(FileCommands, SuggestTransforms) {
       {"FL1-A", column(n, [](std::size_t i) { return i < 2 ? -1.0 : 10.0; })},
       {"FL2-A", column(n, [](std::size_t i) { return i < 1 ? -1.0 : 10.0; })},
       {"FL3-A", column(n, [](std::size_t i) { return 1.0 + i * 200.0; })},
-      {"FL4-A", column(n, [](std::size_t i) { return i == 0 ? 5.0 : i == 1 ? 4000.0 : 1000.0; })},
-      {"FL5-A", column(n, [](std::size_t i) { return i == 0 ? 20.0 : i == 1 ? 4000.0 : 1000.0; })},
+      {"FL4-A", column(n, [](std::size_t i) { return i == 0   ? 5.0
+                                                     : i == 1 ? 4000.0
+                                                              : 1000.0; })},
+      {"FL5-A", column(n, [](std::size_t i) { return i == 0   ? 20.0
+                                                     : i == 1 ? 4000.0
+                                                              : 1000.0; })},
       {"FL6-A", column(n, [](std::size_t) { return 0.0; })},
   };
   test::FcsSpec s;

@@ -18,12 +18,14 @@ TEST(GatingMlCommands, ExportThenImportThroughInvoke) {
   const std::string fcs = (data / "gatingml" / "data2.fcs").string();
   test::TempDir tmp;
   const std::string out = (tmp / "gates.xml").string();
-  {
-    std::ofstream(out) << "earlier document";
-  }
+  { std::ofstream(out) << "earlier document"; }
   Json gates = Json::array();
-  gates.push_back({{"id", "r"}, {"name", "Cells"}, {"gate", {{"type", "range"}, {"param_index", 0}, {"min", 10}, {"max", 20}}}});
-  gates.push_back({{"id", "l"}, {"name", "Labelled"}, {"parentId", "r"}, {"gate", {{"type", "label"}, {"set_id", "s"}, {"code", 1}}}});
+  gates.push_back(
+      {{"id", "r"}, {"name", "Cells"}, {"gate", {{"type", "range"}, {"param_index", 0}, {"min", 10}, {"max", 20}}}});
+  gates.push_back({{"id", "l"},
+                   {"name", "Labelled"},
+                   {"parentId", "r"},
+                   {"gate", {{"type", "label"}, {"set_id", "s"}, {"code", 1}}}});
   Json args = {{"fcsPath", fcs}, {"outPath", out}, {"gates", gates}, {"compensation", {{"kind", "acquisition"}}}};
   auto r = test::run_invoke("export_gating_ml", dump_json(args));
   ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -33,7 +35,8 @@ TEST(GatingMlCommands, ExportThenImportThroughInvoke) {
   EXPECT_EQ(reply["omitted"][0].get<std::string>().rfind("Labelled: a population defined by per-cell labels", 0), 0u);
   EXPECT_EQ(test::temp_files_in(fs::path(out).parent_path()), 0u);
 
-  r = test::run_invoke("import_gating_ml", dump_json(Json{{"fcsPath", fcs}, {"xmlPath", out}, {"currentMatrix", nullptr}}));
+  r = test::run_invoke("import_gating_ml",
+                       dump_json(Json{{"fcsPath", fcs}, {"xmlPath", out}, {"currentMatrix", nullptr}}));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   reply = parse_json(r.out);
   std::vector<std::string> keys;
@@ -71,9 +74,13 @@ TEST(GatingMlCommands, CoordinatesOnGainedChannelsAreScaleUnits) {
   test::TempDir tmp;
   const std::string out = (tmp / "gates.xml").string();
   Json gates = Json::array();
-  gates.push_back({{"id", "r"}, {"name", "R"}, {"gate", {{"type", "range"}, {"param_index", fsc->index}, {"min", 100 * g}, {"max", 300 * g}}}});
-  r = test::run_invoke("export_gating_ml", dump_json(Json{{"fcsPath", fcs}, {"outPath", out}, {"gates", gates},
-                                                          {"compensation", {{"kind", "uncompensated"}}}}));
+  gates.push_back({{"id", "r"},
+                   {"name", "R"},
+                   {"gate", {{"type", "range"}, {"param_index", fsc->index}, {"min", 100 * g}, {"max", 300 * g}}}});
+  r = test::run_invoke(
+      "export_gating_ml",
+      dump_json(
+          Json{{"fcsPath", fcs}, {"outPath", out}, {"gates", gates}, {"compensation", {{"kind", "uncompensated"}}}}));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(test::read_file(out).find("gating:min=\"100\""), std::string::npos) << test::read_file(out);
   r = test::run_invoke("import_gating_ml", dump_json(Json{{"fcsPath", fcs}, {"xmlPath", out}}));
@@ -97,19 +104,37 @@ TEST(GatingMlCommands, Failures) {
     Json args;
     std::string message_start;
   };
-  const Json gate = {{"id", "g"}, {"name", "G"}, {"gate", {{"type", "range"}, {"param_index", 99}, {"min", 0}, {"max", 1}}}};
+  const Json gate = {
+      {"id", "g"}, {"name", "G"}, {"gate", {{"type", "range"}, {"param_index", 99}, {"min", 0}, {"max", 1}}}};
   const std::vector<Case> cases = {
       {"import_gating_ml", {{"fcsPath", fcs}, {"xmlPath", bad}}, "Invalid gate: this is not well-formed XML: "},
       {"import_gating_ml", {{"fcsPath", fcs}, {"xmlPath", latin1}}, "Could not read " + latin1 + ": "},
       {"import_gating_ml", {{"fcsPath", (tmp / "none.fcs").string()}, {"xmlPath", bad}}, "Failed to open FCS file: "},
-      {"export_gating_ml", {{"fcsPath", fcs}, {"outPath", "rel.xml"}, {"gates", Json::array()}, {"compensation", {{"kind", "uncompensated"}}}},
+      {"export_gating_ml",
+       {{"fcsPath", fcs},
+        {"outPath", "rel.xml"},
+        {"gates", Json::array()},
+        {"compensation", {{"kind", "uncompensated"}}}},
        "Output path must be absolute: rel.xml"},
-      {"export_gating_ml", {{"fcsPath", fcs}, {"outPath", bad}, {"gates", Json::array({gate})}, {"compensation", {{"kind", "uncompensated"}}}},
+      {"export_gating_ml",
+       {{"fcsPath", fcs},
+        {"outPath", bad},
+        {"gates", Json::array({gate})},
+        {"compensation", {{"kind", "uncompensated"}}}},
        "Invalid parameter index: 99"},
-      {"export_gating_ml", {{"fcsPath", fcs}, {"outPath", bad}, {"gates", Json::array()},
-        {"compensation", {{"kind", "matrix"}, {"channels", {"FITC-A", "PE-A", "APC-A"}}, {"values", Json::array({1, 0, 0, 0, 1, 0, 0, 1})}}}},
+      {"export_gating_ml",
+       {{"fcsPath", fcs},
+        {"outPath", bad},
+        {"gates", Json::array()},
+        {"compensation",
+         {{"kind", "matrix"},
+          {"channels", {"FITC-A", "PE-A", "APC-A"}},
+          {"values", Json::array({1, 0, 0, 0, 1, 0, 0, 1})}}}},
        "Invalid gate: the compensation matrix has 3 channels and 8 coefficients"},
-      {"export_gating_ml", {{"fcsPath", fcs}, {"outPath", bad}, {"gates", Json::array()},
+      {"export_gating_ml",
+       {{"fcsPath", fcs},
+        {"outPath", bad},
+        {"gates", Json::array()},
         {"compensation", {{"kind", "matrix"}, {"channels", {"Nope"}}, {"values", {1}}}}},
        "Channel 'Nope' not found in FCS file"},
   };

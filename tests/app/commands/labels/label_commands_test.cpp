@@ -69,9 +69,11 @@ TEST_F(LabelCommands, PreviewDescribesColumnsAndGuessesTheHeader) {
   EXPECT_EQ(preview(labels("r.tsv", "a\tx\nb\ty\na\tx\nb\tz\n"), true)["looksLikeHeader"], false);
   EXPECT_EQ(preview(labels("r.tsv", "a\tx\nb\ty\na\tx\nb\tz\n"), true)["delimiter"], "tab");
   EXPECT_EQ(preview(labels("short.csv", "cluster\n1\n"), false)["looksLikeHeader"], false);
-  EXPECT_EQ(call_error("preview_label_file", {{"request", {{"fcsPath", fcs}, {"labelPath", (dir / "none.csv").string()}, {"hasHeader", true}}}})
-                .rfind("Could not read " + (dir / "none.csv").string() + ": ", 0),
-            0u);
+  EXPECT_EQ(
+      call_error("preview_label_file",
+                 {{"request", {{"fcsPath", fcs}, {"labelPath", (dir / "none.csv").string()}, {"hasHeader", true}}}})
+          .rfind("Could not read " + (dir / "none.csv").string() + ": ", 0),
+      0u);
   EXPECT_NE(call_error("preview_label_file", {{"request", {{"fcsPath", fcs}, {"labelPath", p}, {"hasHeader", 1}}}})
                 .find("invalid args `request` for command `preview_label_file`"),
             std::string::npos);
@@ -82,8 +84,7 @@ TEST_F(LabelCommands, ImportRegistersOneSetPerFileNameAndColumn) {
   Json info = import(p, true, 1);
   EXPECT_EQ(info["setId"], label_set_id(fcs, "l.csv", 1));
   EXPECT_EQ(info["source"], "l.csv");
-  EXPECT_EQ(dump_json(info["populations"]),
-            R"([{"code":0,"name":"a","count":3},{"code":1,"name":"b","count":2}])");
+  EXPECT_EQ(dump_json(info["populations"]), R"([{"code":0,"name":"a","count":3},{"code":1,"name":"b","count":2}])");
   EXPECT_EQ(info["unlabelled"], 1);
   import(p, true, 1);
   import(p, true, 0);
@@ -125,8 +126,10 @@ TEST_F(LabelCommands, SnapshotClearRestoreGivesTheSameSets) {
 
 TEST_F(LabelCommands, RestoreReportsEachBadSnapshotAndKeepsTheGoodOnes) {
   std::string other = write_events(dir / "other.fcs", 5);
-  auto snap = [&](const char* id, std::vector<std::uint32_t> codes, std::vector<std::string> names, std::uint64_t events) {
-    Json s = {{"setId", id}, {"source", id}, {"names", names}, {"events", events}, {"codes", encode_label_codes(codes)}};
+  auto snap = [&](const char* id, std::vector<std::uint32_t> codes, std::vector<std::string> names,
+                  std::uint64_t events) {
+    Json s = {
+        {"setId", id}, {"source", id}, {"names", names}, {"events", events}, {"codes", encode_label_codes(codes)}};
     return s;
   };
   std::vector<std::uint32_t> six{0, 1, 0, 1, 0, 0xFFFFFFFFu};
@@ -157,7 +160,9 @@ TEST_F(LabelCommands, RestoreReportsEachBadSnapshotAndKeepsTheGoodOnes) {
   EXPECT_EQ(list_label_sets()[0].source_file.path, fcs);
 
   EXPECT_TRUE(ok("restore_label_sets", {{"fcsPath", other}, {"snapshots", Json::array()}}).empty());
-  EXPECT_FALSE(call_error("restore_label_sets", {{"fcsPath", (dir / "gone.fcs").string()}, {"snapshots", Json::array()}}).empty());
+  EXPECT_FALSE(
+      call_error("restore_label_sets", {{"fcsPath", (dir / "gone.fcs").string()}, {"snapshots", Json::array()}})
+          .empty());
   EXPECT_NE(call_error("restore_label_sets", {{"fcsPath", fcs}, {"snapshots", Json::array({Json{{"setId", "x"}}})}})
                 .find("missing field `source`"),
             std::string::npos);
@@ -185,9 +190,10 @@ TEST(ClusterIntoPopulations, AnswersThroughInvokeOnARealFile) {
   QV_REQUIRE_SHARED_DATA(data);
   const std::string m = (data / "fcs" / "instruments" / "Miltenyi Biotec - MACSQuant Analyzer.fcs").string();
   test::TempDir dir;
-  auto r = test::run_invoke("cluster_into_populations",
-                            Json{{"request", {{"fcsPath", m}, {"parameters", {2, 3, 4, 5}}, {"algorithm", "kmeans"}, {"k", 6}}}}.dump(),
-                            dir.path());
+  auto r = test::run_invoke(
+      "cluster_into_populations",
+      Json{{"request", {{"fcsPath", m}, {"parameters", {2, 3, 4, 5}}, {"algorithm", "kmeans"}, {"k", 6}}}}.dump(),
+      dir.path());
   ASSERT_EQ(r.exit_code, 0) << r.err;
   Json info = parse_json(r.out);
   std::uint64_t total = info["unlabelled"];
@@ -204,11 +210,14 @@ TEST(ClusterIntoPopulations, AnswersThroughInvokeOnARealFile) {
     Json request;
     const char* error;
   } cases[] = {
-      {Json::array({m, {2}, "KMeans", 3, nullptr, nullptr}), "'KMeans' is not a clustering algorithm this supports. Use kmeans or gmm."},
+      {Json::array({m, {2}, "KMeans", 3, nullptr, nullptr}),
+       "'KMeans' is not a clustering algorithm this supports. Use kmeans or gmm."},
       {Json::array({m, {2}, "kmeans", 3}),
-       "invalid args `request` for command `cluster_into_populations`: invalid length 4, expected struct ClusterRequest with 6 elements"},
+       "invalid args `request` for command `cluster_into_populations`: invalid length 4, expected struct "
+       "ClusterRequest with 6 elements"},
       {Json{{"fcsPath", m}, {"parameters", {2}}, {"algorithm", "gmm"}, {"k", 1.5}},
-       "invalid args `request` for command `cluster_into_populations`: invalid type: floating point `1.5`, expected usize"},
+       "invalid args `request` for command `cluster_into_populations`: invalid type: floating point `1.5`, expected "
+       "usize"},
   };
   for (const auto& c : cases) {
     auto e = test::run_invoke("cluster_into_populations", Json{{"request", c.request}}.dump(), dir.path());

@@ -20,8 +20,8 @@ TEST(DensityCommands, GridShapeAndCounts) {
   Json d = ok("get_density_data", base);
   std::vector<std::string> keys;
   for (auto it = d.begin(); it != d.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"x_name", "y_name", "x_bins", "y_bins", "x_min", "x_max", "y_min",
-                                            "y_max", "counts", "max_count", "total_events", "displayed_events"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"x_name", "y_name", "x_bins", "y_bins", "x_min", "x_max", "y_min", "y_max",
+                                            "counts", "max_count", "total_events", "displayed_events"}));
   EXPECT_EQ(d["counts"].size(), 65536u);
   EXPECT_EQ(d["total_events"], 1001);
   EXPECT_EQ(d["displayed_events"], 1001);
@@ -59,8 +59,13 @@ TEST(DensityCommands, GridShapeAndCounts) {
 
 TEST(DensityCommands, CompensatedUsesTheCacheAndFailsInOrder) {
   Fixture f(500);
-  Json args{{"path", f.path}, {"xIndex", 1}, {"yIndex", 2}, {"spilloverChannels", {"FL1-A", "FL2-A"}},
-            {"spilloverValues", {1, 0.1, 0, 1}}, {"xScale", "logicle"}, {"yScale", "asinh"}};
+  Json args{{"path", f.path},
+            {"xIndex", 1},
+            {"yIndex", 2},
+            {"spilloverChannels", {"FL1-A", "FL2-A"}},
+            {"spilloverValues", {1, 0.1, 0, 1}},
+            {"xScale", "logicle"},
+            {"yScale", "asinh"}};
   const std::size_t runs = compensation_run_count();
   Json first = ok("get_compensated_density_data", args);
   Json second = ok("get_compensated_density_data", args);
@@ -75,8 +80,8 @@ TEST(DensityCommands, CompensatedUsesTheCacheAndFailsInOrder) {
   for (int i = 0; i < 500; ++i) s.events.push_back({double(i), 10.0 * i, (100.0 - i) - 0.1 * 10 * i});
   test::TempDir dir;
   auto plain_path = test::write_fcs(dir / "comp.fcs", s).string();
-  Json plain = ok("get_density_data", {{"path", plain_path}, {"xIndex", 1}, {"yIndex", 2}, {"xScale", "logicle"},
-                                       {"yScale", "asinh"}});
+  Json plain = ok("get_density_data",
+                  {{"path", plain_path}, {"xIndex", 1}, {"yIndex", 2}, {"xScale", "logicle"}, {"yScale", "asinh"}});
   EXPECT_EQ(plain["counts"], first["counts"]);
 
   // Identity compensation gives the plain grid of the same file.

@@ -44,8 +44,7 @@ TEST(HistogramCommand, BinsAxisAndPopulation) {
   struct AxisCase {
     Json min, max;
     bool fixed;
-  } axis_cases[] = {{0, nullptr, false}, {5, 5, false}, {9, 3, false}, {nullptr, 100, false},
-                    {0, 100, true}};
+  } axis_cases[] = {{0, nullptr, false}, {5, 5, false}, {9, 3, false}, {nullptr, 100, false}, {0, 100, true}};
   for (const auto& c : axis_cases) {
     Json a = base;
     a["axisMin"] = c.min;
@@ -87,14 +86,17 @@ TEST(HistogramCommand, Errors) {
     std::string message;
   } cases[] = {
       {{{"path", f.path}, {"parameterIndex", 3}}, "Parameter index 3 out of range"},
-      {{{"path", f.path}, {"parameterIndex", 0}, {"spilloverChannels", {"FSC-A", "FL1-A", "FL2-A"}},
+      {{{"path", f.path},
+        {"parameterIndex", 0},
+        {"spilloverChannels", {"FSC-A", "FL1-A", "FL2-A"}},
         {"spilloverValues", {1, 0, 0, 0, 1, 0, 0, 0}}},
        "Invalid spillover matrix: expected 9 values for 3 channels"},
-      {{{"path", f.path}, {"parameterIndex", 0}, {"spilloverChannels", {"FSC-A", "Nope"}},
+      {{{"path", f.path},
+        {"parameterIndex", 0},
+        {"spilloverChannels", {"FSC-A", "Nope"}},
         {"spilloverValues", {1, 0, 0, 1}}},
        "Channel 'Nope' not found in FCS file"},
-      {{{"path", f.path}, {"parameterIndex", 0}, {"gate", rect(0, 7, 0, 1, 0, 1)}},
-       "Parameter index 7 out of range"},
+      {{{"path", f.path}, {"parameterIndex", 0}, {"gate", rect(0, 7, 0, 1, 0, 1)}}, "Parameter index 7 out of range"},
       {{{"path", f.path}, {"parameterIndex", -1}}, "invalid args `parameterIndex` for command `get_histogram_data`"},
       {{{"path", f.path}, {"parameterIndex", 0}, {"axisMin", "0"}}, "invalid args `axisMin`"},
       {{{"parameterIndex", 0}}, "invalid args `path`"},

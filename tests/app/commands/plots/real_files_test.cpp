@@ -116,7 +116,7 @@ TEST(PlotCommandsOnRealFiles, CompensatedScatterOfChannelsOutsideTheMatrix) {
   gated["xIndex"] = 8;
   gated["yIndex"] = 16;
   gated["gate"] = Json{{"type", "rectangle"}, {"x_param_index", 8}, {"y_param_index", 16}, {"x_min", 20000.0},
-                       {"x_max", 200000.0}, {"y_min", 5000.0}, {"y_max", 200000.0}};
+                       {"x_max", 200000.0},   {"y_min", 5000.0},    {"y_max", 200000.0}};
   fresh();
   std::size_t runs = compensation_run_count();
   Json gated_quick = ok("get_compensated_scatter_data", gated);
@@ -172,7 +172,7 @@ TEST(PlotCommandsOnRealFiles, CompensatedRepliesDoNotDependOnWhatTheCacheHolds) 
   ASSERT_TRUE(file->spillover.has_value());
   const SpilloverArgs spill{file->spillover->channels, file->spillover->values};
   const Json scatter_gate{{"type", "rectangle"}, {"x_param_index", 8}, {"y_param_index", 16}, {"x_min", 20000.0},
-                          {"x_max", 200000.0}, {"y_min", 5000.0}, {"y_max", 200000.0}};
+                          {"x_max", 200000.0},   {"y_min", 5000.0},    {"y_max", 200000.0}};
   const Json marker_gate{{"type", "range"}, {"param_index", 7}, {"min", 500.0}, {"max", 1e9}};
   const std::vector<std::pair<const char*, Json>> calls = {
       {"get_compensated_scatter_data", {{"xIndex", 7}, {"yIndex", 16}, {"gate", marker_gate}, {"colorIndex", 3}}},

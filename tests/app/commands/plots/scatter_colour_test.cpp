@@ -63,8 +63,9 @@ TEST(ScatterColours, FollowThePointsOfTheSameReply) {
   // Without colorIndex the reply is as before; a bad index names the colour axis.
   const Json plain = ok("get_gated_scatter_data", {{"path", path}, {"xIndex", 0}, {"yIndex", 1}});
   EXPECT_FALSE(plain.contains("color_values"));
-  CallResult bad = test::call_command(
-      "get_gated_scatter_data", parse_json(dump_json(Json{{"path", path}, {"xIndex", 0}, {"yIndex", 1}, {"colorIndex", 9}})));
+  CallResult bad =
+      test::call_command("get_gated_scatter_data",
+                         parse_json(dump_json(Json{{"path", path}, {"xIndex", 0}, {"yIndex", 1}, {"colorIndex", 9}})));
   EXPECT_FALSE(bad.ok);
   EXPECT_NE(bad.error.find("9"), std::string::npos) << bad.error;
 }

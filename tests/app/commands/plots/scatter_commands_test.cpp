@@ -33,9 +33,9 @@ TEST(ScatterCommands, ThinningNonFiniteAndRanges) {
   EXPECT_FALSE(s.contains("label_codes"));
   std::vector<std::string> keys;
   for (auto it = s.begin(); it != s.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"x_name", "y_name", "x_values", "y_values", "total_events",
-                                            "population_events", "displayed_events", "omitted_nonfinite",
-                                            "x_range", "y_range"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"x_name", "y_name", "x_values", "y_values", "total_events", "population_events",
+                                      "displayed_events", "omitted_nonfinite", "x_range", "y_range"}));
   for (Json m : {Json(1000), Json(5000), Json(nullptr), Json(0)}) {
     a["maxEvents"] = m;
     EXPECT_EQ(ok("get_scatter_data", a)["displayed_events"], 1000) << m;
@@ -74,8 +74,8 @@ TEST(ScatterCommands, LabelCodesAndErrors) {
   labels->source = "labels.csv";
   insert_label_set("set-1", SourceFile{f.path, file_fingerprint(*file)}, labels);
 
-  Json args{{"path", f.path}, {"xIndex", 0}, {"yIndex", 1}, {"labelSetId", "set-1"},
-            {"gate", rect(0, 1, 2, 9, 0, 1000)}};
+  Json args{
+      {"path", f.path}, {"xIndex", 0}, {"yIndex", 1}, {"labelSetId", "set-1"}, {"gate", rect(0, 1, 2, 9, 0, 1000)}};
   Json s = ok("get_gated_scatter_data", args);
   EXPECT_EQ(s["label_codes"], (Json{2, 0, 1, 2, 4294967295u, 4294967295u, 4294967295u, 4294967295u}));
   args["maxEvents"] = 3;

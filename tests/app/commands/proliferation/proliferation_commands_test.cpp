@@ -82,17 +82,21 @@ TEST_F(ProliferationCommand, CompensationOnlyWithBothArguments) {
   const Json values = {1.0, 0.5, 0.0, 1.0};
   EXPECT_EQ(plain, ok({{"path", path_}, {"paramIndex", 2}, {"spilloverChannels", channels}}));
   EXPECT_EQ(plain, ok({{"path", path_}, {"paramIndex", 2}, {"spilloverValues", values}}));
-  EXPECT_EQ(plain, ok({{"path", path_}, {"paramIndex", 2}, {"spilloverChannels", channels}, {"spilloverValues", nullptr}}));
+  EXPECT_EQ(plain,
+            ok({{"path", path_}, {"paramIndex", 2}, {"spilloverChannels", channels}, {"spilloverValues", nullptr}}));
 
   // Compensated, FL2-A loses FL1-A's share and the generations move back
   // to the dye's own intensities.
-  const Json comp = ok({{"path", path_}, {"paramIndex", 2}, {"spilloverChannels", channels}, {"spilloverValues", values}});
+  const Json comp =
+      ok({{"path", path_}, {"paramIndex", 2}, {"spilloverChannels", channels}, {"spilloverValues", values}});
   const Json truth = proliferation_result_json(analyze_proliferation(dye_, std::nullopt));
   ASSERT_EQ(comp["generations"].size(), truth["generations"].size());
   for (std::size_t g = 0; g < truth["generations"].size(); ++g) {
     EXPECT_EQ(comp["generations"][g]["number"], truth["generations"][g]["number"]);
-    EXPECT_NEAR(comp["generations"][g]["event_count"].get<double>(), truth["generations"][g]["event_count"].get<double>(), 5);
-    EXPECT_NEAR(comp["generations"][g]["peak_intensity"].get<double>(), truth["generations"][g]["peak_intensity"].get<double>(),
+    EXPECT_NEAR(comp["generations"][g]["event_count"].get<double>(),
+                truth["generations"][g]["event_count"].get<double>(), 5);
+    EXPECT_NEAR(comp["generations"][g]["peak_intensity"].get<double>(),
+                truth["generations"][g]["peak_intensity"].get<double>(),
                 1e-3 * truth["generations"][g]["peak_intensity"].get<double>());
   }
 }
@@ -104,11 +108,14 @@ TEST_F(ProliferationCommand, Failures) {
   };
   for (const Case& c : {
            Case{{{"paramIndex", 2}},
-                "invalid args `path` for command `analyze_proliferation_cmd`: command analyze_proliferation_cmd missing required key path"},
+                "invalid args `path` for command `analyze_proliferation_cmd`: command analyze_proliferation_cmd "
+                "missing required key path"},
            Case{{{"path", path_}, {"paramIndex", -1}},
-                "invalid args `paramIndex` for command `analyze_proliferation_cmd`: invalid value: integer `-1`, expected usize"},
+                "invalid args `paramIndex` for command `analyze_proliferation_cmd`: invalid value: integer `-1`, "
+                "expected usize"},
            Case{{{"path", path_}, {"paramIndex", 2}, {"maxGenerations", "8"}},
-                "invalid args `maxGenerations` for command `analyze_proliferation_cmd`: invalid type: string \"8\", expected usize"},
+                "invalid args `maxGenerations` for command `analyze_proliferation_cmd`: invalid type: string \"8\", "
+                "expected usize"},
        }) {
     EXPECT_EQ(call_error("analyze_proliferation_cmd", c.args), c.error) << c.args.dump();
   }

@@ -136,15 +136,17 @@ TEST(ComparisonCommandsOnRealFiles, AgreeWithTheReference) {
     EXPECT_TRUE(test::close_rel(got["statistic"].get<double>(), want["q"].get<double>(), 1e-12));
     EXPECT_NEAR(got["p_value"].get<double>(), want["p_scipy"].get<double>(), 1e-9);
   }
-  r = invoke_ok("run_pairwise_tests",
-                {{"testType", "kruskal-wallis"}, {"postHoc", "dunn-bonferroni"}, {"groups", bead_groups(data, g["dunn_files"])}});
+  r = invoke_ok(
+      "run_pairwise_tests",
+      {{"testType", "kruskal-wallis"}, {"postHoc", "dunn-bonferroni"}, {"groups", bead_groups(data, g["dunn_files"])}});
   ASSERT_EQ(r["comparisons"].size(), g["dunn_files"]["pairs"].size());
   for (std::size_t i = 0; i < r["comparisons"].size(); ++i) {
     const Json &got = r["comparisons"][i], &want = g["dunn_files"]["pairs"][i];
     EXPECT_TRUE(test::close_rel(got["statistic"].get<double>(), want["z"].get<double>(), 1e-12));
     EXPECT_TRUE(test::close_rel(got["p_value"].get<double>(), want["p"].get<double>(), 1e-10));
   }
-  r = invoke_ok("run_pairwise_tests", {{"testType", "anova"}, {"postHoc", "dunnett"}, {"control", 1}, {"groups", groups}});
+  r = invoke_ok("run_pairwise_tests",
+                {{"testType", "anova"}, {"postHoc", "dunnett"}, {"control", 1}, {"groups", groups}});
   EXPECT_EQ(r["comparisons"].size(), 3u);
   EXPECT_EQ(r["comparisons"][0]["group_a_index"], 1);
 
@@ -165,7 +167,8 @@ TEST(ComparisonCommandsOnRealFiles, AgreeWithTheReference) {
     EXPECT_EQ(got["whisker_low"], want["whisker_low"]);
     EXPECT_EQ(got["whisker_high"], want["whisker_high"]);
     EXPECT_EQ(got["outlier_count"], want["outlier_count"]);
-    for (std::size_t j = 0; j < want["first_outliers"].size(); ++j) EXPECT_EQ(got["outliers"][j], want["first_outliers"][j]);
+    for (std::size_t j = 0; j < want["first_outliers"].size(); ++j)
+      EXPECT_EQ(got["outliers"][j], want["first_outliers"][j]);
     if (!want["last_outlier"].is_null()) {
       EXPECT_EQ(got["outliers"].back(), want["last_outlier"]);
     }
@@ -180,19 +183,26 @@ TEST(ComparisonCommandsOnRealFiles, MessagesThroughInvoke) {
   auto g = [](const std::string& label, const std::string& path, Json gate = nullptr) {
     return Json{{"label", label}, {"file_path", path}, {"param_index", 3}, {"gate", gate}};
   };
-  const std::string load_error = test::run_invoke("get_group_values", Json{{"groups", Json::array({g("m", missing)})}}.dump()).err;
+  const std::string load_error =
+      test::run_invoke("get_group_values", Json{{"groups", Json::array({g("m", missing)})}}.dump()).err;
   ASSERT_FALSE(load_error.empty());
   struct Case {
     const char* command;
     Json args;
     std::string error;
   } cases[] = {
-      {"run_pairwise_tests", {{"testType", "anova"}, {"groups", Json::array({g("A", bead)})}}, "Need at least 2 groups\n"},
-      {"run_pairwise_tests", {{"testType", "nonsense"}, {"groups", Json::array({g("A", bead), g("M", missing)})}}, load_error},
       {"run_pairwise_tests",
-       {{"testType", "anova"}, {"groups", Json::array({g("A", bead), g("B", bead, range(0, -9, -8)), g("C", missing)})}},
+       {{"testType", "anova"}, {"groups", Json::array({g("A", bead)})}},
+       "Need at least 2 groups\n"},
+      {"run_pairwise_tests",
+       {{"testType", "nonsense"}, {"groups", Json::array({g("A", bead), g("M", missing)})}},
+       load_error},
+      {"run_pairwise_tests",
+       {{"testType", "anova"},
+        {"groups", Json::array({g("A", bead), g("B", bead, range(0, -9, -8)), g("C", missing)})}},
        "Group 'B' has no events\n"},
-      {"run_pairwise_tests", {{"testType", "anova"}, {"groups", Json::array({g("A", bead), g("B", bead)})}, {"control", -1}},
+      {"run_pairwise_tests",
+       {{"testType", "anova"}, {"groups", Json::array({g("A", bead), g("B", bead)})}, {"control", -1}},
        "invalid args `control` for command `run_pairwise_tests`: invalid value: integer `-1`, expected usize\n"},
       {"get_group_summary", {{"groups", Json::array({g("A", bead), g("M", missing)})}}, load_error},
   };
@@ -202,8 +212,9 @@ TEST(ComparisonCommandsOnRealFiles, MessagesThroughInvoke) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, c.error);
   }
-  Json r = invoke_ok("run_paired_test", {{"testType", "wilcoxon"},
-                                         {"groups", Json::array({vg("before", {1, 2, 3, 4}), vg("after", {2, 2, 5, 7})})}});
+  Json r = invoke_ok(
+      "run_paired_test",
+      {{"testType", "wilcoxon"}, {"groups", Json::array({vg("before", {1, 2, 3, 4}), vg("after", {2, 2, 5, 7})})}});
   EXPECT_EQ(r["method"], "exact");
   r = invoke_ok("get_value_group_summary", {{"groups", Json::array({vg("x", {1, 2})})}});
   EXPECT_EQ(r[0]["count"], 2);

@@ -100,8 +100,8 @@ TEST(CorrelationCommand, EdgeCasesOnARealFile) {
   EXPECT_EQ(with_scales(Json::array({"log"}))["values"][1 * 3 + 2], linear["values"][1 * 3 + 2]);
 
   // A population of one event: every entry null.
-  const Json one = ok("get_correlation_matrix",
-                      {{"path", path}, {"parameterIndices", idx}, {"population", range(0, 0, 0)}});
+  const Json one =
+      ok("get_correlation_matrix", {{"path", path}, {"parameterIndices", idx}, {"population", range(0, 0, 0)}});
   EXPECT_LE(one["population_events"].get<std::uint64_t>(), 1u);
   EXPECT_TRUE(all_null(one));
 
@@ -122,17 +122,16 @@ TEST(CorrelationCommand, SpilloverAndArgumentMessages) {
   QV_REQUIRE_SHARED_DATA(data);
   const std::string path = (data / "fcs/instruments/Cytek NL-2000.fcs").string();
   // The matrix is checked before the file is read.
-  EXPECT_EQ(call_error("get_correlation_matrix",
-                       {{"path", "/nonexistent/file.fcs"},
-                        {"parameterIndices", Json::array({1, 2})},
-                        {"spilloverChannels", Json::array({"a", "b", "c"})},
-                        {"spilloverValues", Json::array({1, 0, 0, 0, 1, 0, 0, 0})}}),
+  EXPECT_EQ(call_error("get_correlation_matrix", {{"path", "/nonexistent/file.fcs"},
+                                                  {"parameterIndices", Json::array({1, 2})},
+                                                  {"spilloverChannels", Json::array({"a", "b", "c"})},
+                                                  {"spilloverValues", Json::array({1, 0, 0, 0, 1, 0, 0, 0})}}),
             "Invalid spillover matrix: expected 9 values for 3 channels");
   const Json base = {{"path", path}, {"parameterIndices", Json::array({1, 2})}};
   const Json plain = ok("get_correlation_matrix", base);
-  for (const Json& extra : {Json{{"spilloverChannels", Json::array({"x"})}},
-                            Json{{"spilloverValues", Json::array({1, 2, 3})}},
-                            Json{{"spilloverChannels", Json::array()}, {"spilloverValues", Json::array({1, 2})}}}) {
+  for (const Json& extra :
+       {Json{{"spilloverChannels", Json::array({"x"})}}, Json{{"spilloverValues", Json::array({1, 2, 3})}},
+        Json{{"spilloverChannels", Json::array()}, {"spilloverValues", Json::array({1, 2})}}}) {
     Json args = base;
     for (const auto& [k, v] : extra.items()) args[k] = v;
     EXPECT_EQ(ok("get_correlation_matrix", args)["values"], plain["values"]) << extra.dump();
@@ -141,8 +140,8 @@ TEST(CorrelationCommand, SpilloverAndArgumentMessages) {
             "Parameter index 27 out of range (this file has 27 parameters, 0-26)");
   const std::string e = call_error("get_correlation_matrix", {{"path", path}, {"parameterIndices", Json::array({-1})}});
   EXPECT_EQ(e.rfind("invalid args `parameterIndices` for command `get_correlation_matrix`: ", 0), 0u) << e;
-  const std::string m = call_error("get_correlation_matrix", {{"path", path}, {"parameterIndices", Json::array({1})},
-                                                              {"method", 3}});
+  const std::string m =
+      call_error("get_correlation_matrix", {{"path", path}, {"parameterIndices", Json::array({1})}, {"method", 3}});
   EXPECT_EQ(m.rfind("invalid args `method` for command `get_correlation_matrix`: ", 0), 0u) << m;
 }
 

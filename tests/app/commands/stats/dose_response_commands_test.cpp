@@ -54,14 +54,15 @@ TEST(DoseResponseCommand, MessagesAndConstraintWords) {
       {{{"concentrations", kConc}, {"responses", kResp}, {"constrainSlope", nullptr}}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(call_error("fit_dose_response_cmd", c.args), c.error) << c.args.dump();
-  for (const Json& bad : {Json{{"responses", kResp}},
-                          Json{{"concentrations", Json::array({1, "2"})}, {"responses", kResp}},
-                          Json{{"concentrations", kConc}, {"responses", kResp}, {"constrainSlope", 1}}}) {
+  for (const Json& bad :
+       {Json{{"responses", kResp}}, Json{{"concentrations", Json::array({1, "2"})}, {"responses", kResp}},
+        Json{{"concentrations", kConc}, {"responses", kResp}, {"constrainSlope", 1}}}) {
     const std::string e = call_error("fit_dose_response_cmd", bad);
     EXPECT_EQ(e.rfind("invalid args `", 0), 0u) << e;
   }
   auto contradicted = [](const char* word) {
-    return call_command("fit_dose_response_cmd", {{"concentrations", kConc}, {"responses", kResp}, {"constrainSlope", word}})
+    return call_command("fit_dose_response_cmd",
+                        {{"concentrations", kConc}, {"responses", kResp}, {"constrainSlope", word}})
         .value["slope_constraint_contradicted"]
         .get<bool>();
   };

@@ -62,10 +62,12 @@ TEST(StatTestCommands, MessagesInTheirOrder) {
     EXPECT_EQ(call_error("run_test_on_value_groups", {{"testType", c.word}, {"groups", c.groups}}), c.error);
   }
   // Argument errors come before the body.
-  EXPECT_EQ(call_error("run_test_on_value_groups", {{"testType", "anova"}, {"groups", Json::array({vg("a", {1}), {{"label", "b"}}})}}),
+  EXPECT_EQ(call_error("run_test_on_value_groups",
+                       {{"testType", "anova"}, {"groups", Json::array({vg("a", {1}), {{"label", "b"}}})}}),
             "invalid args `groups` for command `run_test_on_value_groups`: missing field `values`");
   EXPECT_EQ(call_error("run_test_on_value_groups", {{"groups", two}}),
-            "invalid args `testType` for command `run_test_on_value_groups`: command run_test_on_value_groups missing required key testType");
+            "invalid args `testType` for command `run_test_on_value_groups`: command run_test_on_value_groups missing "
+            "required key testType");
 }
 
 TEST(StatTestCommands, ResultRecords) {
@@ -96,7 +98,8 @@ TEST(StatTestCommands, ResultRecords) {
   EXPECT_EQ(r["statistic"], 0.0);
   EXPECT_TRUE(r["normality"].empty());
   // A group of one value: its standard deviation is null.
-  r = call_command("run_test_on_value_groups", {{"testType", "kruskal-wallis"}, {"groups", Json::array({vg("a", {1}), vg("b", {4, 5})})}})
+  r = call_command("run_test_on_value_groups",
+                   {{"testType", "kruskal-wallis"}, {"groups", Json::array({vg("a", {1}), vg("b", {4, 5})})}})
           .value;
   EXPECT_TRUE(r["group_std_devs"][0].is_null());
 }
@@ -143,8 +146,8 @@ TEST_F(GroupValuesOnAFile, ThinnedEvenly) {
   EXPECT_TRUE(r[0]["values"][0].is_null());
   EXPECT_EQ(r[0]["values"][1], 0.5);
   EXPECT_TRUE(r[0]["values"][7].is_null());
-  EXPECT_EQ(call_error("get_group_values", {{"groups", Json::array({group(nullptr)})}, {"maxPoints", -1}}).rfind(
-                "invalid args `maxPoints` for command `get_group_values`: ", 0),
+  EXPECT_EQ(call_error("get_group_values", {{"groups", Json::array({group(nullptr)})}, {"maxPoints", -1}})
+                .rfind("invalid args `maxPoints` for command `get_group_values`: ", 0),
             0u);
 }
 
@@ -154,7 +157,8 @@ TEST_F(GroupValuesOnAFile, CompensationOnlyWithChannelsAndValues) {
   g["spillover_values"] = {1.0, 2.0};  // would not fit any channel list
   EXPECT_EQ(call_error("get_group_values", {{"groups", Json::array({g})}}), "");
   g["spillover_channels"] = {"FL1-A"};
-  EXPECT_EQ(call_error("get_group_values", {{"groups", Json::array({g})}}), "Invalid spillover matrix: expected 1 values for 1 channels");
+  EXPECT_EQ(call_error("get_group_values", {{"groups", Json::array({g})}}),
+            "Invalid spillover matrix: expected 1 values for 1 channels");
   g["spillover_values"] = nullptr;
   EXPECT_EQ(call_error("get_group_values", {{"groups", Json::array({g})}}), "");
 }
@@ -171,7 +175,8 @@ TEST_F(GroupValuesOnAFile, FileGroupMessages) {
   EXPECT_FALSE(load_error.empty());
   EXPECT_EQ(call_error("run_statistical_test", {{"testType", "nonsense"}, {"groups", {group(nullptr), missing}}}),
             load_error);
-  EXPECT_EQ(call_error("run_statistical_test", {{"testType", "nonsense"}, {"groups", Json::array({group(nullptr), group(nullptr)})}}),
+  EXPECT_EQ(call_error("run_statistical_test",
+                       {{"testType", "nonsense"}, {"groups", Json::array({group(nullptr), group(nullptr)})}}),
             "Unknown test type: nonsense");
   Json far = group(nullptr);
   far["param_index"] = 9;
@@ -220,7 +225,10 @@ TEST(StatTestCommandsOnRealFiles, AgreeWithTheReference) {
     Json groups = Json::array();
     for (std::size_t i = 0; i < c["groups"].size(); ++i) groups.push_back(file_group(data, c["groups"][i], i));
     for (const char* word : {"anova", "kruskal-wallis", "welch", "mann-whitney"}) {
-      const char* key = word[0] == 'a' ? "anova" : word[0] == 'k' ? "kruskal" : word[0] == 'w' ? "welch" : "mann_whitney";
+      const char* key = word[0] == 'a'   ? "anova"
+                        : word[0] == 'k' ? "kruskal"
+                        : word[0] == 'w' ? "welch"
+                                         : "mann_whitney";
       if (!c.contains(key)) continue;
       SCOPED_TRACE(word);
       Json r = invoke_ok("run_statistical_test", {{"testType", word}, {"groups", groups}});
@@ -273,17 +281,24 @@ TEST(StatTestCommandsOnRealFiles, MessagesThroughInvoke) {
     Json args;
     std::string error;
   } cases[] = {
-      {"run_statistical_test", {{"testType", "t-test"}, {"groups", Json::array({g("a", accuri)})}},
+      {"run_statistical_test",
+       {{"testType", "t-test"}, {"groups", Json::array({g("a", accuri)})}},
        "Need at least 2 groups for comparison"},
-      {"run_statistical_test", {{"testType", "t-test"}, {"groups", Json::array({g("a", accuri), g("b", bead), g("c", bead)})}},
+      {"run_statistical_test",
+       {{"testType", "t-test"}, {"groups", Json::array({g("a", accuri), g("b", bead), g("c", bead)})}},
        "t-test requires exactly 2 groups"},
-      {"run_statistical_test", {{"testType", "Anova"}, {"groups", Json::array({g("a", accuri), g("b", bead)})}},
+      {"run_statistical_test",
+       {{"testType", "Anova"}, {"groups", Json::array({g("a", accuri), g("b", bead)})}},
        "Unknown test type: Anova"},
       {"run_statistical_test",
        {{"testType", "anova"}, {"groups", Json::array({g("a", accuri), g("empty", bead, range(0, -5, -4))})}},
        "Group 'empty' has no events"},
-      {"run_statistical_test", {{"testType", "anova"}}, "invalid args `groups` for command `run_statistical_test`: command run_statistical_test missing required key groups"},
-      {"get_group_values", {{"groups", Json::array({{{"label", "a"}, {"file_path", accuri}}})}},
+      {"run_statistical_test",
+       {{"testType", "anova"}},
+       "invalid args `groups` for command `run_statistical_test`: command run_statistical_test missing required key "
+       "groups"},
+      {"get_group_values",
+       {{"groups", Json::array({{{"label", "a"}, {"file_path", accuri}}})}},
        "invalid args `groups` for command `get_group_values`: missing field `param_index`"},
   };
   for (const auto& c : cases) {

@@ -46,16 +46,22 @@ class StatsCommands : public ::testing::Test {
 
 TEST_F(StatsCommands, GateStatisticsReply) {
   // Events 2..6 inside the gate, 0..4 inside the parent: 2, 3, 4 counted.
-  Json r = ok("get_gate_statistics", {{"path", path_}, {"gate", range(0, 20, 60)}, {"parentGate", range(1, 0, 5)},
-                                      {"parameterIndices", {1, 1, 999}}});
+  Json r = ok(
+      "get_gate_statistics",
+      {{"path", path_}, {"gate", range(0, 20, 60)}, {"parentGate", range(1, 0, 5)}, {"parameterIndices", {1, 1, 999}}});
   SummaryStatistics s = compute_summary_statistics(std::vector<double>{3, 4, 5});
   Json p = Json::object();
   p["param_index"] = 1;
   p["param_name"] = "FL1-A";
   append_summary_json(p, s);
-  Json want = {{"gate_id", ""},         {"gate_name", ""},        {"count", 3},
-               {"total_events", 8},     {"percent_of_total", 37.5}, {"parent_count", 5},
-               {"percent_of_parent", 60.0}, {"parameter_stats", Json::array({p, p})}};
+  Json want = {{"gate_id", ""},
+               {"gate_name", ""},
+               {"count", 3},
+               {"total_events", 8},
+               {"percent_of_total", 37.5},
+               {"parent_count", 5},
+               {"percent_of_parent", 60.0},
+               {"parameter_stats", Json::array({p, p})}};
   EXPECT_EQ(dump_json(r), dump_json(want));
 
   // Without a parent; every parameter by default.
@@ -69,7 +75,9 @@ TEST_F(StatsCommands, GateStatisticsReply) {
   EXPECT_EQ(r["parameter_stats"][2]["geometric_mean_n"], 4);  // 0.5 … 3.5
 
   // A parent no event satisfies; an empty gate.
-  r = ok("get_gate_statistics", {{"path", path_}, {"gate", range(0, 0, 70)}, {"parentGate", range(0, 500, 600)},
+  r = ok("get_gate_statistics", {{"path", path_},
+                                 {"gate", range(0, 0, 70)},
+                                 {"parentGate", range(0, 500, 600)},
                                  {"parameterIndices", Json::array({0})}});
   EXPECT_EQ(r["parent_count"], 0);
   EXPECT_TRUE(r["percent_of_parent"].is_null());
@@ -111,8 +119,9 @@ TEST_F(StatsCommands, CountingCommandsAgree) {
     }
   }
   // evaluate_gate never compensates, whatever it is sent.
-  Json plain = ok("evaluate_gate", {{"path", path_}, {"gate", range(1, 0, 3)}, {"spilloverChannels", {"FL1-A"}},
-                                    {"spilloverValues", {1, 2}}});
+  Json plain =
+      ok("evaluate_gate",
+         {{"path", path_}, {"gate", range(1, 0, 3)}, {"spilloverChannels", {"FL1-A"}}, {"spilloverValues", {1, 2}}});
   EXPECT_EQ(plain["count"], 3);
   EXPECT_EQ(ok("evaluate_gate", {{"path", empty_}, {"gate", range(0, 0, 1)}})["percent"], 0.0);
 }
@@ -127,9 +136,11 @@ TEST_F(StatsCommands, CompensationAndItsErrors) {
   for (int e = 0; e < 8; ++e) comp.push_back((e - 3.5) - 0.5 * (e + 1.0));
   EXPECT_NEAR(r["parameter_stats"][0]["mean"].get<double>(), compute_summary_statistics(comp).mean, 1e-12);
   // Raw events give another mean.
-  EXPECT_EQ(ok("get_gate_statistics", {{"path", path_}, {"gate", range(0, 0, 70)}, {"parameterIndices", {2}},
-                                       {"spilloverChannels", Json::array()}, {"spilloverValues", {1, 2, 3}}})
-                ["parameter_stats"][0]["mean"],
+  EXPECT_EQ(ok("get_gate_statistics", {{"path", path_},
+                                       {"gate", range(0, 0, 70)},
+                                       {"parameterIndices", {2}},
+                                       {"spilloverChannels", Json::array()},
+                                       {"spilloverValues", {1, 2, 3}}})["parameter_stats"][0]["mean"],
             0.0);
 
   const std::string wrong = "Invalid spillover matrix: expected 9 values for 3 channels";
@@ -142,7 +153,8 @@ TEST_F(StatsCommands, CompensationAndItsErrors) {
   Json b = {{"path", path_}, {"requests", Json::array()}};
   b.update(bad);
   EXPECT_EQ(call_error("get_batch_gate_statistics", b), wrong);
-  Json unknown = {{"path", path_}, {"gate", range(0, 0, 70)}, {"spilloverChannels", {"FL9-A"}}, {"spilloverValues", {1}}};
+  Json unknown = {
+      {"path", path_}, {"gate", range(0, 0, 70)}, {"spilloverChannels", {"FL9-A"}}, {"spilloverValues", {1}}};
   EXPECT_EQ(call_error("get_gate_statistics", unknown), "Channel 'FL9-A' not found in FCS file");
 }
 
@@ -152,35 +164,44 @@ TEST_F(StatsCommands, ArgumentAndGateErrors) {
     Json args;
     std::string error;
   } cases[] = {
-      {"get_gate_statistics", {{"path", path_}},
+      {"get_gate_statistics",
+       {{"path", path_}},
        "invalid args `gate` for command `get_gate_statistics`: command get_gate_statistics missing required key gate"},
-      {"get_gate_statistics", {{"path", path_}, {"gate", range(0, 0, 1)}, {"parameterIndices", {-1}}},
-       "invalid args `parameterIndices` for command `get_gate_statistics`: invalid value: integer `-1`, expected usize"},
+      {"get_gate_statistics",
+       {{"path", path_}, {"gate", range(0, 0, 1)}, {"parameterIndices", {-1}}},
+       "invalid args `parameterIndices` for command `get_gate_statistics`: invalid value: integer `-1`, expected "
+       "usize"},
       {"get_gate_statistics", {{"path", path_}, {"gate", range(9, 0, 1)}}, "Parameter index 9 out of range"},
-      {"get_gate_statistics", {{"path", path_}, {"gate", range(0, 0, 1)}, {"parentGate", range(8, 0, 1)}},
+      {"get_gate_statistics",
+       {{"path", path_}, {"gate", range(0, 0, 1)}, {"parentGate", range(8, 0, 1)}},
        "Parameter index 8 out of range"},
-      {"evaluate_gate", {{"path", path_}, {"gate", {{"type", "boolean"}, {"operation", "and"}, {"operands", Json::array()}}}},
+      {"evaluate_gate",
+       {{"path", path_}, {"gate", {{"type", "boolean"}, {"operation", "and"}, {"operands", Json::array()}}}},
        "Boolean gate has no operands"},
       {"get_batch_gate_statistics",
        {{"path", path_}, {"requests", {{{"id", "a"}, {"gate", range(0, 0, 1)}, {"ancestor_ids", Json::array()}}}}},
        "invalid args `requests` for command `get_batch_gate_statistics`: missing field `parameter_indices`"},
-      {"get_batch_gate_statistics", {{"path", path_}, {"requests", {5}}},
+      {"get_batch_gate_statistics",
+       {{"path", path_}, {"requests", {5}}},
        "invalid args `requests` for command `get_batch_gate_statistics`: invalid type: integer `5`, expected struct "
        "GateStatsRequest"},
       {"get_batch_gate_statistics",
        {{"path", path_},
-        {"requests", {{{"id", "a"}, {"gate", range(0, 0, 1)}, {"ancestor_ids", Json::array()}, {"parameter_indices", nullptr}},
-                      {{"id", "a"}, {"gate", range(0, 0, 1)}, {"ancestor_ids", Json::array()}, {"parameter_indices", nullptr}}}}},
+        {"requests",
+         {{{"id", "a"}, {"gate", range(0, 0, 1)}, {"ancestor_ids", Json::array()}, {"parameter_indices", nullptr}},
+          {{"id", "a"}, {"gate", range(0, 0, 1)}, {"ancestor_ids", Json::array()}, {"parameter_indices", nullptr}}}}},
        "Failed to compute statistics: Gating error: Duplicate gate id: a"},
       {"get_batch_gate_statistics",
        {{"path", path_},
-        {"requests", {{{"id", "a"}, {"gate", range(0, 0, 1)}, {"ancestor_ids", {"b"}}, {"parameter_indices", nullptr}}}}},
+        {"requests",
+         {{{"id", "a"}, {"gate", range(0, 0, 1)}, {"ancestor_ids", {"b"}}, {"parameter_indices", nullptr}}}}},
        "Failed to compute statistics: Gate not found: ancestor 'b' of gate 'a' was not included in the request set"},
   };
   for (const auto& c : cases) EXPECT_EQ(call_error(c.cmd, c.args), c.error) << c.cmd << " " << c.args.dump();
   const std::string missing = (dir_ / "missing.fcs").string();
-  EXPECT_EQ(call_error("evaluate_gate", {{"path", missing}, {"gate", range(0, 0, 1)}}).rfind("Failed to open FCS file: ", 0),
-            0u);
+  EXPECT_EQ(
+      call_error("evaluate_gate", {{"path", missing}, {"gate", range(0, 0, 1)}}).rfind("Failed to open FCS file: ", 0),
+      0u);
 }
 
 TEST_F(StatsCommands, BatchReply) {
@@ -188,7 +209,9 @@ TEST_F(StatsCommands, BatchReply) {
       {{"id", "child"}, {"gate", range(1, 0, 5)}, {"ancestor_ids", {"root"}}, {"parameter_indices", {0}}},
       {{"id", "root"}, {"gate", range(0, 20, 60)}, {"ancestor_ids", Json::array()}, {"parameter_indices", nullptr}},
       {{"id", "bad"}, {"gate", range(5, 0, 1)}, {"ancestor_ids", Json::array()}, {"parameter_indices", {8}}},
-      {{"id", "label"}, {"gate", {{"type", "label"}, {"set_id", "s1"}, {"code", 0}}}, {"ancestor_ids", Json::array()},
+      {{"id", "label"},
+       {"gate", {{"type", "label"}, {"set_id", "s1"}, {"code", 0}}},
+       {"ancestor_ids", Json::array()},
        {"parameter_indices", Json::array()}},
   };
   Json r = ok("get_batch_gate_statistics", {{"path", path_}, {"requests", reqs}});
@@ -227,7 +250,8 @@ TEST_F(StatsCommands, EventCsvExport) {
       {{{"parameterIndices", Json::array()}}, 0, bom + "\n"},
       {{{"gate", range(0, 500, 600)}}, 0, bom + "FSC-A,FL1-A,FL2-A\n"},
       {{{"gate", range(0, 0, 10)}, {"spilloverChannels", {"FL1-A", "FL2-A"}}, {"spilloverValues", {1, 0.5, 0, 1}}},
-       2, bom + "FSC-A,Comp-FL1-A,Comp-FL2-A\n0,1,-4\n10,2,-3.5\n"},
+       2,
+       bom + "FSC-A,Comp-FL1-A,Comp-FL2-A\n0,1,-4\n10,2,-3.5\n"},
       {{{"gate", nullptr}, {"parameterIndices", {0}}}, 8, bom + "FSC-A\n0\n10\n20\n30\n40\n50\n60\n70\n"},
   };
   for (const auto& c : cases) {
@@ -314,12 +338,22 @@ TEST(StatsRealFiles, CompensatedRepliesDoNotDependOnWhatTheCacheHolds) {
     int marker;  // a matrix channel
   } cases[] = {
       {"fcs/compensation/Compensation Controls_Blue B Stained Control_005.fcs",
-       {{"type", "rectangle"}, {"x_param_index", 0}, {"y_param_index", 3}, {"x_min", 50000.0}, {"x_max", 250000.0},
-        {"y_min", 20000.0}, {"y_max", 250000.0}},
+       {{"type", "rectangle"},
+        {"x_param_index", 0},
+        {"y_param_index", 3},
+        {"x_min", 50000.0},
+        {"x_max", 250000.0},
+        {"y_min", 20000.0},
+        {"y_max", 250000.0}},
        8},
       {"fcs/instruments/Saeys_11.fcs",
-       {{"type", "rectangle"}, {"x_param_index", 8}, {"y_param_index", 16}, {"x_min", 20000.0}, {"x_max", 200000.0},
-        {"y_min", 5000.0}, {"y_max", 200000.0}},
+       {{"type", "rectangle"},
+        {"x_param_index", 8},
+        {"y_param_index", 16},
+        {"x_min", 20000.0},
+        {"x_max", 200000.0},
+        {"y_min", 5000.0},
+        {"y_max", 200000.0}},
        7},
   };
   for (const auto& c : cases) {
@@ -333,13 +367,16 @@ TEST(StatsRealFiles, CompensatedRepliesDoNotDependOnWhatTheCacheHolds) {
     std::vector<std::pair<const char*, Json>> calls;
     for (const Json& indices : {Json(nullptr), Json::array(), Json::array({c.marker}),
                                 Json::array({c.scatter_gate["x_param_index"], c.marker})}) {
-      Json tree = {{{"id", "cells"}, {"gate", c.scatter_gate}, {"ancestor_ids", Json::array()}, {"parameter_indices", indices}},
-                   {{"id", "bright"}, {"gate", marker_gate}, {"ancestor_ids", {"cells"}}, {"parameter_indices", indices}}};
+      Json tree = {
+          {{"id", "cells"}, {"gate", c.scatter_gate}, {"ancestor_ids", Json::array()}, {"parameter_indices", indices}},
+          {{"id", "bright"}, {"gate", marker_gate}, {"ancestor_ids", {"cells"}}, {"parameter_indices", indices}}};
       calls.push_back({"get_batch_gate_statistics", {{"path", path}, {"requests", tree}}});
     }
-    calls.push_back({"get_gate_statistics", {{"path", path}, {"gate", marker_gate}, {"parentGate", c.scatter_gate},
-                                             {"parameterIndices", {c.marker}}}});
-    calls.push_back({"evaluate_gate_with_parent", {{"path", path}, {"gate", marker_gate}, {"parentGate", c.scatter_gate}}});
+    calls.push_back(
+        {"get_gate_statistics",
+         {{"path", path}, {"gate", marker_gate}, {"parentGate", c.scatter_gate}, {"parameterIndices", {c.marker}}}});
+    calls.push_back(
+        {"evaluate_gate_with_parent", {{"path", path}, {"gate", marker_gate}, {"parentGate", c.scatter_gate}}});
     for (auto& [cmd, args] : calls) {
       SCOPED_TRACE(cmd + (" " + args.dump()).substr(0, 200));
       args.update(comp);
@@ -362,14 +399,26 @@ TEST(StatsRealFiles, CommandsAnswerThroughInvoke) {
   for (const auto& entry : fs::recursive_directory_iterator(data / "fcs")) {
     const std::string name = entry.path().filename().string();
     const std::string rel = fs::relative(entry.path(), data / "fcs").string();
-    if (!entry.is_regular_file() || rel.rfind("instruments/", 0) != 0 || name.find(".txt") != std::string::npos) continue;
+    if (!entry.is_regular_file() || rel.rfind("instruments/", 0) != 0 || name.find(".txt") != std::string::npos)
+      continue;
     SCOPED_TRACE(rel);
     const std::string path = entry.path().string();
     Json tree = {
-        {{"id", "all"}, {"gate", range(0, -1e300, 1e300)}, {"ancestor_ids", Json::array()}, {"parameter_indices", nullptr}},
-        {{"id", "half"}, {"gate", {{"type", "rectangle"}, {"x_param_index", 0}, {"y_param_index", 1},
-                                   {"x_min", -1e300}, {"x_max", 1e300}, {"y_min", -1e300}, {"y_max", 1e300}}},
-         {"ancestor_ids", {"all"}}, {"parameter_indices", {0, 1}}},
+        {{"id", "all"},
+         {"gate", range(0, -1e300, 1e300)},
+         {"ancestor_ids", Json::array()},
+         {"parameter_indices", nullptr}},
+        {{"id", "half"},
+         {"gate",
+          {{"type", "rectangle"},
+           {"x_param_index", 0},
+           {"y_param_index", 1},
+           {"x_min", -1e300},
+           {"x_max", 1e300},
+           {"y_min", -1e300},
+           {"y_max", 1e300}}},
+         {"ancestor_ids", {"all"}},
+         {"parameter_indices", {0, 1}}},
     };
     auto raw = test::run_invoke("get_batch_gate_statistics", Json{{"path", path}, {"requests", tree}}.dump());
     // Files the reader refuses are the reader's tests' concern; they must fail cleanly here.

@@ -61,8 +61,9 @@ TEST(Workspace, Failures) {
   const auto huge = tmp / "huge.qvws";
   { std::ofstream(huge.string()).put('{'); }
   std::filesystem::resize_file(huge, kDefaultWorkspaceMaxBytes + 1);
-  EXPECT_EQ(call_error("load_workspace", {{"path", huge.string()}}),
-            "Failed to load workspace: " + huge.string() + " is larger than a workspace may be (268435456 bytes at most)");
+  EXPECT_EQ(
+      call_error("load_workspace", {{"path", huge.string()}}),
+      "Failed to load workspace: " + huge.string() + " is larger than a workspace may be (268435456 bytes at most)");
 
   EXPECT_EQ(call_error("save_workspace", {{"path", (tmp / "no" / "w.qvws").string()}, {"data", "x"}}),
             "Failed to write temporary workspace file: No such file or directory (os error 2)");

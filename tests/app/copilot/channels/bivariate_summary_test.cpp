@@ -40,8 +40,7 @@ TEST(BivariateSummaryText, NumbersByMagnitude) {
 
 TEST(BivariateSummaryText, RefusalsOfTheSummary) {
   const std::vector<double> three(3, 1.0), four(4, 1.0);
-  EXPECT_EQ(std::get<std::string>(summarize_bivariate_geometry(three, four)),
-            "X and Y are not paired (3 vs 4 values)");
+  EXPECT_EQ(std::get<std::string>(summarize_bivariate_geometry(three, four)), "X and Y are not paired (3 vs 4 values)");
   EXPECT_EQ(std::get<std::string>(summarize_bivariate_geometry({}, {})),
             "the population contains no events, so there is nothing to summarize");
   std::vector<double> x(1000, std::nan("")), y(1000, 1.0);
@@ -129,8 +128,8 @@ TEST(BivariateSummaryText, AgreesWithNumpyOnTheCompensationExample) {
     SCOPED_TRACE(key);
     const Json& want = ref[key];
     const auto c = std::string(key) == "bivariate_raw" ? std::nullopt : std::optional<CompensationContext>(comp);
-    const auto loaded = run_population_columns_task({want["x_index"].get<std::uint64_t>(), want["y_index"].get<std::uint64_t>()},
-                                                    path, std::nullopt, c);
+    const auto loaded = run_population_columns_task(
+        {want["x_index"].get<std::uint64_t>(), want["y_index"].get<std::uint64_t>()}, path, std::nullopt, c);
     ASSERT_TRUE(std::holds_alternative<PopulationColumns>(loaded)) << std::get<std::string>(loaded);
     const auto& cols = std::get<PopulationColumns>(loaded).columns;
     const BivariateSummary s = summary_of(cols.at(0), cols.at(1));

@@ -26,8 +26,7 @@ TEST(ChannelAliasTable, AliasNamesAMarkerOrGivesWayToTheFile) {
            // No $PnS to give way to: the alias stays, trimmed.
            Case{R"([{"index": 1, "alias": " gate me "}])", {"CD8 PE", "gate me", "CD3 APC", "CD8 PE"}},
            // The first alias of an index counts, even when it is blank.
-           Case{R"([{"index": 3, "alias": "CD19"}, {"index": 3, "alias": "CD20"}])",
-                {"CD8 PE", "", "CD3 APC", "CD19"}},
+           Case{R"([{"index": 3, "alias": "CD19"}, {"index": 3, "alias": "CD20"}])", {"CD8 PE", "", "CD3 APC", "CD19"}},
            Case{R"([{"index": 3, "alias": ""}, {"index": 3, "alias": "CD20"}])", {"CD8 PE", "", "CD3 APC", "CD8 PE"}},
            Case{R"([{"index": 9, "alias": "CD4"}])", {"CD8 PE", "", "CD3 APC", "CD8 PE"}},
        }) {

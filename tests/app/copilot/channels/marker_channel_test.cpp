@@ -11,9 +11,8 @@ namespace {
 
 // Twelve channels: CD8 alone on 7, CD4 alone on 2 and 9, channel 5 names two markers.
 std::vector<ChannelLabel> twelve() {
-  return {{"FSC-A", ""},       {"SSC-A", ""},   {"FL1-A", "CD4"},   {"FL2-A", ""},
-          {"FL3-A", "CD45"},   {"FL4-A", "CD3 CD19"}, {"FL5-A", ""}, {"FL6-A", "CD8"},
-          {"FL7-A", ""},       {"FL8-A", "cd4"}, {"FL9-A", ""},     {"Time", ""}};
+  return {{"FSC-A", ""}, {"SSC-A", ""},    {"FL1-A", "CD4"}, {"FL2-A", ""},    {"FL3-A", "CD45"}, {"FL4-A", "CD3 CD19"},
+          {"FL5-A", ""}, {"FL6-A", "CD8"}, {"FL7-A", ""},    {"FL8-A", "cd4"}, {"FL9-A", ""},     {"Time", ""}};
 }
 
 std::string resolved(const std::string& args, const std::vector<ChannelLabel>& channels) {
@@ -85,13 +84,8 @@ TEST(PulseChannels, PairsWidthsAndScatterChoice) {
   EXPECT_FALSE(is_width_channel(ch, 0));
 
   const std::vector<std::pair<std::vector<std::string>, std::optional<std::size_t>>> choices = {
-      {{"FSC1-A", "FSC-A"}, 1},
-      {{"FSC-H", "FSC1-A"}, 1},
-      {{"FSC", "FSC-H"}, 1},
-      {{"FSC", "FSC-W"}, 0},
-      {{"FSC-W"}, std::nullopt},
-      {{"SSC-A", "FS"}, std::nullopt},
-      {{" fsc-a ", "FSC-A"}, 0},
+      {{"FSC1-A", "FSC-A"}, 1},  {{"FSC-H", "FSC1-A"}, 1},        {{"FSC", "FSC-H"}, 1},     {{"FSC", "FSC-W"}, 0},
+      {{"FSC-W"}, std::nullopt}, {{"SSC-A", "FS"}, std::nullopt}, {{" fsc-a ", "FSC-A"}, 0},
   };
   for (const auto& [names, want] : choices) EXPECT_EQ(find_scatter_pulse_channel(names, "FSC"), want) << names[0];
 }

@@ -59,16 +59,15 @@ TEST(SingletNames, SingletNameNeedsOneDetectorWithTwoPulseMeasures) {
            Case{gate("FSC singlets", 1, 0), Pair{{1, 0}}, PulsePairOrientation::XHeightYArea},
            Case{gate("SINGLET cells", 0, 1), Pair{{0, 1}}, PulsePairOrientation::XAreaYHeight},
            Case{gate("Lymphocytes", 0, 1), none, PulsePairOrientation::NotAPulsePair},
-           Case{gate("Singlets", 0, 2), none, PulsePairOrientation::NotAPulsePair},   // different detectors
-           Case{gate("Singlets", 0, 0), none, PulsePairOrientation::NotAPulsePair},   // same letter
+           Case{gate("Singlets", 0, 2), none, PulsePairOrientation::NotAPulsePair},          // different detectors
+           Case{gate("Singlets", 0, 0), none, PulsePairOrientation::NotAPulsePair},          // same letter
            Case{gate("Singlets", 1, 3), Pair{{1, 3}}, PulsePairOrientation::NotAPulsePair},  // height/width
            Case{gate("Singlets", 0, 4), none, PulsePairOrientation::NotAPulsePair},
-           Case{gate("Singlets", 0, 5), none, PulsePairOrientation::NotAPulsePair},   // out of range
+           Case{gate("Singlets", 0, 5), none, PulsePairOrientation::NotAPulsePair},  // out of range
            Case{gate("Singlets", parse_json("1.0"), 0), none, PulsePairOrientation::NotAPulsePair},
            Case{gate("Singlets", "0", 1), none, PulsePairOrientation::NotAPulsePair},
            Case{gate("Singlets", std::int64_t{-1}, 1), none, PulsePairOrientation::NotAPulsePair},
-           Case{Json{{"x_parameter_index", 0}, {"y_parameter_index", 1}}, none,
-                PulsePairOrientation::NotAPulsePair},
+           Case{Json{{"x_parameter_index", 0}, {"y_parameter_index", 1}}, none, PulsePairOrientation::NotAPulsePair},
            Case{Json{{"name", 7}, {"x_parameter_index", 0}, {"y_parameter_index", 1}}, none,
                 PulsePairOrientation::NotAPulsePair},
            Case{parse_json("[\"Singlets\"]"), none, PulsePairOrientation::NotAPulsePair},

@@ -115,11 +115,11 @@ TEST(BooleanGateTool, ProposesUnderTheOperandsParent) {
   for (auto it = d.begin(); it != d.end(); ++it) keys.push_back(it.key());
   EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
   EXPECT_EQ(o.text, "Boolean gate 'CD3+ OR CD19+ (2)' (OR of 'CD3+', 'CD19+') proposed with id " + g.gate_id +
-                               ", placed under the operands' parent 'Lymphocytes'. It is PENDING the analyst's "
-                               "approval, so list_gates will not show it yet. A child may use parent_gate_id '" +
-                               g.gate_id +
-                               "'. Do not propose it again. A gate named 'CD3+ OR CD19+' already exists, so this one "
-                               "is named 'CD3+ OR CD19+ (2)'.");
+                        ", placed under the operands' parent 'Lymphocytes'. It is PENDING the analyst's "
+                        "approval, so list_gates will not show it yet. A child may use parent_gate_id '" +
+                        g.gate_id +
+                        "'. Do not propose it again. A gate named 'CD3+ OR CD19+' already exists, so this one "
+                        "is named 'CD3+ OR CD19+ (2)'.");
 
   EXPECT_EQ(g.signature, "boolean:or:h2,h3");
   EXPECT_TRUE(g.axes.empty());
@@ -138,7 +138,7 @@ TEST(BooleanGateTool, ProposesUnderTheOperandsParent) {
   EXPECT_TRUE(again.only_pending);
   EXPECT_TRUE(again.actions.empty());
   EXPECT_EQ(again.text, "Not proposed again: 'CD3+ OR CD19+ (2)' [" + g.gate_id +
-                                   "] already combines these gates this way and is pending the analyst's approval.");
+                            "] already combines these gates this way and is pending the analyst's approval.");
   EXPECT_EQ(p.pending.size(), 1u);
   GateToolOutcome both = run(p, w, R"({"operation": "and", "operand_gate_ids": ["h3", "h2"]})");
   EXPECT_FALSE(both.refused);
@@ -165,7 +165,7 @@ TEST(BooleanGateTool, TopLevelAndPendingOperands) {
   ASSERT_FALSE(negated.refused) << negated.text;
   EXPECT_EQ(p.pending[1].name, "NOT Monocytes");
   EXPECT_EQ(negated.text.find("Boolean gate 'NOT Monocytes' (NOT of 'Monocytes') proposed with id " +
-                                     p.pending[1].gate_id + ", at the top level (NOT is taken against all events)."),
+                              p.pending[1].gate_id + ", at the top level (NOT is taken against all events)."),
             0u)
       << negated.text;
 
@@ -190,8 +190,9 @@ TEST(BooleanGateTool, TopLevelAndPendingOperands) {
   sibling["name"] = "Inside too";
   stamp_pending_identity(sibling, p.pending, w.gates);
   register_pending_gate(p.pending, sibling, w.gates, nullptr);
-  GateToolOutcome under = run(p, w, "{\"operation\": \"and\", \"operand_gate_ids\": [\"" + p.pending[3].gate_id +
-                                        "\", \"" + p.pending[4].gate_id + "\"]}");
+  GateToolOutcome under = run(p, w,
+                              "{\"operation\": \"and\", \"operand_gate_ids\": [\"" + p.pending[3].gate_id + "\", \"" +
+                                  p.pending[4].gate_id + "\"]}");
   ASSERT_FALSE(under.refused) << under.text;
   const Json& ud = std::get<CreateGateAction>(under.actions[0]).definition;
   EXPECT_EQ(ud["parent_gate_id"], p.pending[0].gate_id);

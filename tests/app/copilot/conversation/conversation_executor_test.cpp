@@ -88,12 +88,13 @@ TEST(ConversationExecutor, MeasuringAPendingGateIsExplained) {
     GateToolOutcome o = execute_copilot_gate_tool(p, call(c.tool, c.args), w);
     EXPECT_TRUE(o.refused);
     EXPECT_FALSE(o.only_pending);
-    EXPECT_EQ(o.text, "Error: 'Monocytes' is a gate you proposed in this conversation. It is pending the "
-                             "analyst's approval and is NOT in the hierarchy yet, so " +
-                                 std::string(c.tool) +
-                                 " cannot use it — this is expected, not a failure. It is already proposed; do not "
-                                 "propose it again. " +
-                                 c.advice);
+    EXPECT_EQ(o.text,
+              "Error: 'Monocytes' is a gate you proposed in this conversation. It is pending the "
+              "analyst's approval and is NOT in the hierarchy yet, so " +
+                  std::string(c.tool) +
+                  " cannot use it — this is expected, not a failure. It is already proposed; do not "
+                  "propose it again. " +
+                  c.advice);
   }
   // A text that is also a workspace gate's id keeps the executor's answer.
   GateToolOutcome kept = execute_copilot_gate_tool(p, call("evaluate_gate", R"({"gate_id": "CD4+ T"})"), w);
@@ -102,7 +103,8 @@ TEST(ConversationExecutor, MeasuringAPendingGateIsExplained) {
   // A pending gate's id is left to the executor's own refusal.
   const std::string by_id = "{\"gate_id\": \"" + p.pending[1].gate_id + "\"}";
   GateToolOutcome id_only = execute_copilot_gate_tool(p, call("evaluate_gate", by_id.c_str()), w);
-  EXPECT_EQ(id_only.text, "Error: Gate '" + p.pending[1].gate_id + "' not found. Use list_gates to see available gates.");
+  EXPECT_EQ(id_only.text,
+            "Error: Gate '" + p.pending[1].gate_id + "' not found. Use list_gates to see available gates.");
 }
 
 TEST(ConversationExecutor, ValuesAreRecordedOnlyFromAnswersWithoutError) {
@@ -110,8 +112,8 @@ TEST(ConversationExecutor, ValuesAreRecordedOnlyFromAnswersWithoutError) {
   WorkspaceContext w;
   w.active_file_path = (data / "fcs/instruments/Accuri - C6.fcs").string();
   ConversationProposals p;
-  GateToolOutcome failed =
-      execute_copilot_gate_tool(p, call("analyze_distributions", R"({"parameter_indices": [2], "gate_id": "nope"})"), w);
+  GateToolOutcome failed = execute_copilot_gate_tool(
+      p, call("analyze_distributions", R"({"parameter_indices": [2], "gate_id": "nope"})"), w);
   ASSERT_TRUE(failed.refused) << failed.text;
   EXPECT_TRUE(p.evidence.measured_cuts.empty());
 
@@ -138,20 +140,20 @@ TEST(ConversationExecutor, ParentCheckOfTheGateMakingTools) {
   // "Singlets" is pending by its requested name and in the hierarchy.
   for (const GateToolRoute& route : gate_tool_routes()) {
     SCOPED_TRACE(std::string(route.name));
-    GateToolOutcome o = execute_copilot_gate_tool(
-        p, call(std::string(route.name), R"({"name": "CD4+", "operand_gate_ids": ["h1", "h2"],
+    GateToolOutcome o =
+        execute_copilot_gate_tool(p, call(std::string(route.name), R"({"name": "CD4+", "operand_gate_ids": ["h1", "h2"],
                                             "operation": "and", "parent_gate_name": "Singlets"})"),
-        w);
+                                  w);
     EXPECT_TRUE(o.refused);
     EXPECT_FALSE(o.only_pending);
     EXPECT_TRUE(o.actions.empty());
     EXPECT_EQ(o.call_id, "call-9");
-    EXPECT_EQ(o.text.rfind("Nothing was done: the parent 'Singlets' is ambiguous — 2 gates answer", 0), 0u)
-        << o.text;
+    EXPECT_EQ(o.text.rfind("Nothing was done: the parent 'Singlets' is ambiguous — 2 gates answer", 0), 0u) << o.text;
   }
   EXPECT_EQ(p.pending.size(), before.size());
   // The workspace-change tools skip it: delete_gate answers for itself.
-  GateToolOutcome del = execute_copilot_gate_tool(p, call("delete_gate", R"({"gate_id": "h2", "parent_gate_name": "Singlets"})"), w);
+  GateToolOutcome del =
+      execute_copilot_gate_tool(p, call("delete_gate", R"({"gate_id": "h2", "parent_gate_name": "Singlets"})"), w);
   EXPECT_FALSE(del.refused) << del.text;
   ASSERT_EQ(del.actions.size(), 1u);
 }
@@ -165,9 +167,14 @@ TEST(ConversationExecutor, HostileCallsNeverCrashAndChangeNothing) {
   std::string many = R"({"operation": "or", "operand_gate_ids": [)";
   for (int i = 0; i < 10000; ++i) many += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
   many += "]}";
-  const std::vector<std::string> hostile_args{"null", "[]", "7", "\"text\"", R"({"parent_gate_id": 5})",
+  const std::vector<std::string> hostile_args{"null",
+                                              "[]",
+                                              "7",
+                                              "\"text\"",
+                                              R"({"parent_gate_id": 5})",
                                               R"({"parent_gate_id": ["h1"], "parent_gate_name": {"a": 1}})",
-                                              R"({"gate_id": 3})", many};
+                                              R"({"gate_id": 3})",
+                                              many};
   std::vector<std::string> names;
   for (const GateToolRoute& r : gate_tool_routes()) names.emplace_back(r.name);
   for (const char* other : {"list_gates", "get_statistics", "evaluate_gate", "delete_gate", "", "no_such_tool"})
@@ -186,7 +193,11 @@ TEST(ConversationExecutor, HostileCallsNeverCrashAndChangeNothing) {
 TEST(ConversationProposalsStart, CountsAfterEveryEarlierProposalId) {
   std::vector<ChatMessage> messages{
       {ChatRole::User, "Gate P2 for me, and CD4 at 1500", {}, {}, {}},
-      {ChatRole::Assistant, "I measured P7 and P12; P99999999999999999999 is no id; PP3, P4x and 3P5 neither.", {}, {}, {}},
+      {ChatRole::Assistant,
+       "I measured P7 and P12; P99999999999999999999 is no id; PP3, P4x and 3P5 neither.",
+       {},
+       {},
+       {}},
       {ChatRole::Tool, "Proposal P9: cut at 412.", std::string("t1"), {}, {}},
   };
   RequestAnalysis request;

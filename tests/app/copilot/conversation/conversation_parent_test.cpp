@@ -51,7 +51,7 @@ TEST(ConversationParent, ReferencesSettleOnOneGate) {
                                          pending_gate("g-222222222222", "CD4+ (2)", "CD4+")};
   struct Case {
     const char* arguments;
-    const char* id;    // nullptr: unchanged
+    const char* id;  // nullptr: unchanged
     const char* name;
   };
   const Case cases[] = {
@@ -78,8 +78,7 @@ TEST(ConversationParent, ReferencesSettleOnOneGate) {
 }
 
 TEST(ConversationParent, AmbiguousNamesAreRefused) {
-  const std::vector<GateContextEntry> hierarchy{gate("h1", "Cells"), gate("h2", "Singlets", "h1"),
-                                                gate("h4", "CD4+")};
+  const std::vector<GateContextEntry> hierarchy{gate("h1", "Cells"), gate("h2", "Singlets", "h1"), gate("h4", "CD4+")};
   const std::vector<PendingGate> pending{pending_gate("g-111111111111", "Singlets"),
                                          pending_gate("g-222222222222", "CD4+ (2)", "CD4+")};
   Json a{{"parent_gate_name", "Singlets"}};

@@ -27,8 +27,7 @@ FakeStep calls(std::vector<FakeToolCall> c) {
 
 Json request(const Json& messages) {
   return Json{{"messages", messages},
-              {"workspace_context",
-               parse_json(R"({"gates": [{"id": "a1", "name": "A", "gate_type": "rectangle"},
+              {"workspace_context", parse_json(R"({"gates": [{"id": "a1", "name": "A", "gate_type": "rectangle"},
                                         {"id": "b1", "name": "B", "gate_type": "rectangle"}]})")},
               {"intent_hint", "action"}};
 }

@@ -42,7 +42,7 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
             "The gate was NOT created: 'P1' is not a proposal from this conversation. No proposals yet: call "
             "propose_singlet_gate, propose_scatter_gate or find_threshold first.");
 
-  propose("propose_scatter_gate", "{}");                                // P1 Cells
+  propose("propose_scatter_gate", "{}");                                  // P1 Cells
   propose("find_threshold", R"({"marker": "CD3", "whole_file": true})");  // P2 CD3+, P3 CD3-
 
   const GateToolOutcome cells = create(parse_json(R"({"from_proposal": " p1 ", "name": "Cells"})"));
@@ -59,8 +59,8 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
   EXPECT_FALSE(again.refused);
   EXPECT_TRUE(again.only_pending);
   EXPECT_EQ(again.text.rfind("Not proposed again: the identical gate is already pending the analyst's approval "
-                                    "as 'Cells' from earlier in this conversation.",
-                                    0),
+                             "as 'Cells' from earlier in this conversation.",
+                             0),
             0u)
       << again.text;
   EXPECT_NE(again.text.find("Pending now: 'Cells'."), std::string::npos);
@@ -89,8 +89,8 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
   ASSERT_FALSE(cd3.refused) << cd3.text;
   EXPECT_EQ(definition(cd3)["parent_gate_name"], "Cells");
   EXPECT_NE(cd3.text.find("\nPlaced under 'Cells': a marker gate belongs under the deepest quality-control gate "
-                                 "(scatter, then singlets, then viability). Name a different parent_gate_name only if "
-                                 "the user asked for another hierarchy."),
+                          "(scatter, then singlets, then viability). Name a different parent_gate_name only if "
+                          "the user asked for another hierarchy."),
             std::string::npos)
       << cd3.text;
   const std::string auto_note =
@@ -109,8 +109,7 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
   const GateToolOutcome cd4 = create(parse_json(R"({"from_proposal": "P6"})"));
   ASSERT_FALSE(cd4.refused) << cd4.text;
   EXPECT_EQ(definition(cd4)["parent_gate_name"], "CD3+");
-  EXPECT_NE(cd4.text.find("\nPlaced under 'CD3+': a T-cell subset belongs under the CD3+ gate."),
-            std::string::npos)
+  EXPECT_NE(cd4.text.find("\nPlaced under 'CD3+': a T-cell subset belongs under the CD3+ gate."), std::string::npos)
       << cd4.text;
   ASSERT_EQ(turn.pending.size(), 4u);
 
@@ -119,13 +118,13 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
       R"({"name": "CD45+", "gate_type": "range", "x_parameter_index": 3, "coordinates": {"min": 777.7, "max": 5000}, "parent_gate_name": "CD3+"})"));
   EXPECT_TRUE(typed.refused);
   EXPECT_EQ(typed.text.rfind("The gate was NOT created: its coordinates were not computed by a tool in this "
-                                    "conversation.\n  - channel [3] FL1-A",
-                                    0),
+                             "conversation.\n  - channel [3] FL1-A",
+                             0),
             0u)
       << typed.text;
   EXPECT_NE(typed.text.find("\nBoundaries typed by hand are not accepted for marker or singlet gates: they "
-                                   "cannot be checked against the data. Call find_threshold with {\"parameter_index\": "
-                                   "3, \"parent_gate_name\": \"CD3+\"}, then create_gate with"),
+                            "cannot be checked against the data. Call find_threshold with {\"parameter_index\": "
+                            "3, \"parent_gate_name\": \"CD3+\"}, then create_gate with"),
             std::string::npos)
       << typed.text;
   EXPECT_EQ(turn.pending.size(), 4u);
@@ -148,7 +147,7 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
   EXPECT_EQ(definition(redo)["gate_id"], cells_id);
   EXPECT_EQ(definition(redo)["replaces"], "Cells");
   EXPECT_NE(redo.text.find("\nProposed as a REPLACEMENT for 'Cells', as the user asked: the earlier gate stays "
-                                  "until the analyst removes it."),
+                           "until the analyst removes it."),
             std::string::npos);
   EXPECT_EQ(turn.pending.size(), 5u);
 }
@@ -200,8 +199,8 @@ TEST_F(CreateGateTurn, DistinctPopulationsAreNotDuplicates) {
       EXPECT_FALSE(o.refused) << s.name << ": " << o.text;
     } else {
       EXPECT_EQ(o.text.rfind("Not proposed again: the same marker population is already pending the analyst's "
-                                    "approval as 'CD45+ CCR7-'",
-                                    0),
+                             "approval as 'CD45+ CCR7-'",
+                             0),
                 0u)
           << o.text;
     }
@@ -225,18 +224,20 @@ TEST(CreateGateTurnSinglets, TypedSingletPolygonIsRefusedWithTheSingletHint) {
       R"({"name": "Singlets", "gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 6, "parent_gate_name": "Cells",
           "coordinates": {"vertices": [[1000, 800], [900000, 700000], [900000, 900000], [1000, 1200]]}})");
   ASSERT_FALSE(dispatch_proposer_tool(turn, ToolCall{"p", "propose_scatter_gate", Json::object()}, w).refused);
-  ASSERT_FALSE(create_gate_in_conversation(turn, ToolCall{"c", "create_gate", parse_json(R"({"from_proposal": "P1"})")}, w)
-                   .refused);
+  ASSERT_FALSE(
+      create_gate_in_conversation(turn, ToolCall{"c", "create_gate", parse_json(R"({"from_proposal": "P1"})")}, w)
+          .refused);
   const GateToolOutcome o = create_gate_in_conversation(turn, ToolCall{"c", "create_gate", typed}, w);
   EXPECT_TRUE(o.refused);
   EXPECT_EQ(o.text.rfind("The gate was NOT created: its coordinates were not computed by a tool in this "
-                                "conversation.\n  - ",
-                                0),
+                         "conversation.\n  - ",
+                         0),
             0u)
       << o.text;
   const std::string hint =
       "\nBoundaries typed by hand are not accepted for marker or singlet gates: they cannot be checked against the "
-      "data. Call propose_singlet_gate with {\"parent_gate_name\": \"Cells\"}, then create_gate with {\"from_proposal\": "
+      "data. Call propose_singlet_gate with {\"parent_gate_name\": \"Cells\"}, then create_gate with "
+      "{\"from_proposal\": "
       "\"<the id it returns>\", \"name\": \"Singlets\"}.";
   ASSERT_GE(o.text.size(), hint.size());
   EXPECT_EQ(o.text.substr(o.text.size() - hint.size()), hint) << o.text;

@@ -43,9 +43,9 @@ TEST_F(ModelGatesInConversation, RegistersThenAnswersAlreadyPending) {
   EXPECT_EQ(child["parent_gate_id"], turn.pending[0].gate_id);
   EXPECT_EQ(child["parent_gate_name"], parent_name);
   EXPECT_NE(o.text.find("\nGate ids (a child names its parent by parent_gate_id; create_boolean_gate takes them "
-                               "as operands): '" +
-                               parent_name + "' = " + turn.pending[0].gate_id + ", '" +
-                               child["name"].get<std::string>() + "' = " + turn.pending[1].gate_id + "."),
+                        "as operands): '" +
+                        parent_name + "' = " + turn.pending[0].gate_id + ", '" + child["name"].get<std::string>() +
+                        "' = " + turn.pending[1].gate_id + "."),
             std::string::npos)
       << o.text;
   EXPECT_EQ(o.text.find("Renamed because"), std::string::npos);
@@ -59,11 +59,10 @@ TEST_F(ModelGatesInConversation, RegistersThenAnswersAlreadyPending) {
   EXPECT_FALSE(again.refused);
   EXPECT_TRUE(again.only_pending);
   EXPECT_TRUE(again.actions.empty());
-  EXPECT_EQ(again.text, "Not proposed again: PX-9's gates (" + parent_name + ", " +
-                                   child["name"].get<std::string>() +
-                                   ") are already pending the analyst's approval from earlier in this conversation. "
-                                   "Do not call apply_model_gates again; continue with anything else the user asked "
-                                   "for, or finish your reply.");
+  EXPECT_EQ(again.text, "Not proposed again: PX-9's gates (" + parent_name + ", " + child["name"].get<std::string>() +
+                            ") are already pending the analyst's approval from earlier in this conversation. "
+                            "Do not call apply_model_gates again; continue with anything else the user asked "
+                            "for, or finish your reply.");
   EXPECT_EQ(turn.pending.size(), 2u);
   EXPECT_EQ(turn.evidence.measured_cuts, values_before);
 }
@@ -91,12 +90,12 @@ TEST_F(ModelGatesInConversation, PendingParentDroppedTakenNameRenamed) {
   EXPECT_EQ(child["name"], child_name + " (2)");
   EXPECT_EQ(child["requested_name"], child_name);
   EXPECT_NE(r.text.find("\nAlready pending, not proposed again: " + parent_name +
-                               " (a step below it is placed under its parent instead; the counts above include "
-                               "PX-9's own polygon for it)."),
+                        " (a step below it is placed under its parent instead; the counts above include "
+                        "PX-9's own polygon for it)."),
             std::string::npos)
       << r.text;
-  EXPECT_NE(r.text.find("\nRenamed because a gate of that name already exists: '" + child_name +
-                               "' is named '" + child_name + " (2)'. Refer to them by these names or their ids."),
+  EXPECT_NE(r.text.find("\nRenamed because a gate of that name already exists: '" + child_name + "' is named '" +
+                        child_name + " (2)'. Refer to them by these names or their ids."),
             std::string::npos)
       << r.text;
   EXPECT_EQ(turn.pending.size(), 2u);
@@ -121,11 +120,11 @@ TEST(ModelGatesReattach, NearestKeptAncestorBounded) {
     std::optional<std::string> want;
   };
   const std::vector<Case> cases = {
-      {{{"B", "A"}}, "A"},                       // A > B > C, B pending
+      {{{"B", "A"}}, "A"},                      // A > B > C, B pending
       {{{"B", "A"}, {"A", std::nullopt}}, {}},  // A pending too: removed after two rounds
-      {{{"X", "Y"}}, "Y"},                       // not a dropped parent: kept
-      {{{"B", "Y"}, {"Y", "B"}}, "Y"},           // a cycle ends after three replacements
-      {{{"B", "A"}, {"B", "Z"}}, "A"},           // the first record counts
+      {{{"X", "Y"}}, "Y"},                      // not a dropped parent: kept
+      {{{"B", "Y"}, {"Y", "B"}}, "Y"},          // a cycle ends after three replacements
+      {{{"B", "A"}, {"B", "Z"}}, "A"},          // the first record counts
   };
   for (const Case& c : cases) {
     Json d{{"name", "C"}, {"parent_gate_name", "B"}};

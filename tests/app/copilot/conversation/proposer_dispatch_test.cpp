@@ -21,8 +21,7 @@ WorkspaceContext workspace_on(const std::filesystem::path& path) {
   return w;
 }
 
-GateToolOutcome call(ConversationProposals& turn, const WorkspaceContext& w, const char* tool,
-                             const char* arguments) {
+GateToolOutcome call(ConversationProposals& turn, const WorkspaceContext& w, const char* tool, const char* arguments) {
   return dispatch_proposer_tool(turn, ToolCall{"call-1", tool, parse_json(arguments)}, w);
 }
 
@@ -40,8 +39,11 @@ void add_pending(ConversationProposals& turn, const WorkspaceContext& w, const J
   register_pending_gate(turn.pending, definition, w.gates, &file->channels);
 }
 
-const Json kCellsGate = Json{{"name", "Cells"},        {"gate_type", "rectangle"}, {"x_parameter_index", 1},
-                             {"y_parameter_index", 2}, {"coordinates", Json{{"x_min", 0}, {"x_max", 1e9}, {"y_min", 0}, {"y_max", 1e9}}}};
+const Json kCellsGate = Json{{"name", "Cells"},
+                             {"gate_type", "rectangle"},
+                             {"x_parameter_index", 1},
+                             {"y_parameter_index", 2},
+                             {"coordinates", Json{{"x_min", 0}, {"x_max", 1e9}, {"y_min", 0}, {"y_max", 1e9}}}};
 
 constexpr const char* kCd3Note =
     "No parent was named, so this was measured inside 'CD3+' (the CD3+ gate: CD4 and CD8 subsets are measured among "
@@ -172,7 +174,8 @@ TEST(ProposerDispatchRealFiles, RefusalsChangeNothing) {
        "Nothing was measured: parent 'Ghost' is neither a gate proposed earlier in this conversation nor exactly one "
        "existing gate. Omit it to measure the whole file, or use the exact name."},
       {&w, "propose_singlet_gate", R"({"parent_gate_id": "g1"})",
-       "Nothing was measured: the population of existing gate 'Lost' is not available. Measure in its nearest existing ancestor, or "
+       "Nothing was measured: the population of existing gate 'Lost' is not available. Measure in its nearest existing "
+       "ancestor, or "
        "omit the parent for the whole file."},
       {&half_compensated, "propose_scatter_gate", "{}", "Nothing was measured: "},
       // The proposer's own refusal carries no default-population note.

@@ -28,8 +28,8 @@ struct MacsQuantTurn : ::testing::Test {
     ASSERT_TRUE(data) << "shared data not found: " << test::shared_data_searched();
     w.active_file_path = (*data / kMacsQuant).string();
     const GateToolOutcome q = dispatch_proposer_tool(
-        turn, ToolCall{"t", "find_threshold", parse_json(R"({"marker": "CD4", "y_marker": "CD8", "whole_file": true})")},
-        w);
+        turn,
+        ToolCall{"t", "find_threshold", parse_json(R"({"marker": "CD4", "y_marker": "CD8", "whole_file": true})")}, w);
     ASSERT_FALSE(q.refused) << q.text;
     const GateToolOutcome one = dispatch_proposer_tool(
         turn, ToolCall{"t", "find_threshold", parse_json(R"({"marker": "CD3", "whole_file": true})")}, w);
@@ -61,8 +61,7 @@ TEST_F(MacsQuantTurn, SetFromAProposalThenAlreadyPending) {
     EXPECT_EQ(set["gate_ids"][q], turn.pending[q].gate_id);
     EXPECT_EQ(set["names"][q], turn.pending[q].name);
   }
-  EXPECT_EQ(o.text.rfind("Quadrant set proposed on [8] FL6-A vs [4] FL2-A, crosshair at (", 0), 0u)
-      << o.text;
+  EXPECT_EQ(o.text.rfind("Quadrant set proposed on [8] FL6-A vs [4] FL2-A, crosshair at (", 0), 0u) << o.text;
   EXPECT_NE(o.text.find(": upper-right 'CD4+ CD8+' = " + turn.pending[0].gate_id + ", upper-left 'CD4- CD8+' = "),
             std::string::npos)
       << o.text;
@@ -90,7 +89,9 @@ TEST_F(MacsQuantTurn, RefusalsLeaveTheTurnAsItWas) {
   std::vector<double> xs = cols.columns[0], ys = cols.columns[1];
   std::sort(xs.begin(), xs.end());
   std::sort(ys.begin(), ys.end());
-  const Json typed_inside{{"x_parameter_index", 8}, {"y_parameter_index", 4}, {"center_x", xs[xs.size() * 97 / 100]},
+  const Json typed_inside{{"x_parameter_index", 8},
+                          {"y_parameter_index", 4},
+                          {"center_x", xs[xs.size() * 97 / 100]},
                           {"center_y", ys[ys.size() * 97 / 100]}};
   struct Case {
     Json arguments;
@@ -134,8 +135,8 @@ TEST_F(MacsQuantTurn, RefusalsLeaveTheTurnAsItWas) {
   }
   const GateToolOutcome typed = quadrants(turn, w, cases[6].arguments);
   EXPECT_NE(typed.text.find("\nA crosshair typed by hand is not accepted on a marker axis. Call find_threshold "
-                                   "with {\"parameter_index\": 8, \"y_parameter_index\": 4} (inside the parent), then "
-                                   "create_quadrant_gates with {\"from_proposal\": \"<any of its four ids>\"}."),
+                            "with {\"parameter_index\": 8, \"y_parameter_index\": 4} (inside the parent), then "
+                            "create_quadrant_gates with {\"from_proposal\": \"<any of its four ids>\"}."),
             std::string::npos)
       << typed.text;
   WorkspaceContext no_file;
@@ -149,24 +150,28 @@ TEST_F(MacsQuantTurn, NamesAgainstAxesParentsAndTakenNames) {
   Json cd3 = turn.proposals[4].arguments;
   register_pending_gate(turn.pending, cd3, w.gates, &file->channels);
   const GateToolOutcome inside = dispatch_proposer_tool(
-      turn, ToolCall{"t", "find_threshold", parse_json(R"({"marker": "CD4", "y_marker": "CD8", "parent_gate_name": "CD3+"})")}, w);
+      turn,
+      ToolCall{"t", "find_threshold",
+               parse_json(R"({"marker": "CD4", "y_marker": "CD8", "parent_gate_name": "CD3+"})")},
+      w);
   ASSERT_FALSE(inside.refused) << inside.text;
   const std::string id = turn.proposals.back().id;
   GateContextEntry taken;
   taken.id = "w1";
   taken.name = "CD3+ CD4+";
   w.gates.push_back(taken);
-  const GateToolOutcome o = quadrants(turn, w,
-                                     Json{{"from_proposal", id},
-                                          {"parent_gate_name", "cd3+"},
-                                          {"names", Json::array({"CD3+ CD4+", "CD4- CD8+", "CD4- CD8-", "CD4+ CD8-"})}});
+  const GateToolOutcome o =
+      quadrants(turn, w,
+                Json{{"from_proposal", id},
+                     {"parent_gate_name", "cd3+"},
+                     {"names", Json::array({"CD3+ CD4+", "CD4- CD8+", "CD4- CD8-", "CD4+ CD8-"})}});
   ASSERT_FALSE(o.refused) << o.text;
   const Json& set = std::get<CreateGateAction>(o.actions[0]).definition;
   EXPECT_EQ(set["parent_gate_name"], "CD3+");
   EXPECT_EQ(set["names"][0], "CD3+ CD4+ (2)");
   EXPECT_NE(o.text.find(", under 'CD3+': "), std::string::npos) << o.text;
   EXPECT_NE(o.text.find(" Renamed because a gate of that name already exists: 'CD3+ CD4+' is named 'CD3+ "
-                               "CD4+ (2)'."),
+                        "CD4+ (2)'."),
             std::string::npos)
       << o.text;
   ASSERT_EQ(turn.pending.size(), 5u);
@@ -174,7 +179,9 @@ TEST_F(MacsQuantTurn, NamesAgainstAxesParentsAndTakenNames) {
 
   // Scatter axes take a typed crosshair; names given as one text are ignored.
   const GateToolOutcome scatter = quadrants(
-      turn, w, parse_json(R"({"x_parameter_index": 1, "y_parameter_index": 2, "center_x": 20000, "center_y": 20000, "names": "X"})"));
+      turn, w,
+      parse_json(
+          R"({"x_parameter_index": 1, "y_parameter_index": 2, "center_x": 20000, "center_y": 20000, "names": "X"})"));
   ASSERT_FALSE(scatter.refused) << scatter.text;
   const Json& s = std::get<CreateGateAction>(scatter.actions[0]).definition;
   EXPECT_EQ(s["name"], "FSC-A vs SSC-A quadrants");

@@ -27,7 +27,7 @@ std::vector<std::string> order_of(const std::vector<CopilotAction>& actions) {
   for (const CopilotAction& a : actions) {
     if (const auto* c = std::get_if<CreateGateAction>(&a)) {
       out.push_back(c->definition.is_object() && c->definition.contains("name") ? c->definition["name"].dump()
-                                                                                  : std::string("?"));
+                                                                                : std::string("?"));
     } else {
       out.push_back("other");
     }
@@ -93,8 +93,7 @@ TEST(TurnGateOrder, GatesComeAfterWhatTheyName) {
         R"({"name": "B", "gate_id": "g-b"})"},
        {"\"A\"", "\"B\"", "\"Both\""}},
       // A cycle falls back to the first remaining action.
-      {{R"({"name": "X", "parent_gate_name": "Y"})", R"({"name": "Y", "parent_gate_name": "X"})"},
-       {"\"X\"", "\"Y\""}},
+      {{R"({"name": "X", "parent_gate_name": "Y"})", R"({"name": "Y", "parent_gate_name": "X"})"}, {"\"X\"", "\"Y\""}},
       // The id wins over the name; quadrants give their ids and names.
       {{R"({"name": "Q child", "parent_gate_id": "g-q2", "parent_gate_name": "nothing"})",
         R"({"name": "Quads", "gate_ids": ["g-q1", "g-q2"], "names": ["Q1", "Q2"]})"},

@@ -48,9 +48,7 @@ WorkspaceContext one_sample_group() {
   return c;
 }
 
-std::vector<ChannelLabel> channels() {
-  return {{"FSC-A", ""}, {"SSC-A", ""}, {"FL1-A", "CD4"}, {"FL2-A", "CD8"}};
-}
+std::vector<ChannelLabel> channels() { return {{"FSC-A", ""}, {"SSC-A", ""}, {"FL1-A", "CD4"}, {"FL2-A", "CD8"}}; }
 
 const std::string kChannelList = "[0] FSC-A, [1] SSC-A, [2] FL1-A (CD4), [3] FL2-A (CD8)";
 
@@ -89,11 +87,11 @@ TEST(FigureArguments, RefusalsComeFromTheFirstFailingCheck) {
        "percent_of_total or count; for a channel's values compare gates or files"},
       {R"({"measure": "count", "compare_by": "sample_groups"})",
        "compare_by sample_groups needs the one gate whose frequency is compared, e.g. \"gates\": [\"B cells\"]. "
-       "Gates: " + gates5},
+       "Gates: " +
+           gates5},
       {R"({"measure": "count", "compare_by": "groups", "gates": "CD4+, CD8+"})",
        "compare_by sample_groups compares ONE gate's frequency; name exactly one gate"},
-      {R"({"measure": "count", "compare_by": "groups", "gates": "CD5+"})",
-       "no gate named \"CD5+\". Gates: " + gates5},
+      {R"({"measure": "count", "compare_by": "groups", "gates": "CD5+"})", "no gate named \"CD5+\". Gates: " + gates5},
       {R"({"measure": "% of parent", "compare_by": "sample groups", "gates": ["CD4+"], "test": "t"})",
        "compare_by sample_groups needs at least two sample groups with files; there is one (\"Ctrl\"). The user makes "
        "sample groups in the file list. Otherwise compare_by files plots each file",
@@ -140,7 +138,8 @@ TEST(FigureArguments, RefusalsComeFromTheFirstFailingCheck) {
        "no open file named \"Z\". Open files: \"A.fcs\", \"B.fcs\", \"C.fcs\", \"D.fcs\""},
       {R"({"measure": "expression", "compare_by": "files", "parameter": "CD4"})",
        "an expression figure compares at least two groups, and only one file is open: compare gates on it with "
-       "compare_by gates and \"gates\": [...]. Gates: " + gates5,
+       "compare_by gates and \"gates\": [...]. Gates: " +
+           gates5,
        one_file()},
       {R"({"measure": "expression", "compare_by": "files", "parameter": "CD4", "files": ["B"]})",
        "an expression figure compares at least two groups; this has 1. Name more gates or files"},
@@ -345,7 +344,10 @@ TEST(FigureArguments, CompanionsNameTheChannelAndTheMeasuredGate) {
 
 TEST(FigureArguments, TitleKeepsItsFirst120Characters) {
   std::string title;
-  for (int i = 0; i < 100; ++i) title += "\xC3\xA9" "a";  // 200 scalar values
+  for (int i = 0; i < 100; ++i)
+    title +=
+        "\xC3\xA9"
+        "a";  // 200 scalar values
   Json args = parse_json(R"({"measure": "MFI", "compare_by": "files", "parameter": "CD4", "test": "anova"})");
   args["title"] = title;
   auto v = validate_figure_request(args, workspace(), channels());

@@ -73,8 +73,8 @@ TEST(FigureCalls, ExportReadsTheFormatBoundsAndNotesInOrder) {
       {Json{{"format", "  "}}, saved, "Error: format is required: svg, pdf or png", true, false},
       {Json{{"format", true}}, saved, "Error: format is required: svg, pdf or png", true, false},
       {Json::array(), saved, "Error: format is required: svg, pdf or png", true, false},
-      {Json{{"format", "svg"}, {"width", 50}, {"height", "x"}}, saved,
-       "Error: width must be a number from 200 to 4000", true, false},
+      {Json{{"format", "svg"}, {"width", 50}, {"height", "x"}}, saved, "Error: width must be a number from 200 to 4000",
+       true, false},
       {Json{{"format", "svg"}, {"height", "100pt"}}, saved, "Error: height must be a number from 150 to 4000", true,
        false},
       {Json{{"format", "svg"}, {"dpi", "nan"}}, saved, "Error: dpi must be a number from 72 to 1200", true, false},
@@ -129,8 +129,8 @@ TEST(FigureCalls, BuildChecksSendsAndDescribesOrStopsAtTheFirstFailure) {
             "Error: no FCS file is open. Open the files to plot first.");
   EXPECT_FALSE(figures.sent);
 
-  figures.build =
-      std::get<FigureReport>(read_figure_report(parse_json(R"({"ok": true, "groups": [{"label": "a", "n": 10, "mean": 2.5}]})")));
+  figures.build = std::get<FigureReport>(
+      read_figure_report(parse_json(R"({"ok": true, "groups": [{"label": "a", "n": 10, "mean": 2.5}]})")));
   ToolResult r = run_figure_tool(call("build_figure", args), with_file(), figures);
   EXPECT_FALSE(r.is_error);
   ASSERT_TRUE(figures.sent);
@@ -138,7 +138,8 @@ TEST(FigureCalls, BuildChecksSendsAndDescribesOrStopsAtTheFirstFailure) {
   EXPECT_EQ(figures.sent->at("test"), "t-test");
   EXPECT_EQ(figures.sent->at("groups").size(), 2u);
   EXPECT_TRUE(r.text.starts_with("Graph Builder is open showing this figure.")) << r.text;
-  EXPECT_NE(r.text.find("Figure: Bar chart, mean \xC2\xB1 SEM of FL1-A (CD4) per event.\n"), std::string::npos) << r.text;
+  EXPECT_NE(r.text.find("Figure: Bar chart, mean \xC2\xB1 SEM of FL1-A (CD4) per event.\n"), std::string::npos)
+      << r.text;
   EXPECT_NE(r.text.find("- a: n = 10 events, mean 2.500,"), std::string::npos) << r.text;
   EXPECT_NE(r.text.find("Note: post_hoc was ignored: post-hoc tests follow a test of 3 or more groups.\n"),
             std::string::npos)
@@ -158,9 +159,9 @@ TEST(FigureCalls, BuildChecksSendsAndDescribesOrStopsAtTheFirstFailure) {
 
   // A refusal never reaches the page.
   figures.sent.reset();
-  r = run_figure_tool(call("build_figure", Json{{"measure", "MFI"}, {"compare_by", "files"}, {"parameter", "CD4"},
-                                                {"test", "chi2"}}),
-                      with_file(), figures);
+  r = run_figure_tool(
+      call("build_figure", Json{{"measure", "MFI"}, {"compare_by", "files"}, {"parameter", "CD4"}, {"test", "chi2"}}),
+      with_file(), figures);
   EXPECT_EQ(r.text,
             "Error: test \"chi2\" is not one of t_test, mann_whitney, anova, kruskal_wallis, paired_t, wilcoxon");
   EXPECT_TRUE(r.is_error);
@@ -198,8 +199,11 @@ TEST(FigureCalls, BeadControlsResolveTheirChannelsAndStopAtGraphBuilder) {
   ASSERT_GT(channels.size(), 6u);
 
   const std::string stem0 = beads[0].stem().string(), stem1 = beads[1].stem().string();
-  const Json two = {{"measure", "MFI"}, {"compare_by", "files"}, {"parameter", "[6]"},
-                    {"files", Json::array({stem0, stem1})}, {"test", "Welch"}};
+  const Json two = {{"measure", "MFI"},
+                    {"compare_by", "files"},
+                    {"parameter", "[6]"},
+                    {"files", Json::array({stem0, stem1})},
+                    {"test", "Welch"}};
   auto prepared = validate_figure_request(two, w, channels);
   ASSERT_TRUE(std::holds_alternative<PreparedFigure>(prepared)) << std::get<FigureRefusal>(prepared).text;
   const PreparedFigure& f = std::get<PreparedFigure>(prepared);

@@ -158,8 +158,10 @@ TEST(FigureDescription, PiecesFollowTheModesAndTheReport) {
     const std::string text = describe_figure_result(p, report(cases[i].report));
     EXPECT_TRUE(text.starts_with(kHead)) << i;
     EXPECT_TRUE(text.ends_with(kEnd)) << i;
-    for (const std::string& piece : cases[i].contains) EXPECT_TRUE(has(text, piece)) << i << ": " << piece << "\n" << text;
-    for (const std::string& piece : cases[i].lacks) EXPECT_FALSE(has(text, piece)) << i << ": " << piece << "\n" << text;
+    for (const std::string& piece : cases[i].contains)
+      EXPECT_TRUE(has(text, piece)) << i << ": " << piece << "\n" << text;
+    for (const std::string& piece : cases[i].lacks)
+      EXPECT_FALSE(has(text, piece)) << i << ": " << piece << "\n" << text;
   }
 }
 

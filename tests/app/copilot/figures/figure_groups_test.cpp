@@ -72,8 +72,9 @@ TEST(FigureGroups, GatesByIdThenNameThenCaseBlindName) {
   EXPECT_TRUE(text.ends_with("\"G28\", \"G29\" and 1 more")) << text;
   EXPECT_EQ(text.find("G30"), std::string::npos);
   EXPECT_EQ(gate_example_hint({}), "e.g. \"gates\": [\"CD4+\"]. Gates: none");
-  EXPECT_EQ(gate_example_hint(gs), "e.g. \"gates\": [\"CD3+\"]. Gates: \"Lymphocytes\", \"lymph\", \"Lymphocytes\", "
-                                   "\"CD3+\"");
+  EXPECT_EQ(gate_example_hint(gs),
+            "e.g. \"gates\": [\"CD3+\"]. Gates: \"Lymphocytes\", \"lymph\", \"Lymphocytes\", "
+            "\"CD3+\"");
 }
 
 TEST(FigureGroups, OpenFilesByNameCaseBlindNameOrStem) {
@@ -99,13 +100,13 @@ TEST(FigureGroups, StemsAndPathNames) {
     EXPECT_EQ(file_stem(in), out);
   }
   for (const auto& [in, out] : std::vector<std::pair<const char*, const char*>>{{"/d/x/run.fcs", "run.fcs"},
-                                                                              {"/d/x/", "x"},
-                                                                              {"/d/x/.", "x"},
-                                                                              {"/d/x/./", "x"},
-                                                                              {"run.fcs", "run.fcs"},
-                                                                              {"/d/..", "/d/.."},
-                                                                              {"/", "/"},
-                                                                              {".", "."}}) {
+                                                                                {"/d/x/", "x"},
+                                                                                {"/d/x/.", "x"},
+                                                                                {"/d/x/./", "x"},
+                                                                                {"run.fcs", "run.fcs"},
+                                                                                {"/d/..", "/d/.."},
+                                                                                {"/", "/"},
+                                                                                {".", "."}}) {
     EXPECT_EQ(file_name_of_path(in), out) << in;
   }
   WorkspaceContext c;

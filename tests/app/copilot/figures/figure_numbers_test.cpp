@@ -46,10 +46,20 @@ TEST(FigureNumbers, AgreeWithPythonOverEveryDecade) {
 TEST(FigureNumbers, FormatsOfTheDescription) {
   const double inf = std::numeric_limits<double>::infinity();
   const std::vector<std::pair<std::optional<double>, std::string>> numbers{
-      {0.0, "0"},         {-0.0, "0"},           {1234567.0, "1234567.0"}, {12345678.0, "1.235e7"},
-      {0.0001, "0.0001000"}, {0.00001234, "1.234e-5"}, {1.23456, "1.235"}, {12.3456, "12.35"},
-      {123.456, "123.5"}, {0.0123456, "0.01235"}, {-2.5, "-2.500"},     {std::nan(""), "-"},
-      {inf, "-"},         {std::nullopt, "-"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {1234567.0, "1234567.0"},
+      {12345678.0, "1.235e7"},
+      {0.0001, "0.0001000"},
+      {0.00001234, "1.234e-5"},
+      {1.23456, "1.235"},
+      {12.3456, "12.35"},
+      {123.456, "123.5"},
+      {0.0123456, "0.01235"},
+      {-2.5, "-2.500"},
+      {std::nan(""), "-"},
+      {inf, "-"},
+      {std::nullopt, "-"},
   };
   for (const auto& [x, text] : numbers) EXPECT_EQ(format_figure_number(x), text);
   EXPECT_EQ(format_figure_p_value(0.00005), "5.00e-5");

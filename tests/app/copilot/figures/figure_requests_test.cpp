@@ -60,7 +60,8 @@ TEST_F(ShortWaits, BridgeTextsPassUnchangedAndBadAnswersAreUnreadable) {
 
   Page texty(Json("done"));
   EXPECT_TRUE(error_of(request_figure_build(&texty.events, Json::object())).starts_with("unreadable figure report: "));
-  EXPECT_TRUE(error_of(request_figure_export(&texty.events, "svg", {}, {}, {})).starts_with("unreadable export report: "));
+  EXPECT_TRUE(
+      error_of(request_figure_export(&texty.events, "svg", {}, {}, {})).starts_with("unreadable export report: "));
 }
 
 TEST_F(ShortWaits, ExportWritesEveryKeyAndReadsAnyOutcome) {
@@ -70,7 +71,8 @@ TEST_F(ShortWaits, ExportWritesEveryKeyAndReadsAnyOutcome) {
   EXPECT_EQ(std::get<ExportReport>(r).outcome, "saved");
   EXPECT_FALSE(std::get<ExportReport>(r).file_name);
   EXPECT_EQ(page.payload()["kind"], "export");
-  EXPECT_EQ(page.payload()["payload"], (Json{{"format", "png"}, {"width", nullptr}, {"height", 150.0}, {"dpi", 300.0}}));
+  EXPECT_EQ(page.payload()["payload"],
+            (Json{{"format", "png"}, {"width", nullptr}, {"height", 150.0}, {"dpi", 300.0}}));
 }
 
 // The export_figure tool over the bridge: the page's answer becomes the
@@ -83,10 +85,14 @@ TEST_F(ShortWaits, ExportFigureToolOverTheBridge) {
   } cases[] = {
       {{{"outcome", "saved"}, {"file_name", "graph.png"}}, "The user saved the figure as PNG (\"graph.png\").", false},
       {{{"outcome", "cancelled"}},
-       "The user cancelled the save dialog; no PNG was written. Do not export again unless they ask.", false},
-      {{{"outcome", "no_figure"}}, "Error: no figure is open in Graph Builder. Build one with build_figure first.", true},
+       "The user cancelled the save dialog; no PNG was written. Do not export again unless they ask.",
+       false},
+      {{{"outcome", "no_figure"}},
+       "Error: no figure is open in Graph Builder. Build one with build_figure first.",
+       true},
       {{{"outcome", "failed"}, {"error", "Failed to write PNG: denied"}},
-       "Error: the PNG export failed: Failed to write PNG: denied", true},
+       "Error: the PNG export failed: Failed to write PNG: denied",
+       true},
       {{{"outcome", "odd"}}, "Error: the PNG export failed: no reason given", true},
   };
   for (const auto& c : cases) {
@@ -98,7 +104,8 @@ TEST_F(ShortWaits, ExportFigureToolOverTheBridge) {
     ToolResult r = run_figure_tool(call, WorkspaceContext{}, *service);
     EXPECT_EQ(r.text, c.text);
     EXPECT_EQ(r.is_error, c.is_error);
-    EXPECT_EQ(page.payload()["payload"], (Json{{"format", "png"}, {"width", 4000.0}, {"height", nullptr}, {"dpi", 1200.0}}));
+    EXPECT_EQ(page.payload()["payload"],
+              (Json{{"format", "png"}, {"width", 4000.0}, {"height", nullptr}, {"dpi", 1200.0}}));
   }
 }
 

@@ -13,10 +13,9 @@ TEST(ActiveFile, TopLevelPopulationNames) {
     const char* name;
     bool top;
   };
-  for (Case c : {Case{"CD45+ leukocytes", true}, Case{"Beads", true}, Case{"All Events", true},
-                 Case{"Time gate", true}, Case{"CD45 bright", true}, Case{"Lifetime", true}, Case{"CD45", true},
-                 Case{"LEUKOCYTES", true}, Case{"CD45- debris", false}, Case{"CD4+ T cells", false},
-                 Case{"Singlets", false}, Case{"", false}}) {
+  for (Case c : {Case{"CD45+ leukocytes", true}, Case{"Beads", true}, Case{"All Events", true}, Case{"Time gate", true},
+                 Case{"CD45 bright", true}, Case{"Lifetime", true}, Case{"CD45", true}, Case{"LEUKOCYTES", true},
+                 Case{"CD45- debris", false}, Case{"CD4+ T cells", false}, Case{"Singlets", false}, Case{"", false}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(is_top_level_population_name(c.name), c.top);
   }

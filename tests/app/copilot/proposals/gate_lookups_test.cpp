@@ -102,9 +102,8 @@ TEST(GateLookups, BooleanDefinitions) {
 TEST(GateLookups, QuadrantSetLines) {
   const S names{"CD4+CD8+", "CD4-CD8+", "CD4-CD8-", "CD4+CD8-"};
   const S ids{"g-1", "g-2", "g-3", "g-4"};
-  EXPECT_EQ(quadrant_assignment_lines(names, ids),
-            (S{"upper-right 'CD4+CD8+' = g-1", "upper-left 'CD4-CD8+' = g-2", "lower-left 'CD4-CD8-' = g-3",
-               "lower-right 'CD4+CD8-' = g-4"}));
+  EXPECT_EQ(quadrant_assignment_lines(names, ids), (S{"upper-right 'CD4+CD8+' = g-1", "upper-left 'CD4-CD8+' = g-2",
+                                                      "lower-left 'CD4-CD8-' = g-3", "lower-right 'CD4+CD8-' = g-4"}));
   EXPECT_EQ(name_change_lines(names, names), S{});
   S given = names;
   given[2] = "CD4-CD8- (2)";

@@ -5,9 +5,9 @@
 namespace qv::ai {
 namespace {
 
-const std::vector<ChannelLabel> kChannels{
-    {"FSC-A", ""},    {"FSC-H", ""},    {"SSC-A", ""},      {"FL1-A", "CD4"},      {"FL2-A", "CD8"},
-    {"FL3-A", "7-AAD"}, {"Time", ""},   {"FL4-A", "Viability"}, {"FL5-A", "CD3"}, {"FSC-W", ""}};
+const std::vector<ChannelLabel> kChannels{{"FSC-A", ""},    {"FSC-H", ""},      {"SSC-A", ""}, {"FL1-A", "CD4"},
+                                          {"FL2-A", "CD8"}, {"FL3-A", "7-AAD"}, {"Time", ""},  {"FL4-A", "Viability"},
+                                          {"FL5-A", "CD3"}, {"FSC-W", ""}};
 
 TEST(GateVocabulary, ExclusionNames) {
   struct Case {

@@ -131,7 +131,9 @@ TEST(PendingGates, PopulationIsOwnShapeWithinTheParents) {
   std::vector<GateContextEntry> hierarchy{gate("h1", "Cells"), gate("h2", "Twin"), gate("h3", "Twin")};
   hierarchy[0].population_gate = range_on(0, 10, 20);
   const char* own = R"("gate_type": "range", "x_parameter_index": 2, "coordinates": {"min": 1, "max": 5})";
-  auto definition = [&](const std::string& parent) { return parse_json("{\"name\": \"CD4+\", " + std::string(own) + parent + "}"); };
+  auto definition = [&](const std::string& parent) {
+    return parse_json("{\"name\": \"CD4+\", " + std::string(own) + parent + "}");
+  };
 
   std::vector<PendingGate> pending;
   register_pending_gate(pending, definition(""), hierarchy, nullptr);
@@ -149,8 +151,8 @@ TEST(PendingGates, PopulationIsOwnShapeWithinTheParents) {
   EXPECT_EQ(pending.back().ancestry[0].name, "Cells");
 
   // A parent without a population, a shared name and no match leave none.
-  for (const char* parent : {R"(, "parent_gate_id": "h2")", R"(, "parent_gate_name": "Twin")",
-                             R"(, "parent_gate_name": "Nowhere")"}) {
+  for (const char* parent :
+       {R"(, "parent_gate_id": "h2")", R"(, "parent_gate_name": "Twin")", R"(, "parent_gate_name": "Nowhere")"}) {
     SCOPED_TRACE(parent);
     register_pending_gate(pending, definition(parent), hierarchy, nullptr);
     EXPECT_FALSE(pending.back().definition);
@@ -196,10 +198,10 @@ TEST(PendingGates, ParentPopulationLabels) {
   EXPECT_EQ(resolve_parent_population(pending, Json{{"parent_gate_id", "Cells"}}, hierarchy).label,
             "existing gate 'Cells'");
   EXPECT_EQ(resolve_parent_population(pending, Json{{"parent_gate_name", "Twin"}}, hierarchy).unresolved, "Twin");
-  EXPECT_EQ(resolve_parent_population(pending, Json{{"parent_gate_id", "zz"}, {"parent_gate_name", "Nowhere"}},
-                                      hierarchy)
-                .unresolved,
-            "Nowhere");
+  EXPECT_EQ(
+      resolve_parent_population(pending, Json{{"parent_gate_id", "zz"}, {"parent_gate_name", "Nowhere"}}, hierarchy)
+          .unresolved,
+      "Nowhere");
 }
 
 // The roles come from a real file's channels: FSC-A 0, SSC-A 1, FL1-A 2,
@@ -212,8 +214,8 @@ TEST(PendingGates, DeepestQualityControlGateOnARealFile) {
   ASSERT_TRUE(file);
   const std::vector<ChannelLabel>& ch = file->channels;
 
-  std::vector<GateContextEntry> hierarchy{gate("h1", "Cells"), gate("h2", "Singlets", "h1"),
-                                          gate("h3", "Singlets"), gate("h4", "Scatter"), gate("h5", "CD3")};
+  std::vector<GateContextEntry> hierarchy{gate("h1", "Cells"), gate("h2", "Singlets", "h1"), gate("h3", "Singlets"),
+                                          gate("h4", "Scatter"), gate("h5", "CD3")};
   hierarchy[0].axis_indices = std::vector<std::uint64_t>{0, 1};
   hierarchy[1].axis_indices = std::vector<std::uint64_t>{0, 6};
   hierarchy[2].axis_indices = std::vector<std::uint64_t>{0, 6};

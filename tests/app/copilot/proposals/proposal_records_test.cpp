@@ -35,9 +35,9 @@ TEST(CanonicalJsonText, SortsKeysAndWritesNumbersOneWay) {
 }
 
 TEST(GateSignature, IgnoresNamesAndIdentifiersOnly) {
-  const Json base = parse_json(
-      R"({"name":"CD4+","gate_type":"range","x_parameter_index":3,"coordinates":{"min":150,"max":1002.0},)"
-      R"("parent_gate_name":"Lymphocytes"})");
+  const Json base =
+      parse_json(R"({"name":"CD4+","gate_type":"range","x_parameter_index":3,"coordinates":{"min":150,"max":1002.0},)"
+                 R"("parent_gate_name":"Lymphocytes"})");
   const std::string sig = gate_signature_text(base);
   for (const char* key : {"name", "requested_name", "gate_id", "computed_by", "source", "parent_gate_id"}) {
     Json changed = base;
@@ -105,7 +105,9 @@ TEST(SetParentReference, ReplacesOnObjectsOnly) {
 }
 
 TEST(ProposalRecords, RoundTripThroughJson) {
-  const GateProposal p{"P4", {{3, 412.25}, {1, 50000.0}}, "find_threshold",
+  const GateProposal p{"P4",
+                       {{3, 412.25}, {1, 50000.0}},
+                       "find_threshold",
                        parse_json(R"({"name":"CD4+","gate_type":"rectangle","coordinates":{"x_min":412.3}})")};
   EXPECT_EQ(read_gate_proposal(parse_json(dump_json(gate_proposal_json(p)))), p);
 

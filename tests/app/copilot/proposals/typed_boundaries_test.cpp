@@ -54,7 +54,9 @@ Json polygon(std::uint64_t x, std::uint64_t y, const std::vector<std::pair<doubl
 // A band of half-width `width` (in y) around y = slope * x + intercept + shift.
 std::vector<std::pair<double, double>> band(const proposer::SingletTrend& t, double shift, double width) {
   auto at = [&](double x) { return t.slope * x + t.intercept + shift; };
-  return {{t.x_lo, at(t.x_lo) - width}, {t.x_hi, at(t.x_hi) - width}, {t.x_hi, at(t.x_hi) + width},
+  return {{t.x_lo, at(t.x_lo) - width},
+          {t.x_hi, at(t.x_hi) - width},
+          {t.x_hi, at(t.x_hi) + width},
           {t.x_lo, at(t.x_lo) + width}};
 }
 
@@ -75,8 +77,8 @@ TEST(TypedBoundaries, SingletGatesOnAreaAndHeight) {
 
   ConversationEvidence none;
   ConversationEvidence analysed;  // analysed in the other order
-  record_tool_values(analysed, "analyze_bivariate_distribution", Json{{"x_parameter_index", 6}, {"y_parameter_index", 0}},
-                     "X: min 1 max 2", false, "");
+  record_tool_values(analysed, "analyze_bivariate_distribution",
+                     Json{{"x_parameter_index", 6}, {"y_parameter_index", 0}}, "X: min 1 max 2", false, "");
 
   Json rectangle{{"name", "Singlets"},
                  {"gate_type", "rectangle"},
@@ -97,13 +99,22 @@ TEST(TypedBoundaries, SingletGatesOnAreaAndHeight) {
     S complaints;
   };
   const std::vector<Case> cases = {
-      {"no coordinates", analysed, no_coordinates,
+      {"no coordinates",
+       analysed,
+       no_coordinates,
        {"no coordinates were given and no proposal was named for this singlet gate on " + label}},
-      {"a gate type that is no text", analysed, numeric_type,
+      {"a gate type that is no text",
+       analysed,
+       numeric_type,
        {"no coordinates were given and no proposal was named for this singlet gate on " + label}},
-      {"a rectangle", analysed, rectangle,
-       {"a singlet gate on area vs height is a narrow diagonal band along " + label + "; a rectangle cannot follow it"}},
-      {"never analysed", none, along,
+      {"a rectangle",
+       analysed,
+       rectangle,
+       {"a singlet gate on area vs height is a narrow diagonal band along " + label +
+        "; a rectangle cannot follow it"}},
+      {"never analysed",
+       none,
+       along,
        {"its vertices were not built from analyze_bivariate_distribution of " + label + " in this conversation"}},
       {"along the diagonal", analysed, along, {}},
       {"scatter gate", none, scatter, {}},
@@ -132,7 +143,8 @@ TEST(TypedBoundaries, WidthSingletGateByProvenance) {
   ConversationEvidence none;
   const BoundaryCheck refused = hand_typed_boundary_check(none, {}, gate, file.guard(), file.context);
   ASSERT_EQ(refused.complaints.size(), 2u);
-  EXPECT_TRUE(refused.complaints[0].starts_with("channel [2] FSC-A (FSC-A): its boundaries (1000000, 4000000, 4000000, 1000000)"))
+  EXPECT_TRUE(refused.complaints[0].starts_with(
+      "channel [2] FSC-A (FSC-A): its boundaries (1000000, 4000000, 4000000, 1000000)"))
       << refused.complaints[0];
   EXPECT_TRUE(refused.complaints[1].starts_with("channel [18] FSC-W (FSC-W): its boundaries (20.0, 20.0, 60.0, 60.0)"))
       << refused.complaints[1];
@@ -194,7 +206,8 @@ TEST(TypedBoundaries, MarkerGateOnCompensatedRanges) {
   // An inconsistent compensation report leaves no ranges at all: 5920 is no axis end.
   WorkspaceContext broken = file.context;
   broken.spillover_values->pop_back();
-  EXPECT_EQ(hand_typed_boundary_check(told("cut CD4 at 1,200"), {}, gate, file.guard(), broken).complaints, S{complaint});
+  EXPECT_EQ(hand_typed_boundary_check(told("cut CD4 at 1,200"), {}, gate, file.guard(), broken).complaints,
+            S{complaint});
   evict_fcs_file(file.path);
 }
 
@@ -207,7 +220,10 @@ TEST(TypedBoundaries, TheTimeChannelOfTheMacsQuantFileIsNoMarkerChannel) {
   ASSERT_EQ(file.channels[0].label, "Time");
   ASSERT_EQ(file.channels[5].name, "FL3-A");
   auto range = [](const char* name, std::uint64_t x, std::optional<std::uint64_t> y) {
-    Json g{{"name", name}, {"gate_type", "range"}, {"x_parameter_index", x}, {"coordinates", {{"min", 12.5}, {"max", 345.5}}}};
+    Json g{{"name", name},
+           {"gate_type", "range"},
+           {"x_parameter_index", x},
+           {"coordinates", {{"min", 12.5}, {"max", 345.5}}}};
     if (y) g["y_parameter_index"] = *y;
     return g;
   };
@@ -223,7 +239,9 @@ TEST(TypedBoundaries, TheTimeChannelOfTheMacsQuantFileIsNoMarkerChannel) {
            {range("Stable flow", 0, std::nullopt), GateCategory::other, {}},
            {range("Stable flow", 0, 1), GateCategory::other, {}},
            {range("CD3+", 5, std::nullopt), GateCategory::marker, {cd3}},
-           {range("CD3+", 0, 5), GateCategory::marker, {"channel [5] FL3-A: no coordinates were given and no proposal was named"}},
+           {range("CD3+", 0, 5),
+            GateCategory::marker,
+            {"channel [5] FL3-A: no coordinates were given and no proposal was named"}},
        }) {
     EXPECT_EQ(gate_category(c.gate, file.channels), c.category) << c.gate.dump();
     EXPECT_EQ(hand_typed_boundary_check({}, {}, c.gate, file.guard(), file.context).complaints, c.complaints)

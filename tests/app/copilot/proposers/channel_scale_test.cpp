@@ -44,7 +44,7 @@ TEST(ChannelScale, TwentyNegativesMakeTheSpread) {
   std::vector<double> v = spread(0, 100000, 5000);
   for (int i = 0; i < 19; ++i) v.push_back(-100.0 - i);
   EXPECT_EQ(channel_scale_of(v, 262144).cofactor, 150);  // t = 0, B = 150
-  v.push_back(-500);  // 20 magnitudes 100 … 118 and 500: median 109.5
+  v.push_back(-500);                                     // 20 magnitudes 100 … 118 and 500: median 109.5
   EXPECT_DOUBLE_EQ(channel_scale_of(v, 262144).cofactor, 2.9 * 109.5);
   for (int i = 0; i < 200; ++i) v.push_back(-1000);
   EXPECT_EQ(channel_scale_of(v, 262144).cofactor, 600);  // clamped at 4B

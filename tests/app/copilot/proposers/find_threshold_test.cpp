@@ -107,9 +107,13 @@ TEST(FindThreshold, ATimeChannelKnownByItsLabelIsNoMarkerChannel) {
     EXPECT_TRUE(o.text.ends_with(tail)) << o.text;
   }
   EXPECT_EQ(counter, 2u);
-  for (const auto& [channel, time] : std::vector<std::pair<ChannelLabel, bool>>{
-           {{"HDR-TM", "Time"}, true}, {{"HDR-TM", " time "}, true}, {{"Time", ""}, true}, {{"HDR-T", ""}, true},
-           {{"HDR-T2", ""}, false}, {{"FL1-A", "CD4"}, false}, {{"FL1-A", ""}, false}}) {
+  for (const auto& [channel, time] : std::vector<std::pair<ChannelLabel, bool>>{{{"HDR-TM", "Time"}, true},
+                                                                                {{"HDR-TM", " time "}, true},
+                                                                                {{"Time", ""}, true},
+                                                                                {{"HDR-T", ""}, true},
+                                                                                {{"HDR-T2", ""}, false},
+                                                                                {{"FL1-A", "CD4"}, false},
+                                                                                {{"FL1-A", ""}, false}}) {
     EXPECT_EQ(is_time_channel(channel), time) << channel.name << " " << channel.label;
     EXPECT_EQ(is_marker_channel(channel), !time) << channel.name << " " << channel.label;
   }
@@ -243,7 +247,8 @@ TEST(FindThreshold, SideScatterWithoutForwardScatterStillCuts) {
   EXPECT_FALSE(o.failed) << o.text;
   Fixture none(true);
   none.pop.channels[1].name = "FL0-A";  // no side-scatter channel at all
-  EXPECT_EQ(call(none, R"({"marker": "CD4", "y_marker": "SSC"})", counter).text, "This file has no side-scatter channel.");
+  EXPECT_EQ(call(none, R"({"marker": "CD4", "y_marker": "SSC"})", counter).text,
+            "This file has no side-scatter channel.");
 }
 
 TEST(FindThreshold, TooFewSideScatterValuesNameThePopulation) {
@@ -309,7 +314,10 @@ std::vector<ChannelLabel> named(std::vector<std::string> names) {
 std::string pair_text(const std::string& args, const std::vector<std::string>& names) {
   auto r = choose_singlet_pair(parse_json(args), named(names));
   if (auto* p = std::get_if<SingletPair>(&r))
-    return std::to_string(p->x) + "," + std::to_string(p->y) + (p->width ? " width" : p->orientation > 0 ? " area" : " height");
+    return std::to_string(p->x) + "," + std::to_string(p->y) +
+           (p->width             ? " width"
+            : p->orientation > 0 ? " area"
+                                 : " height");
   return std::get<std::string>(r);
 }
 

@@ -17,15 +17,15 @@ using proposer::ThresholdFinding;
 
 TEST(AdaptiveNumberText, DecimalsShrinkWithMagnitudeAndHalvesGoAwayFromZero) {
   const std::vector<std::pair<double, const char*>> cases = {
-      {999.96, "1000.0"}, {1000, "1000"},  {9.999, "10.00"},   {0.5, "0.5000"},   {0, "0.0000"},
-      {1000.5, "1001"},   {-1000.5, "-1001"}, {2.125, "2.13"}, {-2.125, "-2.13"}, {10.25, "10.3"},
-      {0.3, "0.3000"},    {2.675, "2.67"}, {std::nan(""), "nan"}};
+      {999.96, "1000.0"}, {1000, "1000"},     {9.999, "10.00"},     {0.5, "0.5000"},   {0, "0.0000"},
+      {1000.5, "1001"},   {-1000.5, "-1001"}, {2.125, "2.13"},      {-2.125, "-2.13"}, {10.25, "10.3"},
+      {0.3, "0.3000"},    {2.675, "2.67"},    {std::nan(""), "nan"}};
   for (const auto& [v, text] : cases) EXPECT_EQ(format_adaptive_number(v), text) << v;
 }
 
 TEST(JsonRoundedNumber, RoundsByMagnitude) {
-  const std::vector<std::pair<double, double>> cases = {
-      {1.23456, 1.2346}, {123.45, 123.5}, {99.99995, 100.0}, {0.00005, 0.0001}, {-123.45, -123.5}, {1000, 1000}};
+  const std::vector<std::pair<double, double>> cases = {{1.23456, 1.2346}, {123.45, 123.5},   {99.99995, 100.0},
+                                                        {0.00005, 0.0001}, {-123.45, -123.5}, {1000, 1000}};
   for (const auto& [v, r] : cases) EXPECT_EQ(json_rounded_number(v), Json(r)) << v;
   EXPECT_TRUE(json_rounded_number(std::numeric_limits<double>::infinity()).is_null());
   EXPECT_TRUE(json_rounded_number(std::nan("")).is_null());
@@ -85,8 +85,8 @@ TEST(ThresholdProvenance, HoldsExactlyItsMembers) {
   std::vector<std::string> keys;
   for (auto it = p.begin(); it != p.end(); ++it) keys.push_back(it.key());
   std::sort(keys.begin(), keys.end());
-  EXPECT_EQ(keys, (std::vector<std::string>{"above", "analyzed", "confidence", "cuts", "measuredIn", "method",
-                                            "modes", "separation", "source", "tool", "transform"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"above", "analyzed", "confidence", "cuts", "measuredIn", "method", "modes",
+                                            "separation", "source", "tool", "transform"}));
   EXPECT_EQ(p["source"], "data-driven");
   EXPECT_EQ(p["tool"], "find_threshold");
   EXPECT_TRUE(p["measuredIn"].is_null());

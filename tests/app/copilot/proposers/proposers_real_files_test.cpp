@@ -62,11 +62,12 @@ TEST(ProposersRealFiles, CutsCountsAndScalesMatchNumpy) {
     auto sy = measure_channel_scale(pop, c["y"].get<std::uint64_t>());
     ASSERT_TRUE(std::holds_alternative<ChannelScale>(sy)) << file;
     expect_scale(c["y_scale"], std::get<ChannelScale>(sy), file + " y");
-    const PopulationColumns cols = load_population_columns(pop.path, {x, c["y"].get<std::uint64_t>()}, std::nullopt,
-                                                           std::nullopt);
-    const auto counts = count_quadrants(cols.columns[0], cols.columns[1], c["cut_x"].get<double>(),
-                                        c["cut_y"].get<double>());
-    for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(counts[q], c["quadrants"][q].get<std::uint64_t>()) << file << " " << q;
+    const PopulationColumns cols =
+        load_population_columns(pop.path, {x, c["y"].get<std::uint64_t>()}, std::nullopt, std::nullopt);
+    const auto counts =
+        count_quadrants(cols.columns[0], cols.columns[1], c["cut_x"].get<double>(), c["cut_y"].get<double>());
+    for (std::size_t q = 0; q < 4; ++q)
+      EXPECT_EQ(counts[q], c["quadrants"][q].get<std::uint64_t>()) << file << " " << q;
   }
 }
 
@@ -95,8 +96,8 @@ TEST(ProposersRealFiles, Cd4Cd8QuadrantsInsideTheCd3Gate) {
   EXPECT_NE(q.text.find("\"parent_gate_name\": \"CD3+\""), std::string::npos);
   // The four quadrants share every event of the gate.
   const PopulationColumns cols = load_population_columns(pop.path, {8, 4}, pop.gate, std::nullopt);
-  const auto counts = count_quadrants(cols.columns[0], cols.columns[1], q.proposals[0].cuts[0].value,
-                                      q.proposals[0].cuts[1].value);
+  const auto counts =
+      count_quadrants(cols.columns[0], cols.columns[1], q.proposals[0].cuts[0].value, q.proposals[0].cuts[1].value);
   EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3], cols.population_events);
   EXPECT_NE(q.text.find("(" + std::to_string(cols.population_events) + " events, raw"), std::string::npos) << q.text;
 }

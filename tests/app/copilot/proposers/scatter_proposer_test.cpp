@@ -31,12 +31,18 @@ TEST(ScatterProposer, TargetWordsInTheirTestOrder) {
     std::optional<ScatterTargetKind> kind;
   };
   const std::vector<Case> cases = {
-      {"WBC", ScatterTargetKind::leukocytes},       {"  Lymphocytes ", ScatterTargetKind::lymphocytes},
-      {"leukocytes", ScatterTargetKind::leukocytes}, {"white blood cells", ScatterTargetKind::leukocytes},
-      {"cells without debris", ScatterTargetKind::cells}, {"Cells", ScatterTargetKind::cells},
-      {"no-debris events", ScatterTargetKind::cells}, {" Intact", ScatterTargetKind::cells},
-      {"lymph cells", ScatterTargetKind::lymphocytes}, {"B cells", std::nullopt},
-      {"intact cells", std::nullopt},                {"monocytes", std::nullopt},
+      {"WBC", ScatterTargetKind::leukocytes},
+      {"  Lymphocytes ", ScatterTargetKind::lymphocytes},
+      {"leukocytes", ScatterTargetKind::leukocytes},
+      {"white blood cells", ScatterTargetKind::leukocytes},
+      {"cells without debris", ScatterTargetKind::cells},
+      {"Cells", ScatterTargetKind::cells},
+      {"no-debris events", ScatterTargetKind::cells},
+      {" Intact", ScatterTargetKind::cells},
+      {"lymph cells", ScatterTargetKind::lymphocytes},
+      {"B cells", std::nullopt},
+      {"intact cells", std::nullopt},
+      {"monocytes", std::nullopt},
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(classify_scatter_target(c.target), c.kind) << "'" << c.target << "'";
@@ -162,8 +168,8 @@ TEST(ScatterProposerRealFiles, ProposalMatchesTheFitOnTheSameEvents) {
       {"fcs/instruments/Accuri - C6.fcs", R"({"x_parameter_index": 7})", 0, 1, proposer::ScatterTarget::Cells,
        "Proposal P1: 'Cells', polygon on [0] FSC-A (FSC-A) vs [1] SSC-A (SSC-A), measured in the whole file.\n",
        "It excludes debris"},
-      {"fcs/instruments/Accuri - C6.fcs", R"({"x_parameter_index": 6, "y_parameter_index": 7, "target": "lymphs"})",
-       6, 7, proposer::ScatterTarget::Lymphocytes,
+      {"fcs/instruments/Accuri - C6.fcs", R"({"x_parameter_index": 6, "y_parameter_index": 7, "target": "lymphs"})", 6,
+       7, proposer::ScatterTarget::Lymphocytes,
        "Proposal P1: 'Lymphocytes', polygon on [6] FSC-H (FSC-H) vs [7] SSC-H (SSC-H), measured in the whole file.\n",
        "It is the densest LOW"},
       {"fcs/instruments/Saeys_11.fcs", R"({"target": "WBC"})", 8, 16, proposer::ScatterTarget::Cells,

@@ -49,14 +49,16 @@ TEST(CopilotTurnRecords, ExecutionsKeepTheirKeyOrderAndNulls) {
 TEST(CopilotTurnRecords, TheRequestReadsAsObjectOrArrayOfSixToEight) {
   const Json messages = parse_json(R"([{"role":"user","content":"hi"}])");
   const Json workspace = parse_json(R"({"gates":[]})");
-  ChatWithToolsRequest r = json::read<ChatWithToolsRequest>(Json{{"messages", messages}, {"workspace_context", workspace}});
+  ChatWithToolsRequest r =
+      json::read<ChatWithToolsRequest>(Json{{"messages", messages}, {"workspace_context", workspace}});
   EXPECT_EQ(r.max_tokens, 4096u);
   EXPECT_EQ(r.max_iterations, 10u);
   EXPECT_FALSE(r.read_only);
   EXPECT_FALSE(r.intent_hint);
   EXPECT_FALSE(r.request_id);
 
-  r = json::read<ChatWithToolsRequest>(Json::array({messages, "Be brief.", workspace, 8192, 0, true, "action", "id-1"}));
+  r = json::read<ChatWithToolsRequest>(
+      Json::array({messages, "Be brief.", workspace, 8192, 0, true, "action", "id-1"}));
   EXPECT_EQ(r.system_prompt, "Be brief.");
   EXPECT_EQ(r.max_tokens, 8192u);
   EXPECT_EQ(r.max_iterations, 0u);

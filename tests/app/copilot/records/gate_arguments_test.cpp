@@ -108,11 +108,11 @@ TEST(GateArguments, CoordinatesThatCannotBuildAGateGiveNone) {
 
 TEST(GateArguments, CloneCopiesEveryVariantDeeply) {
   GateSpec::Boolean inner{BooleanOperation::Not, {GateSpec{GateSpec::Label{"set-1", 4}}}};
-  GateSpec::Boolean outer{BooleanOperation::And,
-                          {GateSpec{GateSpec::Polygon{0, 1, {{1, 2}, {3, 4}, {5, 6}}}}, GateSpec{inner},
-                           GateSpec{GateSpec::Quadrant{2, 3, 1, 1, 2}}, GateSpec{GateSpec::Range{4, 1, 2}},
-                           GateSpec{GateSpec::Ellipse{0, 1, 1, 2, 3, 4, 5}},
-                           GateSpec{GateSpec::Rectangle{0, 1, 1, 2, 3, 4}}}};
+  GateSpec::Boolean outer{
+      BooleanOperation::And,
+      {GateSpec{GateSpec::Polygon{0, 1, {{1, 2}, {3, 4}, {5, 6}}}}, GateSpec{inner},
+       GateSpec{GateSpec::Quadrant{2, 3, 1, 1, 2}}, GateSpec{GateSpec::Range{4, 1, 2}},
+       GateSpec{GateSpec::Ellipse{0, 1, 1, 2, 3, 4, 5}}, GateSpec{GateSpec::Rectangle{0, 1, 1, 2, 3, 4}}}};
   const GateSpec original{outer};
   GateSpec copy = clone_gate_spec(original);
   EXPECT_EQ(copy, original);

@@ -37,7 +37,8 @@ std::vector<ChatMessage> after(const char* assistant, std::string user) {
 std::string claude_body(const std::string& text, bool tool_call = false) {
   Json content = Json::array();
   content.push_back(Json{{"type", "text"}, {"text", text}});
-  if (tool_call) content.push_back(Json{{"type", "tool_use"}, {"id", "t1"}, {"name", "list_gates"}, {"input", Json::object()}});
+  if (tool_call)
+    content.push_back(Json{{"type", "tool_use"}, {"id", "t1"}, {"name", "list_gates"}, {"input", Json::object()}});
   Json body{{"content", content},
             {"stop_reason", tool_call ? "tool_use" : "end_turn"},
             {"usage", Json{{"input_tokens", 120}, {"output_tokens", 9}}}};
@@ -80,7 +81,7 @@ class IntentCascade : public ::testing::Test {
     return {t, test::provider_config(t, "sk-classifier", "classifier-model")};
   }
   IntentRecord decide(const std::vector<ChatMessage>& m, std::optional<std::string> hint = std::nullopt,
-                        ProviderType t = ProviderType::Claude, bool read_only = false) {
+                      ProviderType t = ProviderType::Claude, bool read_only = false) {
     return decide_intent(m, hint, classifier_policy_for(t, read_only), provider(t));
   }
 
@@ -110,8 +111,8 @@ TEST_F(IntentCascade, HintRulesAndReadOnlyTurnsCallNoModel) {
       {{msg(ChatRole::Assistant, "Hello")}, std::nullopt, ProviderType::Claude, false, K::Action, S::Skipped},
       {after("Shall I gate the B cells?", "No thanks"), std::nullopt, ProviderType::Claude, false, K::Chat,
        S::FastPath},
-      {after("Would you like me to gate the CD4+ T cells?", "Yes please"), std::nullopt, ProviderType::Claude,
-       false, K::Action, S::FastPath},
+      {after("Would you like me to gate the CD4+ T cells?", "Yes please"), std::nullopt, ProviderType::Claude, false,
+       K::Action, S::FastPath},
       {after(nullptr, "How many events are in this file?"), "data_question", ProviderType::Claude, false,
        K::DataQuestion, S::Hint},
       {after(nullptr, "hello"), " action\n", ProviderType::Claude, false, K::Action, S::Hint},
@@ -151,8 +152,11 @@ TEST_F(IntentCascade, ClassifierRepliesThroughTheClaudeClient) {
        text_reply("Here it is: {\"intent\": \"data_question\", \"confidence\": 0.92} I hope that helps."),
        K::DataQuestion, S::Model, true},
       {"nice plot, love it", text_reply("intent: chat"), K::Action, S::Fallback, true},
-      {"show me the gates", {200, {}, {claude_body("{\"intent\": \"chat\", \"confidence\": 1}", true)}}, K::Action,
-       S::Fallback, true},
+      {"show me the gates",
+       {200, {}, {claude_body("{\"intent\": \"chat\", \"confidence\": 1}", true)}},
+       K::Action,
+       S::Fallback,
+       true},
       {"what now", {500, {}, {"{\"error\": \"overloaded\"}"}}, K::Action, S::Fallback, false},
       {"is it done", {200, {}, {"not json"}}, K::Action, S::Fallback, false},
   };
@@ -176,8 +180,9 @@ TEST_F(IntentCascade, ClassifierRepliesThroughTheClaudeClient) {
   EXPECT_FALSE(body.contains("tools"));
   ASSERT_EQ(body["messages"].size(), 1u);
   EXPECT_EQ(body["messages"][0]["role"], "user");
-  EXPECT_EQ(dump_json(body["messages"][0]["content"]),
-            dump_json(Json(build_classifier_request(after("Here are your gates.", cases[1].user))->messages[0].content)));
+  EXPECT_EQ(
+      dump_json(body["messages"][0]["content"]),
+      dump_json(Json(build_classifier_request(after("Here are your gates.", cases[1].user))->messages[0].content)));
 
   // The counted verdict was cached: the same message after the same assistant
   // message is answered without a call; after another one it is asked again.
@@ -208,8 +213,8 @@ TEST_F(IntentCascade, LatencyCountsOnlyTheClassifierCall) {
   server.queue(text_reply("{\"intent\": \"question\", \"confidence\": 0.7}"));
   server.queue({503, {}, {"busy"}});
   auto policy = classifier_policy_for(ProviderType::Claude, false);
-  IntentRecord model = decide_intent(after(nullptr, "What does a CD45 gate show? (lat)"), std::nullopt, policy,
-                                       provider(), clock);
+  IntentRecord model =
+      decide_intent(after(nullptr, "What does a CD45 gate show? (lat)"), std::nullopt, policy, provider(), clock);
   expect_decision(model, IntentKind::Question, IntentSource::Model, "model");
   EXPECT_EQ(model.latency_ms, 1234u);
   IntentRecord failed =
@@ -262,7 +267,7 @@ TEST_F(IntentCascade, LocalTimeOutBacksOffLocalTurnsOnly) {
   local.timeout = 100ms;
   const MonotonicTime armed_at = monotonic_now();
   IntentRecord d = decide_intent(after(nullptr, "Redo the lymphocyte gate (local)"), std::nullopt, local,
-                                   provider(ProviderType::Local));
+                                 provider(ProviderType::Local));
   expect_decision(d, IntentKind::Action, IntentSource::TimedOut, "local time-out");
 
   // For ten minutes local turns skip the classifier; then it is asked again.
@@ -279,8 +284,8 @@ TEST_F(IntentCascade, LocalTimeOutBacksOffLocalTurnsOnly) {
 
   // A cloud turn in that time still calls its classifier.
   server.queue(text_reply("{\"intent\": \"data_question\", \"confidence\": 0.9}"));
-  expect_decision(decide(after(nullptr, "How many events are left after the singlet gate?")),
-                  IntentKind::DataQuestion, IntentSource::Model, "cloud during back-off");
+  expect_decision(decide(after(nullptr, "How many events are left after the singlet gate?")), IntentKind::DataQuestion,
+                  IntentSource::Model, "cloud during back-off");
   set_local_chat(nullptr);
 }
 

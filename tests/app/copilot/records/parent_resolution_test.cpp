@@ -27,7 +27,8 @@ std::vector<std::string> names(const Ancestry& a) {
 }
 
 TEST(ParentResolution, ReferencesAreTrimmedTextsAndBlankMeansAbsent) {
-  ParentReference r = read_parent_reference(parse_json(R"({"parent_gate_id": "  g-1 ", "parent_gate_name": "\tT cells\n"})"));
+  ParentReference r =
+      read_parent_reference(parse_json(R"({"parent_gate_id": "  g-1 ", "parent_gate_name": "\tT cells\n"})"));
   EXPECT_EQ(r.id, "g-1");
   EXPECT_EQ(r.name, "T cells");
   r = read_parent_reference(parse_json(R"({"parent_gate_id": 7, "parent_gate_name": "   "})"));
@@ -58,7 +59,8 @@ TEST(ParentResolution, IdsFirstThenUniqueExactNames) {
       {R"({"parent_gate_id": 2})", std::vector<std::string>{}, ""},
       {R"({"parent_gate_id": "g-2"})", std::vector<std::string>{"T cells", "Lymphocytes"}, ""},
       // An id that matches wins over a name naming another gate.
-      {R"({"parent_gate_id": "g-2", "parent_gate_name": "Twin"})", std::vector<std::string>{"T cells", "Lymphocytes"}, ""},
+      {R"({"parent_gate_id": "g-2", "parent_gate_name": "Twin"})", std::vector<std::string>{"T cells", "Lymphocytes"},
+       ""},
       // An unmatched id is tried as a name.
       {R"({"parent_gate_id": "T cells"})", std::vector<std::string>{"T cells", "Lymphocytes"}, ""},
       {R"({"parent_gate_id": "Twin"})", std::nullopt, "Twin"},

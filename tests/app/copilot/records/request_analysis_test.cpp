@@ -53,15 +53,17 @@ TEST(RequestAnalysis, SentencesEndAtTheirMarksButNotInsideNumbersOrWords) {
   using V = std::vector<std::string>;
   EXPECT_EQ(detail::request_sentences("Gate CD4, then CD8."), (V{"Gate CD4", " then CD8"}));
   EXPECT_EQ(detail::request_sentences("a,b 1.5 and 2,5"), (V{"a,b 1.5 and 2,5"}));
-  EXPECT_EQ(detail::request_sentences("one!two;three?four\nfive。six"), (V{"one", "two", "three", "four", "five", "six"}));
+  EXPECT_EQ(detail::request_sentences("one!two;three?four\nfive。six"),
+            (V{"one", "two", "three", "four", "five", "six"}));
   EXPECT_EQ(detail::request_sentences("end.\u00a0next"), (V{"end", "\u00a0next"}));  // Unicode white space
   EXPECT_EQ(detail::request_sentences("..!!\n"), (V{".."}));
-  EXPECT_EQ(detail::request_words("CD4-High T-Zellen², über 5%"), (std::vector<std::string>{"cd4-high", "t-zellen²", "über", "5"}));
+  EXPECT_EQ(detail::request_words("CD4-High T-Zellen², über 5%"),
+            (std::vector<std::string>{"cd4-high", "t-zellen²", "über", "5"}));
 }
 
 TEST(RequestAnalysis, NumbersOfTheTwoNewestUserMessagesNewestFirst) {
   const std::vector<ChatMessage> messages{
-      msg(ChatRole::User, "Use 111 here."),       // third newest user message: not read
+      msg(ChatRole::User, "Use 111 here."),  // third newest user message: not read
       msg(ChatRole::User, "Set CD3 above 200"),
       msg(ChatRole::Assistant, "Sure, 300?"),
       msg(ChatRole::User, "No, CD4 at 1.5, and CD4 CD8 at 7"),

@@ -33,18 +33,19 @@ TEST(CopilotSystemPrompt, DescribesAWorkspaceLineByLine) {
     "spillover_channels": ["a", "b", "c", "d", "e", "f", "g", "h"],
     "current_plot": {"x_parameter": 3, "y_parameter": 4, "x_transform": "linear", "y_transform": "linear"}
   })");
-  EXPECT_EQ(build_copilot_system_prompt("Base.", c),
-            "Base.\n\n## Current Workspace State\n"
-            "Active file: donor1.fcs\n"
-            "Open files (2): donor1.fcs, donor2.fcs\n"
-            "Sample groups: Ctrl (1 files), Stim (2 files)\n"
-            "Current gates:\n"
-            "  - Lymphocytes [g1] (polygon on FSC-A vs SSC-A, parent: root, events: 41230, 62.4%, made by: drawn by hand)\n"
-            "  - Singlets [g2] (polygon on FSC-A vs FSC-H, parent: g1, events: 39001, 94.6%, made by: you, in this "
-            "conversation)\n"
-            "  - Bare [g3] (boolean on ?, parent: root, events: 0, 0.0%)\n"
-            "Compensation: applied (8 channels); data tools return compensated values.\n"
-            "Current plot: parameter [3] vs [4] (transforms: linear/linear)");
+  EXPECT_EQ(
+      build_copilot_system_prompt("Base.", c),
+      "Base.\n\n## Current Workspace State\n"
+      "Active file: donor1.fcs\n"
+      "Open files (2): donor1.fcs, donor2.fcs\n"
+      "Sample groups: Ctrl (1 files), Stim (2 files)\n"
+      "Current gates:\n"
+      "  - Lymphocytes [g1] (polygon on FSC-A vs SSC-A, parent: root, events: 41230, 62.4%, made by: drawn by hand)\n"
+      "  - Singlets [g2] (polygon on FSC-A vs FSC-H, parent: g1, events: 39001, 94.6%, made by: you, in this "
+      "conversation)\n"
+      "  - Bare [g3] (boolean on ?, parent: root, events: 0, 0.0%)\n"
+      "Compensation: applied (8 channels); data tools return compensated values.\n"
+      "Current plot: parameter [3] vs [4] (transforms: linear/linear)");
 }
 
 TEST(CopilotSystemPrompt, BaseAndStateEdges) {
@@ -63,9 +64,15 @@ TEST(CopilotSystemPrompt, BaseAndStateEdges) {
 
 TEST(CopilotSystemPrompt, TheFileNameIsTheLastNormalComponent) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/data/runs/donor1.fcs", "donor1.fcs"}, {"donor1.fcs", "donor1.fcs"}, {"/data/runs/", "runs"},
-      {"/data/runs/.", "runs"},                {"/data/..", "/data/.."},     {"..", ".."},
-      {"/", "/"},                              {"", ""},                     {"/a//b.fcs", "b.fcs"},
+      {"/data/runs/donor1.fcs", "donor1.fcs"},
+      {"donor1.fcs", "donor1.fcs"},
+      {"/data/runs/", "runs"},
+      {"/data/runs/.", "runs"},
+      {"/data/..", "/data/.."},
+      {"..", ".."},
+      {"/", "/"},
+      {"", ""},
+      {"/a//b.fcs", "b.fcs"},
   };
   for (const auto& [path, name] : cases) EXPECT_EQ(path_display_name(path), name) << path;
 }

@@ -13,13 +13,19 @@ TEST(ToolArguments, IntegersOnlyAsNonNegativeJsonIntegers) {
     std::optional<std::uint64_t> read;
   };
   for (const Case& k : {
-           Case{parse_json("0"), 0}, Case{parse_json("18446744073709551615"), UINT64_MAX},
+           Case{parse_json("0"), 0},
+           Case{parse_json("18446744073709551615"), UINT64_MAX},
            // Arguments a turn rewrites in code hold signed integers.
-           Case{Json(3), 3}, Case{Json(std::int64_t{-3}), std::nullopt},
-           Case{parse_json("2.0"), std::nullopt}, Case{parse_json("1e2"), std::nullopt},
-           Case{parse_json("18446744073709551616"), std::nullopt}, Case{parse_json("-1"), std::nullopt},
-           Case{parse_json("\"2\""), std::nullopt}, Case{parse_json("true"), std::nullopt},
-           Case{parse_json("null"), std::nullopt}, Case{parse_json("[2]"), std::nullopt},
+           Case{Json(3), 3},
+           Case{Json(std::int64_t{-3}), std::nullopt},
+           Case{parse_json("2.0"), std::nullopt},
+           Case{parse_json("1e2"), std::nullopt},
+           Case{parse_json("18446744073709551616"), std::nullopt},
+           Case{parse_json("-1"), std::nullopt},
+           Case{parse_json("\"2\""), std::nullopt},
+           Case{parse_json("true"), std::nullopt},
+           Case{parse_json("null"), std::nullopt},
+           Case{parse_json("[2]"), std::nullopt},
        }) {
     SCOPED_TRACE(k.value.dump());
     EXPECT_EQ(non_negative_integer(k.value), k.read);
@@ -47,8 +53,9 @@ TEST(ToolArguments, ExactKeysTypedValuesAndFilteredLists) {
 
 TEST(CopilotActionJson, TypeFirstThenFields) {
   Json definition = parse_json(R"({"name": "CD4+", "gate_type": "polygon", "coordinates": [[1, 2], [3, 4], [5, 0]]})");
-  EXPECT_EQ(copilot_action_json(CreateGateAction{definition}).dump(),
-            R"({"type":"create_gate","definition":{"name":"CD4+","gate_type":"polygon","coordinates":[[1,2],[3,4],[5,0]]}})");
+  EXPECT_EQ(
+      copilot_action_json(CreateGateAction{definition}).dump(),
+      R"({"type":"create_gate","definition":{"name":"CD4+","gate_type":"polygon","coordinates":[[1,2],[3,4],[5,0]]}})");
   EXPECT_EQ(copilot_action_json(DeleteGateAction{"g", false}).dump(), R"({"type":"delete_gate","gate_id":"g"})");
   EXPECT_EQ(copilot_action_json(ToggleCompensationAction{}).dump(), R"({"type":"toggle_compensation","enable":null})");
 }

@@ -46,14 +46,33 @@ TEST(ToolCatalogue, TwentySevenDistinctEntriesInTableOrder) {
   EXPECT_EQ(dump_json(tool_catalogue_json(a)), dump_json(tool_catalogue_json(b)));
   std::vector<std::string> names;
   for (const auto& t : a) names.push_back(t.name);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "list_parameters", "get_sample_metadata", "get_statistics", "create_gate",
-                       "create_quadrant_gates", "create_boolean_gate", "evaluate_gate", "list_gates",
-                       "set_plot_parameters", "set_transform", "suggest_gating_strategy", "analyze_distributions",
-                       "analyze_bivariate_distribution", "name_populations", "toggle_compensation", "delete_gate",
-                       "rename_gate", "run_auto_gate", "run_statistical_test", "get_compensation_matrix",
-                       "predict_populations", "apply_model_gates", "propose_singlet_gate", "propose_scatter_gate",
-                       "find_threshold", "build_figure", "export_figure"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"list_parameters",
+                                             "get_sample_metadata",
+                                             "get_statistics",
+                                             "create_gate",
+                                             "create_quadrant_gates",
+                                             "create_boolean_gate",
+                                             "evaluate_gate",
+                                             "list_gates",
+                                             "set_plot_parameters",
+                                             "set_transform",
+                                             "suggest_gating_strategy",
+                                             "analyze_distributions",
+                                             "analyze_bivariate_distribution",
+                                             "name_populations",
+                                             "toggle_compensation",
+                                             "delete_gate",
+                                             "rename_gate",
+                                             "run_auto_gate",
+                                             "run_statistical_test",
+                                             "get_compensation_matrix",
+                                             "predict_populations",
+                                             "apply_model_gates",
+                                             "propose_singlet_gate",
+                                             "propose_scatter_gate",
+                                             "find_threshold",
+                                             "build_figure",
+                                             "export_figure"}));
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 27u);
 }
 
@@ -154,7 +173,8 @@ TEST(ToolCatalogue, DescriptionTypography) {
   EXPECT_EQ(count(by_name(tools, "suggest_gating_strategy").description), 1u);
   EXPECT_EQ(count(measuring_parent_properties()["parent_gate_id"]["description"].get<std::string>()), 1u);
   EXPECT_EQ(count(measuring_parent_properties()["parent_gate_name"]["description"].get<std::string>()), 1u);
-  EXPECT_NE(by_name(tools, "run_auto_gate").input_schema["properties"]["gate_name_prefix"]["description"]
+  EXPECT_NE(by_name(tools, "run_auto_gate")
+                .input_schema["properties"]["gate_name_prefix"]["description"]
                 .get<std::string>()
                 .find("'Pop' \u2192 'Pop 1'"),
             std::string::npos);
@@ -205,11 +225,11 @@ TEST(ClassifyToolStatus, RefusalOnlyForTheRefusableNamesExactly) {
     const char* status;
   };
   const Case cases[] = {
-      {"create_gate", true, false, "refused"},      {"find_threshold", true, false, "failed"},
-      {"create_gate", true, true, "not_run"},       {"create_gate", false, false, "ran"},
-      {"Create_gate", true, false, "failed"},       {"made_up_tool", true, false, "failed"},
+      {"create_gate", true, false, "refused"},       {"find_threshold", true, false, "failed"},
+      {"create_gate", true, true, "not_run"},        {"create_gate", false, false, "ran"},
+      {"Create_gate", true, false, "failed"},        {"made_up_tool", true, false, "failed"},
       {"apply_model_gates", true, false, "refused"}, {"run_auto_gate", true, false, "refused"},
-      {"name_populations", true, false, "failed"},  {"list_gates", false, true, "not_run"},
+      {"name_populations", true, false, "failed"},   {"list_gates", false, true, "not_run"},
   };
   for (const auto& c : cases) EXPECT_STREQ(classify_tool_status(c.name, c.is_error, c.not_run), c.status) << c.name;
   for (auto name : REFUSABLE_TOOLS) EXPECT_STREQ(classify_tool_status(name, true, false), "refused");

@@ -78,8 +78,8 @@ TEST(WorkspaceContext, NullMeansNotGivenAndEmptyListsStayLists) {
 }
 
 TEST(WorkspaceContext, TheArrayFormTakesFieldsInDeclarationOrder) {
-  WorkspaceContext c = read_workspace_context(parse_json(
-      R"([null, [["g1", "A", "range", null, 7, 1.5, "FL1"]], [0, 1, "linear", "log"], ["FL1"], [1]])"));
+  WorkspaceContext c = read_workspace_context(
+      parse_json(R"([null, [["g1", "A", "range", null, 7, 1.5, "FL1"]], [0, 1, "linear", "log"], ["FL1"], [1]])"));
   ASSERT_EQ(c.gates.size(), 1u);
   EXPECT_EQ(c.gates[0].event_count, 7u);
   EXPECT_EQ(c.gates[0].axes, "FL1");
@@ -122,8 +122,7 @@ TEST(WorkspaceContext, FaultsAreReportedInTheReadersWords) {
        "invalid type: integer `3`, expected a string"},
       // "current_plot" sorts before "gates".
       {R"({"gates": null, "current_plot": [1, 2]})", "invalid length 2, expected struct PlotContext with 4 elements"},
-      {R"({"gates": [], "current_plot": [1, 2, "a", "b", "c"]})",
-       "invalid length 5, expected fewer elements in array"},
+      {R"({"gates": [], "current_plot": [1, 2, "a", "b", "c"]})", "invalid length 5, expected fewer elements in array"},
       {R"({"gates": [], "current_plot": {"x_parameter": 1, "y_parameter": 2, "y_transform": "log"}})",
        "missing field `x_transform`"},
       {R"({"gates": [], "current_plot": "x"})", R"(invalid type: string "x", expected struct PlotContext)"},
@@ -131,7 +130,8 @@ TEST(WorkspaceContext, FaultsAreReportedInTheReadersWords) {
       {R"([null, [], null, null, null, null, null, null, null])", "invalid length 9, expected fewer elements in array"},
       {R"({"gates": [["g", "A", "range", null, 1]]})",
        "invalid length 5, expected struct GateContextEntry with 11 elements"},
-      {R"({"gates": [], "parameter_aliases": [[1]]})", "invalid length 1, expected struct ParameterAlias with 2 elements"},
+      {R"({"gates": [], "parameter_aliases": [[1]]})",
+       "invalid length 1, expected struct ParameterAlias with 2 elements"},
       {R"({"gates": [], "parameter_aliases": [{"alias": "CD4"}]})", "missing field `index`"},
       {R"({"gates": [], "open_files": [["a"]]})", "invalid length 1, expected struct OpenFileEntry with 2 elements"},
       {R"({"gates": [], "sample_groups": [["s", "n"]]})",
@@ -159,10 +159,9 @@ TEST(WorkspaceContext, TheCommandNamesTheRequestArgumentInItsRefusal) {
   EXPECT_EQ(test::call_error("ai_name_populations",
                              Json{{"request", Json{{"file_path", "/x.fcs"}, {"gate_ids", Json::array()}}}}),
             "invalid args `request` for command `ai_name_populations`: missing field `workspace_context`");
-  EXPECT_EQ(test::call_error("ai_name_populations",
-                             Json{{"request", Json{{"file_path", "/x.fcs"},
-                                                   {"gate_ids", Json::array()},
-                                                   {"workspace_context", Json::object()}}}}),
+  EXPECT_EQ(test::call_error("ai_name_populations", Json{{"request", Json{{"file_path", "/x.fcs"},
+                                                                          {"gate_ids", Json::array()},
+                                                                          {"workspace_context", Json::object()}}}}),
             "invalid args `request` for command `ai_name_populations`: missing field `gates`");
 }
 

@@ -19,7 +19,7 @@ WorkspaceContext context(const char* text) { return read_workspace_context(parse
 struct Case {
   const char* tool;
   const char* args;
-  const char* text;                  // the whole text the model reads
+  const char* text;                   // the whole text the model reads
   std::optional<const char*> action;  // the action as the page receives it; none for a refusal
 };
 
@@ -62,7 +62,8 @@ TEST(PlotAndTransformProposals, ArgumentsAndDefaults) {
                 R"({"type":"set_transform","axis":"both","transform_type":"linear"})"},
            Case{"set_transform", "\"log\"", "Transform will be set to 'linear' on both axis.",
                 R"({"type":"set_transform","axis":"both","transform_type":"linear"})"},
-           Case{"set_transform", R"({"axis": "x", "transform_type": "log"})", "Transform will be set to 'log' on x axis.",
+           Case{"set_transform", R"({"axis": "x", "transform_type": "log"})",
+                "Transform will be set to 'log' on x axis.",
                 R"({"type":"set_transform","axis":"x","transform_type":"log"})"},
            Case{"set_transform", R"({"axis": "diagonal", "transform_type": "asinh"})",
                 "Transform will be set to 'asinh' on diagonal axis.",
@@ -70,12 +71,18 @@ TEST(PlotAndTransformProposals, ArgumentsAndDefaults) {
            Case{"set_transform", R"({"axis": 3, "transform_type": "logicle"})",
                 "Transform will be set to 'logicle' on both axis.",
                 R"({"type":"set_transform","axis":"both","transform_type":"logicle"})"},
-           Case{"set_transform", R"({"transform_type": "Log"})",
-                "Error: Invalid transform type: Log. Use linear, log, logicle, or asinh.", {}},
-           Case{"set_transform", R"({"transform_type": "log "})",
-                "Error: Invalid transform type: log . Use linear, log, logicle, or asinh.", {}},
-           Case{"set_transform", R"({"transform_type": ""})",
-                "Error: Invalid transform type: . Use linear, log, logicle, or asinh.", {}},
+           Case{"set_transform",
+                R"({"transform_type": "Log"})",
+                "Error: Invalid transform type: Log. Use linear, log, logicle, or asinh.",
+                {}},
+           Case{"set_transform",
+                R"({"transform_type": "log "})",
+                "Error: Invalid transform type: log . Use linear, log, logicle, or asinh.",
+                {}},
+           Case{"set_transform",
+                R"({"transform_type": ""})",
+                "Error: Invalid transform type: . Use linear, log, logicle, or asinh.",
+                {}},
        })
     check(k, c);
 }
@@ -105,8 +112,10 @@ TEST(GateProposals, DeleteAndRename) {
                 R"({"type":"delete_gate","gate_id":"g-old","destructive":true})"},
            Case{"delete_gate", R"({"gate_id": "g-anon"})", anon_text.c_str(),
                 R"({"type":"delete_gate","gate_id":"g-anon","destructive":true})"},
-           Case{"delete_gate", R"({"gate_id": "G-OLD"})",
-                "Error: Gate 'G-OLD' not found. Use list_gates to see available gates.", {}},
+           Case{"delete_gate",
+                R"({"gate_id": "G-OLD"})",
+                "Error: Gate 'G-OLD' not found. Use list_gates to see available gates.",
+                {}},
            Case{"delete_gate", R"({"gate_id": ["g-old"]})", "Error: gate_id is required", {}},
            Case{"rename_gate", R"({"gate_id": "g-old", "new_name": "Lymphs"})",
                 "Gate 'Lymphocytes' [g-old] will be renamed to 'Lymphs' when you approve the action.",
@@ -121,8 +130,10 @@ TEST(GateProposals, DeleteAndRename) {
            Case{"rename_gate", R"({"new_name": "x"})", "Error: gate_id is required", {}},
            Case{"rename_gate", R"({"gate_id": "missing"})", "Error: new_name is required", {}},
            Case{"rename_gate", R"({"gate_id": "g-old", "new_name": 5})", "Error: new_name is required", {}},
-           Case{"rename_gate", R"({"gate_id": "missing", "new_name": "x"})",
-                "Error: Gate 'missing' not found. Use list_gates to see available gates.", {}},
+           Case{"rename_gate",
+                R"({"gate_id": "missing", "new_name": "x"})",
+                "Error: Gate 'missing' not found. Use list_gates to see available gates.",
+                {}},
        })
     check(k, c);
 }

@@ -68,11 +68,12 @@ const char* kRectangle = R"({"name": "Cells", "gate_type": "rectangle", "x_param
 
 TEST(CreateGate, UnresolvedParentIsRefusedWithoutAFile) {
   const ToolResult r = prepare(kRectangle, with_file(std::nullopt), ParentResolution{{}, "Lymphs"});
-  EXPECT_EQ(r.text,
-            kPanelHeader +
-                "\n  - parent 'Lymphs' is neither a gate proposed earlier in this conversation nor exactly one existing "
-                "gate, so the gate would have nothing to sit under. Set parent_gate_name to the EXACT name of a gate "
-                "you proposed (or that list_gates shows), or omit it for a top-level gate.");
+  EXPECT_EQ(
+      r.text,
+      kPanelHeader +
+          "\n  - parent 'Lymphs' is neither a gate proposed earlier in this conversation nor exactly one existing "
+          "gate, so the gate would have nothing to sit under. Set parent_gate_name to the EXACT name of a gate "
+          "you proposed (or that list_gates shows), or omit it for a top-level gate.");
   EXPECT_TRUE(r.is_error);
   EXPECT_TRUE(r.actions.empty());
   EXPECT_EQ(r.tool_call_id, "call-9");
@@ -87,13 +88,12 @@ TEST(CreateGate, UnresolvedParentIsRefusedWithoutAFile) {
 TEST(CreateGate, ShapeIsCheckedWithoutAUsableFile) {
   test::TempDir dir;
   std::ofstream(dir / "broken.fcs") << "not an FCS file";
-  for (const auto& context : {with_file(std::nullopt), with_file((dir / "missing.fcs").string()),
-                              with_file((dir / "broken.fcs").string())}) {
+  for (const auto& context :
+       {with_file(std::nullopt), with_file((dir / "missing.fcs").string()), with_file((dir / "broken.fcs").string())}) {
     SCOPED_TRACE(context.active_file_path.value_or("no file"));
     expect_prepared(prepare(kRectangle, context), kRectangle);
     // The index sweep needs the file: a large index passes here.
-    const std::string far =
-        R"({"gate_type": "range", "x_parameter_index": 900, "coordinates": {"min": 0, "max": 50}})";
+    const std::string far = R"({"gate_type": "range", "x_parameter_index": 900, "coordinates": {"min": 0, "max": 50}})";
     const ToolResult ok = prepare(far, context);
     expect_prepared(ok, far);
     EXPECT_EQ(ok.text, render_pending_gate_text(parse_json(far)));  // no data, so no placeholder note
@@ -163,7 +163,8 @@ TEST(CreateGate, ParentsSelectMarkersForTheirChildren) {
       R"({"name": "CD19+ B cells", "gate_type": "range", "x_parameter_index": 4, "coordinates": {"min": 200, "max": 3000}})",
       with_file(path));
   expect_refused(r, {"marker_only_in_combined_channel:CD19:[4] FL4-A (CD3/CD14/CD19)"});
-  EXPECT_NE(r.text.find("\nNot measured on its own in this file: CD19.\nDo not propose this gate again"), std::string::npos);
+  EXPECT_NE(r.text.find("\nNot measured on its own in this file: CD19.\nDo not propose this gate again"),
+            std::string::npos);
   // The turn reads the markers and the kind from the fields, not the text.
   EXPECT_EQ(r.missing_channels, std::vector<std::string>{"CD19"});
   EXPECT_EQ(r.failure, GateFailureKind::PanelMismatch);
@@ -243,8 +244,7 @@ TEST(CreateGate, AppliedCompensationDecidesTheDataRange) {
   const SpilloverArgs m = test::read_spillover_csv(dir / "comp_complete_example.csv");
   const std::string args =
       R"({"name": "Low PE", "gate_type": "range", "x_parameter_index": 4, "coordinates": {"min": -320, "max": -300}})";
-  expect_refused(prepare(args, with_file(path)),
-                 {"coords_disjoint_from_data:x:gate[-320,-300]_vs_data[-262,15241]"});
+  expect_refused(prepare(args, with_file(path)), {"coords_disjoint_from_data:x:gate[-320,-300]_vs_data[-262,15241]"});
   WorkspaceContext compensated = with_file(path);
   compensated.spillover_channels = m.channels;
   compensated.spillover_values = m.values;
@@ -268,13 +268,15 @@ TEST(CreateGate, HostileArgumentsNeverCrash) {
   for (int i = 0; i < 400; ++i) nested = "[" + nested + "]";
   std::string many = R"({"name": "Big", "gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 1,
                           "coordinates": {"vertices": [)";
-  for (int i = 0; i < 100000; ++i) many += (i ? ",[" : "[") + std::to_string(i % 5000) + "," + std::to_string(i % 4000) + "]";
+  for (int i = 0; i < 100000; ++i)
+    many += (i ? ",[" : "[") + std::to_string(i % 5000) + "," + std::to_string(i % 4000) + "]";
   many += "]}}";
   std::string many_bad = many;
   many_bad.replace(many_bad.find("[0,0]"), 5, R"(["0",0])");
   const std::vector<std::string> hostile = {
       R"({"gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 1,
-          "coordinates": {"vertices": [)" + nested + "," + nested + "," + nested + "]}}",
+          "coordinates": {"vertices": [)" +
+          nested + "," + nested + "," + nested + "]}}",
       many,
       R"({"gate_type": "range", "x_parameter_index": 340282366920938463463374607431768211456,
           "coordinates": {"min": 1, "max": 2}})",

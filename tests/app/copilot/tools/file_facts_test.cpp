@@ -107,8 +107,8 @@ TEST(ListParametersTool, PanelWithoutMarkersHasNoNotesAndLoadFailuresPassThrough
     expected = std::string("Error: ") + e.what();
   }
   ASSERT_FALSE(expected.empty());
-  for (const char* tool : {"list_parameters", "suggest_gating_strategy", "get_sample_metadata",
-                           "get_compensation_matrix"}) {
+  for (const char* tool :
+       {"list_parameters", "suggest_gating_strategy", "get_sample_metadata", "get_compensation_matrix"}) {
     SCOPED_TRACE(tool);
     ToolResult f = run(tool, on_file(missing));
     EXPECT_TRUE(f.is_error);
@@ -119,11 +119,17 @@ TEST(ListParametersTool, PanelWithoutMarkersHasNoNotesAndLoadFailuresPassThrough
 TEST(SampleMetadataTool, StandardKeywordsByContainment) {
   EXPECT_EQ(sample_metadata_text({{"$P1N", "FSC-A"}, {"$PAR", "1"}}),
             "Sample metadata (2 total keywords):\nNo standard metadata keywords found.");
-  EXPECT_EQ(sample_metadata_text({{"$COMP", "x"}, {"$CYTSN", "42"}, {"$P1N", "FSC-A"}, {"$fil", "a.fcs"},
-                                  {"$TIMESTEP", "0.1"}, {"$TOT", "9"}, {"CYT", "no dollar"}, {"MY$OPERATOR", "me"}}),
+  EXPECT_EQ(sample_metadata_text({{"$COMP", "x"},
+                                  {"$CYTSN", "42"},
+                                  {"$P1N", "FSC-A"},
+                                  {"$fil", "a.fcs"},
+                                  {"$TIMESTEP", "0.1"},
+                                  {"$TOT", "9"},
+                                  {"CYT", "no dollar"},
+                                  {"MY$OPERATOR", "me"}}),
             "Sample metadata (8 total keywords):\n$COMP: x\n$CYTSN: 42\n$fil: a.fcs\n$TOT: 9\nMY$OPERATOR: me");
-  for (const char* k : {"$CYT", "$DATE", "$BTIM", "$ETIM", "$SRC", "$SYS", "$INST", "$EXP", "$OP", "$COM",
-                        "$PROJ", "$SMNO", "$TOT", "$FIL", "$DATATYPE"})
+  for (const char* k : {"$CYT", "$DATE", "$BTIM", "$ETIM", "$SRC", "$SYS", "$INST", "$EXP", "$OP", "$COM", "$PROJ",
+                        "$SMNO", "$TOT", "$FIL", "$DATATYPE"})
     EXPECT_TRUE(is_standard_metadata_keyword(k)) << k;
   for (const char* k : {"$PAR", "$BYTEORD", "$MODE", "$BEGINDATA", "$P1S", "CYT", "$DAT", ""})
     EXPECT_FALSE(is_standard_metadata_keyword(k)) << k;

@@ -13,15 +13,13 @@ using Codes = std::vector<std::string>;
 // Ten channels: scatter pulses, one CD4 channel, a CD3/CD14/CD19 cocktail
 // and CD3 alone.
 const std::vector<ChannelLabel> kPanel = {
-    {"FSC-A", ""}, {"SSC-A", ""},  {"FL2-A", "CD4"}, {"FSC-H", ""},  {"FL4-A", "CD3/CD14/CD19"},
-    {"FSC-W", ""}, {"SSC-H", ""},  {"FL1-A", "CD3"}, {"FL3-A", "CD8"}, {"Time", ""},
+    {"FSC-A", ""}, {"SSC-A", ""}, {"FL2-A", "CD4"}, {"FSC-H", ""},    {"FL4-A", "CD3/CD14/CD19"},
+    {"FSC-W", ""}, {"SSC-H", ""}, {"FL1-A", "CD3"}, {"FL3-A", "CD8"}, {"Time", ""},
 };
 
 // Ranges for the first three channels; the path does not exist, so every
 // other channel has no range and its spans are skipped.
-ChannelRangeCache panel_ranges() {
-  return {{0, {0, 262143}}, {1, {100, 262143}}, {2, {0, 900}}};
-}
+ChannelRangeCache panel_ranges() { return {{0, {0, 262143}}, {1, {100, 262143}}, {2, {0, 900}}}; }
 
 const std::string kNoFile = "/nonexistent/quarivent/gate-validation.fcs";
 
@@ -45,12 +43,14 @@ TEST(GateValidation, ArgumentTable) {
   const Case cases[] = {
       {R"({"gate_type": "rectangle", "x_parameter_index": 12, "y_parameter_index": 1,
            "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
-       {"parameter_out_of_range:x_parameter_index=12:file_has_10"}, {}},
+       {"parameter_out_of_range:x_parameter_index=12:file_has_10"},
+       {}},
       // Keys in byte order, whatever order the object keeps; lists element by element.
       {R"({"y_parameter_index": 11, "x_parameter_index": 12, "parameter_indices": [1, 10, "a", 12.0, -3, 15],
            "parameter_index": 10, "Aparameter_index": 10, "x_parameter_index_old": 99, "zparameter_index": 2.0,
            "gate_type": "rectangle", "coordinates": {"x_min": 1, "x_max": 2, "y_min": 1, "y_max": 2}})",
-       {"parameter_out_of_range:Aparameter_index=10:file_has_10", "parameter_out_of_range:parameter_index=10:file_has_10",
+       {"parameter_out_of_range:Aparameter_index=10:file_has_10",
+        "parameter_out_of_range:parameter_index=10:file_has_10",
         "parameter_out_of_range:parameter_indices=10:file_has_10",
         "parameter_out_of_range:parameter_indices=15:file_has_10",
         "parameter_out_of_range:x_parameter_index=12:file_has_10",
@@ -59,37 +59,50 @@ TEST(GateValidation, ArgumentTable) {
       // Neither type nor coordinates: the page would draw a default rectangle.
       {R"({"name": "Lymphocytes"})", {"coordinates_not_an_object"}, {}},
       {R"({"gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 1, "coordinates": [1, 2]})",
-       {"coordinates_not_an_object"}, {}},
+       {"coordinates_not_an_object"},
+       {}},
       {R"({"x_parameter_index": 0, "coordinates": {}})", {"missing_y_parameter_index:for_", "unknown_gate_type:"}, {}},
       {R"({"gate_type": "quadrant", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"center_x": 1000, "center_y": 2000}})",
-       {"unknown_gate_type:quadrant"}, {}},
+       {"unknown_gate_type:quadrant"},
+       {}},
       {R"({"gate_type": "boolean", "x_parameter_index": 0, "coordinates": {}})",
-       {"missing_y_parameter_index:for_boolean", "unknown_gate_type:boolean"}, {}},
+       {"missing_y_parameter_index:for_boolean", "unknown_gate_type:boolean"},
+       {}},
       // A missing or unusable x index is reported for every shape.
-      {R"({"gate_type": "range", "coordinates": {"min": 1000, "max": 2000}})", {"missing_x_parameter_index:for_range"}, {}},
+      {R"({"gate_type": "range", "coordinates": {"min": 1000, "max": 2000}})",
+       {"missing_x_parameter_index:for_range"},
+       {}},
       {R"({"gate_type": "rectangle", "x_parameter_index": "0", "y_parameter_index": 1,
            "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
-       {"missing_x_parameter_index:for_rectangle"}, {}},
+       {"missing_x_parameter_index:for_rectangle"},
+       {}},
       {R"({"gate_type": "polygon", "x_parameter_index": -1, "coordinates": {"vertices": [[1000, 1000], [2000, 1000], [1500, 2000]]}})",
-       {"missing_x_parameter_index:for_polygon", "missing_y_parameter_index:for_polygon"}, {}},
+       {"missing_x_parameter_index:for_polygon", "missing_y_parameter_index:for_polygon"},
+       {}},
       {R"({"gate_type": "ellipse", "x_parameter_index": 0, "y_parameter_index": 1.0,
            "coordinates": {"center_x": 5000, "center_y": 5000, "radius_x": 100, "radius_y": 100}})",
-       {"missing_y_parameter_index:for_ellipse"}, {}},
+       {"missing_y_parameter_index:for_ellipse"},
+       {}},
       {R"({"gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"x_min": 5000, "x_max": 5000, "y_min": 1000, "y_max": 2000}})",
-       {"inverted_interval:x"}, {}},
+       {"inverted_interval:x"},
+       {}},
       {R"({"gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"x_min": "1", "y_max": 2000, "y_min": 1000}})",
-       {"missing_coordinate:x_min", "missing_coordinate:x_max"}, {}},
+       {"missing_coordinate:x_min", "missing_coordinate:x_max"},
+       {}},
       {R"({"gate_type": "range", "x_parameter_index": 0, "coordinates": {"min": 300000, "max": 300000}})",
-       {"inverted_interval:range", "coords_disjoint_from_data:x:gate[300000,300000]_vs_data[0,262143]"}, {}},
+       {"inverted_interval:range", "coords_disjoint_from_data:x:gate[300000,300000]_vs_data[0,262143]"},
+       {}},
       {R"({"gate_type": "range", "x_parameter_index": 0, "coordinates": {"max": 2}})", {"missing_coordinate:min"}, {}},
       {R"({"gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"vertices": [[1, 2], [3, 4]]}})",
-       {"polygon_needs_3_vertices:got_2"}, {}},
+       {"polygon_needs_3_vertices:got_2"},
+       {}},
       {R"({"gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 1, "coordinates": {"vertices": {}}})",
-       {"missing_coordinate:vertices"}, {}},
+       {"missing_coordinate:vertices"},
+       {}},
       // Only the good vertex makes the spans: x looks like a placeholder, y misses the data.
       {R"({"gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"vertices": [[1, 2], [3], [4, "a"], [5, 6, 7]]}})",
@@ -98,70 +111,97 @@ TEST(GateValidation, ArgumentTable) {
        {"coords_look_like_0_100_default:x:data_max_262143"}},
       {R"({"gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"vertices": [[[1], 2], [null, 3], [true, false]]}})",
-       {"vertex_not_numeric:0", "vertex_not_numeric:1", "vertex_not_numeric:2"}, {}},
+       {"vertex_not_numeric:0", "vertex_not_numeric:1", "vertex_not_numeric:2"},
+       {}},
       // Only the x span of an ellipse without radius_y (its y span would miss the data).
       {R"({"gate_type": "ellipse", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"center_x": 5000, "center_y": 5, "radius_x": 1000}})",
-       {"missing_coordinate:radius_y"}, {}},
+       {"missing_coordinate:radius_y"},
+       {}},
       // A radius of zero or less selects nothing.
       {R"({"gate_type": "ellipse", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"center_x": 5000, "center_y": 5000, "radius_x": 0, "radius_y": -5, "rotation": 30}})",
-       {"inverted_interval:x", "inverted_interval:y"}, {}},
+       {"inverted_interval:x", "inverted_interval:y"},
+       {}},
       // Spans of an ellipse are those of the unrotated shape.
       {R"({"gate_type": "ellipse", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"center_x": -600000, "center_y": 5000, "radius_x": 300000, "radius_y": 100, "rotation": 1.5}})",
-       {"coords_disjoint_from_data:x:gate[-900000,-300000]_vs_data[0,262143]"}, {}},
-      {R"({"gate_type": "range", "x_parameter_index": 0, "coordinates": {"min": 0, "max": 50}})", {},
+       {"coords_disjoint_from_data:x:gate[-900000,-300000]_vs_data[0,262143]"},
+       {}},
+      {R"({"gate_type": "range", "x_parameter_index": 0, "coordinates": {"min": 0, "max": 50}})",
+       {},
        {"coords_look_like_0_100_default:x:data_max_262143"}},
       {R"({"gate_type": "range", "x_parameter_index": 2, "coordinates": {"min": 0, "max": 50}})", {}, {}},
       {R"({"gate_type": "range", "x_parameter_index": 0, "coordinates": {"min": -5, "max": 50}})", {}, {}},
       {R"({"gate_type": "range", "x_parameter_index": 0, "coordinates": {"min": 300000, "max": 400000}})",
-       {"coords_disjoint_from_data:x:gate[300000,400000]_vs_data[0,262143]"}, {}},
+       {"coords_disjoint_from_data:x:gate[300000,400000]_vs_data[0,262143]"},
+       {}},
       {R"({"gate_type": "range", "x_parameter_index": 1, "coordinates": {"min": 10.4, "max": 20.5}})",
-       {"coords_disjoint_from_data:x:gate[10,20]_vs_data[100,262143]"}, {}},
+       {"coords_disjoint_from_data:x:gate[10,20]_vs_data[100,262143]"},
+       {}},
       // A channel without a range (here: not readable) skips the data test.
       {R"({"gate_type": "range", "x_parameter_index": 9, "coordinates": {"min": 300000, "max": 400000}})", {}, {}},
       // Markers.
       {R"({"name": "CD4+ T cells", "gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 1,
            "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
-       {"marker_not_on_gate_axes:CD4:[0] FSC-A () vs [1] SSC-A ()"}, {}},
-      {R"({"name": "CD4+", "gate_type": "range", "x_parameter_index": 2, "coordinates": {"min": 100, "max": 800}})", {}, {}},
+       {"marker_not_on_gate_axes:CD4:[0] FSC-A () vs [1] SSC-A ()"},
+       {}},
+      {R"({"name": "CD4+", "gate_type": "range", "x_parameter_index": 2, "coordinates": {"min": 100, "max": 800}})",
+       {},
+       {}},
       {R"({"name": "CD19+", "gate_type": "range", "x_parameter_index": 4, "coordinates": {"min": 1000, "max": 2000}})",
-       {"marker_only_in_combined_channel:CD19:[4] FL4-A (CD3/CD14/CD19)"}, {}},
-      {R"({"name": "CD19-", "gate_type": "range", "x_parameter_index": 4, "coordinates": {"min": 1000, "max": 2000}})", {}, {}},
+       {"marker_only_in_combined_channel:CD19:[4] FL4-A (CD3/CD14/CD19)"},
+       {}},
+      {R"({"name": "CD19-", "gate_type": "range", "x_parameter_index": 4, "coordinates": {"min": 1000, "max": 2000}})",
+       {},
+       {}},
       {R"({"name": "CD3+", "gate_type": "range", "x_parameter_index": 4, "coordinates": {"min": 1000, "max": 2000}})",
-       {"marker_in_combined_channel:CD3:[4] FL4-A (CD3/CD14/CD19)"}, {}},
+       {"marker_in_combined_channel:CD3:[4] FL4-A (CD3/CD14/CD19)"},
+       {}},
       {R"({"name": "CD14+ monocytes", "gate_type": "range", "x_parameter_index": 0, "coordinates": {"min": 1000, "max": 2000}})",
-       {"marker_only_in_combined_channel:CD14:[4] FL4-A (CD3/CD14/CD19)"}, {}},
+       {"marker_only_in_combined_channel:CD14:[4] FL4-A (CD3/CD14/CD19)"},
+       {}},
       {R"({"name": "CD14-", "gate_type": "range", "x_parameter_index": 0, "coordinates": {"min": 1000, "max": 2000}})",
-       {"marker_not_on_gate_axes:CD14:[0] FSC-A ()"}, {}},
+       {"marker_not_on_gate_axes:CD14:[0] FSC-A ()"},
+       {}},
       {R"({"name": "CD56+ NK", "gate_type": "range", "x_parameter_index": 0, "coordinates": {"min": 1000, "max": 2000}})",
-       {"marker_not_in_panel:CD56"}, {}},
+       {"marker_not_in_panel:CD56"},
+       {}},
       // No valid axis: the axes text is empty.
       {R"({"name": "CD4+", "gate_type": "range", "x_parameter_index": 40, "coordinates": {"min": 1000, "max": 2000}})",
-       {"parameter_out_of_range:x_parameter_index=40:file_has_10", "marker_not_on_gate_axes:CD4:"}, {}},
+       {"parameter_out_of_range:x_parameter_index=40:file_has_10", "marker_not_on_gate_axes:CD4:"},
+       {}},
       // Singlets.
       {R"({"name": "Singlets", "gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 3,
            "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
-       {}, {}},
+       {},
+       {}},
       {R"({"name": "Singlets", "gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 6,
            "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
-       {"singlet_axes_not_a_pulse_pair:[0] FSC-A () vs [6] SSC-H ()"}, {}},
+       {"singlet_axes_not_a_pulse_pair:[0] FSC-A () vs [6] SSC-H ()"},
+       {}},
       {R"({"name": "singlets", "gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 0,
            "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
-       {"singlet_axes_not_a_pulse_pair:[0] FSC-A () vs [0] FSC-A ()"}, {}},
+       {"singlet_axes_not_a_pulse_pair:[0] FSC-A () vs [0] FSC-A ()"},
+       {}},
       {R"({"name": "DOUBLET exclusion", "gate_type": "range", "x_parameter_index": 0, "coordinates": {"min": 1000, "max": 2000}})",
-       {"singlet_axes_not_a_pulse_pair:[0] FSC-A ()"}, {}},
-      {R"({"name": "Singlets", "gate_type": "range", "x_parameter_index": 5, "coordinates": {"min": 1000, "max": 2000}})", {}, {}},
+       {"singlet_axes_not_a_pulse_pair:[0] FSC-A ()"},
+       {}},
+      {R"({"name": "Singlets", "gate_type": "range", "x_parameter_index": 5, "coordinates": {"min": 1000, "max": 2000}})",
+       {},
+       {}},
       {R"({"name": "Singlets", "gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 7,
            "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
-       {"singlet_axes_not_a_pulse_pair:[0] FSC-A () vs [7] FL1-A (CD3)"}, {}},
+       {"singlet_axes_not_a_pulse_pair:[0] FSC-A () vs [7] FL1-A (CD3)"},
+       {}},
       {R"({"name": "Singlets", "gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 9,
            "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
-       {}, {}},  // "Time" has no pulse suffix
+       {},
+       {}},  // "Time" has no pulse suffix
       {R"({"name": "Singlets", "gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 99,
            "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
-       {"parameter_out_of_range:y_parameter_index=99:file_has_10"}, {}},
+       {"parameter_out_of_range:y_parameter_index=99:file_has_10"},
+       {}},
       // Every group at once keeps the order of the checks.
       {R"({"name": "CD56+ singlets", "gate_type": "rectangle", "x_parameter_index": 0, "y_parameter_index": 6,
            "z_parameter_index": 10, "coordinates": {"x_min": 0, "x_max": 50, "y_min": 1000, "y_max": 500}})",
@@ -214,7 +254,8 @@ TEST(GateValidation, ParentsSelectMarkersWithTheirLevel) {
 }
 
 TEST(GateValidation, AxesTextMatchesExactUniqueChannelNames) {
-  const std::vector<ChannelLabel> labels = {{"FSC-A", ""}, {"SSC-A", ""}, {"FL1", "CD3"}, {"FL1", "CD4"}, {"a vs b", ""}};
+  const std::vector<ChannelLabel> labels = {
+      {"FSC-A", ""}, {"SSC-A", ""}, {"FL1", "CD3"}, {"FL1", "CD4"}, {"a vs b", ""}};
   EXPECT_EQ(axes_text_channel_indices("FSC-A vs SSC-A", labels), (std::vector<std::uint64_t>{0, 1}));
   EXPECT_EQ(axes_text_channel_indices("  SSC-A  vs FSC-A ", labels), (std::vector<std::uint64_t>{1, 0}));
   EXPECT_EQ(axes_text_channel_indices("fsc-a vs FL1 vs SSC-A", labels), (std::vector<std::uint64_t>{1}));
@@ -226,7 +267,8 @@ TEST(GateValidation, AxesTextMatchesExactUniqueChannelNames) {
 TEST(GateValidation, PanelWithoutMarkersSkipsTheMarkerChecks) {
   const std::vector<ChannelLabel> bare = {{"FSC-A", ""}, {"SSC-A", ""}, {"FL1-A", ""}};
   const ValidationOutcome o = validate(R"({"name": "CD4+ T cells", "gate_type": "rectangle", "x_parameter_index": 0,
-      "y_parameter_index": 1, "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})", bare);
+      "y_parameter_index": 1, "coordinates": {"x_min": 1000, "x_max": 2000, "y_min": 1000, "y_max": 2000}})",
+                                       bare);
   EXPECT_TRUE(o.reasons.empty());
 }
 

@@ -56,22 +56,25 @@ TEST(GateVerdictText, RefusalsByReasonList) {
         "coords_disjoint_from_data:x:gate[10,20]_vs_data[100,262143]", "missing_y_parameter_index:for_rectangle",
         "missing_x_parameter_index:for_range", "coordinates_not_an_object", "arguments_not_an_object",
         "coords_look_like_0_100_default:x:data_max_262143"},
-       lines({kArgumentsHeader, "  - the interval is inverted — min must be less than max (x).",
-              "  - unknown gate type ().", "  - a polygon vertex is not a numeric [x, y] pair (1).",
-              "  - a polygon vertex is not a numeric [x, y] pair (2).", "  - a polygon needs at least 3 vertices (got_2).",
-              "  - a channel index does not exist in this file (x_parameter_index=12:file_has_10). Call list_parameters "
-              "to see the valid indices.",
-              "  - the gate does not overlap the data at all (x:gate[10,20]_vs_data[100,262143]), so it would contain "
-              "zero events.",
-              "  - this gate type needs a y_parameter_index (for_rectangle).",
-              "  - this gate type needs an x_parameter_index (for_range).", "  - coordinates must be an object.",
-              "  - the arguments must be a JSON object with the gate's name, gate_type, channel indices and "
-              "coordinates.",
-              "  - the coordinates look like a 0-100 placeholder, but this channel's data does not run 0-100 "
-              "(x:data_max_262143). Use the channel's real values.",
-              kFix})},
+       lines(
+           {kArgumentsHeader, "  - the interval is inverted — min must be less than max (x).",
+            "  - unknown gate type ().", "  - a polygon vertex is not a numeric [x, y] pair (1).",
+            "  - a polygon vertex is not a numeric [x, y] pair (2).",
+            "  - a polygon needs at least 3 vertices (got_2).",
+            "  - a channel index does not exist in this file (x_parameter_index=12:file_has_10). Call list_parameters "
+            "to see the valid indices.",
+            "  - the gate does not overlap the data at all (x:gate[10,20]_vs_data[100,262143]), so it would contain "
+            "zero events.",
+            "  - this gate type needs a y_parameter_index (for_rectangle).",
+            "  - this gate type needs an x_parameter_index (for_range).", "  - coordinates must be an object.",
+            "  - the arguments must be a JSON object with the gate's name, gate_type, channel indices and "
+            "coordinates.",
+            "  - the coordinates look like a 0-100 placeholder, but this channel's data does not run 0-100 "
+            "(x:data_max_262143). Use the channel's real values.",
+            kFix})},
       // Panel reasons only: guidance without missing markers, no fix hint.
-      {{"marker_not_on_gate_axes:CD4:[0] FSC-A () vs [1] SSC-A ()", "marker_in_combined_channel:CD3:[4] FL4-A (CD3/CD14)",
+      {{"marker_not_on_gate_axes:CD4:[0] FSC-A () vs [1] SSC-A ()",
+        "marker_in_combined_channel:CD3:[4] FL4-A (CD3/CD14)",
         "singlet_axes_not_a_pulse_pair:[0] FSC-A () vs [3] SSC-H ()"},
        lines({kPanelHeader,
               "  - the name claims CD4, but the gate's channels ([0] FSC-A () vs [1] SSC-A ()) do not carry it and no "
@@ -124,17 +127,16 @@ TEST(GateVerdictText, RefusalKindAgreesWithItsHeader) {
     const GateFailureKind want = text.starts_with(kPanelHeader + "\n")   ? GateFailureKind::PanelMismatch
                                  : text.starts_with(kMixedHeader + "\n") ? GateFailureKind::Mixed
                                                                          : GateFailureKind::DisjointFromData;
-    EXPECT_TRUE(text.starts_with(kPanelHeader) || text.starts_with(kMixedHeader) ||
-                text.starts_with(kArgumentsHeader));
+    EXPECT_TRUE(text.starts_with(kPanelHeader) || text.starts_with(kMixedHeader) || text.starts_with(kArgumentsHeader));
     EXPECT_EQ(gate_refusal_kind(reasons), want);
   }
 }
 
 TEST(GateVerdictText, MissingMarkerNamesKeepOrderAndRepeats) {
-  const std::vector<std::string> reasons = {"marker_not_in_panel:CD56", "marker_only_in_combined_channel:CD19:[4] x",
-                                            "marker_not_in_panel:", "marker_not_in_panel:CD56",
-                                            "marker_only_in_combined_channel:", "marker_in_combined_channel:CD3:[1] y",
-                                            "marker_not_in_panel"};
+  const std::vector<std::string> reasons = {
+      "marker_not_in_panel:CD56", "marker_only_in_combined_channel:CD19:[4] x", "marker_not_in_panel:",
+      "marker_not_in_panel:CD56", "marker_only_in_combined_channel:",           "marker_in_combined_channel:CD3:[1] y",
+      "marker_not_in_panel"};
   EXPECT_EQ(missing_marker_names(reasons), (std::vector<std::string>{"CD56", "CD19", "", "CD56", ""}));
 }
 
@@ -146,10 +148,11 @@ TEST(GateVerdictText, PlaceholderNote) {
       "for example {\"parameter_indices\": [0, 1]} — and create it again using the real range.";
   EXPECT_EQ(render_placeholder_note(std::vector<std::string>{"coords_look_like_0_100_default:x:data_max_262144"}),
             first + "\n  - the x channel's data reaches 262144.\n" + last);
-  EXPECT_EQ(render_placeholder_note(std::vector<std::string>{"coords_look_like_0_100_default:x:data_max_1024",
-                                                             "coords_look_like_0_100_default:y:5000",
-                                                             "coords_look_like_0_100_default:odd"}),
-            first + "\n  - the x channel's data reaches 1024.\n  - the y channel's data reaches 5000.\n  - odd\n" + last);
+  EXPECT_EQ(
+      render_placeholder_note(std::vector<std::string>{"coords_look_like_0_100_default:x:data_max_1024",
+                                                       "coords_look_like_0_100_default:y:5000",
+                                                       "coords_look_like_0_100_default:odd"}),
+      first + "\n  - the x channel's data reaches 1024.\n  - the y channel's data reaches 5000.\n  - odd\n" + last);
   EXPECT_EQ(render_placeholder_note({}), "");
 }
 
@@ -157,7 +160,8 @@ TEST(GateVerdictText, PendingText) {
   const std::string pending =
       " It is PENDING the analyst's approval and is not in the hierarchy yet, so list_gates and evaluate_gate will "
       "not show it — that is expected.";
-  const std::string close = " Do not propose it again: continue with the next distinct gate requested, or finish your reply.";
+  const std::string close =
+      " Do not propose it again: continue with the next distinct gate requested, or finish your reply.";
   EXPECT_EQ(render_pending_gate_text(parse_json(R"({"name": "Lymphocytes", "gate_type": "polygon"})")),
             "Gate 'Lymphocytes' (polygon) proposed." + pending +
                 " A child gate may use parent_gate_name 'Lymphocytes'." + close);
@@ -167,12 +171,13 @@ TEST(GateVerdictText, PendingText) {
   EXPECT_EQ(render_pending_gate_text(parse_json(R"({"name": 3, "gate_type": null})")),
             "Gate 'Unnamed Gate' (rectangle) proposed." + pending +
                 " A child gate may use parent_gate_name 'Unnamed Gate'." + close);
-  EXPECT_EQ(render_pending_gate_text(parse_json(
-                R"J({"name": "T cells (2)", "gate_type": "range", "gate_id": "g-0123456789ab", "requested_name": "T cells"})J")),
-            "Gate 'T cells (2)' (range) proposed with id g-0123456789ab. A gate named 'T cells' already exists, so this "
-            "one is named 'T cells (2)'; refer to it by that name or its id." +
-                pending + " A child gate may use parent_gate_id 'g-0123456789ab' (or parent_gate_name 'T cells (2)')." +
-                close);
+  EXPECT_EQ(
+      render_pending_gate_text(parse_json(
+          R"J({"name": "T cells (2)", "gate_type": "range", "gate_id": "g-0123456789ab", "requested_name": "T cells"})J")),
+      "Gate 'T cells (2)' (range) proposed with id g-0123456789ab. A gate named 'T cells' already exists, so this "
+      "one is named 'T cells (2)'; refer to it by that name or its id." +
+          pending + " A child gate may use parent_gate_id 'g-0123456789ab' (or parent_gate_name 'T cells (2)')." +
+          close);
   // Placeholder-looking braces in a name are copied, not filled.
   EXPECT_EQ(render_pending_gate_text(parse_json(R"({"name": "{}", "gate_type": "{}"})")),
             "Gate '{}' ({}) proposed." + pending + " A child gate may use parent_gate_name '{}'." + close);

@@ -79,9 +79,10 @@ TEST_F(Px9ModelTool, Refusals) {
   abstained.headline = "Too few markers read.";
   seed(path, abstained);
   const Px9ToolOutcome a = run_px9_model_tool(std::nullopt, std::nullopt, call(), path);
-  EXPECT_EQ(a.text,
-            "Error: the model ABSTAINED on this file, so it proposed no gates (Too few markers read.). Do not draw them "
-            "yourself: tell the user the model declined and why.");
+  EXPECT_EQ(
+      a.text,
+      "Error: the model ABSTAINED on this file, so it proposed no gates (Too few markers read.). Do not draw them "
+      "yourself: tell the user the model declined and why.");
   EXPECT_TRUE(a.is_error);
   EXPECT_TRUE(a.tool_call_id.empty());
   EXPECT_TRUE(a.gate_arguments.empty());
@@ -90,10 +91,11 @@ TEST_F(Px9ModelTool, Refusals) {
   undrawable.populations.push_back(population("NK", "NK cell", 5.0, 50));
   seed(path, undrawable);
   const Px9ToolOutcome n = run_px9_model_tool(std::nullopt, std::nullopt, call(R"({"populations": ["NK"]})"), path);
-  EXPECT_EQ(n.text,
-            "Error: the model reported populations but none of the requested ones can be drawn safely in two dimensions "
-            "on this file: NK cell (70% contamination). Say so rather than substituting your own geometry; "
-            "find_threshold can propose a data-driven cut on the marker instead.");
+  EXPECT_EQ(
+      n.text,
+      "Error: the model reported populations but none of the requested ones can be drawn safely in two dimensions "
+      "on this file: NK cell (70% contamination). Say so rather than substituting your own geometry; "
+      "find_threshold can propose a data-driven cut on the marker instead.");
   EXPECT_TRUE(n.gate_arguments.empty());
 }
 
@@ -104,16 +106,19 @@ TEST_F(Px9ModelTool, RequestFollowsUsableParentsInReportOrder) {
   EXPECT_EQ(o.tool_call_id, "call_7");
   EXPECT_EQ(names_of(o), (std::vector<std::string>{"CD3+ T cell", "CD4+ T cell"}));
   EXPECT_FALSE(o.gate_arguments[0].contains("parent_gate_name"));
-  EXPECT_EQ(o.gate_arguments[1],
-            Json::parse(R"({"name":"CD4+ T cell","gate_type":"polygon","x_parameter_index":0,"y_parameter_index":1,)"
-            R"("coordinates":{"vertices":[[0.0,0.0],[1.0,0.0],[1.0,1.0]]},"source":"px-9","parent_gate_name":"CD3+ T cell"})"));
-  EXPECT_EQ(o.text,
-            "Placed 2 gate(s) from PX-9's own boundaries (verdict: answer), PENDING the analyst's approval:\n"
-            "  CD3+ T cell (FSC-A x SSC-A): captures 90% of the cells PX-9 selected, 10% contamination. PX-9 called 400 "
-            "cells (40.0% of all events).\n"
-            "  CD4+ T cell (FSC-A x SSC-A), under CD3+ T cell: captures 80% of the cells PX-9 selected, 20% "
-            "contamination. PX-9 called 250 cells (25.0% of all events).\n"
-            "Do not call apply_model_gates again for these, and do not re-create them with create_gate.");
+  EXPECT_EQ(
+      o.gate_arguments[1],
+      Json::parse(
+          R"({"name":"CD4+ T cell","gate_type":"polygon","x_parameter_index":0,"y_parameter_index":1,)"
+          R"("coordinates":{"vertices":[[0.0,0.0],[1.0,0.0],[1.0,1.0]]},"source":"px-9","parent_gate_name":"CD3+ T cell"})"));
+  EXPECT_EQ(
+      o.text,
+      "Placed 2 gate(s) from PX-9's own boundaries (verdict: answer), PENDING the analyst's approval:\n"
+      "  CD3+ T cell (FSC-A x SSC-A): captures 90% of the cells PX-9 selected, 10% contamination. PX-9 called 400 "
+      "cells (40.0% of all events).\n"
+      "  CD4+ T cell (FSC-A x SSC-A), under CD3+ T cell: captures 80% of the cells PX-9 selected, 20% "
+      "contamination. PX-9 called 250 cells (25.0% of all events).\n"
+      "Do not call apply_model_gates again for these, and do not re-create them with create_gate.");
 }
 
 TEST_F(Px9ModelTool, NoRequestPlacesEveryUsableGate) {
@@ -147,13 +152,15 @@ TEST_F(Px9ModelTool, NoRequestPlacesEveryUsableGate) {
   seed(path, r);
   const Px9ToolOutcome q = run_px9_model_tool(std::nullopt, std::nullopt, call(), path);
   EXPECT_NE(q.text.find("(verdict: qualified)"), std::string::npos);
-  EXPECT_NE(q.text.find("\nCaveat to state with these numbers: thresholds were fit on blood\nNot drawn:"), std::string::npos);
+  EXPECT_NE(q.text.find("\nCaveat to state with these numbers: thresholds were fit on blood\nNot drawn:"),
+            std::string::npos);
 }
 
 TEST_F(Px9ModelTool, ACachedReportMissingARequestedPopulationIsNotUsed) {
   seed(path, lineage_report());
   // The fresh prediction runs and fails on this file: its message, not the cache.
-  const Px9ToolOutcome o = run_px9_model_tool(std::nullopt, std::nullopt, call(R"({"populations": ["Monocyte"]})"), path);
+  const Px9ToolOutcome o =
+      run_px9_model_tool(std::nullopt, std::nullopt, call(R"({"populations": ["Monocyte"]})"), path);
   EXPECT_TRUE(o.is_error);
   EXPECT_EQ(o.text.find("Error: the model reported"), std::string::npos) << o.text;
   EXPECT_EQ(o.text.find("Placed"), std::string::npos) << o.text;
@@ -181,9 +188,11 @@ TEST(Px9ModelToolCounts, UnderAParentGateWithTheFilesOwnCompensation) {
   const Rect stain{150.37, 50000.37, -500.37, 20000.37};
   Px9Report r = px9_fixtures::answer_report();
   r.n_cells = 10000;
-  r.suggested_gates = {box("Lymphocytes", "Lymphocytes", std::nullopt, 1, 4, scatter.x0, scatter.x1, scatter.y0, scatter.y1),
-                       box("CD4-T", "CD4+ T cell", "Lymphocytes", 7, 8, stain.x0, stain.x1, stain.y0, stain.y1)};
-  r.populations = {population("Lymphocytes", "Lymphocytes", 50.0, 5000), population("CD4-T", "CD4+ T cell", 20.0, 2000)};
+  r.suggested_gates = {
+      box("Lymphocytes", "Lymphocytes", std::nullopt, 1, 4, scatter.x0, scatter.x1, scatter.y0, scatter.y1),
+      box("CD4-T", "CD4+ T cell", "Lymphocytes", 7, 8, stain.x0, stain.x1, stain.y0, stain.y1)};
+  r.populations = {population("Lymphocytes", "Lymphocytes", 50.0, 5000),
+                   population("CD4-T", "CD4+ T cell", 20.0, 2000)};
   *px9_prediction_cache().lock() = Px9PredictionCache{path, read_file_identity(path), r};
 
   // Independent counts: the compensated columns, the rectangles tested here.
@@ -263,7 +272,8 @@ TEST(Px9ModelToolRun, SimulatedFileNestsTheChildUnderItsParent) {
   EXPECT_NE(o.text.find(", under " + parent_label + ":"), std::string::npos) << o.text;
   EXPECT_NE(o.text.find("% of its parent '" + parent_label + "', "), std::string::npos) << o.text;
   // The run left its report as the latest prediction: a second call reuses it.
-  const Px9ToolOutcome again = run_px9_model_tool("All events", everything, call(R"({"populations": ["CD4-T"]})"), path);
+  const Px9ToolOutcome again =
+      run_px9_model_tool("All events", everything, call(R"({"populations": ["CD4-T"]})"), path);
   EXPECT_EQ(again.text, o.text);
 }
 

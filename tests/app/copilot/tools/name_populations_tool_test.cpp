@@ -26,8 +26,7 @@ class NamePopulationsTool : public ::testing::Test {
  protected:
   void SetUp() override {
     test::FcsSpec s;
-    s.params = {{"FSC-A"}, {"FL1-A", "CD3 FITC"}, {"FL2-A", "CD4 PE"}, {"FL3-A", "CD8 APC"},
-                {"FL4-A", "CD14/CD20"}};
+    s.params = {{"FSC-A"}, {"FL1-A", "CD3 FITC"}, {"FL2-A", "CD4 PE"}, {"FL3-A", "CD8 APC"}, {"FL4-A", "CD14/CD20"}};
     s.events = {{1, 2, 3, 4, 5}};
     path_ = test::write_fcs(dir_ / "panel.fcs", s).string();
     context_ = read_workspace_context(parse_json(R"({"gates": [

@@ -84,8 +84,10 @@ TEST(PopulationArgument, WholeFileGateOrRefusalNeverAFallback) {
        }) {
     SCOPED_TRACE(k.args);
     const auto r = read_population_argument(parse_json(k.args), c.gates);
-    if (const auto* choice = std::get_if<PopulationChoice>(&r)) EXPECT_EQ(choice->label, k.label_or_refusal);
-    else EXPECT_EQ(std::get<std::string>(r), k.label_or_refusal);
+    if (const auto* choice = std::get_if<PopulationChoice>(&r))
+      EXPECT_EQ(choice->label, k.label_or_refusal);
+    else
+      EXPECT_EQ(std::get<std::string>(r), k.label_or_refusal);
   }
   const auto none = read_population_argument(parse_json(R"({"gate_id": "x"})"), {});
   EXPECT_EQ(std::get<std::string>(none),
@@ -107,8 +109,7 @@ TEST(GetStatisticsTool, PopulationSdCvAndExclusions) {
   EXPECT_NE(r.text.find("  Events: 21 events\n"), std::string::npos) << r.text;
   EXPECT_NE(r.text.find("  CV: undefined (mean is 0)\n"), std::string::npos) << r.text;
   r = run("get_statistics", c, R"({"parameter_index": 4})");
-  EXPECT_NE(r.text.find("\n  Excluded: 1 non-finite values (not part of the statistics)"), std::string::npos)
-      << r.text;
+  EXPECT_NE(r.text.find("\n  Excluded: 1 non-finite values (not part of the statistics)"), std::string::npos) << r.text;
   EXPECT_NE(r.text.find("  Mean: 10.50\n"), std::string::npos) << r.text;
 
   struct Refusal {
@@ -218,8 +219,7 @@ TEST(AnalyzeBivariateTool, HeaderAndRefusalsWithThePopulation) {
                          0),
             0u)
       << r.text;
-  r = run("analyze_bivariate_distribution", c,
-          R"({"x_parameter_index": 0, "y_parameter_index": 3, "gate_id": "g1"})");
+  r = run("analyze_bivariate_distribution", c, R"({"x_parameter_index": 0, "y_parameter_index": 3, "gate_id": "g1"})");
   EXPECT_TRUE(r.is_error);
   EXPECT_EQ(r.text,
             "Error: only 4 events have finite X and Y values (need at least 10), so no reliable 2-D summary is "
@@ -302,9 +302,15 @@ TEST(PopulationFigures, AgreeWithNumpyRawAndCompensated) {
       };
       near(f.mean, want["mean"].get<double>(), 1e-9);
       near(f.sd, want["sd"].get<double>(), 1e-9);
-      for (const auto& [name, got] : std::initializer_list<std::pair<const char*, double>>{
-               {"min", f.min}, {"p5", f.p5}, {"p25", f.p25}, {"median", f.median}, {"p75", f.p75},
-               {"p95", f.p95}, {"max", f.max}, {"negative_percent", f.negative_percent}}) {
+      for (const auto& [name, got] :
+           std::initializer_list<std::pair<const char*, double>>{{"min", f.min},
+                                                                 {"p5", f.p5},
+                                                                 {"p25", f.p25},
+                                                                 {"median", f.median},
+                                                                 {"p75", f.p75},
+                                                                 {"p95", f.p95},
+                                                                 {"max", f.max},
+                                                                 {"negative_percent", f.negative_percent}}) {
         SCOPED_TRACE(name);
         near(got, want[name].get<double>(), 1e-12);
       }

@@ -34,9 +34,10 @@ TEST(PredictPopulationsTool, ReusedPredictionCarriesTheReuseSentence) {
   const ToolResult r =
       execute_tool(ToolCall{"c1", "predict_populations", parse_json(R"({"populations": ["Lymphocytes", 3]})")}, c);
   EXPECT_FALSE(r.is_error) << r.text;
-  EXPECT_EQ(r.text, "(PX-9's prediction for this file from earlier in this session, reused: same file, same "
-                    "populations; no new inference.)\n" +
-                        render_px9_prediction_report(report));
+  EXPECT_EQ(r.text,
+            "(PX-9's prediction for this file from earlier in this session, reused: same file, same "
+            "populations; no new inference.)\n" +
+                render_px9_prediction_report(report));
   EXPECT_TRUE(r.actions.empty());
   clear_stores();
 }

@@ -26,8 +26,7 @@ const char* kNoFile = "Error: No FCS file is currently loaded. Please open a fil
 TEST(ToolExecutor, NamesMatchExactlyAndUnknownNamesKeepTheCallId) {
   WorkspaceContext c = context(R"({"gates": []})");
   for (const char* name : {"List_gates", "list_gates ", " list_gates", "LIST_GATES", "propose_scatter_gate",
-                           "propose_singlet_gate", "find_threshold", "", "x",
-                           "analyze_bivariate_distribution_"}) {
+                           "propose_singlet_gate", "find_threshold", "", "x", "analyze_bivariate_distribution_"}) {
     SCOPED_TRACE(name);
     ToolResult r = execute_tool(call(name, "{}", "id-42"), c);
     EXPECT_EQ(r.text, std::string("Unknown tool: ") + name);
@@ -67,10 +66,10 @@ TEST(ToolExecutor, FixedRefusalsWhateverTheArguments) {
 
 TEST(ToolExecutor, OpenFileGuardComesBeforeAnyArgument) {
   WorkspaceContext none = context(R"({"gates": []})");
-  for (const char* name : {"list_parameters", "get_sample_metadata", "suggest_gating_strategy",
-                           "get_compensation_matrix", "get_statistics", "analyze_distributions",
-                           "analyze_bivariate_distribution", "run_statistical_test", "run_auto_gate",
-                           "predict_populations"}) {
+  for (const char* name :
+       {"list_parameters", "get_sample_metadata", "suggest_gating_strategy", "get_compensation_matrix",
+        "get_statistics", "analyze_distributions", "analyze_bivariate_distribution", "run_statistical_test",
+        "run_auto_gate", "predict_populations"}) {
     for (const char* args : {"{}", R"({"parameter_index": "2", "gate_id": 5})", "[]", "\"x\""}) {
       SCOPED_TRACE(std::string(name) + " " + args);
       ToolResult r = execute_tool(call(name, args), none);

@@ -59,7 +59,8 @@ fs::path release_tree(const fs::path& root, bool with_engine = true) {
 fs::path make_tar_gz(const fs::path& root, bool with_engine = true) {
   fs::path tree = release_tree(root, with_engine);
   // A hard link member: GNU tar stores the second name as a link to the first.
-  if (with_engine) fs::create_hard_link(tree / "build" / "bin" / "libllama.so.1.0", tree / "build" / "bin" / "libggml.so");
+  if (with_engine)
+    fs::create_hard_link(tree / "build" / "bin" / "libllama.so.1.0", tree / "build" / "bin" / "libggml.so");
   fs::path out = root / "release.tar.gz";
   sh("cd '" + tree.string() + "' && tar -cf - build LICENSE | gzip -c > '" + out.string() + "'");
   return out;
@@ -117,8 +118,8 @@ class EngineInstall : public ::testing::Test {
     return r;
   }
   CallResult install(const std::string& url, const std::string& variant = "linux-cpu") {
-    return test::call_with_channel("ai_download_llama_server", Json{{"url", url}, {"variantId", variant}},
-                                   "onProgress", channel_);
+    return test::call_with_channel("ai_download_llama_server", Json{{"url", url}, {"variantId", variant}}, "onProgress",
+                                   channel_);
   }
   void expect_old_engine_kept() {
     EXPECT_EQ(slurp(engine() / "llama-server"), "old engine");
@@ -247,13 +248,12 @@ TEST_F(EngineInstall, ASecondInstallWhileOneRunsFailsAtOnceAndTheFirstFinishes) 
   std::thread first([&] { first_ok = install(server_.origin() + "/a.tar.gz").ok; });
   while (server_.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   for (const char* cmd : {"ai_download_llama_server", "ai_remove_llama_server", "ai_repair_llama_server_runtime"}) {
-    CallResult second = std::string(cmd) == "ai_remove_llama_server"
-                            ? test::call_command(cmd, Json::object())
-                            : test::call_with_channel(cmd, Json{{"url", server_.origin() + "/b.tar.gz"},
-                                                                {"variantId", "linux-cpu"}},
-                                                      "onProgress", std::make_shared<test::RecordingChannel>());
-    EXPECT_EQ(second.error, "The inference engine is being installed or removed. Try again when that finishes.")
-        << cmd;
+    CallResult second =
+        std::string(cmd) == "ai_remove_llama_server"
+            ? test::call_command(cmd, Json::object())
+            : test::call_with_channel(cmd, Json{{"url", server_.origin() + "/b.tar.gz"}, {"variantId", "linux-cpu"}},
+                                      "onProgress", std::make_shared<test::RecordingChannel>());
+    EXPECT_EQ(second.error, "The inference engine is being installed or removed. Try again when that finishes.") << cmd;
   }
   first.join();
   EXPECT_TRUE(first_ok);
@@ -288,8 +288,8 @@ TEST(EngineBusyRetry, RetriesOnlyBusyFailuresUpToEightAttempts) {
     bool ok;
     int calls;
   };
-  for (Case c : {Case{7, {}, true, 8}, Case{8, {}, false, 8}, Case{0, std::make_error_code(std::errc::permission_denied), false, 1},
-                 Case{2, {}, true, 3}}) {
+  for (Case c : {Case{7, {}, true, 8}, Case{8, {}, false, 8},
+                 Case{0, std::make_error_code(std::errc::permission_denied), false, 1}, Case{2, {}, true, 3}}) {
     int calls = 0;
     std::error_code ec = retry_while_busy([&] {
       ++calls;
@@ -325,7 +325,8 @@ TEST_F(EngineInstall, RepairFetchesTheRuntimeOfACudaFolderAndNothingElse) {
   spit(engine() / ".variant", "win-cuda");
   spit(engine() / "cudart64_12.dll", "old runtime");
   test::TempDir work;
-  for (const char* f : {"cudart64_12.dll", "cublas64_12.dll", "cublasLt64_12.dll"}) spit(work.path() / "rt" / "bin" / f, f);
+  for (const char* f : {"cudart64_12.dll", "cublas64_12.dll", "cublasLt64_12.dll"})
+    spit(work.path() / "rt" / "bin" / f, f);
   spit(work.path() / "rt" / "bin" / "readme.txt", "skip me");
   fs::path zip = work.path() / "rt.zip";
   sh("cd '" + (work.path() / "rt").string() + "' && /usr/bin/python3 -m zipfile -c '" + zip.string() + "' bin");

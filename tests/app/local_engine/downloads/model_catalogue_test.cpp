@@ -21,7 +21,8 @@ TEST(ModelCatalogue, ListsTheFourEntriesWithTheirKeysInOrder) {
     EXPECT_EQ(e["quantization"], "Q4_K_M");
     EXPECT_EQ(e["license"], "Apache-2.0");
   }
-  EXPECT_EQ(ids, (std::vector<std::string>{"ministral-3-3b-q4", "ministral-3-8b-q4", "qwen2.5-7b-q4", "qwen2.5-14b-q4"}));
+  EXPECT_EQ(ids,
+            (std::vector<std::string>{"ministral-3-3b-q4", "ministral-3-8b-q4", "qwen2.5-7b-q4", "qwen2.5-14b-q4"}));
   EXPECT_EQ(tiers, (std::vector<std::string>{"tiny", "small", "small", "medium"}));
   EXPECT_EQ(files, (std::vector<std::string>{"Ministral-3-3B-Instruct-2512-Q4_K_M.gguf",
                                              "Ministral-3-8B-Instruct-2512-Q4_K_M.gguf",
@@ -29,12 +30,13 @@ TEST(ModelCatalogue, ListsTheFourEntriesWithTheirKeysInOrder) {
   const Json& first = r.value[0];
   std::vector<std::string> keys;
   for (auto it = first.begin(); it != first.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "description", "size_bytes", "tier", "quantization",
-                                            "download_url", "sha256", "supports_tool_use", "evidence", "license",
-                                            "license_source"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"id", "name", "description", "size_bytes", "tier", "quantization", "download_url",
+                                      "sha256", "supports_tool_use", "evidence", "license", "license_source"}));
   EXPECT_EQ(first["size_bytes"], 2'147'023'008ULL);
-  EXPECT_EQ(dump_json(first["evidence"]),
-            R"({"attempted":9,"runs":9,"malformed":0,"calls":26,"hit_turn_limit":0,"measured":"2026-10-09","cd4_f1":0.79,"cd8_f1":0.88})");
+  EXPECT_EQ(
+      dump_json(first["evidence"]),
+      R"({"attempted":9,"runs":9,"malformed":0,"calls":26,"hit_turn_limit":0,"measured":"2026-10-09","cd4_f1":0.79,"cd8_f1":0.88})");
   EXPECT_EQ(r.value[3]["evidence"]["malformed"], 1);
 }
 

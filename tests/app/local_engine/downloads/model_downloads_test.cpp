@@ -160,10 +160,13 @@ TEST_F(ModelDownloads, EveryFailureEndsWithOneErrorEventAndNoFileLeft) {
          r.pieces = {"no such file"};
          return r;
        },
-       digest_, {"error"},
+       digest_,
+       {"error"},
        "The download failed: the model server answered HTTP 404 Not Found. Check your internet connection, proxy or "
        "firewall, then try again."},
-      {"altered file", [&] { return body_reply(body_.size()); }, std::string(64, '0'),
+      {"altered file",
+       [&] { return body_reply(body_.size()); },
+       std::string(64, '0'),
        {"started", "progress", "progress", "verifying", "error"},
        "The downloaded file failed its integrity check (SHA-256) and was discarded. Try again; if it keeps failing, "
        "the download is being altered in transit, e.g. by a proxy."},
@@ -172,7 +175,8 @@ TEST_F(ModelDownloads, EveryFailureEndsWithOneErrorEventAndNoFileLeft) {
          ScriptedReply r = body_reply(3'000'000);
          return r;
        },
-       digest_, {"started", "progress", "progress", "error"},
+       digest_,
+       {"started", "progress", "progress", "error"},
        "The download ended early (2500000 of 3000000 bytes). Try again."},
       {"stalled",
        [&] {
@@ -181,7 +185,8 @@ TEST_F(ModelDownloads, EveryFailureEndsWithOneErrorEventAndNoFileLeft) {
          r.pause_between = std::chrono::milliseconds(3500);
          return r;
        },
-       digest_, {"started", "error"},
+       digest_,
+       {"started", "error"},
        "The download stalled: no data arrived for 1 seconds. Check your internet connection, proxy or firewall, "
        "then try again."},
   };
@@ -331,8 +336,16 @@ TEST_F(ModelDownloads, OneCancelEndsEveryRunningDownloadAndNoLaterOne) {
 TEST_F(ModelDownloads, ListsGgufFilesWithTheirCatalogueNamesAndQuantisation) {
   fs::create_directories(folder());
   std::ofstream(folder() / kQwen7) << "not a gguf file";
-  test::GgufWriter().str("general.architecture", "llama").u32("general.file_type", 7).data_bytes(64).write(folder() / "mine.gguf");
-  test::GgufWriter().str("general.architecture", "llama").u32("general.file_type", 5).data_bytes(64).write(folder() / "odd.gguf");
+  test::GgufWriter()
+      .str("general.architecture", "llama")
+      .u32("general.file_type", 7)
+      .data_bytes(64)
+      .write(folder() / "mine.gguf");
+  test::GgufWriter()
+      .str("general.architecture", "llama")
+      .u32("general.file_type", 5)
+      .data_bytes(64)
+      .write(folder() / "odd.gguf");
   std::ofstream(folder() / "junk.gguf") << "junk";
   for (const char* skipped : {"CAPS.GGUF", ".gguf", "half.gguf.downloading", "notes.bin"}) {
     std::ofstream(folder() / skipped) << "x";
@@ -342,9 +355,11 @@ TEST_F(ModelDownloads, ListsGgufFilesWithTheirCatalogueNamesAndQuantisation) {
   std::map<std::string, Json> by_id;
   for (const auto& m : r.value) by_id[m["id"].get<std::string>()] = m;
   ASSERT_EQ(by_id.size(), 4u) << r.value.dump();
-  EXPECT_EQ(by_id["qwen2.5-7b-q4"],
-            (Json{{"id", "qwen2.5-7b-q4"}, {"name", "Qwen 2.5 7B"}, {"path", (folder() / kQwen7).string()},
-                  {"size_bytes", 15}, {"quantization", "Q4_K_M"}}));
+  EXPECT_EQ(by_id["qwen2.5-7b-q4"], (Json{{"id", "qwen2.5-7b-q4"},
+                                          {"name", "Qwen 2.5 7B"},
+                                          {"path", (folder() / kQwen7).string()},
+                                          {"size_bytes", 15},
+                                          {"quantization", "Q4_K_M"}}));
   EXPECT_EQ(by_id["mine.gguf"]["quantization"], "Q8_0");
   EXPECT_EQ(by_id["mine.gguf"]["name"], "mine.gguf");
   // File type 5 has no text of its own.

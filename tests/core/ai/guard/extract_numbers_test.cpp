@@ -23,7 +23,9 @@ TEST(ExtractNumbers, WrittenForms) {
     std::vector<V> tokens;
   };
   const std::vector<Case> cases = {
-      {"gate at 1,234.5 and \u2212" "200", {{1234.5}, {-200}}},
+      {"gate at 1,234.5 and \u2212"
+       "200",
+       {{1234.5}, {-200}}},
       {"CD4 above 2.5k", {{2500}}},
       {"5kg", {}},
       {"5 k", {{5}}},
@@ -62,7 +64,9 @@ TEST(ExtractNumbers, WrittenForms) {
 }
 
 TEST(ExtractNumbers, PositionsCountNormalisedCharacters) {
-  auto t = extract_numbers("gate at 1,234.5 and \u2212" "200");
+  auto t = extract_numbers(
+      "gate at 1,234.5 and \u2212"
+      "200");
   ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(t[0].start, 8u);
   EXPECT_EQ(t[0].end, 15u);

@@ -58,7 +58,7 @@ TEST(ScanNumbers, StartCommaPointLetterAndPercentRules) {
       {"12.% 7 .%", {{"12", 12, 0, false}, {"7", 7, 0, false}}},
       {"5  \uFF05", {{"5  \uFF05", 5, 0, true}}},
       {"0.50%", {{"0.50%", 0.5, 2, true}}},
-      {"x\u00B27", {}},  // after a numeric character
+      {"x\u00B27", {}},           // after a numeric character
       {"\u0663 and \u0967", {}},  // other scripts' digits start no number
       // Full-width digits, point and comma read like ASCII; the raw text stays.
       {"\uFF14\uFF15\uFF0E\uFF12\uFF05", {{"\uFF14\uFF15\uFF0E\uFF12\uFF05", 45.2, 1, true}}},

@@ -10,16 +10,33 @@ namespace qv::ai {
 namespace {
 
 // The names of the assistant's whole tool catalogue.
-const std::vector<std::string> kToolNames{
-    "list_parameters",      "get_sample_metadata",   "get_statistics",
-    "create_gate",          "create_quadrant_gates", "create_boolean_gate",
-    "evaluate_gate",        "list_gates",            "set_plot_parameters",
-    "set_transform",        "suggest_gating_strategy", "analyze_distributions",
-    "analyze_bivariate_distribution", "name_populations", "toggle_compensation",
-    "delete_gate",          "rename_gate",           "run_auto_gate",
-    "run_statistical_test", "get_compensation_matrix", "predict_populations",
-    "apply_model_gates",    "propose_singlet_gate",  "propose_scatter_gate",
-    "find_threshold",       "build_figure",          "export_figure"};
+const std::vector<std::string> kToolNames{"list_parameters",
+                                          "get_sample_metadata",
+                                          "get_statistics",
+                                          "create_gate",
+                                          "create_quadrant_gates",
+                                          "create_boolean_gate",
+                                          "evaluate_gate",
+                                          "list_gates",
+                                          "set_plot_parameters",
+                                          "set_transform",
+                                          "suggest_gating_strategy",
+                                          "analyze_distributions",
+                                          "analyze_bivariate_distribution",
+                                          "name_populations",
+                                          "toggle_compensation",
+                                          "delete_gate",
+                                          "rename_gate",
+                                          "run_auto_gate",
+                                          "run_statistical_test",
+                                          "get_compensation_matrix",
+                                          "predict_populations",
+                                          "apply_model_gates",
+                                          "propose_singlet_gate",
+                                          "propose_scatter_gate",
+                                          "find_threshold",
+                                          "build_figure",
+                                          "export_figure"};
 
 GuardedReply guard(std::string_view reply, std::vector<std::string_view> evidence = {}) {
   return guard_reply(reply, evidence, kToolNames);
@@ -35,15 +52,15 @@ TEST(MentionsToolName, WholeWordsOnly) {
       {"list_gates(parent)", true},
       {"see list_gates.", true},
       {"\u300Clist_gates\u300D\u3092\u4F7F\u3044\u307E\u3057\u305F", true},  // between 「」
-      {"\u3067list_gates", false},     // kana before it: inside a word
-      {"list_gates\u3092", false},     // kana after it
-      {"list_gates\u4F7F", false},     // Han after it
+      {"\u3067list_gates", false},                                           // kana before it: inside a word
+      {"list_gates\u3092", false},                                           // kana after it
+      {"list_gates\u4F7F", false},                                           // Han after it
       {"list_gates\u3002", true},
       {"my_list_gates", false},
       {"list_gates2 then list_gates_x", false},
       {"List_gates", false},
       {"\u00E9get_statistics", false},
-      {"get_statistics\u00B2", false},  // a numeric character is a word character
+      {"get_statistics\u00B2", false},            // a numeric character is a word character
       {"list_gates2 and then list_gates", true},  // a later occurrence counts
       {"list", false},
       {"", false},
@@ -61,7 +78,8 @@ TEST(SplitSentences, RunsBeforeWhiteSpaceAndWideStopsAlways) {
       {"Wait... really?! Yes", {"Wait... ", "really?! ", "Yes"}},
       {"Use 3.5 or e.g., sample.fcs.", {"Use 3.5 or e.g., sample.fcs."}},
       {"e.g. this", {"e.g. ", "this"}},
-      {"\u4E00\u3002\u4E8C\u3002 \u4E09\uFF01\u56DB\uFF1F", {"\u4E00\u3002", "\u4E8C\u3002 ", "\u4E09\uFF01", "\u56DB\uFF1F"}},
+      {"\u4E00\u3002\u4E8C\u3002 \u4E09\uFF01\u56DB\uFF1F",
+       {"\u4E00\u3002", "\u4E8C\u3002 ", "\u4E09\uFF01", "\u56DB\uFF1F"}},
       {"end.\u3000next", {"end.\u3000", "next"}},
       {"?\u3002x", {"?\u3002", "x"}},
       {"", {}},
@@ -90,7 +108,8 @@ TEST(GuardReply, RemovesToolSentencesLineByLine) {
       {"e.g. list_gates works", "e.g."},
       {"Use sample.fcs with list_gates. Then stop.", "Then stop."},
       {"Text with list_gates only\n", "\n"},
-      {"\u300Clist_gates\u300D\u3092\u4F7F\u3044\u307E\u3057\u305F\u3002\u30EA\u30F3\u30D1\u7403\u306F45.2%\u3067\u3059\u3002",
+      {"\u300Clist_gates\u300D\u3092\u4F7F\u3044\u307E\u3057\u305F\u3002\u30EA\u30F3\u30D1\u7403\u306F45.2%"
+       "\u3067\u3059\u3002",
        "\u30EA\u30F3\u30D1\u7403\u306F45.2%\u3067\u3059\u3002"},
       {"list_gates\u3092\u4F7F\u3044\u307E\u3057\u305F\u3002\u6B21\u3067\u3059\u3002",
        "list_gates\u3092\u4F7F\u3044\u307E\u3057\u305F\u3002\u6B21\u3067\u3059\u3002"},
@@ -139,7 +158,8 @@ TEST(GuardReply, UnsupportedNumbers) {
       {"1,23 and 2024-05-01", "", {"2024"}},
       {"\uFF14\uFF15\uFF0E\uFF12\uFF05", "45.2", {}},
       {"\uFF14\uFF15\uFF0E\uFF12\uFF05", "", {"\uFF14\uFF15\uFF0E\uFF12\uFF05"}},
-      {"\u30EA\u30F3\u30D1\u7403\u306F\uFF14\uFF15\uFF0E\uFF13\uFF05\u3067\u3059", "45.2",
+      {"\u30EA\u30F3\u30D1\u7403\u306F\uFF14\uFF15\uFF0E\uFF13\uFF05\u3067\u3059",
+       "45.2",
        {"\uFF14\uFF15\uFF0E\uFF13\uFF05"}},
       {"I called get_statistics and saw 99.9%.\nOK", "", {}},  // removed sentences are not checked
   };

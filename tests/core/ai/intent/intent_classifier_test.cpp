@@ -45,8 +45,8 @@ TEST(IntentCacheKey, EqualsPythonsSipHash) {
 TEST(ClassifierRequest, ExactTextWithAndWithoutAssistantExcerpt) {
   // 601 characters, the first one two bytes wide: the excerpt drops exactly it.
   std::string assistant = "\u00E9" + std::string(599, 'x') + "\u3042";
-  auto req = build_classifier_request(
-      {msg(ChatRole::Assistant, assistant), msg(ChatRole::User, "  What are CD4 cells?\n")});
+  auto req =
+      build_classifier_request({msg(ChatRole::Assistant, assistant), msg(ChatRole::User, "  What are CD4 cells?\n")});
   ASSERT_TRUE(req);
   ASSERT_EQ(req->messages.size(), 1u);
   const ChatMessage& m = req->messages[0];

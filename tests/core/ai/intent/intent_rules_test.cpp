@@ -34,7 +34,7 @@ TEST(IntentRules, SampleMessages) {
   struct Case {
     const char* assistant;  // null: none
     const char* user;
-    const char* expected;   // "chat", "action" or "none"
+    const char* expected;  // "chat", "action" or "none"
   };
   const Case cases[] = {
       // Empty and blank messages are chat.
@@ -50,7 +50,7 @@ TEST(IntentRules, SampleMessages) {
       {kOffer, "不用了，谢谢", "chat"},
       {kOffer, "いいえ、結構です。", "chat"},
       {kOffer, "아니요", "chat"},
-      {kOffer, "谢谢", "none"},          // a phrase of the declines, but no decline opening
+      {kOffer, "谢谢", "none"},  // a phrase of the declines, but no decline opening
       {kOffer, "大丈夫です", "none"},
       {kOffer, "괜찮아요", "none"},
       // Answers to an offer.
@@ -77,8 +77,7 @@ TEST(IntentRules, SampleMessages) {
       {"Shall I gate it. Here are the stats", "yes", "none"},
       {"What else?", "ok", "none"},
       // Stop notices count as offers.
-      {"I stopped after proposing gates that were already awaiting your approval 3 times in a row.", "go on",
-       "action"},
+      {"I stopped after proposing gates that were already awaiting your approval 3 times in a row.", "go on", "action"},
       {"The Quarivent gating model (PX-9) has run. Ask me for the next population.", "continue", "action"},
       // The first message of a conversation.
       {nullptr, "yes", "chat"},
@@ -137,19 +136,19 @@ TEST(IntentRules, WordTest) {
   const Case cases[] = {
       {"Hello", true, false},
       {"HELLO THERE!", true, false},
-      {"there", false, false},           // no core word
+      {"there", false, false},  // no core word
       {"ok", false, false},
       {"Let\u2019s continue", false, true},
       {"lets go", false, true},
-      {"'''", false, false},             // apostrophes only: no word
+      {"'''", false, false},  // apostrophes only: no word
       {"good morning, thanks a lot ... cheers", true, false},
       {"hi hi hi hi hi hi hi hi", true, false},
       {"hi hi hi hi hi hi hi hi hi", false, false},
       {"Schön, vielen Dank", true, false},
-      {"DZIĘKUJĘ", true, false},         // full lower-case mapping
-      {"hello\u00B9", false, false},     // U+00B9 is numeric: one word "hello¹"
-      {"hello\u00A9", true, false},      // U+00A9 separates
-      {"go_ahead", false, true},         // "_" separates
+      {"DZIĘKUJĘ", true, false},      // full lower-case mapping
+      {"hello\u00B9", false, false},  // U+00B9 is numeric: one word "hello¹"
+      {"hello\u00A9", true, false},   // U+00A9 separates
+      {"go_ahead", false, true},      // "_" separates
   };
   for (const auto& c : cases) {
     EXPECT_EQ(all_words_in_vocabulary(c.text, w::kGreetingWords, w::kGreetingCore), c.greeting) << c.text;
@@ -165,15 +164,15 @@ TEST(IntentRules, PhraseSequenceTest) {
   };
   const Case cases[] = {
       {"はい、お願いします！", true},
-      {"お願いします", true},   // the longer phrase first, not お願い + します
+      {"お願いします", true},  // the longer phrase first, not お願い + します
       {"はいはい", true},
-      {"はい ok", false},       // an ASCII letter
+      {"はい ok", false},  // an ASCII letter
       {"はい1", false},
       {"", false},
-      {"、！？", false},        // nothing left
+      {"、！？", false},  // nothing left
       {"好的好", true},
       {"是的吗", false},
-      {"ＯＫ", false},          // full-width letters are no phrase
+      {"ＯＫ", false},  // full-width letters are no phrase
   };
   for (const auto& c : cases) EXPECT_EQ(is_phrase_sequence(c.text, w::kCjkAffirmations), c.affirmation) << c.text;
   // Longest first, and no backtracking once a phrase is taken.

@@ -19,9 +19,15 @@ using namespace std::string_view_literals;
 
 TEST(RequestText, SpaceBetweenScripts) {
   const std::pair<const char*, const char*> cases[] = {
-      {"NK細胞", "NK 細胞"},       {"細胞NK", "細胞 NK"},   {"ＮＫ細胞", "ＮＫ細胞"},
-      {"", ""},                    {"CD4양성", "CD4 양성"}, {"T 細胞", "T 細胞"},
-      {"ひらがなABC", "ひらがな ABC"}, {"αβ日本", "αβ日本"}, {"a\xff細胞", "a\xef\xbf\xbd細胞"},
+      {"NK細胞", "NK 細胞"},
+      {"細胞NK", "細胞 NK"},
+      {"ＮＫ細胞", "ＮＫ細胞"},
+      {"", ""},
+      {"CD4양성", "CD4 양성"},
+      {"T 細胞", "T 細胞"},
+      {"ひらがなABC", "ひらがな ABC"},
+      {"αβ日本", "αβ日本"},
+      {"a\xff細胞", "a\xef\xbf\xbd細胞"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(space_between_scripts(in), out) << in;
 }

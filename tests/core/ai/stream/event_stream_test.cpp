@@ -37,7 +37,8 @@ TEST(EventStream, EveryLineEndOfTheEventStreamRuleAtEverySplit) {
     std::string text;
     for (char c : lf) text += c == '\n' ? std::string(end) : std::string(1, c);
     for (const auto& pieces : splits(text)) {
-      ASSERT_EQ(read_all(EventStreamReader::Mode::Events, pieces), expected) << "line end " << (end[0] == '\r' ? (end[1] ? "CRLF" : "CR") : "LF");
+      ASSERT_EQ(read_all(EventStreamReader::Mode::Events, pieces), expected)
+          << "line end " << (end[0] == '\r' ? (end[1] ? "CRLF" : "CR") : "LF");
     }
   }
 }
@@ -52,9 +53,14 @@ TEST(EventStream, LineModeHandsOverEachLineAtItsEnd) {
 TEST(EventStream, OnlyInvalidBytesBecomeReplacementCharacters) {
   // A lone continuation byte, a truncated sequence cut by the line end, and
   // an overlong form; the valid characters around them survive every split.
-  const std::string text = "data: a\x80" "b\xE2\x82\n" "data: \xC0\xAF\xE2\x82\xAC\n\n";
-  const Events expected{{"data: a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD",
-                         "data: \xEF\xBF\xBD\xEF\xBF\xBD\xE2\x82\xAC"}};
+  const std::string text =
+      "data: a\x80"
+      "b\xE2\x82\n"
+      "data: \xC0\xAF\xE2\x82\xAC\n\n";
+  const Events expected{
+      {"data: a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBD\xEF\xBF\xBD",
+       "data: \xEF\xBF\xBD\xEF\xBF\xBD\xE2\x82\xAC"}};
   for (const auto& pieces : splits(text)) ASSERT_EQ(read_all(EventStreamReader::Mode::Events, pieces), expected);
 }
 

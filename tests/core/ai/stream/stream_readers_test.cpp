@@ -80,7 +80,8 @@ TEST(StreamReaders, ClaudeFieldRules) {
        R"([{"type":"done","usage":{"input_tokens":0,"output_tokens":5}}])"},
       {"event: message_delta\ndata: {\"usage\":null}\n\n",
        R"([{"type":"done","usage":{"input_tokens":0,"output_tokens":0}}])"},
-      {"event: content_block_delta\ndata: {\"index\":2,\"delta\":{\"type\":\"input_json_delta\",\"partial_json\":\"{\"}}\n\n",
+      {"event: content_block_delta\ndata: "
+       "{\"index\":2,\"delta\":{\"type\":\"input_json_delta\",\"partial_json\":\"{\"}}\n\n",
        R"([{"type":"tool_call_delta","id":"tool_2","arguments_delta":"{"}])"},
       {"event: content_block_delta\ndata: {\"delta\":{\"type\":\"input_json_delta\",\"partial_json\":\"{\"}}\n\n",
        R"([{"type":"tool_call_delta","id":"","arguments_delta":"{"}])"},
@@ -104,11 +105,14 @@ TEST(StreamReaders, ResponsesRules) {
        "data: {\"type\":\"response.refusal.delta\",\"delta\":\"b\"}\n\n",
        R"([{"type":"text","text":"a"},{"type":"text","text":"b"}])", nullptr},
       {"data: {\"type\":\"response.output_text.delta\",\"delta\":\"\"}\n\n", "[]", nullptr},
-      {"data: {\"type\":\"response.output_item.added\",\"item\":{\"type\":\"function_call\",\"id\":\"fc\",\"name\":\"f\"}}\n\n"
+      {"data: "
+       "{\"type\":\"response.output_item.added\",\"item\":{\"type\":\"function_call\",\"id\":\"fc\",\"name\":\"f\"}}"
+       "\n\n"
        "data: {\"type\":\"response.function_call_arguments.delta\",\"item_id\":\"other\",\"delta\":\"{}\"}\n\n",
        R"([{"type":"tool_call_start","id":"","name":"f"},{"type":"tool_call_delta","id":"other","arguments_delta":"{}"}])",
        nullptr},
-      {"data: {\"type\":\"response.completed\",\"response\":{}}\n\ndata: {\"type\":\"response.output_text.delta\",\"delta\":\"x\"}\n\n",
+      {"data: {\"type\":\"response.completed\",\"response\":{}}\n\ndata: "
+       "{\"type\":\"response.output_text.delta\",\"delta\":\"x\"}\n\n",
        R"([{"type":"done","usage":null}])", nullptr},
       {"data: {\"type\":\"response.incomplete\",\"response\":{\"usage\":{}}}\n\n",
        R"([{"type":"done","usage":{"input_tokens":0,"output_tokens":0}}])", nullptr},
@@ -137,8 +141,11 @@ TEST(StreamReaders, ChatCompletionsSendsOneDoneChunkWithTheUsageSeen) {
        R"([{"type":"text","text":"a"},{"type":"done","usage":null}])"},
       {"data:[DONE]\n\n", R"([{"type":"done","usage":null}])"},
       // Text before the tool call of the same delta; later pieces keep the id.
-      {"data: {\"choices\":[{\"delta\":{\"content\":\"t\",\"tool_calls\":[{\"index\":1,\"id\":\"call_9\",\"function\":{\"name\":\"f\",\"arguments\":\"{\"}}]}}]}\n\n"
-       "data: {\"choices\":[{\"delta\":{\"tool_calls\":[{\"index\":1,\"id\":\"\",\"function\":{\"arguments\":\"}\"}}]}}]}\n\n"
+      {"data: "
+       "{\"choices\":[{\"delta\":{\"content\":\"t\",\"tool_calls\":[{\"index\":1,\"id\":\"call_9\",\"function\":{"
+       "\"name\":\"f\",\"arguments\":\"{\"}}]}}]}\n\n"
+       "data: "
+       "{\"choices\":[{\"delta\":{\"tool_calls\":[{\"index\":1,\"id\":\"\",\"function\":{\"arguments\":\"}\"}}]}}]}\n\n"
        "data: {\"choices\":[{\"delta\":{\"tool_calls\":[{\"function\":{\"arguments\":\"?\"}}]}}]}\n\ndata: [DONE]\n\n",
        R"([{"type":"text","text":"t"},{"type":"tool_call_start","id":"call_9","name":"f"},
            {"type":"tool_call_delta","id":"call_9","arguments_delta":"{"},

@@ -134,7 +134,9 @@ TEST(LocalReply, EngineErrorsBecomeTheAnalystsTexts) {
       {400, R"({"error":{"type":"exceed_context_size_error","n_prompt_tokens":-1,"n_ctx":4096}})", context, "."},
       {400, "the request EXCEEDS THE AVAILABLE CONTEXT SIZE", context, "."},
       {400, R"({"error":{"type":"other","message":"exceeds the available context size"}})", context, "."},
-      {503, "busy", "The local AI engine returned an error (503). Check that a model is selected in AI Settings, and try again.", ""},
+      {503, "busy",
+       "The local AI engine returned an error (503). Check that a model is selected in AI Settings, and try again.",
+       ""},
       {500, "", "The local AI engine returned an error (500).", ""},
   };
   for (const auto& c : cases) {

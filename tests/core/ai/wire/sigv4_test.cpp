@@ -52,10 +52,10 @@ TEST(SigV4, BedrockRequestsMatchTheReferenceSignerByteForByte) {
     EXPECT_EQ("/model/" + encoded + "/converse", c["path"].get<std::string>());
     std::optional<std::string> token;
     if (!c["session_token"].is_null()) token = c["session_token"].get<std::string>();
-    SigV4Signature s = sigv4_sign(c["access_key_id"].get<std::string>(), c["secret_access_key"].get<std::string>(),
-                                  token, c["region"].get<std::string>(), "bedrock", "POST",
-                                  "/model/" + aws_uri_encode(encoded) + "/converse", c["host"].get<std::string>(),
-                                  c["body"].get<std::string>(), c["now"].get<std::uint64_t>());
+    SigV4Signature s =
+        sigv4_sign(c["access_key_id"].get<std::string>(), c["secret_access_key"].get<std::string>(), token,
+                   c["region"].get<std::string>(), "bedrock", "POST", "/model/" + aws_uri_encode(encoded) + "/converse",
+                   c["host"].get<std::string>(), c["body"].get<std::string>(), c["now"].get<std::uint64_t>());
     EXPECT_EQ(s.amz_date, c["amz_date"].get<std::string>()) << c["name"];
     EXPECT_EQ(s.authorization, c["authorization"].get<std::string>()) << c["name"];
   }
@@ -96,10 +96,10 @@ TEST(SigV4, SessionTokenAddsTheFourthSignedHeaderAndEveryInputCounts) {
   std::string with_token = sign("tok", "us-east-1", "/m", "{}", 1000);
   EXPECT_NE(with_token.find("SignedHeaders=content-type;host;x-amz-date;x-amz-security-token,"), std::string::npos);
   EXPECT_EQ(base, sign(std::nullopt, "us-east-1", "/m", "{}", 1000));
-  for (const std::string& other : {with_token, sign(std::nullopt, "us-east-2", "/m", "{}", 1000),
-                                   sign(std::nullopt, "us-east-1", "/n", "{}", 1000),
-                                   sign(std::nullopt, "us-east-1", "/m", "{ ", 1000),
-                                   sign(std::nullopt, "us-east-1", "/m", "{}", 1001)}) {
+  for (const std::string& other :
+       {with_token, sign(std::nullopt, "us-east-2", "/m", "{}", 1000),
+        sign(std::nullopt, "us-east-1", "/n", "{}", 1000), sign(std::nullopt, "us-east-1", "/m", "{ ", 1000),
+        sign(std::nullopt, "us-east-1", "/m", "{}", 1001)}) {
     EXPECT_NE(base.substr(base.size() - 64), other.substr(other.size() - 64));
   }
 }
