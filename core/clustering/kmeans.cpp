@@ -105,10 +105,12 @@ using MoveBounds = std::size_t (*)(const std::int32_t* lab, double* up, double* 
                                    const double* fall, const double* gap, double margin, std::size_t b, std::size_t e,
                                    std::uint16_t* unsure);
 
-std::size_t move_bounds_scalar(const std::int32_t* lab, double* up, double* lo, const double* dr, const double* fall,
-                               const double* gap, double margin, std::size_t b, std::size_t e, std::uint16_t* unsure) {
+// Rows [from, e), listed by their offset from b.
+inline std::size_t move_bounds_rows(const std::int32_t* lab, double* up, double* lo, const double* dr,
+                                    const double* fall, const double* gap, double margin, std::size_t b,
+                                    std::size_t from, std::size_t e, std::uint16_t* unsure) {
   std::size_t n = 0;
-  for (std::size_t i = b; i < e; ++i) {
+  for (std::size_t i = from; i < e; ++i) {
     const std::size_t a = static_cast<std::size_t>(lab[i]);
     const double u = up[i] + dr[a];
     const double l = lo[i] - fall[a];
@@ -118,6 +120,11 @@ std::size_t move_bounds_scalar(const std::int32_t* lab, double* up, double* lo, 
     n += !(u + margin < std::max(gap[a], l));
   }
   return n;
+}
+
+std::size_t move_bounds_scalar(const std::int32_t* lab, double* up, double* lo, const double* dr, const double* fall,
+                               const double* gap, double margin, std::size_t b, std::size_t e, std::uint16_t* unsure) {
+  return move_bounds_rows(lab, up, lo, dr, fall, gap, margin, b, b, e, unsure);
 }
 
 // The masked gather with a zero source: GCC 12 warns on the plain one's
@@ -150,16 +157,7 @@ __attribute__((target("avx2"))) std::size_t move_bounds_avx2(const std::int32_t*
       n += ((settled >> t) & 1u) ^ 1u;
     }
   }
-  for (; i < e; ++i) {
-    const std::size_t a = static_cast<std::size_t>(lab[i]);
-    const double u = up[i] + dr[a];
-    const double l = lo[i] - fall[a];
-    up[i] = u;
-    lo[i] = l;
-    unsure[n] = static_cast<std::uint16_t>(i - b);
-    n += !(u + margin < std::max(gap[a], l));
-  }
-  return n;
+  return n + move_bounds_rows(lab, up, lo, dr, fall, gap, margin, b, i, e, unsure + n);
 }
 
 MoveBounds pick_move_bounds() { return __builtin_cpu_supports("avx2") ? move_bounds_avx2 : move_bounds_scalar; }

@@ -4,39 +4,16 @@
 
 #include <random>
 
+#include "app/copilot/records/tool_table.hpp"
 #include "core/ai/guard/number_evidence.hpp"
 
 namespace qv::ai {
 namespace {
 
 // The names of the assistant's whole tool catalogue.
-const std::vector<std::string> kToolNames{"list_parameters",
-                                          "get_sample_metadata",
-                                          "get_statistics",
-                                          "create_gate",
-                                          "create_quadrant_gates",
-                                          "create_boolean_gate",
-                                          "evaluate_gate",
-                                          "list_gates",
-                                          "set_plot_parameters",
-                                          "set_transform",
-                                          "suggest_gating_strategy",
-                                          "analyze_distributions",
-                                          "analyze_bivariate_distribution",
-                                          "name_populations",
-                                          "toggle_compensation",
-                                          "delete_gate",
-                                          "rename_gate",
-                                          "run_auto_gate",
-                                          "run_statistical_test",
-                                          "get_compensation_matrix",
-                                          "predict_populations",
-                                          "apply_model_gates",
-                                          "propose_singlet_gate",
-                                          "propose_scatter_gate",
-                                          "find_threshold",
-                                          "build_figure",
-                                          "export_figure"};
+#define QV_TOOL_NAME(name, ...) #name,
+const std::vector<std::string> kToolNames{QV_COPILOT_TOOL_TABLE(QV_TOOL_NAME)};
+#undef QV_TOOL_NAME
 
 GuardedReply guard(std::string_view reply, std::vector<std::string_view> evidence = {}) {
   return guard_reply(reply, evidence, kToolNames);
