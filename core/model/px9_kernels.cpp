@@ -9,16 +9,28 @@
 
 // Declared here rather than through sleef.h, which only declares its 256-bit
 // entry points when the whole file is built for AVX.
-// The vector kernels use GCC's target pragmas; other compilers (the
-// sanitizer build uses clang) get the portable kernels only.
-#if defined(__GNUC__) && !defined(__clang__)
+// Both compilers build the vector kernels: the sanitizer build (clang) checks
+// the code that ships, not only the portable kernels.
+#if defined(__GNUC__) || defined(__clang__)
 #define QV_PX9_VECTOR_KERNELS 1
-extern "C" __m256d Sleef_erfd4_u10avx2(__m256d);
-extern "C" __m256 Sleef_expf8_u10avx2(__m256);
-extern "C" __m512d Sleef_erfd8_u10avx512f(__m512d);
+extern "C" __attribute__((target("avx2,fma"))) __m256d Sleef_erfd4_u10avx2(__m256d);
+extern "C" __attribute__((target("avx2,fma"))) __m256 Sleef_expf8_u10avx2(__m256);
+extern "C" __attribute__((target("avx2,fma,avx512f"))) __m512d Sleef_erfd8_u10avx512f(__m512d);
 #else
 #define QV_PX9_VECTOR_KERNELS 0
 #endif
+
+// Regions whose functions are built for extra instructions: GCC's target
+// pragmas, clang's attribute pragma (clang has no GCC target pragma).
+#if defined(__clang__)
+#define QV_TARGET_BEGIN(isa) \
+  _Pragma(QV_TARGET_STR(clang attribute push(__attribute__((target(isa))), apply_to = function)))
+#define QV_TARGET_END() _Pragma("clang attribute pop")
+#else
+#define QV_TARGET_BEGIN(isa) _Pragma("GCC push_options") _Pragma(QV_TARGET_STR(GCC target(isa)))
+#define QV_TARGET_END() _Pragma("GCC pop_options")
+#endif
+#define QV_TARGET_STR(x) #x
 
 namespace qv {
 
@@ -149,8 +161,7 @@ struct ErfSeries {
 // Built before main on every CPU, so outside the target regions below.
 const ErfSeries kErf;
 
-#pragma GCC push_options
-#pragma GCC target("avx2,fma")
+QV_TARGET_BEGIN("avx2,fma")
 
 template <int MR>
 inline __attribute__((always_inline)) void tile_avx2(const float* in, std::size_t K, const float* w, std::size_t NP,
@@ -403,16 +414,17 @@ void attention_avx2(const float* p, std::size_t n, std::size_t d, std::size_t n_
   }
 }
 
-#pragma GCC pop_options
+QV_TARGET_END()
 
 // The error function eight lanes at a time, where the CPU has AVX-512.
-#pragma GCC push_options
-#pragma GCC target("avx2,fma,avx512f")
+QV_TARGET_BEGIN("avx2,fma,avx512f")
 // g++ 12's avx512fintrin.h makes the conversions' "undefined" operands from
 // themselves (__Y = __Y), which -Wmaybe-uninitialized reports wherever they
 // are inlined; nothing here is read uninitialised.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 void gelu_avx512(float* x, std::size_t count) {
   const __m512d root2 = _mm512_set1_pd(M_SQRT2);
@@ -440,8 +452,10 @@ void gelu_avx512(float* x, std::size_t count) {
   }
 }
 
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
-#pragma GCC pop_options
+#endif
+QV_TARGET_END()
 
 void linear_gelu_avx512(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo) {
   linear_avx2(in, rows, p, out, ldo);
