@@ -3,11 +3,17 @@
 # same under the sanitizers (build-asan) and the fuzz harnesses, then the
 # page's logic tests and the end-to-end tests when the page exists.
 #
-# Once the normal build is done, three lanes run side by side, since none
-# waits for another: its tests; the checked build, its tests and the fuzz
-# harnesses (these two at once); the page's tests and the end-to-end tests.
-# Each lane's output goes to build/test-logs/LANE.log and is shown when the
-# lane ends; any lane that fails fails the run.
+# Three lanes run side by side, since none waits for another except where
+# said: the normal build and its tests; the checked build (compiled at a
+# lower priority, so it takes what the normal build leaves of the processors),
+# its tests and the fuzz harnesses; the page's tests and the end-to-end tests,
+# once the normal build has made the program. Each lane's output goes to
+# build/test-logs/LANE.log and is shown when the lane ends; any lane that
+# fails fails the run.
+#
+# Both builds carry line tables only: enough for every stack trace the
+# sanitizers and a crash print, at about three quarters of the compile time
+# of full debug information (the code generated is the same).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -17,12 +23,24 @@ python3 tools/layer_check.py
 # The C++ sources keep the style of .clang-format.
 bash tools/format_check.sh
 # A compiler warning fails the build.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON
-cmake --build build
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
   -DQV_SANITIZE=address,undefined -DQV_BUILD_FUZZ=ON -DQV_BUILD_SHELL=OFF -DQV_BUILD_BENCH=OFF >/dev/null
 
+logs="$here/build/test-logs"
+mkdir -p "$logs"
+# The normal lane writes its build's exit status here for the page lane.
+built="$logs/normal-build.status"
+rm -f "$built"
+
 normal() {
+  local rc=0
+  cmake --build build || rc=$?
+  echo "$rc" >"$built.part" && mv "$built.part" "$built"
+  [ "$rc" -eq 0 ] || return "$rc"
   ctest --test-dir build --output-on-failure -j "$(nproc)"
 }
 # The checked build: the same tests under AddressSanitizer and UBSan, where
@@ -31,20 +49,27 @@ normal() {
 # their pace.
 checked() {
   nice -n 10 cmake --build build-asan
-  # Long model runs take minutes under the sanitizers (a whole PX-9 prediction,
-  # even of a small file, about five: the encoder's kernels are instrumented);
-  # the normal build runs them. The refusals, chain, store, report and tool
+  # Long model runs take minutes under the sanitizers (a whole PX-9 prediction
+  # of a real file one to three, the UMAP reference three); the normal build
+  # runs them. The refusals, chain, store, report and tool
   # tests around them still run here.
   local rc=0 fuzz
   bash tests/fuzz/run.sh build-asan &
   fuzz=$!
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
-    -E "^(UmapReference\\.|Px9Encoder\\.EqualCellsGiveEqualBits|Px9Refit\\.|Px9ModelToolRun\\.|Px9SimulatedFile\\.|Px9Run\\.(MacsQuant|MassCytometry|SimulatedFile|AllEight|RequestedLists|WrittenFiles)|PredictPopulationsCommand\\.(MacsQuant|EmptyList))" ||
+    -E "^(UmapReference\\.|Px9Refit\\.|Px9ModelToolRun\\.|Px9SimulatedFile\\.|Px9Run\\.(MacsQuant|MassCytometry|SimulatedFile|AllEight|RequestedLists|WrittenFiles)|PredictPopulationsCommand\\.(MacsQuant|EmptyList))" ||
     rc=1
   wait "$fuzz" || rc=1
   return "$rc"
 }
 page() {
+  # The page's checks share ui/.svelte-kit with the normal build's page
+  # build, and the journeys need the program: both wait for that build.
+  until [ -f "$built" ]; do sleep 2; done
+  if [ "$(cat "$built")" != 0 ]; then
+    echo "page: the normal build failed (see the normal lane)"
+    return 1
+  fi
   if [ -f ui/package.json ]; then
     (cd ui && npm run check --silent && npm test --silent)
   fi
@@ -53,8 +78,6 @@ page() {
   fi
 }
 
-logs="$here/build/test-logs"
-mkdir -p "$logs"
 lanes=(normal checked page)
 pids=()
 for lane in "${lanes[@]}"; do
