@@ -14,4 +14,13 @@ std::optional<Px9NotAnswered> px9_not_answered(const Px9Report& report, const Px
   return std::nullopt;
 }
 
+const char* px9_not_answered_key(Px9NotAnsweredKind kind) {
+  switch (kind) {
+    case Px9NotAnsweredKind::Abstained: return "abstain";
+    case Px9NotAnsweredKind::Blocked: return "blocked";
+    case Px9NotAnsweredKind::NoUsableGate: return "unusable_gate";
+  }
+  return "unusable_gate";
+}
+
 }  // namespace qv::ai

@@ -25,4 +25,7 @@ struct Px9NotAnswered {
 /// Why the population's figures are withheld, or nothing when they hold.
 std::optional<Px9NotAnswered> px9_not_answered(const Px9Report& report, const Px9PopulationResult& population);
 
+/// The kind as the report's JSON carries it: "abstain", "blocked" or "unusable_gate".
+const char* px9_not_answered_key(Px9NotAnsweredKind kind);
+
 }  // namespace qv::ai

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/model/px9_answered.hpp"
 #include "core/text/decimal.hpp"
 
 namespace qv::ai {
@@ -31,7 +32,7 @@ Json strings_json(const std::vector<std::string>& v) {
 
 }  // namespace
 
-Json px9_population_result_json(const Px9PopulationResult& p) {
+Json px9_population_result_json(const Px9Report& r, const Px9PopulationResult& p) {
   Json o = Json::object();
   o["population"] = p.population;
   o["label"] = p.label;
@@ -47,6 +48,9 @@ Json px9_population_result_json(const Px9PopulationResult& p) {
   o["threshold_chain"] = std::move(chain);
   o["mean_probability"] = float_json(p.mean_probability);
   o["blocked_by"] = p.blocked_by ? Json(*p.blocked_by) : Json(nullptr);
+  // The page shows figures only where this is null, so it never decides again.
+  const std::optional<Px9NotAnswered> why = px9_not_answered(r, p);
+  o["not_answered"] = why ? Json(px9_not_answered_key(why->kind)) : Json(nullptr);
   return o;
 }
 
@@ -89,7 +93,7 @@ Json px9_report_json(const Px9Report& r) {
   o["markers_unreadable"] = strings_json(r.markers_unreadable);
   o["not_trained"] = strings_json(r.not_trained);
   Json pops = Json::array();
-  for (const auto& p : r.populations) pops.push_back(px9_population_result_json(p));
+  for (const auto& p : r.populations) pops.push_back(px9_population_result_json(r, p));
   o["populations"] = std::move(pops);
   Json gates = Json::array();
   for (const auto& g : r.suggested_gates) gates.push_back(px9_suggested_gate_json(g));

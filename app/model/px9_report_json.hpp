@@ -8,7 +8,9 @@
 
 namespace qv::ai {
 
-Json px9_population_result_json(const Px9PopulationResult& p);
+/// One population, with "not_answered": why its figures are withheld
+/// (`px9_not_answered_key`), or null when they may be quoted.
+Json px9_population_result_json(const Px9Report& r, const Px9PopulationResult& p);
 Json px9_suggested_gate_json(const Px9SuggestedGate& g);
 Json px9_report_json(const Px9Report& r);
 

@@ -61,7 +61,10 @@ await run('px9', async ({ page, step, browser, setPage }) => {
         if (p.blocked_by) continue;
         const row = rows.find((r) => r.trim().startsWith(p.label));
         assert.ok(row, p.label);
-        const withheld = report.suggested_gates.some((g) => g.population === p.population && !g.usable);
+        // the back end says which rows are withheld; the card follows it
+        const unusable = report.suggested_gates.some((g) => g.population === p.population && !g.usable);
+        assert.equal(p.not_answered, unusable ? 'unusable_gate' : null, p.label);
+        const withheld = p.not_answered !== null;
         assert.equal(/not answered/.test(row), withheld, row);
         assert.equal(/%/.test(row), !withheld, row);
       }

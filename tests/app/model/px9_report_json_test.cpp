@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "app/model/gating_model.hpp"
+#include "app/model/px9_answered.hpp"
 #include "core/model/bundle.hpp"
 
 namespace qv::ai {
@@ -53,7 +55,7 @@ TEST(Px9ReportJson, KeyOrdersAndNonFiniteNumbers) {
                                       "chain_proposals", "model_provenance"}));
   EXPECT_EQ(keys_of(j["populations"][0]),
             (std::vector<std::string>{"population", "label", "percent_of_total", "event_count", "threshold_chain",
-                                      "mean_probability", "blocked_by"}));
+                                      "mean_probability", "blocked_by", "not_answered"}));
   EXPECT_EQ(keys_of(j["suggested_gates"][0]),
             (std::vector<std::string>{"population", "parent_population", "label", "x_param_index", "y_param_index",
                                       "x_name", "y_name", "vertices", "captured_fraction", "contamination_fraction",
@@ -64,11 +66,58 @@ TEST(Px9ReportJson, KeyOrdersAndNonFiniteNumbers) {
   EXPECT_NE(text.find("\"percent_of_total\":null"), std::string::npos) << text;
   EXPECT_NE(text.find("[\"lymphocytes\",0.3],[\"cd4\",null]"), std::string::npos) << text;
   EXPECT_NE(text.find("\"mean_probability\":0.7,"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"blocked_by\":\"lymphocytes\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"blocked_by\":\"lymphocytes\",\"not_answered\":\"blocked\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"parent_population\":null"), std::string::npos) << text;
   EXPECT_NE(text.find("\"vertices\":[[1.5,null],[2.0,3.0]]"), std::string::npos) << text;
   EXPECT_NE(text.find("\"contamination_fraction\":null"), std::string::npos) << text;
   EXPECT_EQ(j["chain_proposals"], Json::array());
+}
+
+// The page shows a population's figures only where "not_answered" is null, so
+// the field must say what `px9_not_answered` decides, population by population.
+TEST(Px9ReportJson, EachPopulationCarriesWhyItIsNotAnswered) {
+  auto gate = [](const std::string& pop, bool usable) {
+    Px9SuggestedGate g;
+    g.population = pop;
+    g.label = pop;
+    g.usable = usable;
+    g.contamination_fraction = usable ? 0.1 : 0.7;
+    return g;
+  };
+  struct Case {
+    const char* name;
+    std::string verdict;
+    std::optional<std::string> blocked_by;
+    std::vector<Px9SuggestedGate> gates;
+    Json expected;
+  };
+  const std::vector<Case> cases = {
+      {"answered, usable gate", "answer", std::nullopt, {gate("CD8-T", true)}, Json(nullptr)},
+      {"answered, no gate at all", "qualified", std::nullopt, {}, Json(nullptr)},
+      {"unusable gate", "qualified", std::nullopt, {gate("CD8-T", false)}, Json("unusable_gate")},
+      {"another population's unusable gate", "answer", std::nullopt, {gate("CD4-T", false)}, Json(nullptr)},
+      {"blocked", "answer", std::string("cd3"), {gate("CD8-T", false)}, Json("blocked")},
+      {"declined file", "abstain", std::string("cd3"), {gate("CD8-T", true)}, Json("abstain")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Px9Report r;
+    r.verdict = c.verdict;
+    Px9PopulationResult p;
+    p.population = "CD8-T";
+    p.label = "CD8+ T cell";
+    p.blocked_by = c.blocked_by;
+    Px9PopulationResult other = p;
+    other.population = "NK";
+    other.blocked_by = std::nullopt;
+    r.populations = {p, other};
+    r.suggested_gates = c.gates;
+    const Json j = px9_report_json(r);
+    EXPECT_EQ(j["populations"][0]["not_answered"], c.expected);
+    EXPECT_EQ(px9_not_answered(r, r.populations[0]).has_value(), !c.expected.is_null());
+    // A population with no gate of its own is answered unless the file is declined.
+    EXPECT_EQ(j["populations"][1]["not_answered"], c.verdict == "abstain" ? Json("abstain") : Json(nullptr));
+  }
 }
 
 TEST(Px9ReportJson, ProvenanceJoinsStudiesAndLeavesEmptyPlaces) {

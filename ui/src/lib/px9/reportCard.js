@@ -43,24 +43,14 @@ export function distributionLine(report, formatNumber) {
   }
 }
 
-/**
- * Why a population's figures are withheld, or null when they hold. Figures
- * are shown only where the model's own checks hold: not on a declined file,
- * not for a blocked chain, not for a population whose suggested gate is
- * unusable (a gate nested in an unusable one is marked unusable too).
- */
-export function notAnsweredReason(report, p) {
-  if (report?.verdict === 'abstain') return 'abstain';
-  if (p?.blocked_by) return 'blocked';
-  const gates = report?.suggested_gates ?? [];
-  if (gates.some((g) => g.population === p?.population && !g.usable)) return 'unusableGate';
-  return null;
-}
+// The back end decides which populations may be quoted and says why not in
+// each population's "not_answered"; the page only maps that to its message key.
+const NOT_ANSWERED = { abstain: 'abstain', blocked: 'blocked', unusable_gate: 'unusableGate' };
 
 /** One line per evaluated population: blocked, not answered, or its share of all events and its cell count. */
 export function populationLines(report, formatNumber) {
   return (report?.populations ?? []).map((p) => {
-    const why = notAnsweredReason(report, p);
+    const why = p?.not_answered == null ? null : (NOT_ANSWERED[p.not_answered] ?? 'unusableGate');
     if (why === 'blocked') return { label: p.label, blockedBy: p.blocked_by };
     if (why) return { label: p.label, notAnswered: why };
     const pct = finite(p.percent_of_total)

@@ -30,9 +30,9 @@ describe('PX-9 report card', () => {
     const lines = populationLines(
       {
         populations: [
-          { label: 'CD4 T cells', percent_of_total: 12.3456, event_count: 8169, blocked_by: null },
-          { label: 'B cells', percent_of_total: 0, event_count: 0, blocked_by: 'lymphocytes' },
-          { label: 'NK', percent_of_total: null, event_count: 0, blocked_by: null }
+          { label: 'CD4 T cells', percent_of_total: 12.3456, event_count: 8169, blocked_by: null, not_answered: null },
+          { label: 'B cells', percent_of_total: 0, event_count: 0, blocked_by: 'lymphocytes', not_answered: 'blocked' },
+          { label: 'NK', percent_of_total: null, event_count: 0, blocked_by: null, not_answered: null }
         ]
       },
       fmt
@@ -44,20 +44,22 @@ describe('PX-9 report card', () => {
     ]);
   });
 
-  // Figures only where the model's own checks hold; the rest stay listed without them.
+  // The back end decides which populations carry figures ("not_answered");
+  // the page follows that field alone, whatever the verdict and gates say.
   it.each([
-    ['usable gate', 'qualified', [{ population: 'CD8-T', usable: true }], null, { pct: '0.05', count: 30 }],
-    ['no gate', 'answer', [], null, { pct: '0.05', count: 30 }],
-    ['another gate unusable', 'answer', [{ population: 'NK', usable: false }], null, { pct: '0.05', count: 30 }],
-    ['its gate unusable', 'qualified', [{ population: 'CD8-T', usable: false }], null, { notAnswered: 'unusableGate' }],
-    ['nested in an unusable gate', 'qualified', [{ population: 'CD3', usable: false }, { population: 'CD8-T', usable: false }], null, { notAnswered: 'unusableGate' }],
-    ['blocked', 'answer', [{ population: 'CD8-T', usable: false }], 'cd3', { blockedBy: 'cd3' }],
-    ['abstain', 'abstain', [{ population: 'CD8-T', usable: true }], null, { notAnswered: 'abstain' }]
-  ])('population line: %s', (_, verdict, gates, blocked, line) => {
+    ['answered', 'qualified', [{ population: 'CD8-T', usable: true }], null, null, { pct: '0.05', count: 30 }],
+    ['answered although its gate reads unusable', 'qualified', [{ population: 'CD8-T', usable: false }], null, null, { pct: '0.05', count: 30 }],
+    ['answered on a declined file', 'abstain', [], null, null, { pct: '0.05', count: 30 }],
+    ['no field', 'abstain', [{ population: 'CD8-T', usable: false }], 'cd3', undefined, { pct: '0.05', count: 30 }],
+    ['no usable gate', 'qualified', [{ population: 'CD8-T', usable: true }], null, 'unusable_gate', { notAnswered: 'unusableGate' }],
+    ['blocked', 'answer', [], 'cd3', 'blocked', { blockedBy: 'cd3' }],
+    ['declined file', 'answer', [], null, 'abstain', { notAnswered: 'abstain' }],
+    ['a reason this page does not know', 'answer', [], null, 'new_reason', { notAnswered: 'unusableGate' }]
+  ])('population line: %s', (_, verdict, gates, blocked, notAnswered, line) => {
     const report = {
       verdict,
       suggested_gates: gates,
-      populations: [{ population: 'CD8-T', label: 'CD8+ T cells', percent_of_total: 0.0453, event_count: 30, blocked_by: blocked }]
+      populations: [{ population: 'CD8-T', label: 'CD8+ T cells', percent_of_total: 0.0453, event_count: 30, blocked_by: blocked, not_answered: notAnswered }]
     };
     expect(populationLines(report, fmt)).toEqual([{ label: 'CD8+ T cells', ...line }]);
   });
