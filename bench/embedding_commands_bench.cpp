@@ -82,7 +82,7 @@ void BM_SinkLocksPerRun(benchmark::State& state) {
     qv::ProgressSink rec("locks");
     qv::UmapSettings s;
     s.parameters = {0, 1, 2, 3, 4, 5, 6, 7};
-    qv::umap_embed_file(copy, s, [&](const qv::UmapProgress& p) { rec.report_embedding_progress(p); });
+    qv::run_umap_pipeline(copy, s, [&](const qv::UmapProgress& p) { rec.report_embedding_progress(p); });
     locks = rec.recorded();
   }
   qv::remove_embedding_progress("locks");

@@ -79,7 +79,7 @@ void BM_PipelineSaeys20k(benchmark::State& state) {
   for (std::size_t c = 0; c < std::min<std::size_t>(20, f->parameters.size()); ++c) s.parameters.push_back(c);
   for (auto _ : state) {
     qv::FcsFile copy = *f;
-    benchmark::DoNotOptimize(qv::umap_embed_file(copy, s, {}));
+    benchmark::DoNotOptimize(qv::run_umap_pipeline(copy, s, {}));
   }
 }
 BENCHMARK(BM_PipelineSaeys20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -112,7 +112,7 @@ void BM_Pipeline(benchmark::State& state) {
     qv::FcsFile copy = f;
     auto t0 = clock::now();
     int stage = 0;
-    benchmark::DoNotOptimize(qv::umap_embed_file(copy, s, [&](const qv::UmapProgress& p) {
+    benchmark::DoNotOptimize(qv::run_umap_pipeline(copy, s, [&](const qv::UmapProgress& p) {
       if (p.stage != stage) {
         const auto now = clock::now();
         stage_s[stage] = std::chrono::duration<double>(now - t0).count();

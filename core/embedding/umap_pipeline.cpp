@@ -21,7 +21,7 @@ void report(const UmapProgressSink& sink, std::uint8_t stage, float fraction, fl
 
 }  // namespace
 
-UmapOutcome umap_embed_file(FcsFile& file, const UmapSettings& settings, const UmapProgressSink& sink) {
+EmbeddingOutcome run_umap_pipeline(FcsFile& file, const UmapSettings& settings, const UmapProgressSink& sink) {
   const std::size_t d = settings.parameters.size();
   const std::size_t N = file.events.rows(), P = file.parameters.size();
   const std::size_t k = settings.n_neighbors;
@@ -82,7 +82,7 @@ UmapOutcome umap_embed_file(FcsFile& file, const UmapSettings& settings, const U
     ux[sample[i]] = pos[2 * i];
     uy[sample[i]] = pos[2 * i + 1];
   }
-  UmapOutcome out;
+  EmbeddingOutcome out;
   out.x_index = append_derived_parameter(file, "UMAP1", "UMAP 1", std::move(ux));
   out.y_index = append_derived_parameter(file, "UMAP2", "UMAP 2", std::move(uy));
   out.embedded = n;

@@ -26,7 +26,7 @@ struct UmapSettings {
   std::uint64_t seed = 42;
 };
 
-struct UmapOutcome {
+struct EmbeddingOutcome {
   std::size_t x_index = 0, y_index = 0;  // columns of UMAP1 and UMAP2
   std::size_t embedded = 0;
   std::size_t not_embedded = 0;
@@ -40,6 +40,6 @@ struct UmapOutcome {
 // "need more than {} events to build a {}-neighbour graph, have {}",
 // "k-NN needs at least 2 points, got {}",
 // "k must be in 1..{} (a point cannot be its own neighbour), got {}".
-UmapOutcome umap_embed_file(FcsFile& file, const UmapSettings& settings, const UmapProgressSink& sink);
+EmbeddingOutcome run_umap_pipeline(FcsFile& file, const UmapSettings& settings, const UmapProgressSink& sink);
 
 }  // namespace qv

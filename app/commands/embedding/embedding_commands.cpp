@@ -134,9 +134,9 @@ EmbeddingRun run_embedding(const EmbedRequest& req, std::shared_ptr<const FcsFil
     s.negative_sample_rate = 5;
     s.seed = req.seed;
     ProgressSink recorder(req.token);
-    UmapOutcome out;
+    EmbeddingOutcome out;
     try {
-      out = umap_embed_file(file, s, [&](const UmapProgress& p) { recorder.report_embedding_progress(p); });
+      out = run_umap_pipeline(file, s, [&](const UmapProgress& p) { recorder.report_embedding_progress(p); });
     } catch (const CoreError& e) {
       replace_cached_file(req.path, std::move(file));
       throw CommandError("Embedding failed: " + e.display());

@@ -127,7 +127,7 @@ TEST(UmapReference, NeighboursAndTrustworthiness) {
     UmapSettings settings;
     settings.parameters = params;
     settings.max_points = max_points;
-    const auto out = umap_embed_file(copy, settings, {});
+    const auto out = run_umap_pipeline(copy, settings, {});
     std::vector<double> emb;
     for (std::size_t e : s.events) {
       emb.push_back(copy.events.at(e, out.x_index));
@@ -142,7 +142,7 @@ TEST(UmapReference, NeighboursAndTrustworthiness) {
 
     if (max_points == 5000) {  // two runs, identical columns
       FcsFile again = *file;
-      umap_embed_file(again, settings, {});
+      run_umap_pipeline(again, settings, {});
       const auto a = copy.events.column(out.x_index), b = again.events.column(out.x_index);
       ASSERT_EQ(a.size(), b.size());
       EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(),

@@ -54,7 +54,7 @@ UmapSettings settings_for(std::vector<std::size_t> params, std::size_t k = 15) {
 
 std::string error_of(FcsFile& f, const UmapSettings& s) {
   try {
-    umap_embed_file(f, s, {});
+    run_umap_pipeline(f, s, {});
   } catch (const CoreError& e) {
     EXPECT_EQ(e.kind(), CoreError::Kind::Clustering);
     return e.display();
@@ -377,7 +377,7 @@ TEST(UmapPipeline, ColumnsProgressAndDeterminism) {
   s.n_epochs = 50;
   std::vector<UmapProgress> seen;
   FcsFile g = f;
-  const auto out = umap_embed_file(f, s, [&](const UmapProgress& p) { seen.push_back(p); });
+  const auto out = run_umap_pipeline(f, s, [&](const UmapProgress& p) { seen.push_back(p); });
   EXPECT_EQ(out.x_index, 4u);
   EXPECT_EQ(out.y_index, 5u);
   EXPECT_EQ(out.embedded, 400u);
@@ -408,14 +408,14 @@ TEST(UmapPipeline, ColumnsProgressAndDeterminism) {
   EXPECT_EQ(seen.back().overall, 1.0f);
   for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i].overall, seen[i - 1].overall);
   // Same inputs, same bits; another seed, another sample and layout.
-  umap_embed_file(g, s, {});
+  run_umap_pipeline(g, s, {});
   for (std::size_t i = 0; i < 600; ++i) {
     const double a = f.events.at(i, 4), b = g.events.at(i, 4);
     EXPECT_TRUE((std::isnan(a) && std::isnan(b)) || a == b);
   }
   FcsFile h = blobs(600, 4);
   s.seed = 7;
-  umap_embed_file(h, s, {});
+  run_umap_pipeline(h, s, {});
   std::size_t differ = 0;
   for (std::size_t i = 0; i < 600; ++i) differ += std::isnan(h.events.at(i, 4)) != std::isnan(f.events.at(i, 4));
   EXPECT_GT(differ, 0u);
@@ -424,15 +424,15 @@ TEST(UmapPipeline, ColumnsProgressAndDeterminism) {
 TEST(UmapPipeline, EdgeCasesOfTheSample) {
   // k = n − 1: every row has all others as neighbours.
   FcsFile f = blobs(16, 2);
-  const auto out = umap_embed_file(f, settings_for({0, 1}, 15), {});
+  const auto out = run_umap_pipeline(f, settings_for({0, 1}, 15), {});
   EXPECT_EQ(out.embedded, 16u);
   // All rows identical: still edges, finite coordinates.
   FcsFile same = file_of({std::vector<double>(40, 3.0), std::vector<double>(40, 3.0)});
-  umap_embed_file(same, settings_for({0, 1}, 5), {});
+  run_umap_pipeline(same, settings_for({0, 1}, 5), {});
   for (std::size_t i = 0; i < 40; ++i) EXPECT_TRUE(std::isfinite(same.events.at(i, 2)));
   // k = 1.
   FcsFile one = blobs(50, 3);
-  umap_embed_file(one, settings_for({0, 1, 2}, 1), {});
+  run_umap_pipeline(one, settings_for({0, 1, 2}, 1), {});
   for (std::size_t i = 0; i < 50; ++i) EXPECT_TRUE(std::isfinite(one.events.at(i, 4)));
 }
 
@@ -441,7 +441,7 @@ TEST(UmapPipeline, NonFiniteEventsAreNotEmbedded) {
   f.events.column_mut(1)[5] = kNaN;
   f.events.column_mut(2)[9] = std::numeric_limits<double>::infinity();
   f.events.column_mut(0)[11] = kNaN;  // not a chosen parameter: still embedded
-  const auto out = umap_embed_file(f, settings_for({1, 2}), {});
+  const auto out = run_umap_pipeline(f, settings_for({1, 2}), {});
   EXPECT_EQ(out.embedded, 98u);
   EXPECT_EQ(out.not_embedded, 2u);
   EXPECT_TRUE(std::isnan(f.events.at(5, 3)));
