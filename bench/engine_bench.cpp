@@ -70,7 +70,7 @@ void BM_ReuseHealthyEngine(benchmark::State& state) {
   // The three steps of a chat request that finds its engine running.
   for (auto _ : state) {
     auto r = ensure_engine_for_model(f.model().string(), 0);
-    auto h = running_engine_handle();
+    auto h = engine_base_url();
     auto s = start_engine_for_request(h);
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(s);

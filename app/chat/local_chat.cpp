@@ -53,7 +53,7 @@ BuiltinEngine prepare_builtin_engine(const std::string& model_path) {
   if (auto err = ensure_engine_for_model(model_path, gpu_layers_for_model(model_path))) throw ProviderError(*err);
   BuiltinEngine engine;
   try {
-    engine.handle = running_engine_handle();
+    engine.handle = engine_base_url();
   } catch (const EngineError& e) {
     throw ProviderError(e.what());
   }

@@ -46,7 +46,7 @@ std::optional<std::string> ensure_engine_for_model(const std::string& model_path
   return start_engine_for_request(made);
 }
 
-EngineHandle running_engine_handle() {
+EngineHandle engine_base_url() {
   EngineHandle h = current_engine();
   if (!h) throw EngineError(kEngineNotInitialized);
   return h;
@@ -88,7 +88,7 @@ std::int32_t gpu_layers_for_model(const std::string& model_path) {
 
 EngineEndpoint ensure_local_engine(const std::string& model_path) {
   if (auto err = ensure_engine_for_model(model_path, gpu_layers_for_model(model_path))) throw EngineError(*err);
-  EngineHandle h = running_engine_handle();
+  EngineHandle h = engine_base_url();
   if (auto err = start_engine_for_request(h)) throw EngineError(*err);
   return engine_endpoint(*h);
 }

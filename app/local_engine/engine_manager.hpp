@@ -4,7 +4,7 @@
 //
 // The local chat calls, in order:
 //   ensure_engine_for_model(path, gpu_layers)   // or ensure_local_engine()
-//   auto h = running_engine_handle();                   // the record
+//   auto h = engine_base_url();                 // the record
 //   start_engine_for_request(h)
 // then talks to engine_endpoint(h): the base URL and the key of this launch,
 // which every request must send as "Authorization: Bearer KEY".
@@ -28,8 +28,9 @@ struct EngineError : std::runtime_error {
 
 // Nothing on success, else the message.
 std::optional<std::string> ensure_engine_for_model(const std::string& model_path, std::int32_t gpu_layers);
-// The current record; throws EngineError(kEngineNotInitialized) when none.
-EngineHandle running_engine_handle();
+// The current record, from which engine_endpoint builds the base URL; throws
+// EngineError(kEngineNotInitialized) when none.
+EngineHandle engine_base_url();
 std::optional<std::string> start_engine_for_request(const EngineHandle& h);
 
 struct EngineEndpoint {

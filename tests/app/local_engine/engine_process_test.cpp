@@ -342,7 +342,7 @@ TEST(EngineAcquisition, ReusesTheRecordForTheSameRequest) {
   EXPECT_THROW(
       {
         try {
-          qv::running_engine_handle();
+          qv::engine_base_url();
         } catch (const qv::EngineError& e) {
           EXPECT_STREQ(e.what(), "llama-server not initialized. Select a model first.");
           throw;
@@ -350,16 +350,16 @@ TEST(EngineAcquisition, ReusesTheRecordForTheSameRequest) {
       },
       qv::EngineError);
   ASSERT_EQ(qv::ensure_engine_for_model(f.model().string(), 0), std::nullopt);
-  auto first = qv::running_engine_handle();
+  auto first = qv::engine_base_url();
   EXPECT_GE(first->port.load(), f.first_port());
   EXPECT_LE(first->port.load(), f.first_port() + 16);
   EXPECT_EQ(qv::ensure_engine_for_model(f.model().string(), 0), std::nullopt);
-  EXPECT_EQ(qv::running_engine_handle(), first);
+  EXPECT_EQ(qv::engine_base_url(), first);
   EXPECT_EQ(f.starts().size(), 1u);
   // Another engine build installed: a new record, the old child stopped.
   f.variant("linux-cpu");
   ASSERT_EQ(qv::ensure_engine_for_model(f.model().string(), 0), std::nullopt);
-  auto second = qv::running_engine_handle();
+  auto second = qv::engine_base_url();
   EXPECT_NE(second, first);
   EXPECT_TRUE(first->stopping.load());
   EXPECT_EQ(qv::test::engine_pids_in(f.bin()).size(), 1u);
