@@ -190,15 +190,15 @@ ChatTemplateHints hints_for(const std::optional<GgufMetadata>& m) {
 }
 
 ChatTemplateHints choose_chat_template(LocalEngineProcess& e) {
-  std::call_once(e.hints_once, [&] {
+  std::call_once(e.chat_template_hints_once, [&] {
     std::optional<GgufMetadata> m;
     try {
       m = read_gguf_metadata(e.model_path);
     } catch (const std::exception&) {
     }
-    e.hints = hints_for(m);
+    e.chat_template_hints = hints_for(m);
   });
-  return e.hints;
+  return e.chat_template_hints;
 }
 
 fs::path write_chat_template_file(const fs::path& folder, std::string_view text) {

@@ -77,8 +77,8 @@ struct LocalEngineProcess {
   std::atomic<bool> stopping{false};
 
   // Computed once, on first use (chat_templates.hpp).
-  std::once_flag hints_once;
-  ChatTemplateHints hints;
+  std::once_flag chat_template_hints_once;
+  ChatTemplateHints chat_template_hints;
 
   explicit LocalEngineProcess(EngineLaunchPlan p) : plan(p) {}
 };
