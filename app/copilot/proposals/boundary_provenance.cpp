@@ -116,7 +116,8 @@ bool applies(const UserNumber& n, const ChannelView& c) {
   return population_marker(*n.population) == *c.marker || words_name(n, c);
 }
 
-bool explained(double v, const ChannelView& c, const ConversationEvidence& evidence, std::set<std::string>& labels) {
+bool boundary_explained(double v, const ChannelView& c, const ConversationEvidence& evidence,
+                        std::set<std::string>& labels) {
   // An infinite boundary would sit at either end of every axis.
   if (!std::isfinite(v)) return false;
   if (c.span > 0 && (v <= c.lo + 0.005 * c.span || v >= c.hi - 0.005 * c.span)) return true;
@@ -192,12 +193,13 @@ BoundaryCheck check_boundary_provenance(std::span<const std::uint64_t> channels,
     bool pass = false;
     if (type == "polygon") {
       std::size_t hits = 0;
-      for (double v : values) hits += explained(v, view, evidence, labels);
+      for (double v : values) hits += boundary_explained(v, view, evidence, labels);
       pass = 5 * hits >= 4 * values.size();
     } else if (type == "ellipse") {
-      pass = explained(values.front(), view, evidence, labels);
+      pass = boundary_explained(values.front(), view, evidence, labels);
     } else {
-      pass = std::all_of(values.begin(), values.end(), [&](double v) { return explained(v, view, evidence, labels); });
+      pass = std::all_of(values.begin(), values.end(),
+                         [&](double v) { return boundary_explained(v, view, evidence, labels); });
     }
     if (pass) continue;
     std::string shown;
