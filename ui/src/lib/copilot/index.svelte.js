@@ -9,7 +9,7 @@ import { invoke, listen } from '$lib/shell/index.js';
 import { t, language, formatNumber } from '$lib/i18n/index.svelte.js';
 import { localizeAiError, localizeAiText } from '$lib/ai/index.svelte.js';
 import { loadGatingModelGuidance } from '$lib/ai/gatingModelGuidance.js';
-import { runTimeEstimator } from '$lib/px9/runTimeEstimate.js';
+import { px9RuntimeEstimate } from '$lib/px9/runTimeEstimate.js';
 import { chainEditor, checkActiveCompensation } from '$lib/px9/index.svelte.js';
 import { gateOriginText } from '$lib/gates/origin.js';
 import { figureBridge } from '$lib/graph/figureBridge.js';
@@ -119,7 +119,7 @@ export function createCopilotPanelState(initialMode) {
       figuresSince: (from) => figureBridge.builtBetween(from, Date.now()).map((f) => f.svg),
       stepEnv: stepEnvironment,
       proposalFile: stepFile,
-      estimator: runTimeEstimator,
+      estimator: px9RuntimeEstimate,
       px9Chain: chainEditor
     },
     { initialMode }

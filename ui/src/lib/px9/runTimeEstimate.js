@@ -53,7 +53,7 @@ function browserStorage() {
   }
 }
 
-export const runTimeEstimator = createRunTimeEstimator(browserStorage());
+export const px9RuntimeEstimate = createRunTimeEstimator(browserStorage());
 
 /** The running button's elapsed text: key and parameters. */
 export function elapsedText(elapsed, estimate) {
