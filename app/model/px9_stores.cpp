@@ -26,8 +26,8 @@ Guarded<Px9PredictionCache>& px9_prediction_cache() {
   return *cache;
 }
 
-Guarded<std::vector<Px9HistoryEntry>>& px9_prediction_history() {
-  static auto* history = new Guarded<std::vector<Px9HistoryEntry>>();
+Guarded<Px9History>& px9_prediction_history() {
+  static auto* history = new Guarded<Px9History>();
   return *history;
 }
 

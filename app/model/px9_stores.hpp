@@ -60,7 +60,8 @@ inline constexpr std::size_t kPx9HistoryEntries = 16;
 inline constexpr std::size_t kPx9HistoryContexts = 3;
 
 // Oldest first.
-Guarded<std::vector<Px9HistoryEntry>>& px9_prediction_history();
+using Px9History = std::vector<Px9HistoryEntry>;
+Guarded<Px9History>& px9_prediction_history();
 
 // Stores nothing when the file's stamp cannot be read or the lock is
 // poisoned; else replaces the equal entry (and every entry of the path whose
