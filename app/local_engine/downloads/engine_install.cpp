@@ -207,12 +207,19 @@ bool plain_link_target(std::string_view target) {
          target.find('\\') == std::string_view::npos;
 }
 
+std::string archive_create_error(const std::string& name, const std::string& error) {
+  return "Failed to create " + name + ": " + error;
+}
+std::string archive_extract_error(const std::string& name, const std::string& error) {
+  return "Failed to extract " + name + ": " + error;
+}
+
 // Copies the member's data into a new S/name, never through a link there.
 std::optional<std::string> write_member(archive* a, const fs::path& target, const std::string& name,
                                         const std::string& extract_error_prefix) {
   ::unlink(target.c_str());
   int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return "Failed to create " + name + ": " + std::strerror(errno);
+  if (fd < 0) return archive_create_error(name, std::strerror(errno));
   std::vector<char> buf(64 * 1024);
   std::optional<std::string> err;
   while (true) {
@@ -229,7 +236,7 @@ std::optional<std::string> write_member(archive* a, const fs::path& target, cons
       ssize_t w = ::write(fd, p, left);
       if (w < 0 && errno == EINTR) continue;
       if (w < 0) {
-        err = "Failed to extract " + name + ": " + std::strerror(errno);
+        err = archive_extract_error(name, std::strerror(errno));
         left = 0;
         break;
       }
@@ -238,7 +245,7 @@ std::optional<std::string> write_member(archive* a, const fs::path& target, cons
     }
     if (err) break;
   }
-  if (::close(fd) != 0 && !err) err = "Failed to extract " + name + ": " + std::strerror(errno);
+  if (::close(fd) != 0 && !err) err = archive_extract_error(name, std::strerror(errno));
   return err;
 }
 
@@ -251,7 +258,7 @@ std::optional<std::string> copy_inside(const fs::path& dir, const std::string& f
   ::unlink(dst.c_str());
   std::error_code ec;
   fs::copy_file(src, dst, ec);
-  if (ec) return "Failed to extract " + to + ": " + ec.message();
+  if (ec) return archive_extract_error(to, ec.message());
   return std::nullopt;
 }
 
@@ -303,7 +310,7 @@ std::optional<std::string> extract_engine(const fs::path& archive_path, bool tar
       std::string to = link ? link : "";
       ::unlink(target.c_str());
       if (plain_link_target(to) && ::symlink(to.c_str(), target.c_str()) != 0) {
-        err = "Failed to create " + name + ": " + std::strerror(errno);
+        err = archive_create_error(name, std::strerror(errno));
         break;
       }
       // A link leading out of the folder is never written.
