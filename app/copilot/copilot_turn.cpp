@@ -181,10 +181,7 @@ struct CopilotTurnState {
   }
 
   CopilotTurnReply finish() {
-    ai_settings_state().with([&](AiSettings& s) {
-      s.total_input_tokens += reply.usage.input_tokens;
-      s.total_output_tokens += reply.usage.output_tokens;
-    });
+    add_turn_usage_to_totals(reply.usage);
     reply.moved_gates = gate_tools->collect_pending_gate_calls(gate_context, reply.actions);
     reply.intent = intent;
     return std::move(reply);

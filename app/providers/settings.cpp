@@ -163,6 +163,13 @@ Guarded<AiSettings>& ai_settings_state() {
   return state;
 }
 
+void add_turn_usage_to_totals(const TokenUsage& usage) {
+  ai_settings_state().with([&](AiSettings& s) {
+    s.total_input_tokens += usage.input_tokens;
+    s.total_output_tokens += usage.output_tokens;
+  });
+}
+
 void apply_keyless_model_rule(AiSettings& s) {
   for (auto& p : s.providers) {
     if ((p.provider_type == ProviderType::Claude || p.provider_type == ProviderType::OpenAi) && !p.has_api_key) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/providers/secret_text.hpp"
+#include "core/ai/chat.hpp"
 #include "core/json.hpp"
 #include "core/sync.hpp"
 
@@ -86,6 +87,9 @@ AiSettings default_ai_settings();
 // The process-wide settings, secrets of this run included. Held only for
 // in-memory work, never across a file, credential-store or network access.
 Guarded<AiSettings>& ai_settings_state();
+
+// Adds a reply's tokens to the running totals, in memory only.
+void add_turn_usage_to_totals(const TokenUsage& usage);
 
 // Claude and OpenAI providers without a key lose their model.
 void apply_keyless_model_rule(AiSettings& s);

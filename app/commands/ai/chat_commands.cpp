@@ -67,12 +67,7 @@ Json ai_chat(Args& a) {
   ChatRequest chat = a.req<ChatRequest>("request");
   Turn t = prepare_turn(chat);
   ChatReply reply = chat_with_provider(t.type, t.config, t.request);
-  if (reply.usage) {
-    ai_settings_state().with([&](AiSettings& s) {
-      s.total_input_tokens += reply.usage->input_tokens;
-      s.total_output_tokens += reply.usage->output_tokens;
-    });
-  }
+  if (reply.usage) add_turn_usage_to_totals(*reply.usage);
   return chat_reply_json(reply);
 }
 

@@ -112,12 +112,7 @@ std::vector<AiPopulationName> name_populations(const AiNamePopulationsRequest& r
   call.max_tokens = 2048;
   ChatReply reply = chat_with_provider(type, config, call);
 
-  if (reply.usage) {
-    ai_settings_state().with([&](AiSettings& s) {
-      s.total_input_tokens += reply.usage->input_tokens;
-      s.total_output_tokens += reply.usage->output_tokens;
-    });
-  }
+  if (reply.usage) add_turn_usage_to_totals(*reply.usage);
   return read_population_names(reply.content);
 }
 

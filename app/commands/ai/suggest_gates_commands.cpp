@@ -74,13 +74,6 @@ std::uint64_t elapsed_ms(std::chrono::steady_clock::time_point start) {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
-void add_to_totals(const TokenUsage& usage) {
-  ai_settings_state().with([&](AiSettings& s) {
-    s.total_input_tokens += usage.input_tokens;
-    s.total_output_tokens += usage.output_tokens;
-  });
-}
-
 Json ai_suggest_gates(Args& a) {
   auto request = a.req<AiGateSuggestionRequest>("request");
   return gate_suggestion_reply_json(suggest_gates(request));
@@ -119,7 +112,7 @@ GateSuggestionReply suggest_gates(const AiGateSuggestionRequest& request) {
       reply = chat_with_provider(type, provider, call);
     } catch (const ProviderError& e) {
       if (calls > 1 && is_context_window_failure(e.what())) {
-        add_to_totals(out.usage);
+        add_turn_usage_to_totals(out.usage);
         out.explanation = context_window_notice(0);
         return out;
       }
@@ -132,7 +125,7 @@ GateSuggestionReply suggest_gates(const AiGateSuggestionRequest& request) {
     if (reply.finish_reason != FinishReason::ToolUse || reply.tool_calls.empty()) {
       GateSuggestionOutcome checked =
           check_gate_suggestions(reply.content, request.file_path, request.workspace_context);
-      add_to_totals(out.usage);
+      add_turn_usage_to_totals(out.usage);
       out.explanation = std::move(reply.content);
       out.suggestions = std::move(checked.accepted);
       out.withheld = std::move(checked.withheld);
@@ -164,7 +157,7 @@ GateSuggestionReply suggest_gates(const AiGateSuggestionRequest& request) {
       call.messages.push_back(std::move(result));
     }
   }
-  add_to_totals(out.usage);
+  add_turn_usage_to_totals(out.usage);
   out.explanation = iteration_limit_notice(kSuggestGatesCallLimit, 0);
   return out;
 }
