@@ -86,7 +86,7 @@ class ConversationExportDialog {
       try {
         await invoke('write_conversation_zip', { path, entries: built.entries });
       } catch (e) {
-        await exportWriter.exportFailureDialog(t('conversationExport.failureTitle'), e);
+        await exportWriter.showExportFailure(t('conversationExport.failureTitle'), e);
         return;
       }
       const name = fileNameOf(path);

@@ -24,7 +24,7 @@ export function createExportWriter({ invoke, showMessage, t, localize, log = con
     }
   }
 
-  async function exportFailureDialog(what, error) {
+  async function showExportFailure(what, error) {
     log.error(`${what} failed:`, error);
     const detail = String(localize(error) ?? '').trim() || t('app.export.unknownError');
     try {
@@ -35,16 +35,16 @@ export function createExportWriter({ invoke, showMessage, t, localize, log = con
   }
 
   /** Writes the content (or what the task gives); false after a failure was shown. */
-  async function exportTextFile(what, path, content) {
+  async function exportToFile(what, path, content) {
     try {
       const body = typeof content === 'function' ? await content() : await content;
       await writeExportFile(path, body);
       return true;
     } catch (e) {
-      await exportFailureDialog(what, e);
+      await showExportFailure(what, e);
       return false;
     }
   }
 
-  return { writeExportFile, exportFailureDialog, exportTextFile };
+  return { writeExportFile, showExportFailure, exportToFile };
 }

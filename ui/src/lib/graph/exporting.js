@@ -30,7 +30,7 @@ const baseName = (path) => String(path).split(/[\\/]/).pop();
  * @param {object | null} deps.model the figure model, null before a generation
  * @param {object} [deps.request] width, height, dpi asked for (assistant exports)
  * @param {(defaultName: string, format: string) => Promise<string | null>} deps.askPath
- * @param {{writeExportFile: Function, exportFailureDialog: Function}} deps.writer
+ * @param {{writeExportFile: Function, showExportFailure: Function}} deps.writer
  * @param {(cmd: string, args: object) => Promise<any>} deps.invoke
  * @param {(model: object, scale: number) => Promise<Uint8Array>} deps.rasterize the on-screen figure as PNG bytes
  * @param {(key: string, params?: object) => string} deps.t
@@ -61,7 +61,7 @@ export async function runExport(format, { model, request = {}, askPath, writer, 
       await writer.writeExportFile(path, bytes);
     }
   } catch (e) {
-    await writer.exportFailureDialog(t(spec.dialog), e);
+    await writer.showExportFailure(t(spec.dialog), e);
     const detailed = format === 'pdf' || (format === 'png' && sized);
     return detailed ? { outcome: 'failed', error: errorText(e) } : { outcome: 'failed' };
   }

@@ -176,7 +176,7 @@ describe('exports', () => {
   const deps = (extra = {}) => ({
     model,
     askPath: vi.fn(async () => '/out/fig.svg'),
-    writer: { writeExportFile: vi.fn(async () => {}), exportFailureDialog: vi.fn(async () => {}) },
+    writer: { writeExportFile: vi.fn(async () => {}), showExportFailure: vi.fn(async () => {}) },
     invoke: vi.fn(async () => null),
     rasterize: vi.fn(async () => new Uint8Array([137, 80, 78, 71])),
     t,
@@ -212,10 +212,10 @@ describe('exports', () => {
     expect(await runExport('svg', deps({ askPath: async () => null }))).toEqual({ outcome: 'cancelled' });
     const d = deps({ invoke: async () => { throw new Error('disk full'); } });
     expect(await runExport('pdf', d)).toEqual({ outcome: 'failed', error: 'disk full' });
-    expect(d.writer.exportFailureDialog).toHaveBeenCalledWith('PDF export', expect.any(Error));
+    expect(d.writer.showExportFailure).toHaveBeenCalledWith('PDF export', expect.any(Error));
     const r = deps({ rasterize: async () => { throw new Error('no canvas'); } });
     expect(await runExport('png', r)).toEqual({ outcome: 'failed' });
-    expect(r.writer.exportFailureDialog.mock.calls[0][1].message).toBe('The figure could not be rendered to an image.');
+    expect(r.writer.showExportFailure.mock.calls[0][1].message).toBe('The figure could not be rendered to an image.');
   });
 });
 

@@ -29,7 +29,7 @@ export class BatchAnalysis {
    * @param {{invoke: Function, localize: (e: any) => string, gateStore: () => any, files: () => any[],
    *   activeFile: () => any, spilloverArgs: (path: string) => object, compLabel: (file: any) => string,
    *   displayName: (file: any, index: number, fallback: string) => string,
-   *   saveDialog: Function, exportTextFile: (what: string, path: string, content: any) => Promise<boolean>}} deps
+   *   saveDialog: Function, exportToFile: (what: string, path: string, content: any) => Promise<boolean>}} deps
    */
   constructor(deps) {
     this.#deps = deps;
@@ -171,7 +171,7 @@ export class BatchAnalysis {
       valueOf: (f, g) => this.valueOf(f, g),
       compLabel: this.#deps.compLabel
     });
-    return this.#deps.exportTextFile(t('analysis.exportFailed.csv'), path, text);
+    return this.#deps.exportToFile(t('analysis.exportFailed.csv'), path, text);
   }
 
   async exportFull() {
@@ -192,7 +192,7 @@ export class BatchAnalysis {
         if (byGate) text += fullCsvLines(files[i], gates, byGate, this.#deps.compLabel(files[i]));
       }
       if (this.exportCancelRequested) return false;
-      return await this.#deps.exportTextFile(t('analysis.exportFailed.csv'), path, text);
+      return await this.#deps.exportToFile(t('analysis.exportFailed.csv'), path, text);
     } finally {
       this.exportProgress = null;
       this.exportCancelRequested = false;

@@ -243,7 +243,7 @@ describe('batch analysis dialog', () => {
       resolveChannel: resolveChannelPlain,
       displayName: (_f, i, fb) => activeParams[i]?.long_name ?? fb,
       saveDialog: async () => '/tmp/out.csv',
-      exportTextFile: vi.fn(async () => true),
+      exportToFile: vi.fn(async () => true),
       ...extra
     });
   }
@@ -305,7 +305,7 @@ describe('batch analysis dialog', () => {
     expect([b.running, b.cancelRequested, b.progress]).toEqual([false, false, null]);
 
     const writer = vi.fn(async () => true);
-    const c = make(async (_c, a) => reply(a.path), { exportTextFile: writer });
+    const c = make(async (_c, a) => reply(a.path), { exportToFile: writer });
     await c.compute();
     const run = c.exportFull();
     await Promise.resolve();

@@ -58,7 +58,7 @@ export const batchAnalysis = new BatchAnalysis({
   compLabel,
   displayName,
   saveDialog: saveFileDialog,
-  exportTextFile: (what, path, content) => exportWriter.exportTextFile(what, path, content)
+  exportToFile: (what, path, content) => exportWriter.exportToFile(what, path, content)
 });
 
 addMenuItem('view', {
