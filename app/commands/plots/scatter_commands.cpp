@@ -21,7 +21,8 @@ namespace qv {
 
 namespace {
 
-std::vector<std::uint32_t> gather_codes(std::span<const std::uint64_t> idx, const std::vector<std::uint32_t>& codes) {
+std::vector<std::uint32_t> gather_label_codes(std::span<const std::uint64_t> idx,
+                                              const std::vector<std::uint32_t>& codes) {
   std::vector<std::uint32_t> out(idx.size());
   for (std::size_t i = 0; i < idx.size(); ++i) out[i] = codes[idx[i]];
   return out;
@@ -81,7 +82,7 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
       co = gather_by_indices(pop.positions, *ccol);
       ccol = std::span<const double>(co);
     }
-    if (codes) *codes = gather_codes(pop.positions, *codes);
+    if (codes) *codes = gather_label_codes(pop.positions, *codes);
   }
   const std::size_t population = xs.size();
   // The two ranges side by side (each also spreads over the helper threads);
@@ -99,7 +100,7 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
   const std::size_t omitted = population - thinned.kept;
   const std::vector<std::uint64_t>& kept = thinned.positions;
   std::vector<double> out_x = gather_by_indices(kept, xs), out_y = gather_by_indices(kept, ys);
-  if (codes) *codes = gather_codes(kept, *codes);
+  if (codes) *codes = gather_label_codes(kept, *codes);
 
   Json j = Json::object();
   j["x_name"] = xn;
