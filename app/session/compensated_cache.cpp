@@ -113,10 +113,10 @@ struct KeySlot {
   std::condition_variable changed;
   bool busy = false;
   std::shared_ptr<Round> next;
-  std::size_t users = 0;  // counted under the lock table's lock
+  std::size_t users = 0;  // counted under the CompensationLocks lock
 };
 
-struct LockTable {
+struct CompensationLocks {
   std::unordered_map<std::string, std::shared_ptr<KeySlot>> locks;
 };
 
@@ -126,8 +126,8 @@ CompensatedCache& cache() {
   static CompensatedCache c;
   return c;
 }
-Guarded<LockTable>& lock_table() {
-  static Guarded<LockTable> t;
+Guarded<CompensationLocks>& compensation_locks() {
+  static Guarded<CompensationLocks> t;
   return t;
 }
 std::atomic<std::size_t> g_runs{0};
@@ -413,7 +413,7 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path, con
 
   std::shared_ptr<KeySlot> slot;
   try {
-    slot = lock_table().with([&](LockTable& t) {
+    slot = compensation_locks().with([&](CompensationLocks& t) {
       auto& s = t.locks[key];
       if (!s) s = std::make_shared<KeySlot>();
       ++s->users;
@@ -423,14 +423,14 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path, con
     cache_lock_error(e);
   }
 
-  // The key's slot leaves the lock table with its last user, whatever
+  // The key's slot leaves CompensationLocks with its last user, whatever
   // happens below, so a failed computation never leaves one behind.
   struct Release {
     const std::string& key;
     const std::shared_ptr<KeySlot>& slot;
     ~Release() {
       try {
-        lock_table().with([&](LockTable& t) {
+        compensation_locks().with([&](CompensationLocks& t) {
           auto it = t.locks.find(key);
           if (--slot->users == 0 && it != t.locks.end() && it->second == slot) t.locks.erase(it);
         });
@@ -505,7 +505,7 @@ std::vector<std::string> compensated_cache_keys() {
 
 std::size_t compensation_lock_count() {
   try {
-    return lock_table().with([](LockTable& t) { return t.locks.size(); });
+    return compensation_locks().with([](CompensationLocks& t) { return t.locks.size(); });
   } catch (const PoisonError& e) {
     cache_lock_error(e);
   }
