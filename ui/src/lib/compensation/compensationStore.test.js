@@ -1,6 +1,6 @@
 import { describe, it, expect, vi } from 'vitest';
 import { CompensationStore } from './compensationStore.svelte.js';
-import { compensationStatusOfFile } from './matrix.js';
+import { compensationStatus } from './matrix.js';
 
 const own = { channels: ['FL1-A', 'FL2-A'], values: [1, 0.1, 0.05, 1], size: 2, is_valid: true };
 const singular = { channels: ['A', 'B'], values: [1, 1, 1, 1], size: 2, is_valid: false };
@@ -175,7 +175,7 @@ describe('status through edits', () => {
   it('own → edited → reset → an imported copy of the own matrix is "on" again', async () => {
     const { s } = store();
     const info = { parameters: [{ short_name: 'FL1-A' }, { short_name: 'FL2-A' }] };
-    const status = () => compensationStatusOfFile(s.stateOf('/a.fcs'), s.embeddedOf('/a.fcs'), info);
+    const status = () => compensationStatus(s.stateOf('/a.fcs'), s.embeddedOf('/a.fcs'), info);
     s.seedEmbedded('/a.fcs', own);
     s.activate('/a.fcs', true);
     await flush();

@@ -56,7 +56,7 @@ function fileMatrixUnreadable(info) {
  * @param {{matrix: any, isApplied: boolean} | null | undefined} state
  * @param {any} own the file's own matrix: undefined while unknown, null when it has none
  */
-export function compensationStatusOfFile(state, own, info) {
+export function compensationStatus(state, own, info) {
   if (state?.isApplied && state.matrix) {
     if (!matrixFitsFile(state.matrix.channels, info?.parameters)) return 'mismatch';
     if (own !== undefined && !sameMatrix(state.matrix, own)) return 'on*';

@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { matrixFitsFile, sameMatrix, splitFilesByFit, compensationStatusOfFile, compensationStatusText, modelCompensationCheck } from './matrix.js';
+import { matrixFitsFile, sameMatrix, splitFilesByFit, compensationStatus, compensationStatusText, modelCompensationCheck } from './matrix.js';
 
 const params = [
   { index: 0, short_name: 'FSC-A' },
@@ -49,7 +49,7 @@ describe('compensation status', () => {
     ['legacy $COMP only', { matrix: null, isApplied: false }, null, legacy, 'unreadable', 'off (file matrix unreadable)'],
     ['unreadable but on with another matrix', on(own), null, unreadable, 'on*', 'on*']
   ])('%s', (_, state, ownMatrix, info, status, text) => {
-    const s = compensationStatusOfFile(state, ownMatrix, info);
+    const s = compensationStatus(state, ownMatrix, info);
     expect(s).toBe(status);
     expect(compensationStatusText(s)).toBe(text);
   });

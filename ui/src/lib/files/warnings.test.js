@@ -1,7 +1,7 @@
 import { describe, it, expect } from 'vitest';
 import { textIn } from '$lib/i18n/index.svelte.js';
 import { warningText, compensationBadge, unreadableWarning } from './warnings.js';
-import { compensationStatusOfFile } from '$lib/compensation/matrix.js';
+import { compensationStatus } from '$lib/compensation/matrix.js';
 import { eventCountText } from './paths.js';
 
 const en = (key, params) => textIn('en', key, params);
@@ -39,7 +39,7 @@ describe('warning texts', () => {
 describe('badges of files whose matrix could not be read', () => {
   it('an unreadable only keyword gives "No comp" with its reason; a keyword used instead gives none', () => {
     const only = { parameters: [], warnings: [{ kind: 'data_offsets_disagree' }, unreadable({ kind: 'non_numeric', value: 'abc' })] };
-    const badge = compensationBadge(en, compensationStatusOfFile(undefined, null, only), only);
+    const badge = compensationBadge(en, compensationStatus(undefined, null, only), only);
     expect(badge).toEqual({
       text: 'No comp',
       tip: 'The file\'s spillover matrix could not be read: the coefficient “abc” is not a number. Compensation is not applied.',
@@ -48,7 +48,7 @@ describe('badges of files whose matrix could not be read', () => {
     });
     const fellBack = { parameters: [], warnings: [unreadable({ kind: 'non_numeric', value: 'abc' }, 'SPILL')] };
     expect(unreadableWarning(fellBack.warnings)).toBe(null);
-    expect(compensationBadge(en, compensationStatusOfFile(undefined, null, fellBack), fellBack)).toBe(null);
+    expect(compensationBadge(en, compensationStatus(undefined, null, fellBack), fellBack)).toBe(null);
   });
 
   it('legacy $COMP and unknown reasons fill the tooltip too', () => {

@@ -3,7 +3,7 @@
 import { englishLabel } from './columns.js';
 import { cellValue } from './table.js';
 import { channelIndexIn } from '$lib/gates/bindings.js';
-import { compensationStatusOfFile, compensationStatusText } from '$lib/compensation/matrix.js';
+import { compensationStatus, compensationStatusText } from '$lib/compensation/matrix.js';
 
 /** A CSV field: quoted, inner quotes doubled, when it holds a quote, comma, line feed or carriage return. */
 export function csvField(value) {
@@ -26,7 +26,7 @@ export function compensationLabel(compensation, file) {
   const own = compensation?.embeddedOf?.(file.path);
   // the file's own matrix is known once the file was opened: undefined there means none
   const ownKnown = own === undefined && file.info && !file.info.has_compensation ? null : own;
-  return compensationStatusText(compensationStatusOfFile(state, ownKnown, file.info));
+  return compensationStatusText(compensationStatus(state, ownKnown, file.info));
 }
 
 /** "a.fcs" → "a"; no extension or a leading dot only → the name itself. */
