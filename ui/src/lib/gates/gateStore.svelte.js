@@ -248,7 +248,7 @@ export class GateStore {
 
   // ---- changes
 
-  #nextColor() {
+  #getNextColor() {
     const c = GATE_PALETTE[this.colorIndex % GATE_PALETTE.length];
     this.colorIndex += 1;
     return c;
@@ -273,7 +273,7 @@ export class GateStore {
       id: id ?? this.#deps.newId(),
       name: name ?? defaultGateName(this.gates.map((g) => g.name)),
       gate: this.withChannels(clone(gate)),
-      color: this.#nextColor(),
+      color: this.#getNextColor(),
       parentId: parentId ?? null,
       provenance: clone(provenance),
       dataProvenance: clone(dataProvenance),
@@ -299,7 +299,7 @@ export class GateStore {
       id: this.#freshId(withId),
       name: name ?? defaultName,
       gate: { type: 'boolean', operation, gate_ids: [...ids] },
-      color: this.#nextColor(),
+      color: this.#getNextColor(),
       parentId,
       origin: clone(origin)
     });
@@ -351,7 +351,7 @@ export class GateStore {
       id: this.#deps.newId(),
       name: `${g.name} (copy)`,
       gate: clone(g.gate),
-      color: this.#nextColor(),
+      color: this.#getNextColor(),
       parentId: g.parentId ?? null,
       origin: makeOrigin('copy', this.#deps.now(), { from: g.name })
     });
