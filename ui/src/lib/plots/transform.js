@@ -6,12 +6,12 @@ export const MAX_ZOOM = 100;
 const clampZoom = (f) => Math.min(MAX_ZOOM, Math.max(MIN_ZOOM, f));
 
 export class PlotTransform {
-  #bounds = { xMin: 0, xMax: 262144, yMin: 0, yMax: 262144 };
+  #dataBounds = { xMin: 0, xMax: 262144, yMin: 0, yMax: 262144 };
   #viewport = { x: 0, y: 0, width: 0, height: 0 };
   #scale = { x: 1, y: 1 };
   #offset = { x: 0, y: 0 };
-  #xType = 'linear';
-  #yType = 'linear';
+  #xTransformType = 'linear';
+  #yTransformType = 'linear';
 
   constructor(bounds, viewport) {
     if (bounds) this.setDataBounds(bounds);
@@ -19,16 +19,16 @@ export class PlotTransform {
   }
 
   setXTransform(type) {
-    this.#xType = scaleWord(type);
+    this.#xTransformType = scaleWord(type);
   }
   setYTransform(type) {
-    this.#yType = scaleWord(type);
+    this.#yTransformType = scaleWord(type);
   }
   getTransformTypes() {
-    return { x: this.#xType, y: this.#yType };
+    return { x: this.#xTransformType, y: this.#yTransformType };
   }
   setDataBounds(b) {
-    this.#bounds = { xMin: b.xMin, xMax: b.xMax, yMin: b.yMin, yMax: b.yMax };
+    this.#dataBounds = { xMin: b.xMin, xMax: b.xMax, yMin: b.yMin, yMax: b.yMax };
   }
   setViewport(v) {
     this.#viewport = { x: v.x, y: v.y, width: v.width, height: v.height };
@@ -37,7 +37,7 @@ export class PlotTransform {
     return { ...this.#viewport };
   }
   getDataBounds() {
-    return { ...this.#bounds };
+    return { ...this.#dataBounds };
   }
   getScale() {
     return { ...this.#scale };
@@ -47,10 +47,10 @@ export class PlotTransform {
   }
 
   xAxis() {
-    return { type: this.#xType, min: this.#bounds.xMin, max: this.#bounds.xMax };
+    return { type: this.#xTransformType, min: this.#dataBounds.xMin, max: this.#dataBounds.xMax };
   }
   yAxis() {
-    return { type: this.#yType, min: this.#bounds.yMin, max: this.#bounds.yMax };
+    return { type: this.#yTransformType, min: this.#dataBounds.yMin, max: this.#dataBounds.yMax };
   }
   applyTransformX(x) {
     return toUnit(x, this.xAxis());
@@ -122,8 +122,8 @@ export class PlotTransform {
 
   /** (x, y) → pixel with the unit functions chosen once; reuses its result object. */
   createBatchTransformer() {
-    const fx = unitFunction(this.#xType, this.#bounds.xMin, this.#bounds.xMax);
-    const fy = unitFunction(this.#yType, this.#bounds.yMin, this.#bounds.yMax);
+    const fx = unitFunction(this.#xTransformType, this.#dataBounds.xMin, this.#dataBounds.xMax);
+    const fy = unitFunction(this.#yTransformType, this.#dataBounds.yMin, this.#dataBounds.yMax);
     const v = this.#viewport;
     const sx = v.width * this.#scale.x;
     const sy = v.height * this.#scale.y;
