@@ -13,7 +13,7 @@ import { gateContains, transposeGate } from './gateGeometry.js';
  * drill(id); redraw(); preview(Map | null) the dragged gates shown in place
  * of the stored ones; markerNames() names for quadrants or null.
  */
-export class GateGestures {
+export class PlotPointerHandler {
   /** gate entries fixed at the press of a drag, so a move costs only the redraw */
   #dragEntries = null;
 

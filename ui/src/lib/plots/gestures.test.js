@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { GateGestures } from './gestures.js';
+import { PlotPointerHandler } from './gestures.js';
 import { GateDrawingTool, GateHandleEditor, plotGatesFor } from './drawing.js';
 import { PlotTransform } from './transform.js';
 
@@ -21,7 +21,7 @@ function setup({ dotPlot = true, mode = null, gates = [], population = null } = 
   const tool = new GateDrawingTool(transform);
   const editor = new GateHandleEditor(transform);
   const drill = vi.fn();
-  const g = new GateGestures({
+  const g = new PlotPointerHandler({
     store: () => store,
     dotPlot: () => dotPlot,
     tool,
