@@ -125,6 +125,12 @@ class StateResolver {
   std::unordered_map<std::string, std::size_t> quadrant_of_;
 };
 
+// One state per gate, in document order, for a candidate's space.
+std::vector<GateState> resolve_gate_states(const ReaderState& st, const std::vector<GateRecord>& gates,
+                                           std::optional<std::size_t> space) {
+  return StateResolver(st, gates, space).run();
+}
+
 }  // namespace
 
 bool gate_fits_space(const ReaderState& st, const std::vector<DimensionBinding>& bindings,
@@ -158,7 +164,7 @@ GatingMlImport choose_and_assemble(const ReaderState& st, std::vector<GateRecord
 
   std::size_t best = 0, best_count = 0;
   for (std::size_t c = 0; c < candidates.size(); ++c) {
-    auto states = StateResolver(st, gates, candidates[c].space).run();
+    auto states = resolve_gate_states(st, gates, candidates[c].space);
     std::size_t count = 0;
     for (const auto& s : states) count += s.kind == GateState::Kind::Importable;
     if (c == 0 || count > best_count) {
@@ -170,7 +176,7 @@ GatingMlImport choose_and_assemble(const ReaderState& st, std::vector<GateRecord
   CompensationRef chosen_key = chosen.space ? st.spaces[*chosen.space].key : CompensationRef::uncompensated();
 
   GatingMlImport out;
-  auto states = StateResolver(st, gates, chosen.space).run();
+  auto states = resolve_gate_states(st, gates, chosen.space);
   // Why a skipped parent was skipped, one level deep: its own reason as listed.
   auto parent_reason = [&](std::size_t p) -> std::shared_ptr<const ImportSkipReason> {
     const GateState& s = states[p];
