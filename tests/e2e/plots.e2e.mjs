@@ -5,7 +5,9 @@
 // inside it, counted here independently); a double click on a gate opens
 // its population on that plot; a histogram range drag changes the gate
 // once; a saved workspace reopens with the same panels, axes and scales;
-// the plot keeps a usable size at 1400 × 900 with the statistics open.
+// the plot keeps a usable size at 1400 × 900 with the statistics open; a
+// compact panel's More menu is worked from the keyboard and its annotation
+// tools prompt on the plot.
 // Screenshots go to build/e2e-screenshots/.
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -272,6 +274,78 @@ await run('plots', async ({ page, errors, step }) => {
       assert.ok(!overlap, 'a toolbar covers a neighbouring panel');
     }
     await shot(page, 'grid-2x2');
+  });
+
+  await step('a compact panel\'s More menu works from the keyboard and its annotation tools prompt on the plot', async () => {
+    const button = `${panelSel(0)} [data-testid="more-menu"]`;
+    const menu = `${panelSel(0)} [role="menu"]`;
+    const focused = () => page.evaluate(() => document.activeElement?.dataset?.testid ?? document.activeElement?.textContent ?? null);
+    const hint = `${panelSel(0)} [data-testid="annotation-hint"]`;
+    // a mouse click opens the menu and leaves focus on its button
+    await page.click(button);
+    await page.waitForSelector(menu);
+    assert.equal(await focused(), 'more-menu');
+    assert.equal(await page.getAttribute(button, 'aria-expanded'), 'true');
+    // a press outside closes it
+    await page.getByText('Layout:', { exact: true }).click();
+    await page.waitForSelector(menu, { state: 'detached' });
+    // [key, focused test id after it]: Arrow Up opens on the last item, moves wrap, Home and End jump
+    await page.focus(button);
+    const keys = [
+      ['ArrowUp', 'add-arrow'],
+      ['ArrowDown', 'export-png'],
+      ['ArrowUp', 'add-arrow'],
+      ['ArrowUp', 'add-text'],
+      ['Home', 'export-png'],
+      ['End', 'add-arrow'],
+      ['Escape', 'more-menu']
+    ];
+    for (const [key, want] of keys) {
+      await page.keyboard.press(key);
+      assert.equal(await focused(), want, `after ${key}`);
+    }
+    await page.waitForSelector(menu, { state: 'detached' });
+    assert.equal(await page.getAttribute(button, 'aria-expanded'), 'false');
+    // Enter on the button opens on the first item; Tab closes
+    await page.keyboard.press('Enter');
+    await page.waitForSelector(menu);
+    assert.equal(await focused(), 'export-png');
+    await page.keyboard.press('Tab');
+    await page.waitForSelector(menu, { state: 'detached' });
+    // Arrow Down opens on the first item; choosing Add Text closes the menu, gives focus back and starts the tool
+    await page.focus(button);
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'export-png');
+    await page.keyboard.press('End');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await focused(), 'add-text');
+    assert.equal(await page.getAttribute(`${panelSel(0)} [data-testid="add-text"]`, 'role'), 'menuitemcheckbox');
+    assert.equal(await page.getAttribute(`${panelSel(0)} [data-testid="add-text"]`, 'aria-checked'), 'false');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector(menu, { state: 'detached' });
+    assert.equal(await focused(), 'more-menu');
+    await page.waitForSelector(hint);
+    assert.equal((await page.textContent(hint)).trim(), 'Click on the plot to place text annotation');
+    const cursor = await page.evaluate((sel) => getComputedStyle(document.querySelector(sel)).cursor, `${panelSel(0)} [data-testid="annotation-layer"]`);
+    assert.equal(cursor, 'crosshair');
+    // the active tool is checked in the menu
+    await page.keyboard.press('ArrowDown');
+    const text = `${panelSel(0)} [data-testid="add-text"]`;
+    assert.equal(await page.getAttribute(text, 'aria-checked'), 'true');
+    assert.match(await page.textContent(text), /^✓ /);
+    await shot(page, 'more-menu-keyboard');
+    // Add Arrow: the hint asks for the start, then after one click for the end
+    await page.keyboard.press('End');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === 'Click to set arrow start point', hint);
+    const p = await at(0, 0.3, 0.3);
+    await page.mouse.click(p.x, p.y);
+    await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === 'Click to set arrow endpoint', hint);
+    await shot(page, 'arrow-end-hint');
+    // Escape ends the tool and its hint
+    await page.keyboard.press('Escape');
+    await page.waitForSelector(hint, { state: 'detached' });
+    await page.waitForSelector(`${panelSel(0)} [data-testid="annotation-layer"]`, { state: 'detached' });
   });
 
   await drawEveryTool(1, 'grid panel 2');

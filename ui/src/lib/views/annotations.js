@@ -38,3 +38,15 @@ export function arrowHead(a) {
   const ny = Math.cos(ang) * 3.5;
   return [[a.toX, a.toY], [back[0] + nx, back[1] + ny], [back[0] - nx, back[1] - ny]];
 }
+
+/**
+ * The message key of the prompt shown on the plot while an annotation tool
+ * is active, or null when none is.
+ * @param {string} tool "none", "text" or "arrow"
+ * @param {boolean} arrowStarted whether the arrow's start point is set
+ */
+export function annotationHintKey(tool, arrowStarted) {
+  if (tool === 'text') return 'plots.container.placeTextHint';
+  if (tool === 'arrow') return arrowStarted ? 'plots.container.arrowEndHint' : 'plots.container.arrowStartHint';
+  return null;
+}

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { FigureTransform, figureLayout } from '$lib/figures/figureLayout.js';
-import { arrowAnnotation, arrowHead, placeAnnotation, textAnnotation } from './annotations.js';
+import { annotationHintKey, arrowAnnotation, arrowHead, placeAnnotation, textAnnotation } from './annotations.js';
+import en from '$lib/i18n/messages/en.js';
 
 const axes = (type = 'linear') => [{ type, min: 0, max: 1000 }, { type: 'linear', min: 0, max: 100 }];
 
@@ -34,5 +35,19 @@ describe('annotations', () => {
     expect(head.map(([x, y]) => [Math.round(x), Math.round(y * 10) / 10])).toEqual([[10, 0], [0, 3.5], [0, -3.5]]);
     const plain = { type: 'text', text: 'x', x: 5, y: 6 };
     expect(placeAnnotation(plain, tr)).toBe(plain);
+  });
+
+  it('prompt on the plot for the active tool and the next arrow point', () => {
+    const cases = [
+      ['none', false, null, null],
+      ['none', true, null, null],
+      ['text', false, 'plots.container.placeTextHint', 'Click on the plot to place text annotation'],
+      ['arrow', false, 'plots.container.arrowStartHint', 'Click to set arrow start point'],
+      ['arrow', true, 'plots.container.arrowEndHint', 'Click to set arrow endpoint']
+    ];
+    for (const [tool, started, key, text] of cases) {
+      expect(annotationHintKey(tool, started), `${tool} ${started}`).toBe(key);
+      if (key) expect(key.split('.').reduce((o, k) => o?.[k], en)).toBe(text);
+    }
   });
 });
