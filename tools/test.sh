@@ -4,8 +4,8 @@
 # page's logic tests and the end-to-end tests when the page exists.
 #
 # Three lanes run side by side, since none waits for another except where
-# said: the normal build and its tests; the checked build (compiled at a
-# lower priority, so it takes what the normal build leaves of the processors),
+# said: the normal build and its tests; the checked build (compiled in the
+# idle scheduling class, so it takes what the other lanes leave of the processors),
 # its tests and the fuzz harnesses; the page's tests and the end-to-end tests,
 # once the normal build has made the program. Each lane's output goes to
 # build/test-logs/LANE.log and is shown when the lane ends; any lane that
@@ -45,10 +45,16 @@ normal() {
 }
 # The checked build: the same tests under AddressSanitizer and UBSan, where
 # a leak fails a test too, and every fuzz harness for a minute beside them.
-# Its compiling runs at a lower priority, so the other lanes' tests keep
-# their pace.
+# Its compiling runs in the idle scheduling class, so the other lanes keep
+# their pace; in the idle class, not merely at a high nice value, because the
+# program's own background work (embeddings, model runs, which the journeys
+# wait on) runs there too, and any nice value would starve it.
 checked() {
-  nice -n 10 cmake --build build-asan
+  if command -v chrt >/dev/null 2>&1; then
+    chrt --idle 0 cmake --build build-asan
+  else
+    nice -n 19 cmake --build build-asan
+  fi
   # Long model runs take minutes under the sanitizers (a whole PX-9 prediction
   # of a real file one to three, the UMAP reference three); the normal build
   # runs them. The refusals, chain, store, report and tool

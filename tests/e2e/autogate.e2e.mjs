@@ -96,7 +96,10 @@ await run('autogate', async ({ page, step }) => {
     const stagesSeen = new Set();
     await page.click('[data-testid="umap-compute"]');
     let shotTaken = false;
-    for (let i = 0; i < 600; i++) {
+    // Bounded by time, not by polls: the embedding runs as background work,
+    // which takes longer on a busy machine.
+    const deadline = Date.now() + 180000;
+    while (Date.now() < deadline) {
       if ((await page.locator('[data-testid="umap-dialog"]').count()) === 0) break;
       const s = await page.locator('[data-testid="umap-stage"]').textContent().catch(() => null);
       if (s) {
