@@ -84,6 +84,25 @@ describe('the spare plot application', () => {
     expect(made).toHaveLength(1);
   });
 
+  it('is not made while the page waits for the back end, unless a plot asks for it', async () => {
+    const { prepareSpareRenderer, takeSpareRenderer } = await import('./spareRenderer.js');
+    let busy = true;
+    const made0 = prepareSpareRenderer(theme, () => null, () => busy);
+    await new Promise((ok) => setTimeout(ok, 200));
+    expect(made).toHaveLength(0);
+    busy = false;
+    await made0;
+    expect(made).toHaveLength(1);
+
+    vi.resetModules();
+    made.length = 0;
+    const again = await import('./spareRenderer.js');
+    again.prepareSpareRenderer(theme, () => null, () => true);
+    const app = await again.takeSpareRenderer(theme);
+    expect(app).toBe(made[0]);
+    expect(app.renders).toBe(1);
+  });
+
   it('draws the titles as well as the tick labels in its sample frame', async () => {
     const axes = await import('./axes.js');
     const seen = [];
