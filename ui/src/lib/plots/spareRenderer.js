@@ -106,7 +106,8 @@ export function prepareSpareRenderer(theme = DARK_PLOT_THEME, size = () => null,
     await app.init(plotApplicationOptions(theme, size(), true));
     await pause(busy);
     try {
-      drawSampleFrame(app, theme);
+      // a plot waiting for it draws the same frame itself
+      if (!wanted) drawSampleFrame(app, theme);
     } catch (e) {
       app.destroy(true);
       throw e;

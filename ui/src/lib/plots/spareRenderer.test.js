@@ -68,6 +68,7 @@ describe('the spare plot application', () => {
     const { prepareSpareRenderer, takeSpareRenderer } = await import('./spareRenderer.js');
     const a = prepareSpareRenderer(theme, () => ({ width: 1100, height: 833 }));
     expect(prepareSpareRenderer(theme)).toBe(a);
+    await a;
     const app = await takeSpareRenderer({ backgroundColor: 0xabcdef });
     expect(made).toHaveLength(1);
     expect(app).toBe(made[0]);
@@ -100,7 +101,8 @@ describe('the spare plot application', () => {
     again.prepareSpareRenderer(theme, () => null, () => true);
     const app = await again.takeSpareRenderer(theme);
     expect(app).toBe(made[0]);
-    expect(app.renders).toBe(1);
+    // the plot that waits draws its own first frame
+    expect(app.renders).toBe(0);
   });
 
   it('draws the titles as well as the tick labels in its sample frame', async () => {
