@@ -6,6 +6,7 @@
 // Run by hand (it prints figures and judges nothing):
 //   node bench/page_frames.mjs            (starts build/quarivent --serve)
 //   QUARIVENT_E2E_URL=... node bench/page_frames.mjs
+//   BENCH_TRACE=trace.json                  (also writes a Chromium performance trace, with samples, of the pan and zoom)
 import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
 import { choosePaths, launchBrowser, sharedData, startServer } from '../tests/e2e/harness.mjs';
@@ -46,6 +47,8 @@ try {
   await page.waitForFunction(() => window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply(), null, { timeout: 30000 });
   await page.waitForTimeout(500);
 
+  const categories = ['devtools.timeline', 'v8.execute', 'disabled-by-default-devtools.timeline', 'disabled-by-default-v8.cpu_profiler', 'v8', 'disabled-by-default-v8.gc'];
+  if (process.env.BENCH_TRACE) await browser.startTracing(page, { path: process.env.BENCH_TRACE, categories });
   const pan = await page.evaluate(async ([n, steps]) => {
     const h = window.__QUARIVENT_PLOTS__.panels[0];
     const b = h.transform.getDataBounds();
@@ -86,6 +89,7 @@ try {
     canvas.dispatchEvent(new PointerEvent('pointerup', { clientX: cx, clientY: cy, bubbles: true, pointerId: 1 }));
     return { times, work, rendered: h.renderer.frames - frames0, uploads: h.uploads() - uploads, texts: h.textsMade() - texts, drawn: h.drawnCount() };
   }, [POINTS, STEPS]);
+  if (process.env.BENCH_TRACE) await browser.stopTracing();
   figures(`pan and wheel zoom, ${pan.drawn.toLocaleString('en')} points, frame`, pan.times);
   figures(`pan and wheel zoom, ${pan.drawn.toLocaleString('en')} points, page work per frame (goal ≤ 4 ms)`, pan.work);
   console.log(`  frames rendered: ${pan.rendered} of ${pan.times.length}; point uploads during the gestures: ${pan.uploads}; text objects made: ${pan.texts}`);

@@ -5,7 +5,9 @@
 // action is done with the pointer or the keyboard and timed in the page from
 // the input to the frame after the result is drawn; the median of five runs
 // is printed beside its goal, then the back end's own timings per command
-// (QUARIVENT_COMMAND_TIMINGS) and the page's long main-thread tasks.
+// (QUARIVENT_COMMAND_TIMINGS) and the page's long main-thread tasks. The
+// workspace is opened in fresh pages, in turn as soon as the page shows and
+// 2 s later (the page's start-up work done, as after a click on the start page).
 // Run by hand on a quiet machine (it judges nothing):
 //   node bench/page_latency.mjs            (starts build/quarivent --serve)
 //   QUARIVENT_BIN=/path/to/quarivent node bench/page_latency.mjs
@@ -450,18 +452,24 @@ await until('lastCounted')
     const listedMs = [];
     let counts = [];
     const shownMs = [];
-    for (let r = 0; r < Math.min(RUNS, 3); r++) {
+    const settledMs = [];
+    // Opened as soon as the page shows, then (the shown figure only) once it has settled, as after a click on the start page.
+    for (let r = 0; r < 2 * Math.min(RUNS, 3); r++) {
+      const settled = r % 2 === 1;
       const fresh = await openPage(browser, { init: benchHooks });
       await fresh.page.goto(server.url);
       await fresh.page.waitForSelector('[data-testid="plot-area"]');
+      if (settled) await fresh.page.waitForTimeout(2000);
       await fresh.page.evaluate(() => (window.__T0__ = performance.now()));
       fresh.page.evaluate((p) => window.__QUARIVENT_PAGE_STORES__.workspace.openWorkspacePath(p), wsPath).catch(() => {});
       const waitFor = async (name, arg) => {
         await fresh.page.waitForFunction(([n, a]) => window.__BENCH__[n](a), [name, arg], { timeout: 120000, polling: 'raf' });
         return fresh.page.evaluate(() => performance.now() - window.__T0__);
       };
-      listedMs.push(await waitFor('listed', all));
-      shownMs.push(await waitFor('activeCounted'));
+      const listedAt = await waitFor('listed', all);
+      const shownAt = await waitFor('activeCounted');
+      if (settled) settledMs.push(shownAt);
+      else listedMs.push(listedAt), shownMs.push(shownAt);
       if (r === 0) {
         // Every file's counts once all are in: the figures before and after a change must agree.
         counts = await fresh.page.waitForFunction(
@@ -481,6 +489,7 @@ await until('lastCounted')
     for (const row of counts) console.log(`  ${row.join(' | ')}`);
     record('open a workspace of 6 files and 5 gates → listed', 1500, listedMs);
     record('open a workspace of 6 files and 5 gates → the active file\'s counts shown', 400, shownMs);
+    record('… the same, opened 2 s after the page showed', 400, settledMs);
   }
 
   if (tracing) await browser.stopTracing();

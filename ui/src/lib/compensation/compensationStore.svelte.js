@@ -382,6 +382,32 @@ export class CompensationStore {
     }
   }
 
+  /** The back end's checks of saved matrices, by channels and values, kept until clear() */
+  #checks = new Map();
+
+  #savedMatrixIsValid(m) {
+    const size = Number(m.size);
+    if (!(Number.isInteger(size) && size > 0 && m.values.length === size * size)) return Promise.resolve(false);
+    const key = JSON.stringify([m.channels, m.values]);
+    let check = this.#checks.get(key);
+    if (!check) {
+      check = new Promise((ok) => ok(this.#invoke('spillover_matrix_is_valid', { channels: m.channels, values: m.values }))).then(
+        (ok) => ok === true,
+        () => false
+      );
+      this.#checks.set(key, check);
+    }
+    return check;
+  }
+
+  /** Starts checking the matrices of saved states, so that restoring them later need not wait for the answers. */
+  checkSavedStates(saved) {
+    for (const s of Object.values(saved ?? {})) {
+      const m = s?.matrix;
+      if (m && Array.isArray(m.channels) && Array.isArray(m.values)) void this.#savedMatrixIsValid(m);
+    }
+  }
+
   /** States saved in a workspace; saved matrices are checked again before they count as valid. */
   async restoreFileStates(saved) {
     const generation = this.#generation;
@@ -390,15 +416,7 @@ export class CompensationStore {
       entries.map(async ([path, s]) => {
         const m = s?.matrix;
         if (!m || !Array.isArray(m.channels) || !Array.isArray(m.values)) return [path, null, false];
-        const size = Number(m.size);
-        let valid = false;
-        if (Number.isInteger(size) && size > 0 && m.values.length === size * size) {
-          try {
-            valid = (await this.#invoke('spillover_matrix_is_valid', { channels: m.channels, values: m.values })) === true;
-          } catch {
-            valid = false;
-          }
-        }
+        const valid = await this.#savedMatrixIsValid(m);
         return [path, { channels: m.channels, values: m.values, size: m.size, is_valid: valid }, !!s.isApplied && valid];
       })
     );
@@ -448,6 +466,7 @@ export class CompensationStore {
     this.#parked.clear();
     this.#embedded.clear();
     this.#inflight.clear();
+    this.#checks.clear();
     this.#firstLoad.clear();
     this.#edits.clear();
     this.version += 1;

@@ -237,6 +237,21 @@ describe('states of other files', () => {
     expect(s.stateOf('/w.fcs').isApplied).toBe(applied);
   });
 
+  it('checks saved matrices ahead once each; the restore then waits for no further answer, and clear forgets the checks', async () => {
+    const { s, calls } = store();
+    const m = { channels: ['A', 'B'], values: [1, 0.1, 0, 1], size: 2 };
+    const saved = { '/a.fcs': { isApplied: true, matrix: m }, '/b.fcs': { isApplied: true, matrix: { ...m } }, '/c.fcs': { isApplied: false, matrix: null } };
+    s.checkSavedStates(saved);
+    const checks = () => calls.filter((c) => c[0] === 'spillover_matrix_is_valid').length;
+    expect(checks()).toBe(1);
+    await s.restoreFileStates(saved);
+    expect(checks()).toBe(1);
+    expect([s.stateOf('/a.fcs').isApplied, s.stateOf('/b.fcs').isApplied, s.stateOf('/c.fcs').isApplied]).toEqual([true, true, false]);
+    s.clear();
+    await s.restoreFileStates(saved);
+    expect(checks()).toBe(2);
+  });
+
   it('answers after clear are dropped; retainOnly forgets closed files', async () => {
     const { s } = store();
     s.activate('/a.fcs', true);

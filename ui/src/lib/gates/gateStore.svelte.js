@@ -531,10 +531,11 @@ export class GateStore {
   }
 
   /** Replaces the list (workspace load); refuses gates whose descriptions are unusable. */
-  restoreGates(list) {
+  /** Replaces the gate tree; gates without channel names take those of `path`'s channels. */
+  restoreGates(list, path = this.#deps.activePath()) {
     checkGateRecords(list);
     const grouped = groupLooseQuadrants(list.map((r) => clone(r)));
-    const active = this.#deps.activePath();
+    const active = path;
     this.gates = grouped.map((r) => this.#node({ ...r, gate: hasAllBindings(r.gate) ? r.gate : this.#adopt(r.gate, active) }));
     this.colorIndex = this.gates.length;
     this.selectedGateId = null;

@@ -10,6 +10,10 @@ export async function invoke(command) {
   throw `${OUTSIDE} (${command})`;
 }
 
+export function callsInFlight() {
+  return 0;
+}
+
 export class Channel {
   constructor(onmessage) {
     this.onmessage = onmessage ?? (() => {});

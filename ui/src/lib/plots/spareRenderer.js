@@ -28,7 +28,10 @@ export function plotApplicationOptions(theme, size, ahead = false) {
     antialias: true,
     resolution: globalThis.devicePixelRatio || 1,
     autoDensity: true,
-    preference: 'webgl'
+    preference: 'webgl',
+    // The plot takes the pointer itself (interaction.js): pixi's own hit
+    // tests of the stage on every pointer move are work for nothing.
+    eventFeatures: { move: false, globalMove: false, click: false, wheel: false }
   };
 }
 
@@ -64,24 +67,47 @@ function drawSampleFrame(app, theme) {
 }
 
 let spare = null;
+/** Set once a plot waits for the spare: its steps then go on at once. */
+let wanted = false;
+/** @type {() => void} */
+let wake = () => {};
 
-// Page work of its own comes first: each step of the making waits for a pause.
-const idle = () => new Promise((ok) => (globalThis.requestIdleCallback ? globalThis.requestIdleCallback(() => ok(), { timeout: 1000 }) : setTimeout(ok, 50)));
+const idle = () =>
+  new Promise((/** @type {(v?: any) => void} */ ok) => {
+    wake = () => ok();
+    if (globalThis.requestIdleCallback) globalThis.requestIdleCallback(() => ok(), { timeout: 1000 });
+    else setTimeout(() => ok(), 50);
+  });
+// How long the page may keep the making waiting (a long back-end call).
+const MOST_WAIT_MS = 5000;
+
+/**
+ * Page work of its own comes first: each step of the making (each holds the
+ * page for a while, far longer with software graphics) waits for a pause in
+ * which the page waits for no back-end answer, whose handling it would hold up.
+ */
+async function pause(busy) {
+  const start = Date.now();
+  do await idle();
+  while (!wanted && busy() && Date.now() - start < MOST_WAIT_MS);
+}
 
 /**
  * Starts making the spare application (once; later calls wait for the same
  * one), `size()` CSS pixels large when it is made: the area the plots will
- * share. A page without graphics gets none, quietly.
+ * share. `busy()` says the page is waiting for the back end. A page without
+ * graphics gets none, quietly.
  */
-export function prepareSpareRenderer(theme = DARK_PLOT_THEME, size = () => null) {
+export function prepareSpareRenderer(theme = DARK_PLOT_THEME, size = () => null, busy = () => false) {
   if (spare || typeof document === 'undefined') return spare;
   spare = (async () => {
-    await idle();
+    await pause(busy);
     const app = new Application();
     await app.init(plotApplicationOptions(theme, size(), true));
-    await idle();
+    await pause(busy);
     try {
-      drawSampleFrame(app, theme);
+      // a plot waiting for it draws the same frame itself
+      if (!wanted) drawSampleFrame(app, theme);
     } catch (e) {
       app.destroy(true);
       throw e;
@@ -99,6 +125,8 @@ export function prepareSpareRenderer(theme = DARK_PLOT_THEME, size = () => null)
 export async function takeSpareRenderer(theme) {
   const pending = spare;
   if (!pending) return null;
+  wanted = true;
+  wake();
   const app = await pending;
   if (spare !== pending) return null; // another plot took it meanwhile
   spare = Promise.resolve(null);

@@ -68,6 +68,7 @@ describe('the spare plot application', () => {
     const { prepareSpareRenderer, takeSpareRenderer } = await import('./spareRenderer.js');
     const a = prepareSpareRenderer(theme, () => ({ width: 1100, height: 833 }));
     expect(prepareSpareRenderer(theme)).toBe(a);
+    await a;
     const app = await takeSpareRenderer({ backgroundColor: 0xabcdef });
     expect(made).toHaveLength(1);
     expect(app).toBe(made[0]);
@@ -82,6 +83,26 @@ describe('the spare plot application', () => {
     expect(await takeSpareRenderer(theme)).toBeNull();
     await prepareSpareRenderer(theme);
     expect(made).toHaveLength(1);
+  });
+
+  it('is not made while the page waits for the back end, unless a plot asks for it', async () => {
+    const { prepareSpareRenderer, takeSpareRenderer } = await import('./spareRenderer.js');
+    let busy = true;
+    const made0 = prepareSpareRenderer(theme, () => null, () => busy);
+    await new Promise((ok) => setTimeout(ok, 200));
+    expect(made).toHaveLength(0);
+    busy = false;
+    await made0;
+    expect(made).toHaveLength(1);
+
+    vi.resetModules();
+    made.length = 0;
+    const again = await import('./spareRenderer.js');
+    again.prepareSpareRenderer(theme, () => null, () => true);
+    const app = await again.takeSpareRenderer(theme);
+    expect(app).toBe(made[0]);
+    // the plot that waits draws its own first frame
+    expect(app.renders).toBe(0);
   });
 
   it('draws the titles as well as the tick labels in its sample frame', async () => {

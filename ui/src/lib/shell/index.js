@@ -2,12 +2,12 @@
 // (transport.js), dialogs (dialogs.js), paths (paths.js), and the
 // application and its window (window.js). Nothing else in the page knows
 // which transport runs.
-import { Channel, invoke, listen, shellKind } from './transport.js';
+import { Channel, callsInFlight, invoke, listen, shellKind } from './transport.js';
 import { dialog } from './dialogs.js';
 import { path } from './paths.js';
 import { app, appWindow, onFileDrop, openUrl, process, updater } from './window.js';
 
-export { Channel, invoke, listen, shellKind, dialog, path, app, appWindow, onFileDrop, openUrl, process, updater };
+export { Channel, callsInFlight, invoke, listen, shellKind, dialog, path, app, appWindow, onFileDrop, openUrl, process, updater };
 
 // The transports' end-to-end tests reach the module through the page.
 if (typeof window !== 'undefined' && /** @type {any} */ (window).__QUARIVENT_TEST__) {

@@ -88,14 +88,19 @@ const streamId = Array.from(crypto.getRandomValues(new Uint8Array(12)), (b) => b
 
 /** @type {Promise<void> | null} */
 let streamReady = null;
+let streamWaited = false;
 function openStream() {
   if (streamReady) return streamReady;
   streamReady = new Promise((ok) => {
     const es = new EventSource(`/events?token=${encodeURIComponent(token ?? '')}&stream=${streamId}`);
-    const timer = setTimeout(ok, 2000);
+    const done = () => {
+      streamWaited = true;
+      ok();
+    };
+    const timer = setTimeout(done, 2000);
     es.onopen = () => {
       clearTimeout(timer);
-      ok();
+      done();
     };
     es.onmessage = (e) => {
       try {
@@ -149,19 +154,29 @@ function waitForItems(ch, count) {
   });
 }
 
-async function post(command, body) {
+function post(command, body) {
   // "plugin:GROUP|OP" stays readable in the path; the shell decodes it.
   const name = encodeURIComponent(command).replace(/%3A/g, ':').replace(/%7C/g, '|');
   if (kind === 'bridge') {
-    await openStream();
-    return fetch(`/ipc/${name}?packed`, {
-      method: 'POST',
-      headers: { 'X-Quarivent-Token': token ?? '', 'X-Quarivent-Stream': streamId, 'Content-Type': 'application/json' },
-      body
-    });
+    const send = () =>
+      fetch(`/ipc/${name}?packed`, {
+        method: 'POST',
+        headers: { 'X-Quarivent-Token': token ?? '', 'X-Quarivent-Stream': streamId, 'Content-Type': 'application/json' },
+        body
+      });
+    // Once the stream is open a request leaves within the call, ahead of
+    // the page work its caller's change has queued (a redraw, new controls).
+    return streamWaited ? send() : openStream().then(send);
   }
   // A simple request (text body, no custom header), so no preflight is needed.
   return fetch(`ipc://localhost/${name}?packed`, { method: 'POST', headers: { 'Content-Type': 'text/plain' }, body });
+}
+
+let callsOut = 0;
+
+/** How many commands are waiting for their answers. */
+export function callsInFlight() {
+  return callsOut;
 }
 
 /**
@@ -172,6 +187,15 @@ async function post(command, body) {
  */
 export async function invoke(command, args = {}) {
   if (kind === 'none') throw `${OUTSIDE} (${command})`;
+  callsOut += 1;
+  try {
+    return await call(command, args);
+  } finally {
+    callsOut -= 1;
+  }
+}
+
+async function call(command, args) {
   const before = new Set(channels.keys());
   const body = JSON.stringify(args ?? {});
   const used = [...channels.keys()].filter((id) => !before.has(id));

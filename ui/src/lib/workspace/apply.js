@@ -16,20 +16,22 @@ const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
  * @property {() => void} clearGroups
  * @property {() => void} clearSelection
  * @property {(path: string) => Promise<void>} openFile throws when the file cannot be opened
- * @property {(paths: string[]) => Promise<any[]>} [openFiles] all at once, listed in order: each path's failure or null
+ * @property {(paths: string[]) => Promise<any[]>} [openFiles] all at once, listed in order, the active file left as it was: each path's failure or null
  * @property {(path: string, name: string) => void} setDisplayName
  * @property {(path: string) => void} setActive
  * @property {() => string[]} openPaths
  * @property {() => string | null} activePath
  * @property {(path: string, snapshots: any[]) => Promise<any[]>} restoreLabelSets problems per snapshot
- * @property {(gates: any[]) => void} restoreGates
+ * @property {(gates: any[], activePath: string | null) => void} restoreGates gates without channel names take the names of the file about to be shown
  * @property {() => void} clearHistory
+ * @property {(states: Record<string, any>) => void} [checkCompensation] starts the checks restoreCompensation will wait for
  * @property {(states: Record<string, any>) => Promise<void>} restoreCompensation
  * @property {() => void} ensureCompensationDefaults
  * @property {(path: string | null) => void} activateCompensation
  * @property {(fileAliases: any, templates: any) => void} importAliases
- * @property {(views: any, plotView: any) => string[] | void} restoreViews gives the saved channels of axes the files no longer have
- * @property {(section: any) => void} restoreStatsTable
+ * @property {(views: any, plotView: any, activePath: string | null) => string[] | void} restoreViews for the file about to be shown;
+ *   gives the saved channels of axes the files no longer have
+ * @property {(section: any, activePath: string | null) => void} restoreStatsTable for the file about to be shown
  * @property {(name: string, paths: string[]) => void} createGroup
  * @property {(path: string) => Promise<void>} evaluateAllGates
  * @property {{error: Function}} [log]
@@ -49,11 +51,14 @@ export async function applyWorkspaceDocument(doc, target) {
   const errors = [];
 
   target.clearAnnotations();
-  try {
-    await target.clearLabelSets();
-  } catch (e) {
-    log.error('Could not clear label sets:', e);
-  }
+  // the back end's label sets are cleared while the files are read
+  const labelsCleared = (async () => {
+    try {
+      await target.clearLabelSets();
+    } catch (e) {
+      log.error('Could not clear label sets:', e);
+    }
+  })();
   target.clearGates();
   target.clearCompensation();
   target.resetViews();
@@ -61,22 +66,28 @@ export async function applyWorkspaceDocument(doc, target) {
   target.clearSelection();
 
   const files = doc.files;
+  // the saved matrices are checked while the files are read
+  target.checkCompensation?.(readCompensationSection(doc.compensation, files, files.paths));
   const missing = [];
+  let lastOpened = null;
   if (target.openFiles) {
     // read side by side, listed in the document's order
     const failed = await target.openFiles(files.paths);
     files.paths.forEach((p, i) => {
       if (failed[i] !== null) missing.push(p);
+      else lastOpened = p;
     });
   } else {
     for (const p of files.paths) {
       try {
         await target.openFile(p);
+        lastOpened = p;
       } catch {
         missing.push(p);
       }
     }
   }
+  await labelsCleared;
   const open = () => target.openPaths();
 
   if (isObject(files.names)) {
@@ -85,12 +96,14 @@ export async function applyWorkspaceDocument(doc, target) {
     }
   }
 
+  // The file to show is chosen now and made active once everything it shows
+  // is restored, so that its plot is asked for once, with the restored state.
   const ai = files.activeIndex;
   const activeFromDoc = typeof ai === 'number' && Number.isInteger(ai) && ai >= 0 && ai < files.paths.length ? files.paths[ai] : null;
-  if (activeFromDoc !== null && open().includes(activeFromDoc)) target.setActive(activeFromDoc);
+  const active = activeFromDoc !== null && open().includes(activeFromDoc) ? activeFromDoc : (target.activePath() ?? lastOpened);
 
   if (Array.isArray(doc.labelSets) && doc.labelSets.length > 0) {
-    const fallback = target.activePath() ?? open()[0] ?? null;
+    const fallback = active ?? open()[0] ?? null;
     const { byFile, unplaced } = placeLabelSets(doc.labelSets, open(), fallback);
     const problems = unplaced.map(({ snapshot, path }) =>
       t('workspace.persistence.labelFileNotOpen', {
@@ -109,22 +122,24 @@ export async function applyWorkspaceDocument(doc, target) {
     if (problems.length > 0) errors.push(t('workspace.persistence.labelsNotRestored', { problems: problems.join('; ') }));
   }
 
+  await target.restoreCompensation(readCompensationSection(doc.compensation, files, open()));
+  target.ensureCompensationDefaults();
+  target.activateCompensation(active);
+
+  // From here on nothing waits: the page draws the restored gates, views and
+  // active file once, after the active file's counts have been asked for.
   const known = (g) => isObject(g.gate) && GATE_TYPES.includes(g.gate.type);
   const records = doc.gates.filter(isObject);
   const heldGates = records.filter((g) => !known(g));
   const gates = records.filter(known).map(readGateNode);
-  if (gates.length > 0) target.restoreGates(groupLooseQuadrants(gates));
+  if (gates.length > 0) target.restoreGates(groupLooseQuadrants(gates), active);
   target.clearHistory();
-
-  await target.restoreCompensation(readCompensationSection(doc.compensation, files, open()));
-  target.ensureCompensationDefaults();
-  target.activateCompensation(target.activePath());
 
   if (isObject(doc.parameterAliases)) target.importAliases(doc.parameterAliases.fileAliases, doc.parameterAliases.templates);
 
-  const lostAxes = target.restoreViews(doc.views, doc.plotView);
+  const lostAxes = target.restoreViews(doc.views, doc.plotView, active);
   if (Array.isArray(lostAxes) && lostAxes.length > 0) errors.push(t('workspace.persistence.axesNotKept', { channels: lostAxes.join(', ') }));
-  target.restoreStatsTable(doc.statsTable);
+  target.restoreStatsTable(doc.statsTable, active);
 
   for (const g of Array.isArray(doc.groups) ? doc.groups : []) {
     if (!isObject(g) || typeof g.name !== 'string') continue;
@@ -134,6 +149,8 @@ export async function applyWorkspaceDocument(doc, target) {
       open().filter((p) => listed.includes(p))
     );
   }
+
+  if (active !== null && active !== target.activePath()) target.setActive(active);
 
   if (gates.length > 0) {
     const evaluate = async (p) => {

@@ -89,7 +89,7 @@ const target = {
   },
   clearSelection: () => files()?.clearSelection?.(),
   openFiles: async (ps) => {
-    const failed = await files().openFiles(ps);
+    const failed = await files().openFiles(ps, undefined, { activate: false });
     // the workspace's own message names every file that could not be opened
     if (failed.some((e) => e !== null)) files().error = null;
     return failed;
@@ -114,8 +114,9 @@ const target = {
   openPaths: () => openList().map((f) => f.path),
   activePath,
   restoreLabelSets: (fcsPath, snapshots) => labelSets.restore(fcsPath, snapshots),
-  restoreGates: (list) => pageStores.gates?.restoreGates?.(list),
+  restoreGates: (list, shown) => pageStores.gates?.restoreGates?.(list, shown),
   clearHistory: () => pageStores.gates?.clearHistory?.(),
+  checkCompensation: (states) => pageStores.compensation?.checkSavedStates?.(states),
   restoreCompensation: async (states) => {
     await pageStores.compensation?.restoreFileStates?.(states);
   },
@@ -127,8 +128,8 @@ const target = {
     if (typeof fileAliases === 'string') parameterNames.importFileAliases(fileAliases);
     if (typeof templates === 'string') parameterNames.importTemplates(templates);
   },
-  restoreViews: (views, plotView) => pageStores.views?.restoreSection?.(views, plotView, { activePath: activePath(), parametersOf }),
-  restoreStatsTable: (section) => pageStores.statsTable?.restoreSection?.(section, activeParameters()),
+  restoreViews: (views, plotView, shown) => pageStores.views?.restoreSection?.(views, plotView, { activePath: shown, parametersOf }),
+  restoreStatsTable: (section, shown) => pageStores.statsTable?.restoreSection?.(section, parametersOf(shown ?? openList()[0]?.path)),
   createGroup: (name, paths) => {
     const id = files().createGroup(name);
     files().addToGroup(

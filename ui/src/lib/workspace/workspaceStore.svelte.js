@@ -376,23 +376,38 @@ export class WorkspaceStore {
 
   openWorkspacePath(path) {
     return this.withAutoSaveSuspended(async () => {
+      // The snapshot beside it is read at the same time as the probe.
+      const reads = this.#readWithSnapshot(path);
+      let text;
       try {
-        await this.#d.invoke('load_workspace', { path });
+        text = await reads.text;
       } catch (e) {
         this.error = this.#d.t('workspace.persistence.couldNotOpen', { name: lastSegment(path), error: this.#d.localize(e) });
         if (isMissingFileError(errorText(e))) this.#d.recent.removeWorkspace(path);
         return false;
       }
+      // With nothing to ask, nothing is written before the open: what the probe read is the document.
+      const asksNothing = !this.isDirty || this.#d.page.openFileCount() === 0;
       if (!(await this.settleUnsavedWork(this.#d.t('workspace.persistence.saveBeforeOpening')))) return false;
-      return this.loadWorkspaceFromPath(path);
+      return this.loadWorkspaceFromPath(path, asksNothing ? { text: reads.text, snapshot: reads.snapshot } : null);
     });
   }
 
+  /** Reads a workspace and the snapshot beside it side by side. */
+  #readWithSnapshot(path) {
+    const text = this.#d.invoke('load_workspace', { path });
+    const snapshot = this.#d.invoke('load_workspace', { path: `${path}.autosave` });
+    // either may go unused
+    text.catch(() => {});
+    snapshot.catch(() => {});
+    return { text, snapshot };
+  }
+
   /** The snapshot beside a workspace when it is later than the saved document and the analyst takes it. */
-  async #maybeRecover(path, doc) {
+  async #maybeRecover(path, doc, read = null) {
     let snap;
     try {
-      snap = JSON.parse(await this.#d.invoke('load_workspace', { path: `${path}.autosave` }));
+      snap = JSON.parse(await (read ?? this.#d.invoke('load_workspace', { path: `${path}.autosave` })));
     } catch {
       return null;
     }
@@ -411,16 +426,24 @@ export class WorkspaceStore {
     return picked === yes ? snap : null;
   }
 
-  loadWorkspaceFromPath(path) {
+  /**
+   * Opens a workspace file. `read` holds the document's text and its
+   * snapshot's, already asked for; without it both are read here.
+   * @param {string} path
+   * @param {{text: Promise<string>, snapshot: Promise<string>} | null} [read]
+   */
+  loadWorkspaceFromPath(path, read = null) {
     return this.withAutoSaveSuspended(async () => {
       this.isBusy = true;
       this.error = null;
       let closed = false;
       try {
-        const doc = parseWorkspaceText(await this.#d.invoke('load_workspace', { path }));
+        const reads = read ?? this.#readWithSnapshot(path);
+        const doc = parseWorkspaceText(await reads.text);
         const confirmed = isNewerWorkspace(doc);
         if (confirmed && !(await this.confirmOpenNewer(doc))) return false;
-        const snap = await this.#maybeRecover(path, doc);
+        // after a question the snapshot is read again: it may have been written meanwhile
+        const snap = await this.#maybeRecover(path, doc, confirmed ? null : reads.snapshot);
         const chosen = snap ?? doc;
         if (isNewerWorkspace(chosen) && !confirmed && !(await this.confirmOpenNewer(chosen))) return false;
         this.#d.page.closeAllFiles();

@@ -401,6 +401,76 @@ describe('applying a document', () => {
   });
 });
 
+describe('the order a document is applied in', () => {
+  it('makes the shown file active once, after its gates, compensation and views are restored for it', async () => {
+    const { target } = setup();
+    const calls = [];
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => {
+      calls.push(['setActive', p]);
+      active = p;
+    };
+    for (const k of ['restoreGates', 'restoreCompensation', 'activateCompensation', 'restoreViews', 'restoreStatsTable', 'evaluateAllGates']) {
+      const fn = target[k];
+      target[k] = (...a) => {
+        calls.push([k, ...a]);
+        return fn(...a);
+      };
+    }
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    await applyWorkspaceDocument(
+      { version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs', '/d/c.fcs'], activeIndex: 1 }, gates: [gate], compensation: {}, views: {}, plotView: null, statsTable: {} },
+      target
+    );
+    const names = calls.map((c) => c[0]);
+    expect(names.filter((n) => n === 'setActive')).toHaveLength(1);
+    for (const before of ['restoreGates', 'restoreCompensation', 'activateCompensation', 'restoreViews', 'restoreStatsTable']) {
+      expect(names.indexOf(before)).toBeLessThan(names.indexOf('setActive'));
+    }
+    // each restore is told which file will be shown, though none is active yet
+    for (const k of ['restoreGates', 'activateCompensation', 'restoreViews', 'restoreStatsTable', 'evaluateAllGates']) {
+      expect([k, calls.find((c) => c[0] === k).at(-1)]).toEqual([k, '/d/b.fcs']);
+    }
+  });
+
+  it.each([
+    ['the document names no open file: the last one opened is shown', { paths: ['/d/a.fcs', '/d/b.fcs', '/d/missing.fcs'], activeIndex: 2 }, '/d/b.fcs'],
+    ['the document names none at all', { paths: ['/d/a.fcs', '/d/b.fcs'] }, '/d/b.fcs']
+  ])('%s', async (_, filesSection, shown) => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    await applyWorkspaceDocument({ version: 2, files: filesSection, gates: [] }, target);
+    expect(active).toBe(shown);
+  });
+
+  it('reads the document and its snapshot together, and reads the document again after saving the analysis first', async () => {
+    const held = [];
+    const { store, invoke, open } = setup({ files: { '/w/a.qvws': JSON.stringify(doc()), '/w/a.qvws.autosave': RETIRED_SNAPSHOT } });
+    const answer = invoke.getMockImplementation();
+    invoke.mockImplementation((cmd, a) => (cmd === 'load_workspace' ? new Promise((ok) => held.push(() => ok(answer(cmd, a)))) : answer(cmd, a)));
+    const run = store.openWorkspacePath('/w/a.qvws');
+    await vi.waitFor(() => expect(held).toHaveLength(2));
+    expect(invoke.mock.calls.map((c) => c[1].path)).toEqual(['/w/a.qvws', '/w/a.qvws.autosave']);
+    held.splice(0).forEach((h) => h());
+    expect(await run).toBe(true);
+    expect(open).toEqual(['/d/a.fcs']);
+    expect(invoke.mock.calls).toHaveLength(2);
+
+    // Saving first rewrites the file: what the probe read is not opened.
+    invoke.mockImplementation(answer);
+    const dirty = setup({ files: { '/w/a.qvws': JSON.stringify(doc()) }, openPaths: ['/d/kept.fcs'], answers: ['workspace.persistence.save'] });
+    dirty.store.currentPath = '/w/a.qvws';
+    dirty.store.markDirty();
+    expect(await dirty.store.openWorkspacePath('/w/a.qvws')).toBe(true);
+    expect(dirty.open).toEqual(['/d/kept.fcs']);
+    dirty.store.destroy();
+    store.destroy();
+  });
+});
+
 describe('opening a workspace with gates', () => {
   it('counts the active file first, then the other files side by side', async () => {
     const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
