@@ -55,14 +55,14 @@ class ColumnAllocator {
     }
     const std::size_t bytes = n * sizeof(T);
     if (bytes >= column_memory::kMappedBytes) return static_cast<T*>(column_memory::map_blocks(bytes, 1));
-    return static_cast<T*>(::operator new(bytes, std::align_val_t{alignof(T)}));
+    return static_cast<T*>(::operator new (bytes, std::align_val_t{alignof(T)}));
   }
   void deallocate(T* p, std::size_t n) noexcept {
     const std::size_t bytes = n * sizeof(T);
     if (bytes >= column_memory::kMappedBytes)
       column_memory::unmap_block(p, bytes);
     else
-      ::operator delete(p, std::align_val_t{alignof(T)});
+      ::operator delete (p, std::align_val_t{alignof(T)});
   }
   // Default-initialised: no zero fill of memory about to be written.
   template <class U>

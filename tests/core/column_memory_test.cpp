@@ -11,7 +11,9 @@
 namespace qv {
 namespace {
 
-double value_of(std::size_t column, std::size_t row) { return static_cast<double>(column) * 1e7 + static_cast<double>(row); }
+double value_of(std::size_t column, std::size_t row) {
+  return static_cast<double>(column) * 1e7 + static_cast<double>(row);
+}
 
 // Columns made side by side: sizes just under, at and over the mapping
 // threshold, and odd lengths whose ends fall inside a page. Each column holds
