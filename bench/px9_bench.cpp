@@ -146,7 +146,7 @@ const SimFile& sim_file() {
         {4, 5, 13, 18}, {4, 6, 13, 17}, {8, 12, 13, 14}, {7, 10, 13}, {4, 7, 13}, {9, 10, 13, 14, 15}, {}};
     const double share[kKinds] = {0.30, 0.18, 0.10, 0.08, 0.04, 0.15, 0.15};
     Rng rng{2026};
-    std::vector<qv::EventMatrix::Column> cols(20, qv::EventMatrix::Column(kFileCells));
+    std::vector<qv::EventMatrix::Column> cols(20, qv::EventMatrix::Column(kFileCells, 0.0));
     f.kind.resize(kFileCells);
     for (std::size_t c = 0; c < kFileCells; ++c) {
       double u = rng.uniform();

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 namespace qv {
 
@@ -18,15 +17,5 @@ void advise_huge_pages(const void* p, std::size_t bytes) noexcept;
 // the partial ones at its ends too: for blocks allocated side by side, whose
 // shared pages neither block would advise alone.
 void advise_huge_pages_spanning(const void* p, std::size_t bytes) noexcept;
-
-// n zeros, the memory advised before the zeros are written.
-template <class T>
-std::vector<T> huge_page_vector(std::size_t n) {
-  std::vector<T> v;
-  v.reserve(n);
-  advise_huge_pages(v.data(), n * sizeof(T));
-  v.resize(n);
-  return v;
-}
 
 }  // namespace qv

@@ -189,6 +189,66 @@ std::int32_t best_component(const double* resp, std::size_t k) {
 }
 
 #if defined(__x86_64__)
+// Lane sums of the two-dimensional kernels: three rows of kp values (one
+// lane per component, kp = k rounded up to 4) held in vector registers when
+// NB > 0 (k ≤ 4·NB), in memory at `mem` (3 × kp) when NB = 0. Either way the
+// same additions in the same order, so the same bits; the registers only
+// spare a load and a store per step.
+template <std::size_t NB>
+struct LaneSums {
+  __m256d v[3][NB];
+  __attribute__((target("avx2,fma"), always_inline)) inline LaneSums(double*, std::size_t) {
+    for (std::size_t q = 0; q < NB; ++q) v[0][q] = v[1][q] = v[2][q] = _mm256_setzero_pd();
+  }
+  static constexpr std::size_t blocks(std::size_t) { return NB; }
+  __attribute__((target("avx2,fma"), always_inline)) inline void add(std::size_t s, std::size_t q, __m256d x) {
+    v[s][q] = _mm256_add_pd(v[s][q], x);
+  }
+  // Writes the sums to `mem`, where the memory-held ones already are.
+  __attribute__((target("avx2,fma"), always_inline)) inline void store(double* mem, std::size_t kp) const {
+    for (std::size_t q = 0; q < NB; ++q)
+      for (std::size_t s = 0; s < 3; ++s) _mm256_storeu_pd(mem + s * kp + 4 * q, v[s][q]);
+  }
+};
+
+template <>
+struct LaneSums<0> {
+  double* mem;
+  std::size_t kp;
+  LaneSums(double* m, std::size_t padded) : mem(m), kp(padded) {}
+  static constexpr std::size_t blocks(std::size_t padded) { return padded / 4; }
+  __attribute__((target("avx2,fma"), always_inline)) inline void add(std::size_t s, std::size_t q, __m256d x) {
+    double* at = mem + s * kp + 4 * q;
+    _mm256_storeu_pd(at, _mm256_add_pd(_mm256_loadu_pd(at), x));
+  }
+  void store(double*, std::size_t) const {}
+};
+
+// Two rows of kp values read in every step (the scatter's means): copied to
+// registers when NB > 0, read from memory when NB = 0.
+template <std::size_t NB>
+struct LaneValues {
+  __m256d v[2][NB];
+  __attribute__((target("avx2,fma"), always_inline)) inline LaneValues(const double* a, const double* b) {
+    for (std::size_t q = 0; q < NB; ++q) {
+      v[0][q] = _mm256_loadu_pd(a + 4 * q);
+      v[1][q] = _mm256_loadu_pd(b + 4 * q);
+    }
+  }
+  __attribute__((target("avx2,fma"), always_inline)) inline __m256d get(std::size_t s, std::size_t q) const {
+    return v[s][q];
+  }
+};
+
+template <>
+struct LaneValues<0> {
+  const double* row[2];
+  LaneValues(const double* a, const double* b) : row{a, b} {}
+  __attribute__((target("avx2,fma"), always_inline)) inline __m256d get(std::size_t s, std::size_t q) const {
+    return _mm256_loadu_pd(row[s] + 4 * q);
+  }
+};
+
 // The two-dimensional expectation step of rows [0, n) four rows at a time,
 // each lane one row: the same operations in the same order as
 // Scorer::score_row and the accumulation after it, so the same bits. Writes
@@ -206,8 +266,8 @@ __attribute__((target("avx2,fma"))) void expect_rows_2d_avx2(const Prepared* com
   double* rr = work + 4 * k;  // kp: one row's responsibilities, padded with 0
   double* acc = rr + kp;      // 3 × kp: n_j, Σ r·x0, Σ r·x1
   std::fill(rr, rr + kp + 3 * kp, 0.0);
-  __m256d an[NB > 0 ? NB : 1], ax[NB > 0 ? NB : 1], ay[NB > 0 ? NB : 1];
-  for (std::size_t q = 0; q < (NB > 0 ? NB : 1); ++q) an[q] = ax[q] = ay[q] = _mm256_setzero_pd();
+  LaneSums<NB> lanes(acc, kp);
+  const std::size_t blocks = lanes.blocks(kp);
   const __m256d half = _mm256_set1_pd(0.5), c_2pi = _mm256_set1_pd(d_ln_2pi);
   for (std::size_t i = 0; i < n; i += 4) {
     const std::size_t w = std::min<std::size_t>(4, n - i);
@@ -249,31 +309,18 @@ __attribute__((target("avx2,fma"))) void expect_rows_2d_avx2(const Prepared* com
         for (std::size_t j = 0; j < k; ++j) resp[row * stride + j] = rr[j];
       p[0] += ms[t] + std::log(ss[t]);
       if (labels) labels[row] = best_component(rr, k);
-      if (sums && NB > 0) {
+      if (sums) {
         const __m256d r0 = _mm256_set1_pd(xa[t]), r1 = _mm256_set1_pd(ya[t]);
-        for (std::size_t q = 0; q < NB; ++q) {
+        for (std::size_t q = 0; q < blocks; ++q) {
           const __m256d r = _mm256_loadu_pd(rr + 4 * q);
-          an[q] = _mm256_add_pd(an[q], r);
-          ax[q] = _mm256_add_pd(ax[q], _mm256_mul_pd(r, r0));
-          ay[q] = _mm256_add_pd(ay[q], _mm256_mul_pd(r, r1));
-        }
-      } else if (sums) {
-        const __m256d r0 = _mm256_set1_pd(xa[t]), r1 = _mm256_set1_pd(ya[t]);
-        for (std::size_t j = 0; j < kp; j += 4) {
-          const __m256d r = _mm256_loadu_pd(rr + j);
-          _mm256_storeu_pd(acc + j, _mm256_add_pd(_mm256_loadu_pd(acc + j), r));
-          _mm256_storeu_pd(acc + kp + j, _mm256_add_pd(_mm256_loadu_pd(acc + kp + j), _mm256_mul_pd(r, r0)));
-          _mm256_storeu_pd(acc + 2 * kp + j, _mm256_add_pd(_mm256_loadu_pd(acc + 2 * kp + j), _mm256_mul_pd(r, r1)));
+          lanes.add(0, q, r);
+          lanes.add(1, q, _mm256_mul_pd(r, r0));
+          lanes.add(2, q, _mm256_mul_pd(r, r1));
         }
       }
     }
   }
-  if (NB > 0)
-    for (std::size_t q = 0; q < NB; ++q) {
-      _mm256_storeu_pd(acc + 4 * q, an[q]);
-      _mm256_storeu_pd(acc + kp + 4 * q, ax[q]);
-      _mm256_storeu_pd(acc + 2 * kp + 4 * q, ay[q]);
-    }
+  lanes.store(acc, kp);
   if (sums)
     for (std::size_t j = 0; j < k; ++j) {
       p[1 + j] += acc[j];
@@ -284,6 +331,7 @@ __attribute__((target("avx2,fma"))) void expect_rows_2d_avx2(const Prepared* com
 
 // The weighted scatter of two-dimensional rows around `means` (k × 2), the
 // components in lanes, rows in order: as the scalar loop, p[j·4 + {0, 1, 3}].
+// NB > 0: k ≤ 4·NB, the sums and means held in registers.
 template <std::size_t NB>
 __attribute__((target("avx2,fma"))) void scatter_rows_2d_avx2(const double* x, std::size_t b, std::size_t e,
                                                               const double* resp, std::size_t k, const double* means,
@@ -298,44 +346,23 @@ __attribute__((target("avx2,fma"))) void scatter_rows_2d_avx2(const double* x, s
     mx[j] = means[2 * j];
     my[j] = means[2 * j + 1];
   }
-  __m256d s00[NB > 0 ? NB : 1], s01[NB > 0 ? NB : 1], s11[NB > 0 ? NB : 1];
-  __m256d vmx[NB > 0 ? NB : 1], vmy[NB > 0 ? NB : 1];
-  for (std::size_t q = 0; q < (NB > 0 ? NB : 1); ++q) {
-    s00[q] = s01[q] = s11[q] = _mm256_setzero_pd();
-    vmx[q] = _mm256_loadu_pd(mx + 4 * q);
-    vmy[q] = _mm256_loadu_pd(my + 4 * q);
-  }
+  LaneSums<NB> lanes(acc, kp);
+  const LaneValues<NB> mean(mx, my);
+  const std::size_t blocks = lanes.blocks(kp);
   for (std::size_t i = b; i < e; ++i) {
     for (std::size_t j = 0; j < k; ++j) rr[j] = resp[i * k + j];
     const __m256d x0 = _mm256_set1_pd(x[2 * i]), x1 = _mm256_set1_pd(x[2 * i + 1]);
-    if (NB > 0) {
-      for (std::size_t q = 0; q < NB; ++q) {
-        const __m256d r = _mm256_loadu_pd(rr + 4 * q);
-        const __m256d dx = _mm256_sub_pd(x0, vmx[q]);
-        const __m256d dy = _mm256_sub_pd(x1, vmy[q]);
-        const __m256d ra0 = _mm256_mul_pd(r, dx), ra1 = _mm256_mul_pd(r, dy);
-        s00[q] = _mm256_add_pd(s00[q], _mm256_mul_pd(ra0, dx));
-        s01[q] = _mm256_add_pd(s01[q], _mm256_mul_pd(ra0, dy));
-        s11[q] = _mm256_add_pd(s11[q], _mm256_mul_pd(ra1, dy));
-      }
-      continue;
-    }
-    for (std::size_t j = 0; j < kp; j += 4) {
-      const __m256d r = _mm256_loadu_pd(rr + j);
-      const __m256d dx = _mm256_sub_pd(x0, _mm256_loadu_pd(mx + j));
-      const __m256d dy = _mm256_sub_pd(x1, _mm256_loadu_pd(my + j));
+    for (std::size_t q = 0; q < blocks; ++q) {
+      const __m256d r = _mm256_loadu_pd(rr + 4 * q);
+      const __m256d dx = _mm256_sub_pd(x0, mean.get(0, q));
+      const __m256d dy = _mm256_sub_pd(x1, mean.get(1, q));
       const __m256d ra0 = _mm256_mul_pd(r, dx), ra1 = _mm256_mul_pd(r, dy);
-      _mm256_storeu_pd(acc + j, _mm256_add_pd(_mm256_loadu_pd(acc + j), _mm256_mul_pd(ra0, dx)));
-      _mm256_storeu_pd(acc + kp + j, _mm256_add_pd(_mm256_loadu_pd(acc + kp + j), _mm256_mul_pd(ra0, dy)));
-      _mm256_storeu_pd(acc + 2 * kp + j, _mm256_add_pd(_mm256_loadu_pd(acc + 2 * kp + j), _mm256_mul_pd(ra1, dy)));
+      lanes.add(0, q, _mm256_mul_pd(ra0, dx));
+      lanes.add(1, q, _mm256_mul_pd(ra0, dy));
+      lanes.add(2, q, _mm256_mul_pd(ra1, dy));
     }
   }
-  if (NB > 0)
-    for (std::size_t q = 0; q < NB; ++q) {
-      _mm256_storeu_pd(acc + 4 * q, s00[q]);
-      _mm256_storeu_pd(acc + kp + 4 * q, s01[q]);
-      _mm256_storeu_pd(acc + 2 * kp + 4 * q, s11[q]);
-    }
+  lanes.store(acc, kp);
   for (std::size_t j = 0; j < k; ++j) {
     p[4 * j] += acc[j];
     p[4 * j + 1] += acc[kp + j];

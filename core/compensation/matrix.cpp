@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/parallel.hpp"
-#include "core/huge_pages.hpp"
 
 namespace qv {
 
@@ -184,7 +183,7 @@ __attribute__((target_clones("avx2", "default"))) void compensate_block(const do
 // innermost; each sum is formed in the same order as one event at a time,
 // whichever channels are formed alongside it.
 void compensate_into(const EventMatrix& events, const SpilloverMatrix& m, const std::vector<std::size_t>& columns,
-                     const std::vector<std::size_t>& js, std::vector<std::vector<double>>& out) {
+                     const std::vector<std::size_t>& js, std::vector<EventMatrix::Column>& out) {
   const std::size_t n = m.size(), nj = js.size();
   const std::vector<double>& inv = *m.inverse;
   std::vector<const double*> in(n);
@@ -207,23 +206,20 @@ void compensate_into(const EventMatrix& events, const SpilloverMatrix& m, const 
 
 }  // namespace
 
-std::vector<std::vector<double>> compensate_channels(const EventMatrix& events, const SpilloverMatrix& m,
+std::vector<EventMatrix::Column> compensate_channels(const EventMatrix& events, const SpilloverMatrix& m,
                                                      const std::vector<std::size_t>& columns,
                                                      const std::vector<std::size_t>& channels) {
   check_apply(events, m, columns);
   for (std::size_t j : channels)
     if (j >= m.size()) throw CoreError::compensation("Index out of bounds");
-  // The columns are allocated on several threads, which spreads the cost of
-  // first touching hundreds of megabytes, in huge pages where offered.
-  std::vector<std::vector<double>> out(channels.size());
-  parallel_for(out.size(), 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t q = b; q < e; ++q) out[q] = huge_page_vector<double>(events.rows());
-  });
+  // Side by side, not zero-filled: every value is written below, and the
+  // first touch is spread over the threads there.
+  auto out = make_column_vectors(events.rows(), channels.size());
   if (!out.empty()) compensate_into(events, m, columns, channels, out);
   return out;
 }
 
-std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, const SpilloverMatrix& m,
+std::vector<EventMatrix::Column> compensate_columns(const EventMatrix& events, const SpilloverMatrix& m,
                                                     const std::vector<std::size_t>& columns) {
   std::vector<std::size_t> all(m.size());
   for (std::size_t j = 0; j < all.size(); ++j) all[j] = j;

@@ -51,14 +51,14 @@ EventMatrix apply_compensation(const EventMatrix& events, const SpilloverMatrix&
 
 // Only the compensated columns, in matrix order (columns[k] of the result is
 // channel k), for callers that cache compensated data without copying the rest.
-std::vector<std::vector<double>> compensate_columns(const EventMatrix& events, const SpilloverMatrix& m,
+std::vector<EventMatrix::Column> compensate_columns(const EventMatrix& events, const SpilloverMatrix& m,
                                                     const std::vector<std::size_t>& columns);
 
 // The compensated columns of the named matrix channels only (result[q] is
 // channel channels[q]), each value equal bit for bit to that channel's
 // column from compensate_columns. A channel past the matrix: Compensation
 // "Index out of bounds".
-std::vector<std::vector<double>> compensate_channels(const EventMatrix& events, const SpilloverMatrix& m,
+std::vector<EventMatrix::Column> compensate_channels(const EventMatrix& events, const SpilloverMatrix& m,
                                                      const std::vector<std::size_t>& columns,
                                                      const std::vector<std::size_t>& channels);
 

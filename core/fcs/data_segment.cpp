@@ -8,7 +8,6 @@
 
 #include "core/fcs/reader.hpp"
 #include "core/fcs/text_util.hpp"
-#include "core/huge_pages.hpp"
 #include "core/parallel.hpp"
 
 namespace qv {
@@ -31,21 +30,11 @@ std::uint64_t checked_mul(std::uint64_t a, std::uint64_t b, bool* overflow) {
   return r;
 }
 
-// Columns reserved by this thread, so they lie side by side in one arena,
-// and advised huge pages over their whole span, the pages two columns share
-// included: otherwise each column's unaligned ends fault in ordinary pages,
-// hundreds per column. Their first touch is spread over threads.
-std::vector<std::vector<double>> make_columns(std::size_t rows, std::size_t cols) {
-  std::vector<std::vector<double>> c(cols);
-  for (auto& v : c) {
-    v.reserve(rows);
-    advise_huge_pages_spanning(v.data(), rows * sizeof(double));
-  }
-  parallel_for(cols, 1, [&](std::size_t b, std::size_t e) {
-    for (std::size_t j = b; j < e; ++j) c[j].resize(rows);
-  });
-  return c;
-}
+using Columns = std::vector<EventMatrix::Column>;
+
+// Side by side in one mapping, not zero-filled: every decoder writes every
+// value, and the first touch happens there, spread over the threads.
+Columns make_columns(std::size_t rows, std::size_t cols) { return make_column_vectors(rows, cols); }
 
 template <class U>
 U load(const std::uint8_t* p, bool swap) {
@@ -69,8 +58,7 @@ std::size_t rows_per_fetch(std::size_t row_bytes) {
 }
 
 template <class U, class F>
-void decode_fixed(const DataFetch& fetch, std::size_t rows, std::size_t cols, bool swap,
-                  std::vector<std::vector<double>>& out) {
+void decode_fixed(const DataFetch& fetch, std::size_t rows, std::size_t cols, bool swap, Columns& out) {
   const std::size_t stride = cols * sizeof(U);
   std::vector<double*> dst(cols);
   for (std::size_t j = 0; j < cols; ++j) dst[j] = out[j].data();

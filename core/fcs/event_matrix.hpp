@@ -5,9 +5,12 @@
 // only when it is written (column_mut) or replaced, so a compensated matrix
 // holds its compensated columns and shares the rest with the file's own.
 // A column can also be absent (not computed yet): reading it throws rather
-// than giving values that were never filled in.
+// than giving values that were never filled in. Columns live in column
+// memory (core/column_memory.hpp): large ones are mappings of their own that
+// go back to the system when freed.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -15,11 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "core/column_memory.hpp"
+
 namespace qv {
 
 class EventMatrix {
  public:
-  using Column = std::vector<double>;
+  using Column = ColumnVector;
 
   EventMatrix() = default;
   EventMatrix(std::size_t events, std::size_t params) : events_(events) {
@@ -27,11 +32,21 @@ class EventMatrix {
     for (std::size_t j = 0; j < params; ++j) columns_.push_back(std::make_shared<Column>(events, 0.0));
   }
   // Takes ownership of ready columns; every column must hold `events` values.
-  EventMatrix(std::size_t events, std::vector<Column> columns) : events_(events) {
+  // (A template, so that a braced list of values goes to the copying form.)
+  template <class C>
+  requires std::same_as<C, Column> EventMatrix(std::size_t events, std::vector<C> columns) : events_(events) {
     columns_.reserve(columns.size());
     for (auto& c : columns) {
       if (c.size() != events_) throw std::invalid_argument("EventMatrix: column length differs from event count");
       columns_.push_back(std::make_shared<Column>(std::move(c)));
+    }
+  }
+  // Copies plain vectors into columns (tests and small matrices).
+  EventMatrix(std::size_t events, const std::vector<std::vector<double>>& columns) : events_(events) {
+    columns_.reserve(columns.size());
+    for (const auto& c : columns) {
+      if (c.size() != events_) throw std::invalid_argument("EventMatrix: column length differs from event count");
+      columns_.push_back(std::make_shared<Column>(c.begin(), c.end()));
     }
   }
 

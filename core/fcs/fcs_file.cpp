@@ -213,7 +213,7 @@ std::size_t append_derived_parameter(FcsFile& file, std::string short_name, std:
     if (!p.observed_max || v > *p.observed_max) p.observed_max = v;
   }
   p.range = p.observed_min ? std::max({std::fabs(*p.observed_min), *p.observed_max, 1.0}) : 262144.0;
-  file.events.append_column(std::move(values));
+  file.events.append_column(EventMatrix::Column(values.begin(), values.end()));
   file.parameters.push_back(std::move(p));
   return file.parameters.size() - 1;
 }

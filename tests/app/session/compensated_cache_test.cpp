@@ -601,7 +601,7 @@ TEST(CompensatedCache, RealFilesShareTheColumnsOutsideTheMatrix) {
     std::vector<std::vector<double>> expected(file->events.cols());
     for (std::size_t c = 0; c < expected.size(); ++c)
       expected[c].assign(file->events.column(c).begin(), file->events.column(c).end());
-    for (std::size_t j = 0; j < cols.size(); ++j) expected[cols[j]] = computed[j];
+    for (std::size_t j = 0; j < cols.size(); ++j) expected[cols[j]].assign(computed[j].begin(), computed[j].end());
 
     ASSERT_EQ(comp->cols(), expected.size());
     ASSERT_EQ(comp->rows(), file->events.rows());

@@ -127,7 +127,7 @@ TEST(Px9Preprocess, SimulatedPanelMatchesNumpy) {
   const Json ref = reference();
   const std::size_t cells = ref.at("cells").get<std::size_t>();
   std::vector<FcsParameter> params;
-  std::vector<EventMatrix::Column> cols;
+  std::vector<std::vector<double>> cols;
   for (const Json& ch : ref.at("channels")) {
     FcsParameter p;
     p.index = params.size();
