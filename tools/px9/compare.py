@@ -78,7 +78,7 @@ def main():
     better = qb and not qa or qb == qa and mean_b > mean_a and worst >= -0.01
     print(f"new is {'better' if better else 'NOT better'} on validation")
     for s in ("test", "instrument", "species", "real_files"):
-        if os.path.exists(os.path.join(new, "metrics.json")):
+        if all(os.path.exists(os.path.join(r, "metrics.json")) for r in (old, new)):
             table(f"Set {s} (reported only)", set_f1(old, s), set_f1(new, s))
 
 

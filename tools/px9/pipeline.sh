@@ -11,6 +11,9 @@
 # its checkpoint (RUN_DIR/checkpoint.pt, RUN_DIR/finetune_checkpoint.pt);
 # delete RUN_DIR to start over. END_TO_END_MINUTES 0 skips the end-to-end
 # stage and ships the heads on the constructed encoder.
+# competence_calibration.json records, for the exported weights, what the
+# data-side checks would catch on the shift sets and wrongly decline on
+# validation (competence_calibration.py).
 # To redo only the OOD statistics and the figures of the committed bundle
 # (weights untouched): /usr/bin/python3 tools/px9/refresh_ood.py RUN_DIR 100
 set -euo pipefail
@@ -53,3 +56,4 @@ PX9_PROCS="$threads" $py evaluate.py "$run" 100
 $py manifest_extra.py "$run"
 $py export.py --state "$run/calibrated.pt" --extra "$run/extra.json"
 $py golden.py
+$py competence_calibration.py competence_calibration.json --run "$run" --procs "$threads"

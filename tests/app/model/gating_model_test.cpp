@@ -12,6 +12,7 @@
 #include <set>
 
 #include "app/model/chain_refit.hpp"
+#include "app/model/px9_answered.hpp"
 #include "app/model/px9_stores.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
@@ -110,6 +111,31 @@ TEST(Px9Run, MassCytometryFileWithAFilNameThatIsNotUtf8) {
     // A refusal is an answer too, as long as it is one of the run's texts.
     const std::string t = e.what();
     EXPECT_TRUE(t.starts_with("The model declined") || t.starts_with("None of this panel")) << t;
+  }
+}
+
+// Files the model serves (REPORT.md, the real files against the hand-drawn
+// gates) must not be declined by the competence checks, and the T cells it
+// gets right there keep their figures.
+TEST(Px9Run, RealFilesTheModelServesAreAnswered) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const struct {
+    const char* file;
+    Strings answered;
+  } cases[] = {
+      {"fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs", {"CD4-T"}},
+      {"fcs/mass/130515_C2_stim_CD19-.fcs", {"CD4-T", "CD8-T"}},
+  };
+  for (const auto& c : cases) {
+    const Px9Report r = run_px9_prediction((data / c.file).string(), std::nullopt);
+    EXPECT_NE(r.verdict, "abstain") << c.file << ": " << r.headline;
+    for (const std::string& name : c.answered) {
+      const auto p = std::find_if(r.populations.begin(), r.populations.end(),
+                                  [&](const Px9PopulationResult& x) { return x.population == name; });
+      ASSERT_NE(p, r.populations.end()) << c.file << " " << name;
+      EXPECT_FALSE(px9_not_answered(r, *p)) << c.file << " " << name;
+      EXPECT_GT(p->event_count, 0u) << c.file << " " << name;
+    }
   }
 }
 
