@@ -115,15 +115,15 @@ TEST(Px9Run, MassCytometryFileWithAFilNameThatIsNotUtf8) {
 }
 
 // Files the model serves (REPORT.md, the real files against the hand-drawn
-// gates) must not be declined by the competence checks, and the T cells it
-// gets right there keep their figures.
+// gates) must not be declined by the competence checks, and the populations
+// it gets right there keep their figures.
 TEST(Px9Run, RealFilesTheModelServesAreAnswered) {
   QV_REQUIRE_SHARED_DATA(data);
   const struct {
     const char* file;
     Strings answered;
   } cases[] = {
-      {"fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs", {"CD4-T"}},
+      {"fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs", {"Lymphocytes", "CD4-T"}},
       {"fcs/mass/130515_C2_stim_CD19-.fcs", {"CD4-T", "CD8-T"}},
   };
   for (const auto& c : cases) {
