@@ -55,15 +55,15 @@ checked() {
   else
     nice -n 19 cmake --build build-asan
   fi
-  # Long model runs take minutes under the sanitizers (a whole PX-9 prediction
-  # of a real file one to three, the UMAP reference three); the normal build
-  # runs them. The refusals, chain, store, report and tool
-  # tests around them still run here.
+  # Whole-model runs take minutes under the sanitizers; the normal build
+  # runs them (tests/long_model_runs.txt lists them).
+  local long
+  long=$(grep -v '^#' tests/long_model_runs.txt | grep . | paste -sd '|')
   local rc=0 fuzz
   bash tests/fuzz/run.sh build-asan &
   fuzz=$!
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
-    -E "^(UmapReference\\.|Px9Refit\\.|Px9ModelToolRun\\.|Px9SimulatedFile\\.|Px9Run\\.(MacsQuant|MassCytometry|SimulatedFile|AllEight|RequestedLists|WrittenFiles)|PredictPopulationsCommand\\.(MacsQuant|EmptyList))" ||
+    -E "$long" ||
     rc=1
   wait "$fuzz" || rc=1
   return "$rc"
