@@ -162,7 +162,8 @@ void run_steps(benchmark::State& state, int last) {
       // A checksum of the bins, to compare trees by.
       result = 0;
       if (h.is_object())
-        for (std::size_t b = 0; b < h["counts"].size(); ++b) result += static_cast<double>(b + 1) * h["counts"][b].get<double>();
+        for (std::size_t b = 0; b < h["counts"].size(); ++b)
+          result += static_cast<double>(b + 1) * h["counts"][b].get<double>();
     } else {
       args["gate"] = polygon();
       args["parentGate"] = rectangle();
