@@ -192,9 +192,16 @@ EventMask population_mask_for_file(const FcsFile& file, const EventMatrix& event
 
 NestedMasks population_masks_within(const FcsFile& file, const EventMatrix& events, const GateSpec& gate,
                                     const GateSpec& parent) {
-  HeldLabels labels(file, {&gate, &parent});
+  // Every failure of the gate comes before any of its parent's, label-set
+  // refusals included, as when the two were evaluated one after the other.
+  HeldLabels labels(file, {&gate});
   try {
-    return evaluate_gate_within(events, gate, parent, labels.codes);
+    const EventColumns columns = EventColumns::of(events);
+    check_gate_spec(columns, gate, labels.codes);
+    HeldLabels more(file, {&parent});
+    labels.codes.insert(more.codes.begin(), more.codes.end());
+    labels.held.insert(labels.held.end(), more.held.begin(), more.held.end());
+    return evaluate_gate_within(columns, gate, parent, labels.codes);
   } catch (const GateSpecError& e) {
     throw CommandError(display_gate_spec_error(e));
   }

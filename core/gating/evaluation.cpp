@@ -270,6 +270,10 @@ void eval_within(const Node& n, std::size_t b, std::size_t len, const std::uint8
 
 }  // namespace
 
+void check_gate_spec(const EventColumns& events, const GateSpec& gate, const LabelCodeMap& labels) {
+  Builder(events, labels).build(gate);
+}
+
 NestedMasks evaluate_gate_within(const EventColumns& events, const GateSpec& gate, const GateSpec& parent,
                                  const LabelCodeMap& labels) {
   Builder builder(events, labels);
