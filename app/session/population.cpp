@@ -160,19 +160,48 @@ std::shared_ptr<const LabelSet> label_set_for_file(const std::string& id, const 
                      "wrong cells. Re-import the labels for this file.");
 }
 
-EventMask population_mask_for_file(const FcsFile& file, const EventMatrix& events, const GateSpec& gate) {
-  std::vector<std::string> ids;
-  collect_label_ids(gate, ids);
+namespace {
+
+// The label sets the gates name, held for the evaluation.
+struct HeldLabels {
   std::vector<std::shared_ptr<const LabelSet>> held;
   LabelCodeMap codes;
-  for (const auto& id : ids) {
-    auto set = label_set_for_file(id, file);
-    if (!set) continue;  // reported by the evaluation as not loaded
-    codes.emplace(id, std::span<const std::uint32_t>(set->codes));
-    held.push_back(std::move(set));
+  HeldLabels(const FcsFile& file, std::initializer_list<const GateSpec*> gates) {
+    std::vector<std::string> ids;
+    for (const GateSpec* g : gates) collect_label_ids(*g, ids);
+    for (const auto& id : ids) {
+      if (codes.count(id)) continue;
+      auto set = label_set_for_file(id, file);
+      if (!set) continue;  // reported by the evaluation as not loaded
+      codes.emplace(id, std::span<const std::uint32_t>(set->codes));
+      held.push_back(std::move(set));
+    }
   }
+};
+
+}  // namespace
+
+EventMask population_mask_for_file(const FcsFile& file, const EventMatrix& events, const GateSpec& gate) {
+  HeldLabels labels(file, {&gate});
   try {
-    return evaluate_gate_spec(events, gate, codes);
+    return evaluate_gate_spec(events, gate, labels.codes);
+  } catch (const GateSpecError& e) {
+    throw CommandError(display_gate_spec_error(e));
+  }
+}
+
+NestedMasks population_masks_within(const FcsFile& file, const EventMatrix& events, const GateSpec& gate,
+                                    const GateSpec& parent) {
+  // Every failure of the gate comes before any of its parent's, label-set
+  // refusals included, as when the two were evaluated one after the other.
+  HeldLabels labels(file, {&gate});
+  try {
+    const EventColumns columns = EventColumns::of(events);
+    check_gate_spec(columns, gate, labels.codes);
+    HeldLabels more(file, {&parent});
+    labels.codes.insert(more.codes.begin(), more.codes.end());
+    labels.held.insert(labels.held.end(), more.held.begin(), more.held.end());
+    return evaluate_gate_within(columns, gate, parent, labels.codes);
   } catch (const GateSpecError& e) {
     throw CommandError(display_gate_spec_error(e));
   }

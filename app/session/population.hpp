@@ -92,6 +92,10 @@ PopulationValues load_population_values(const std::string& path, std::uint64_t p
 // with the label sets the gate names. Throws CommandError with the label-set
 // refusal or the evaluation's message.
 EventMask population_mask_for_file(const FcsFile& file, const EventMatrix& events, const GateSpec& gate);
+// The same for a gate under its parent (evaluate_gate_within): the parent's
+// mask and the gate's inside it, errors as the gate's then the parent's.
+NestedMasks population_masks_within(const FcsFile& file, const EventMatrix& events, const GateSpec& gate,
+                                    const GateSpec& parent);
 
 // Throws CommandError "Gating on {} is not available yet. ..." when the gate
 // uses a derived (computed) parameter.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace qv {
 
@@ -67,6 +68,7 @@ void UnitBinner::lay_out_edges() {
     slice_start_[k] = static_cast<std::uint16_t>(i);
   }
   slice_start_[kSlices] = static_cast<std::uint16_t>(bounds_.size());
+  bounds_.insert(bounds_.end(), kScan, std::numeric_limits<double>::infinity());
 }
 
 }  // namespace qv

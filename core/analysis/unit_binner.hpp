@@ -37,7 +37,15 @@ class UnitBinner {
       const double* b = bounds_.data();
       std::size_t k = slice_start_[slice];
       const std::size_t end = slice_start_[slice + 1];
-      while (k < end && b[k] <= v) ++k;
+      if (end - k <= kScan) {
+        // Bounds past the slice (later slices, then the padding) are above
+        // v, so counting a fixed run of them costs no branch per bound.
+        std::size_t below = 0;
+        for (std::size_t j = 0; j < kScan; ++j) below += b[k + j] <= v;
+        k += below;
+      } else {
+        while (k < end && b[k] <= v) ++k;
+      }
       if ((k & 1) == 0) return k / 2;
     }
     return clamp_bin(position(v), bins_);
@@ -48,12 +56,16 @@ class UnitBinner {
  private:
   UnitBinner(const UnitMapping& m, bool times, double offset, double scale, std::size_t bins);
   void lay_out_edges();
+  // Slices with at most this many bounds are counted without a loop exit;
+  // bounds_ holds as many +infinity after its last bound.
+  static constexpr std::size_t kScan = 4;
   UnitMapping map_;
   bool times_;
   double offset_, scale_;
   std::size_t bins_;
   // Guard bands around each inner edge c (1 … bins − 1), in data units:
-  // bounds_[2(c−1)] and bounds_[2(c−1)+1]; strictly increasing.
+  // bounds_[2(c−1)] and bounds_[2(c−1)+1]; strictly increasing, then the
+  // kScan padding values.
   std::vector<double> bounds_;
   // For each value of the top 16 bits of a double's order key, the number of
   // bounds below the smallest double with those bits: a value's search is

@@ -186,11 +186,7 @@ void eval(const Node& n, std::size_t b, std::size_t len, std::uint8_t* out, std:
       for (std::size_t i = 0; i < len; ++i) out[i] = r.contains_xy(x[i], y[i]);
       return;
     }
-    case Node::Op::Polygon: {
-      const PolygonGate& p = *n.poly;
-      for (std::size_t i = 0; i < len; ++i) out[i] = p.contains_xy(x[i], y[i]);
-      return;
-    }
+    case Node::Op::Polygon: n.poly->contains_block(x, y, len, out); return;
     case Node::Op::Ellipse: {
       const EllipseGate& e = *n.ell;
       for (std::size_t i = 0; i < len; ++i) out[i] = e.contains_xy(x[i], y[i]);
@@ -236,7 +232,7 @@ void eval(const Node& n, std::size_t b, std::size_t len, std::uint8_t* out, std:
       std::uint8_t* tmp = scratch;
       for (std::size_t k = 1; k < n.order.size(); ++k) {
         const Node& c = n.children[n.order[k]];
-        if (c.op == Node::Op::Polygon) {
+        if (c.op == Node::Op::Polygon && !c.poly->tests_every_edge()) {
           // Test only the events this operand can still change.
           const PolygonGate& p = *c.poly;
           const double* cx = c.x + b;
@@ -258,7 +254,50 @@ void eval(const Node& n, std::size_t b, std::size_t len, std::uint8_t* out, std:
   }
 }
 
+// As eval, for the events with within[i] set; the others get 0.
+void eval_within(const Node& n, std::size_t b, std::size_t len, const std::uint8_t* within, std::uint8_t* out,
+                 std::uint8_t* scratch) {
+  if (n.op == Node::Op::Polygon && !n.poly->tests_every_edge()) {
+    const PolygonGate& p = *n.poly;
+    const double* x = n.x + b;
+    const double* y = n.y + b;
+    for (std::size_t i = 0; i < len; ++i) out[i] = within[i] ? p.contains_xy(x[i], y[i]) : 0;
+    return;
+  }
+  eval(n, b, len, out, scratch);
+  for (std::size_t i = 0; i < len; ++i) out[i] &= within[i];
+}
+
 }  // namespace
+
+void check_gate_spec(const EventColumns& events, const GateSpec& gate, const LabelCodeMap& labels) {
+  Builder(events, labels).build(gate);
+}
+
+NestedMasks evaluate_gate_within(const EventColumns& events, const GateSpec& gate, const GateSpec& parent,
+                                 const LabelCodeMap& labels) {
+  Builder builder(events, labels);
+  Node inner = builder.build(gate);
+  Node outer = builder.build(parent);
+  const std::size_t n = events.rows;
+  NestedMasks out{EventMask(n, 0), EventMask(n, 0)};
+  if (n == 0) return out;
+  const std::size_t scratch_len = std::max<std::size_t>({1, inner.depth, outer.depth}) * kBlock;
+  parallel_for(n, 32768, [&](std::size_t begin, std::size_t end) {
+    std::vector<std::uint8_t> scratch(scratch_len);
+    for (std::size_t b = begin; b < end; b += kBlock) {
+      const std::size_t len = std::min(kBlock, end - b);
+      eval(outer, b, len, out.parent.data() + b, scratch.data());
+      eval_within(inner, b, len, out.parent.data() + b, out.inner.data() + b, scratch.data());
+    }
+  });
+  return out;
+}
+
+NestedMasks evaluate_gate_within(const EventMatrix& events, const GateSpec& gate, const GateSpec& parent,
+                                 const LabelCodeMap& labels) {
+  return evaluate_gate_within(EventColumns::of(events), gate, parent, labels);
+}
 
 EventMask evaluate_gate_spec(const EventColumns& events, const GateSpec& gate, const LabelCodeMap& labels) {
   Builder builder(events, labels);

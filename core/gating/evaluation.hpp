@@ -60,4 +60,19 @@ struct EventColumns {
 EventMask evaluate_gate_spec(const EventMatrix& events, const GateSpec& gate, const LabelCodeMap& labels = {});
 EventMask evaluate_gate_spec(const EventColumns& events, const GateSpec& gate, const LabelCodeMap& labels = {});
 
+// Throws what evaluating `gate` would throw; evaluates nothing.
+void check_gate_spec(const EventColumns& events, const GateSpec& gate, const LabelCodeMap& labels = {});
+
+// A gate under its parent: the parent's mask, and the gate's mask with every
+// event outside the parent cleared (the gate is tested only inside it).
+// Errors as evaluating `gate`, then `parent`.
+struct NestedMasks {
+  EventMask parent;
+  EventMask inner;
+};
+NestedMasks evaluate_gate_within(const EventColumns& events, const GateSpec& gate, const GateSpec& parent,
+                                 const LabelCodeMap& labels = {});
+NestedMasks evaluate_gate_within(const EventMatrix& events, const GateSpec& gate, const GateSpec& parent,
+                                 const LabelCodeMap& labels = {});
+
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include "core/gating/polygon.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace qv {
@@ -8,6 +10,71 @@ namespace qv {
 PolygonGate::PolygonGate(std::string name, std::vector<Vertex> vertices, ParamRef x, ParamRef y)
     : ShapeCommon(std::move(name), std::move(x), std::move(y)), vertices_(std::move(vertices)) {
   build_bands();
+  build_edge_rows();
+}
+
+namespace {
+
+// Four doubles; GCC splits it into two halves where AVX is not available.
+// The helpers are internal, so the ABI note about passing them is moot.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef double V4 __attribute__((vector_size(32)));
+typedef std::int64_t M4 __attribute__((vector_size(32)));
+
+// The crossing test over every edge, four events at a time: per edge and
+// event the same comparisons and the same operations in the same order as
+// crossing_test, so the same flips. Returns how many events it did (a
+// multiple of four).
+__attribute__((target_clones("avx2", "default"))) std::size_t crossings_by_four(const double* exi, const double* eyi,
+                                                                                const double* eyj, const double* edx,
+                                                                                const double* edy, std::size_t edges,
+                                                                                const double* x, const double* y,
+                                                                                std::size_t len, std::uint8_t* out) {
+  std::size_t i = 0;
+  for (; i + 4 <= len; i += 4) {
+    V4 px, py;
+    std::memcpy(&px, x + i, sizeof px);
+    std::memcpy(&py, y + i, sizeof py);
+    M4 inside = {};
+    for (std::size_t e = 0; e < edges; ++e) {
+      const M4 spans = (py < eyi[e]) ^ (py < eyj[e]);
+      const V4 c = (py - eyi[e]) * edx[e] / edy[e] + exi[e];
+      inside ^= spans & (px < c);
+    }
+    for (int k = 0; k < 4; ++k) out[i + k] = static_cast<std::uint8_t>(inside[k] & 1);
+  }
+  return i;
+}
+
+#pragma GCC diagnostic pop
+
+// Up to this many edges every edge is tested four events at a time; more,
+// and the bands' few edges per event cost less.
+constexpr std::size_t kMaxEdgesByFour = 16;
+
+}  // namespace
+
+void PolygonGate::build_edge_rows() {
+  const std::size_t n = vertices_.size();
+  if (n < 3 || n > kMaxEdgesByFour) return;
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const double xi = vertices_[i].first, yi = vertices_[i].second;
+    const double xj = vertices_[j].first, yj = vertices_[j].second;
+    edge_xi_.push_back(xi);
+    edge_yi_.push_back(yi);
+    edge_yj_.push_back(yj);
+    edge_dx_.push_back(xj - xi);
+    edge_dy_.push_back(yj - yi);
+  }
+}
+
+void PolygonGate::contains_block(const double* x, const double* y, std::size_t len, std::uint8_t* out) const {
+  std::size_t i = 0;
+  if (tests_every_edge())
+    i = crossings_by_four(edge_xi_.data(), edge_yi_.data(), edge_yj_.data(), edge_dx_.data(), edge_dy_.data(),
+                          edge_xi_.size(), x, y, len, out);
+  for (; i < len; ++i) out[i] = contains_xy(x[i], y[i]);
 }
 
 void PolygonGate::build_bands() {

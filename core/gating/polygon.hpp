@@ -41,6 +41,12 @@ class PolygonGate final : public ShapeCommon {
     return inside;
   }
 
+  // out[i] = contains_xy(x[i], y[i]) for i < len.
+  void contains_block(const double* x, const double* y, std::size_t len, std::uint8_t* out) const;
+  // Whether contains_block takes four events at a time over every edge (a
+  // polygon of few edges), so that testing only some events saves nothing.
+  bool tests_every_edge() const { return !edge_xi_.empty(); }
+
   // The band b with band_y_[b] <= y < band_y_[b + 1], for y inside the
   // bands: a uniform bucket gives a nearby band, short steps make it exact.
   std::size_t band_of(double y) const {
@@ -74,6 +80,7 @@ class PolygonGate final : public ShapeCommon {
     double xi, yi, xj, yj;
   };
   void build_bands();
+  void build_edge_rows();
 
   std::vector<Vertex> vertices_;
   std::vector<Edge> edges_;
@@ -84,6 +91,9 @@ class PolygonGate final : public ShapeCommon {
   // bucket_band_[k]: the band holding the lower limit of bucket k.
   std::vector<std::uint32_t> bucket_band_;
   double bucket_scale_ = 0;
+  // Few edges: each edge's xi, yi, yj, xj - xi and yj - yi, as the crossing
+  // test computes them; empty otherwise.
+  std::vector<double> edge_xi_, edge_yi_, edge_yj_, edge_dx_, edge_dy_;
   bool banded_ = false;
 };
 

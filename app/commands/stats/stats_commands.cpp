@@ -24,14 +24,6 @@ std::uint64_t count_set(const EventMask& m) {
   return c;
 }
 
-// Events set in both masks, over the shorter length.
-std::uint64_t count_both(const EventMask& a, const EventMask& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  std::uint64_t c = 0;
-  for (std::size_t i = 0; i < n; ++i) c += (a[i] & b[i]) != 0;
-  return c;
-}
-
 Json number_or_null(std::optional<double> v) { return v ? Json(*v) : Json(nullptr); }
 
 Json get_gate_statistics(Args& a) {
@@ -50,20 +42,20 @@ Json get_gate_statistics(Args& a) {
   const PopulationEvents ev = population_events(path, file, spillover, reads);
   const EventMatrix& events = ev.matrix();
 
-  EventMask g = population_mask_for_file(*file, events, gate);
-  std::optional<EventMask> p;
-  if (parent) p = population_mask_for_file(*file, events, *parent);
-
-  std::vector<const EventMask*> masks{&g};
-  if (p) masks.push_back(&*p);
-  const std::vector<std::uint32_t> population = mask_indices(masks);
+  // Under a parent the gate is tested only inside it.
+  NestedMasks m;
+  if (parent)
+    m = population_masks_within(*file, events, gate, *parent);
+  else
+    m.inner = population_mask_for_file(*file, events, gate);
+  const std::vector<std::uint32_t> population = mask_indices({&m.inner});
 
   GateStatistics out;
   out.count = population.size();
   out.total_events = total;
   out.percent_of_total = percent_of(out.count, total);
-  if (p) {
-    out.parent_count = count_set(*p);
+  if (parent) {
+    out.parent_count = count_set(m.parent);
     if (*out.parent_count > 0) out.percent_of_parent = percent_of(out.count, *out.parent_count);
   }
   const std::size_t nparams = file->parameters.size();
@@ -199,17 +191,17 @@ Json evaluate_gate_with_parent(Args& a) {
   const PopulationEvents ev =
       population_events(path, file, spillover, population_reads({}, {&gate, parent ? &*parent : nullptr}));
 
-  EventMask g = population_mask_for_file(*file, ev.matrix(), gate);
   std::uint64_t count = 0;
   std::optional<std::uint64_t> parent_count;
   std::optional<double> percent_of_parent;
   if (parent) {
-    EventMask p = population_mask_for_file(*file, ev.matrix(), *parent);
-    count = count_both(g, p);
-    parent_count = count_set(p);
+    // The gate is tested only inside its parent.
+    const NestedMasks m = population_masks_within(*file, ev.matrix(), gate, *parent);
+    count = count_set(m.inner);
+    parent_count = count_set(m.parent);
     if (*parent_count > 0) percent_of_parent = percent_of(count, *parent_count);
   } else {
-    count = count_set(g);
+    count = count_set(population_mask_for_file(*file, ev.matrix(), gate));
   }
   Json out = Json::object();
   out["count"] = count;

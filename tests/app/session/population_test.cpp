@@ -166,6 +166,17 @@ TEST(LabelBinding, SetsAreServedOnlyForTheirFile) {
   auto cols = load_population_columns(a, {6}, g, std::nullopt);
   EXPECT_EQ(cols.columns[0], (std::vector<double>{1, 4}));
 
+  // Under a parent, the gate's failures come first, its label refusal too.
+  const GateSpec bad = GateSpec::Range{9, 0, 1}, all = GateSpec::Range{0, -1e300, 1e300};
+  const std::string bad_text = error_of([&] { population_mask_for_file(*fb, fb->events, bad); });
+  const std::string label_text = error_of([&] { population_mask_for_file(*fb, fb->events, g); });
+  EXPECT_EQ(error_of([&] { population_masks_within(*fb, fb->events, bad, g); }), bad_text);
+  EXPECT_EQ(error_of([&] { population_masks_within(*fb, fb->events, g, bad); }), label_text);
+  EXPECT_EQ(error_of([&] { population_masks_within(*fa, fa->events, all, bad); }), bad_text);
+  const NestedMasks within = population_masks_within(*fa, fa->events, g, all);
+  EXPECT_EQ(within.inner, (EventMask{0, 1, 0, 0, 1}));
+  EXPECT_EQ(within.parent, (EventMask{1, 1, 1, 1, 1}));
+
   // Embedding axes appended to the file leave its fingerprint as it was.
   auto embedded = with_derived(a, {"UMAP1", "UMAP2"});
   EXPECT_EQ(file_fingerprint(*embedded), fp);

@@ -29,6 +29,15 @@ std::vector<double> adversarial_values(const UnitMapping& m, std::size_t bins, s
     for (int k = 0; k < 7; ++k, x = std::nextafter(x, kInf)) v.push_back(x);
     v.push_back(e * (1 + 1e-12));
     v.push_back(e * (1 - 1e-12));
+    // Around the edge table's guard bounds (1e-9 either side in unit
+    // positions) and between them, so the bounds of one slice are counted
+    // from below, between and above.
+    for (double d : {-2e-9, -1e-9, -0.5e-9, 0.5e-9, 1e-9, 2e-9}) {
+      const double g = m.from_unit(uc + d);
+      v.push_back(g);
+      v.push_back(std::nextafter(g, -kInf));
+      v.push_back(std::nextafter(g, kInf));
+    }
   }
   std::uniform_real_distribution<double> mag(-6, 9), unit(0, 1);
   for (int i = 0; i < 3000; ++i) {

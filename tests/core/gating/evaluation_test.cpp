@@ -166,6 +166,56 @@ TEST(GateEvaluation, ParallelChunksAgreeWithTheShapeTests) {
   EXPECT_LT(inside, n);
 }
 
+// A gate under its parent: the parent's mask as evaluated alone and the gate's
+// mask cut to it, for each kind of gate on either side, over enough events
+// for several threads; errors come as the gate's first, then the parent's.
+TEST(GateEvaluation, GateWithinItsParentIsBothMasksTogether) {
+  const std::size_t n = 200003;
+  std::vector<double> x(n), y(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    x[i] = std::sin(i * 0.37) * 10;
+    y[i] = i % 97 == 0 ? kNaN : std::cos(i * 0.11) * 10;
+  }
+  EventMatrix m(n, {x, y});
+  std::vector<std::uint32_t> codes(n);
+  for (std::size_t i = 0; i < n; ++i) codes[i] = static_cast<std::uint32_t>(i % 3);
+  LabelCodeMap labels = {{"set", codes}};
+  std::vector<std::pair<double, double>> star;
+  for (int k = 0; k < 24; ++k) {
+    double r = k % 2 ? 8 : 3, a = k * std::numbers::pi / 12;
+    star.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  const std::vector<GateSpec> gates = {
+      GateSpec::Polygon{0, 1, star},
+      GateSpec::Rectangle{0, 1, -6, 9, -7, 7},
+      GateSpec::Ellipse{0, 1, 1, 1, 5, 3, 0.3},
+      GateSpec::Label{"set", 1},
+      GateSpec::Boolean{BooleanOperation::Not, {GateSpec::Polygon{0, 1, star}}},
+      GateSpec::Boolean{BooleanOperation::Or, {GateSpec::Range{0, -1, 1}, GateSpec::Polygon{0, 1, star}}},
+  };
+  for (std::size_t g = 0; g < gates.size(); ++g)
+    for (std::size_t p = 0; p < gates.size(); ++p) {
+      SCOPED_TRACE("gate " + std::to_string(g) + " parent " + std::to_string(p));
+      const NestedMasks got = evaluate_gate_within(m, gates[g], gates[p], labels);
+      const EventMask inner = evaluate_gate_spec(m, gates[g], labels), outer = evaluate_gate_spec(m, gates[p], labels);
+      ASSERT_EQ(got.parent, outer);
+      EventMask both(n);
+      for (std::size_t i = 0; i < n; ++i) both[i] = inner[i] & outer[i];
+      ASSERT_EQ(got.inner, both);
+    }
+  auto error_within = [&](const GateSpec& g, const GateSpec& p) {
+    try {
+      evaluate_gate_within(m, g, p, labels);
+    } catch (const GateSpecError& e) {
+      return display_gate_spec_error(e);
+    }
+    return std::string("(evaluated)");
+  };
+  EXPECT_EQ(error_within(GateSpec::Range{4, 0, 1}, GateSpec::Range{5, 0, 1}), "Parameter index 4 out of range");
+  EXPECT_EQ(error_within(gates[0], GateSpec::Range{5, 0, 1}), "Parameter index 5 out of range");
+  EXPECT_TRUE(evaluate_gate_within(EventMatrix(0, 2), gates[1], gates[0]).inner.empty());
+}
+
 // A matrix with a column not computed: gates on the other columns evaluate
 // as on the full matrix; a gate on the absent one is refused, never read.
 TEST(GateEvaluation, AbsentColumnsAreRefusedOnlyWhenAGateReadsThem) {

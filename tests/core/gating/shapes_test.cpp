@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <regex>
 #include <set>
 
@@ -101,6 +102,107 @@ TEST(ShapeGates, BandedPolygonTestEqualsThePlainTest) {
   for (int i = 0; i < 400; ++i) zig.push_back({double(i), i % 2 ? 100.0 + i : -100.0 - i});
   PolygonGate z("z", zig, ParamRef::index(0), ParamRef::index(1));
   for (double y = -500; y <= 500; y += 37.5) EXPECT_EQ(z.contains_xy(150.25, y), z.crossing_test(150.25, y));
+}
+
+// The banded lookup against the plain test on polygons with tiny, huge,
+// subnormal and nearly flat edges and on random ones, at points on, one step
+// beside and between their vertices' coordinates.
+TEST(ShapeGates, BandedPolygonTestEqualsThePlainTestOnExtremeAndRandomPolygons) {
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  std::vector<std::vector<Vertex>> polygons = {
+      {{250, 400}, {900, 350}, {1800, 900}, {2600, 2400}, {2000, 4200}, {900, 3600}, {350, 1500}},
+      {{0, 0}, {1, 1e-140}, {2, 0}, {1, 3e-140}},                        // rises near the 2^-500 limit
+      {{0, 0}, {1e-300, 1e-300}, {0, 3e-300}},                           // tiny everything
+      {{1000 * tiny, 0}, {3000 * tiny, tiny}, {2000 * tiny, 5 * tiny}},  // subnormal
+      {{-1e150, -1e150}, {1e150, -1e150}, {0, 1e150}},                   // rise × run overflows
+      {{-3, 0}, {3, 1e-9}, {-3, 2e-9}, {3, 3e-9}},                       // nearly flat zigzag
+      {{0.1, 0.7}, {0.3, 0.1}, {0.9, 0.2}, {0.7, 0.3}, {0.8, 0.9}},
+  };
+  std::mt19937_64 rng(11);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int k = 0; k < 200; ++k) {
+    std::vector<Vertex> v(3 + k % 10);
+    const double scale = std::ldexp(1.0, static_cast<int>(rng() % 120) - 60);
+    for (auto& p : v) p = {unit(rng) * scale, unit(rng) * scale};
+    polygons.push_back(std::move(v));
+  }
+  for (std::size_t p = 0; p < polygons.size(); ++p) {
+    PolygonGate g("p", polygons[p], ParamRef::index(0), ParamRef::index(1));
+    std::vector<double> xs, ys;
+    for (const auto& [x, y] : polygons[p]) {
+      for (double d :
+           {x, std::nextafter(x, -INFINITY), std::nextafter(x, INFINITY), x * (1 + 0x1p-47), x * (1 - 0x1p-47)})
+        xs.push_back(d);
+      for (double d : {y, std::nextafter(y, -INFINITY), std::nextafter(y, INFINITY)}) ys.push_back(d);
+    }
+    for (std::size_t i = 0; i + 1 < polygons[p].size(); ++i) {
+      const auto [x0, y0] = polygons[p][i];
+      const auto [x1, y1] = polygons[p][i + 1];
+      for (double t : {0.25, 0.5, 0.75}) {
+        xs.push_back(x0 + t * (x1 - x0));
+        ys.push_back(y0 + t * (y1 - y0));
+      }
+    }
+    for (double x : xs)
+      for (double y : ys)
+        ASSERT_EQ(g.contains_xy(x, y), g.crossing_test(x, y)) << "polygon " << p << " " << x << "," << y;
+    const ShapeBounds b = g.bounds();
+    for (int i = 0; i < 2000; ++i) {
+      const double x = b.x_min + (b.x_max - b.x_min) * (0.5 + 0.75 * unit(rng));
+      const double y = b.y_min + (b.y_max - b.y_min) * (0.5 + 0.75 * unit(rng));
+      ASSERT_EQ(g.contains_xy(x, y), g.crossing_test(x, y)) << "polygon " << p << " " << x << "," << y;
+    }
+  }
+}
+
+// Blocks of events (any length, so the four-at-a-time rows and the rest)
+// against the plain test, on polygons of 3 to 17 vertices, both sides of the
+// every-edge limit: NaN and infinite vertices and events, flat and repeated
+// vertices, self-crossing, events on vertices and one step beside them.
+TEST(ShapeGates, PolygonBlocksEqualThePlainTest) {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<std::vector<Vertex>> polygons = {
+      {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}},
+      {{0, 0}, {3, 3}, {0, 3}, {3, 0}},
+      {{1, 1}, {2, 1}, {3, 1}},
+      {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},
+      {{0, 0}, {2, 0}, {kNaN, 1}, {2, 2}, {0, 2}},
+      {{0, 0}, {2, 0}, {1, kNaN}, {2, 2}, {0, 2}},
+      {{0, 0}, {inf, 1}, {0, 2}},
+      {{0, -1e300}, {1e300, 0}, {0, 1e300}, {-1e300, 0}},
+  };
+  std::mt19937_64 rng(5);
+  std::uniform_real_distribution<double> unit(0.0, 4.0);
+  for (std::size_t n = 3; n <= 17; ++n) {
+    std::vector<Vertex> v(n);
+    for (auto& p : v) p = {std::round(unit(rng) * 4) / 4, std::round(unit(rng) * 4) / 4};  // shared coordinates
+    polygons.push_back(std::move(v));
+  }
+  for (std::size_t p = 0; p < polygons.size(); ++p) {
+    PolygonGate g("p", polygons[p], ParamRef::index(0), ParamRef::index(1));
+    std::vector<double> xs = {-1, 5, kNaN, inf, -inf}, ys = {-1, 5, kNaN, inf, -inf};
+    for (const auto& [x, y] : polygons[p]) {
+      for (double d : {x, std::nextafter(x, -inf), std::nextafter(x, inf), x + 0.5}) xs.push_back(d);
+      for (double d : {y, std::nextafter(y, -inf), std::nextafter(y, inf), y + 0.5}) ys.push_back(d);
+    }
+    std::vector<double> ex, ey;
+    for (double x : xs)
+      for (double y : ys) {
+        ex.push_back(x);
+        ey.push_back(y);
+      }
+    for (int i = 0; i < 1000; ++i) {
+      ex.push_back(unit(rng) * 1.25 - 0.5);
+      ey.push_back(unit(rng) * 1.25 - 0.5);
+    }
+    for (std::size_t len : {ex.size(), std::size_t{1}, std::size_t{3}, std::size_t{7}}) {
+      std::vector<std::uint8_t> got(len, 9);
+      g.contains_block(ex.data(), ey.data(), len, got.data());
+      for (std::size_t i = 0; i < len; ++i)
+        ASSERT_EQ(got[i], g.crossing_test(ex[i], ey[i]) ? 1 : 0)
+            << "polygon " << p << " event " << ex[i] << "," << ey[i] << " block of " << len;
+    }
+  }
 }
 
 TEST(ShapeGates, Bounds) {

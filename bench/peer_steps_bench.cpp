@@ -1,0 +1,210 @@
+// The four steps of an analysis as a user runs them on a 1,000,000 × 30
+// float32 file (120 MB, in the page cache) with a 10-channel spillover in its
+// keywords, each from a cold start (file, compensated-data and range caches
+// empty):
+//   Open                       open_fcs_file
+//   OpenCompensate             + every matrix channel compensated with the
+//                                file's own matrix
+//   OpenCompensateHistogram    + a logicle histogram of one compensated channel
+//   OpenCompensateGateCount    + the count of a polygon gate on two
+//                                compensated channels inside a rectangle gate
+//                                on the scatter channels
+// Each iteration's steps are timed one by one too (counters `*_ms`).
+// Run pinned to one core for figures that compare (the peers are
+// single-threaded): taskset -c 7 build/bench/peer_steps_bench
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/session/compensated_cache.hpp"
+#include "app/session/file_cache.hpp"
+#include "core/json.hpp"
+#include "tests/support/call_command.hpp"
+#include "tests/support/fcs_writer.hpp"
+#include "tests/support/test_env.hpp"
+
+namespace {
+
+constexpr std::size_t kEvents = 1'000'000, kParams = 30, kSpill = 10;
+constexpr std::size_t kHistogramChannel = 4;  // FL3-A, a matrix channel
+
+std::string fl(std::size_t k) { return "FL" + std::to_string(k) + "-A"; }
+
+double spill(std::size_t r, std::size_t c) {
+  if (r == c) return 1.0;
+  if (c == r + 1) return 0.1;
+  if (c == r + 2) return 0.02;
+  if (r == c + 1) return 0.05;
+  return 0.0;
+}
+
+// FSC-A, SSC-A, FL1-A … FL10-A (the matrix), FSC-H, SSC-H, FL11-A … FL25-A,
+// Time; two populations, lognormal fluorescence, the first ten channels
+// spilling into their neighbours.
+struct PeerFile {
+  qv::test::TempDir dir;
+  std::string path;
+  PeerFile() {
+    qv::test::FcsSpec s;
+    s.datatype = 'F';
+    s.params = {{"FSC-A"}, {"SSC-A"}};
+    for (std::size_t k = 1; k <= 10; ++k) s.params.emplace_back(fl(k));
+    s.params.emplace_back("FSC-H");
+    s.params.emplace_back("SSC-H");
+    for (std::size_t k = 11; k <= 25; ++k) s.params.emplace_back(fl(k));
+    s.params.emplace_back("Time");
+    std::string text = std::to_string(kSpill);
+    for (std::size_t k = 1; k <= kSpill; ++k) text += "," + fl(k);
+    for (std::size_t r = 0; r < kSpill; ++r)
+      for (std::size_t c = 0; c < kSpill; ++c) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, ",%g", spill(r, c));
+        text += buf;
+      }
+    s.keywords = {{"$SPILLOVER", text}, {"$CYT", "Bench"}};
+
+    std::uint32_t seed = 12345;
+    auto rand = [&] {
+      seed = seed * 1664525u + 1013904223u;
+      return seed / 4294967296.0;
+    };
+    auto gauss = [&] { return std::sqrt(-2 * std::log(rand() + 1e-12)) * std::cos(2 * std::numbers::pi * rand()); };
+    std::vector<float> data(kEvents * kParams);
+    double f[25];
+    for (std::size_t i = 0; i < kEvents; ++i) {
+      const int pop = rand() < 0.6 ? 0 : 1;
+      for (int k = 0; k < 25; ++k) f[k] = std::exp(6 + ((k % 3) + 1) * pop * 0.8 + 0.7 * gauss());
+      for (std::size_t k = kSpill - 1; k > 0; --k) f[k] += 0.1 * f[k - 1];
+      const double fsc = 60000 + 20000 * pop + 8000 * gauss(), ssc = 40000 + 10000 * gauss();
+      float* o = &data[i * kParams];
+      o[0] = static_cast<float>(fsc);
+      o[1] = static_cast<float>(ssc);
+      for (int k = 0; k < 10; ++k) o[2 + k] = static_cast<float>(f[k]);
+      o[12] = static_cast<float>(fsc * 0.8);
+      o[13] = static_cast<float>(ssc * 0.8);
+      for (int k = 10; k < 25; ++k) o[4 + k] = static_cast<float>(f[k]);
+      o[29] = static_cast<float>(static_cast<double>(i) / 1000);
+    }
+    std::string raw(data.size() * 4, '\0');
+    std::memcpy(raw.data(), data.data(), raw.size());
+    s.events.assign(kEvents, {});  // for $TOT only
+    s.raw_data = std::move(raw);
+    path = qv::test::write_fcs(dir / "peer_1M_30.fcs", s).string();
+  }
+};
+
+PeerFile& peer_file() {
+  static PeerFile f;
+  return f;
+}
+
+qv::Json rectangle() {
+  return {{"type", "rectangle"}, {"x_param_index", 0}, {"y_param_index", 1}, {"x_min", 45000.0},
+          {"x_max", 95000.0},    {"y_min", 25000.0},   {"y_max", 60000.0}};
+}
+
+qv::Json polygon() {
+  qv::Json v = qv::Json::array();
+  for (auto [x, y] : std::vector<std::pair<double, double>>{
+           {250, 400}, {900, 350}, {1800, 900}, {2600, 2400}, {2000, 4200}, {900, 3600}, {350, 1500}})
+    v.push_back(qv::Json::array({x, y}));
+  return {{"type", "polygon"}, {"x_param_index", 2}, {"y_param_index", 3}, {"vertices", v}};
+}
+
+enum Steps : int { kOpen = 1, kCompensate = 2, kHistogram = 3, kGateCount = 4 };
+
+qv::Json call(benchmark::State& state, const char* name, qv::Json args) {
+  qv::CallResult r = qv::test::call_command(name, args);
+  if (!r.ok) state.SkipWithError((std::string(name) + ": " + r.error).c_str());
+  return r.value;
+}
+
+double ms_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void run_steps(benchmark::State& state, int last) {
+  const std::string& path = peer_file().path;
+  double open_ms = 0, comp_ms = 0, third_ms = 0, result = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    qv::evict_fcs_file(path);  // takes the compensated and range entries with it
+    state.ResumeTiming();
+
+    auto t = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(call(state, "open_fcs_file", {{"path", path}}));
+    open_ms += ms_since(t);
+    if (last == kOpen) continue;
+
+    t = std::chrono::steady_clock::now();
+    auto file = qv::get_or_load_fcs_file(path);
+    if (!file->spillover) {
+      state.SkipWithError("the file has no spillover");
+      break;
+    }
+    qv::SpilloverArgs matrix{file->spillover->channels, file->spillover->values};
+    benchmark::DoNotOptimize(qv::get_or_compute_compensated_events(path, file, matrix));
+    comp_ms += ms_since(t);
+    if (last == kCompensate) continue;
+
+    qv::Json args = {{"path", path}, {"spilloverChannels", matrix.channels}, {"spilloverValues", matrix.values}};
+    t = std::chrono::steady_clock::now();
+    if (last == kHistogram) {
+      args["parameterIndex"] = kHistogramChannel;
+      args["scale"] = "logicle";
+      qv::Json h = call(state, "get_histogram_data", args);
+      // A checksum of the bins, to compare trees by.
+      result = 0;
+      if (h.is_object())
+        for (std::size_t b = 0; b < h["counts"].size(); ++b)
+          result += static_cast<double>(b + 1) * h["counts"][b].get<double>();
+    } else {
+      args["gate"] = polygon();
+      args["parentGate"] = rectangle();
+      qv::Json c = call(state, "evaluate_gate_with_parent", args);
+      result = c.is_object() ? c["count"].get<double>() : 0;
+      state.counters["parent_count"] = c.is_object() ? c["parentCount"].get<double>() : 0;
+    }
+    third_ms += ms_since(t);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["open_ms"] = open_ms / n;
+  if (last >= kCompensate) state.counters["compensate_ms"] = comp_ms / n;
+  if (last == kHistogram) {
+    state.counters["histogram_ms"] = third_ms / n;
+    state.counters["bin_checksum"] = result;
+  }
+  if (last == kGateCount) {
+    state.counters["gates_ms"] = third_ms / n;
+    state.counters["count"] = result;
+  }
+  qv::evict_fcs_file(path);
+}
+
+void BM_Open(benchmark::State& state) { run_steps(state, kOpen); }
+void BM_OpenCompensate(benchmark::State& state) { run_steps(state, kCompensate); }
+void BM_OpenCompensateHistogram(benchmark::State& state) { run_steps(state, kHistogram); }
+void BM_OpenCompensateGateCount(benchmark::State& state) { run_steps(state, kGateCount); }
+
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(10);
+BENCHMARK(BM_OpenCompensate)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(10);
+BENCHMARK(BM_OpenCompensateHistogram)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(10);
+BENCHMARK(BM_OpenCompensateGateCount)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();
