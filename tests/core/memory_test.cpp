@@ -39,7 +39,7 @@ TEST(Memory, AThreadsHeapKeepsLittleOfWhatItFreed) {
   ASSERT_GT(before, 0u);
   EXPECT_GT(held, before + 4 * kMiB) << "the blocks were not resident";
   EXPECT_LT(after, before + kMiB) << "resident " << before << " bytes before, " << held << " held, " << after
-                                      << " after";
+                                  << " after";
 }
 
 }  // namespace
