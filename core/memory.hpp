@@ -5,7 +5,9 @@
 // fixed: very large blocks are mapped on their own (unmapped when freed), a
 // heap's free top above kTrimBytes goes back at once, and what the heaps
 // still keep free is handed back by release_free_memory, called when files
-// are evicted and when long work ends.
+// are evicted and when long work ends. That hand-back does not reach the free
+// top of a thread's own heap (only the first heap's), so kTrimBytes is what
+// each of the many threads' heaps may keep for good: small.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +17,7 @@ namespace qv {
 // Blocks of at least this many bytes are mapped on their own.
 inline constexpr std::size_t kOwnMappingBytes = std::size_t{32} << 20;
 // A heap's free top above this many bytes goes back when a block is freed.
-inline constexpr std::size_t kTrimBytes = std::size_t{8} << 20;
+inline constexpr std::size_t kTrimBytes = std::size_t{1} << 20;
 
 // Fixes the allocator's thresholds (done once at start-up, before main;
 // calling it again does nothing).

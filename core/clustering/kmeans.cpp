@@ -52,30 +52,22 @@ inline std::int32_t nearest_centre(const double* row, const double* centres, std
                                    double& best_out, double& second_out) {
   double best = std::numeric_limits<double>::max(), second = best;
   std::int32_t label = 0;
+  // Without branches: min(second, max(d, best)) is what the branches
+  // "d < best: second = best; else d < second: second = d" give, NaN included.
+  auto take = [&](double d, std::size_t j) {
+    second = std::min(second, std::max(d, best));
+    const bool nearer = d < best;
+    best = nearer ? d : best;
+    label = nearer ? static_cast<std::int32_t>(j) : label;
+  };
   if (cols == 2) {
     const double x0 = row[0], x1 = row[1];
     for (std::size_t j = 0; j < k; ++j) {
       const double t0 = x0 - centres[2 * j], t1 = x1 - centres[2 * j + 1];
-      const double d = t0 * t0 + t1 * t1;
-      if (d < best) {
-        second = best;
-        best = d;
-        label = static_cast<std::int32_t>(j);
-      } else if (d < second) {
-        second = d;
-      }
+      take(t0 * t0 + t1 * t1, j);
     }
   } else {
-    for (std::size_t j = 0; j < k; ++j) {
-      const double d = squared_distance(row, &centres[j * cols], cols);
-      if (d < best) {
-        second = best;
-        best = d;
-        label = static_cast<std::int32_t>(j);
-      } else if (d < second) {
-        second = d;
-      }
-    }
+    for (std::size_t j = 0; j < k; ++j) take(squared_distance(row, &centres[j * cols], cols), j);
   }
   best_out = best;
   second_out = second;
@@ -99,80 +91,161 @@ double spread_of(const std::vector<double>& x, std::size_t rows, std::size_t col
   return std::sqrt(s);
 }
 
-// Moves the bounds of rows [b, e) by their centres' shifts and lists, from
-// b, the rows they no longer settle; returns how many. Without branches.
-using MoveBounds = std::size_t (*)(const std::int32_t* lab, double* up, double* lo, const double* dr,
-                                   const double* fall, const double* gap, double margin, std::size_t b, std::size_t e,
-                                   std::uint16_t* unsure);
+// One chunk's rows of one cluster with their slacks, and the least of them,
+// so an iteration passes over a cluster whose rows are all settled at once.
+struct SlackQueue {
+  std::vector<double> slack;
+  std::vector<std::uint16_t> row;  // offsets in the chunk
+  double least = std::numeric_limits<double>::infinity();
 
-// Rows [from, e), listed by their offset from b.
-inline std::size_t move_bounds_rows(const std::int32_t* lab, double* up, double* lo, const double* dr,
-                                    const double* fall, const double* gap, double margin, std::size_t b,
-                                    std::size_t from, std::size_t e, std::uint16_t* unsure) {
-  std::size_t n = 0;
-  for (std::size_t i = from; i < e; ++i) {
-    const std::size_t a = static_cast<std::size_t>(lab[i]);
-    const double u = up[i] + dr[a];
-    const double l = lo[i] - fall[a];
-    up[i] = u;
-    lo[i] = l;
-    unsure[n] = static_cast<std::uint16_t>(i - b);
-    n += !(u + margin < std::max(gap[a], l));
+  void add(double s, std::uint16_t r) {
+    slack.push_back(s);
+    row.push_back(r);
+    least = std::min(least, s);
   }
-  return n;
-}
-
-std::size_t move_bounds_scalar(const std::int32_t* lab, double* up, double* lo, const double* dr, const double* fall,
-                               const double* gap, double margin, std::size_t b, std::size_t e, std::uint16_t* unsure) {
-  return move_bounds_rows(lab, up, lo, dr, fall, gap, margin, b, b, e, unsure);
-}
-
-// The masked gather with a zero source: GCC 12 warns on the plain one's
-// undefined source.
-__attribute__((target("avx2"))) inline __m256d gather(const double* base, __m128i a) {
-  return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), base, a, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
-}
-
-// Four rows at a time: the same additions, subtractions and comparison in
-// every lane, so the same bounds and the same list. max(l, gap) picks l only
-// when l > gap, as std::max(gap, l) does.
-__attribute__((target("avx2"))) std::size_t move_bounds_avx2(const std::int32_t* lab, double* up, double* lo,
-                                                             const double* dr, const double* fall, const double* gap,
-                                                             double margin, std::size_t b, std::size_t e,
-                                                             std::uint16_t* unsure) {
-  std::size_t n = 0, i = b;
-  const __m256d m = _mm256_set1_pd(margin);
-  for (; i + 4 <= e; i += 4) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lab + i));
-    const __m256d u = _mm256_add_pd(_mm256_loadu_pd(up + i), gather(dr, a));
-    const __m256d l = _mm256_sub_pd(_mm256_loadu_pd(lo + i), gather(fall, a));
-    _mm256_storeu_pd(up + i, u);
-    _mm256_storeu_pd(lo + i, l);
-    const __m256d bound = _mm256_max_pd(l, gather(gap, a));
-    const unsigned settled =
-        static_cast<unsigned>(_mm256_movemask_pd(_mm256_cmp_pd(_mm256_add_pd(u, m), bound, _CMP_LT_OQ)));
-    const auto row = static_cast<std::uint16_t>(i - b);
-    for (unsigned t = 0; t < 4; ++t) {
-      unsure[n] = static_cast<std::uint16_t>(row + t);
-      n += ((settled >> t) & 1u) ^ 1u;
+  // Moves to `out` the rows whose slack is not above `limit`.
+  std::size_t take(double limit, std::uint16_t* out) {
+    if (least > limit) return 0;
+    std::size_t n = 0;
+    double low = std::numeric_limits<double>::infinity();
+    for (std::size_t p = 0; p < slack.size();) {
+      if (slack[p] > limit) {
+        low = std::min(low, slack[p]);
+        ++p;
+        continue;
+      }
+      out[n++] = row[p];
+      slack[p] = slack.back();
+      row[p] = row.back();
+      slack.pop_back();
+      row.pop_back();
     }
+    least = low;
+    return n;
   }
-  return n + move_bounds_rows(lab, up, lo, dr, fall, gap, margin, b, i, e, unsure + n);
-}
+  // The same with four slacks a vector: the rows to take are found first,
+  // then moved out from the highest position down.
+  __attribute__((target("avx2"))) std::size_t take_avx2(double limit, std::uint16_t* out, std::uint16_t* where) {
+    if (least > limit) return 0;
+    const std::size_t size = slack.size();
+    const __m256d lim = _mm256_set1_pd(limit), inf = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+    __m256d low = inf;
+    std::size_t n = 0, p = 0;
+    for (; p + 4 <= size; p += 4) {
+      const __m256d v = _mm256_loadu_pd(slack.data() + p);
+      const __m256d stays = _mm256_cmp_pd(v, lim, _CMP_GT_OQ);
+      low = _mm256_min_pd(low, _mm256_blendv_pd(inf, v, stays));
+      unsigned go = static_cast<unsigned>(_mm256_movemask_pd(stays)) ^ 0xFu;
+      while (go != 0) {
+        where[n++] = static_cast<std::uint16_t>(p + static_cast<std::size_t>(__builtin_ctz(go)));
+        go &= go - 1;
+      }
+    }
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, low);
+    double least_left = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+    for (; p < size; ++p) {
+      if (slack[p] > limit)
+        least_left = std::min(least_left, slack[p]);
+      else
+        where[n++] = static_cast<std::uint16_t>(p);
+    }
+    for (std::size_t t = n; t-- > 0;) {
+      const std::size_t q = where[t];
+      out[t] = row[q];
+      slack[q] = slack.back();
+      row[q] = row.back();
+      slack.pop_back();
+      row.pop_back();
+    }
+    least = least_left;
+    return n;
+  }
+};
 
-MoveBounds pick_move_bounds() { return __builtin_cpu_supports("avx2") ? move_bounds_avx2 : move_bounds_scalar; }
+// The nearest centre of a row of two values and the two least squared
+// distances, as nearest_centre gives them when every value is finite:
+// four centres a vector, the same subtraction, products and sum per lane.
+// `cx`, `cy` hold the centres' columns, padded to a multiple of four with
+// the largest double.
+__attribute__((target("avx2"))) inline std::int32_t nearest_of_two_avx2(double x0, double x1, const double* cx,
+                                                                        const double* cy, std::size_t blocks,
+                                                                        double& best_out, double& second_out) {
+  const __m256d v0 = _mm256_set1_pd(x0), v1 = _mm256_set1_pd(x1);
+  __m256d lo = _mm256_set1_pd(std::numeric_limits<double>::max()), hi = lo;  // least, second least per lane
+  __m256i lab = _mm256_setzero_si256();
+  const __m256i step = _mm256_set1_epi64x(4);
+  __m256i idx = _mm256_set_epi64x(3, 2, 1, 0);
+  for (std::size_t q = 0; q < blocks; ++q) {
+    const __m256d t0 = _mm256_sub_pd(v0, _mm256_loadu_pd(cx + 4 * q));
+    const __m256d t1 = _mm256_sub_pd(v1, _mm256_loadu_pd(cy + 4 * q));
+    const __m256d d = _mm256_add_pd(_mm256_mul_pd(t0, t0), _mm256_mul_pd(t1, t1));
+    const __m256d nearer = _mm256_cmp_pd(d, lo, _CMP_LT_OQ);
+    hi = _mm256_min_pd(hi, _mm256_max_pd(d, lo));
+    lo = _mm256_blendv_pd(lo, d, nearer);
+    lab = _mm256_castpd_si256(_mm256_blendv_pd(_mm256_castsi256_pd(lab), _mm256_castsi256_pd(idx), nearer));
+    idx = _mm256_add_epi64(idx, step);
+  }
+  alignas(32) double l[4], h[4];
+  alignas(32) std::int64_t g[4];
+  _mm256_store_pd(l, lo);
+  _mm256_store_pd(h, hi);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(g), lab);
+  // Lanes in turn: the least value with its lowest index wins; the second
+  // least is the least of everything else.
+  double best = l[0], second = h[0];
+  std::int64_t label = g[0];
+  for (int t = 1; t < 4; ++t) {
+    const bool nearer = l[t] < best || (l[t] == best && g[t] < label);
+    second = std::min(second, std::min(h[t], nearer ? best : l[t]));
+    label = nearer ? g[t] : label;
+    best = nearer ? l[t] : best;
+  }
+  best_out = best;
+  second_out = second;
+  return static_cast<std::int32_t>(label);
+}
 
 }  // namespace
 
-// Lloyd's iterations with Hamerly's bounds: each row keeps an upper bound on
-// its distance to its own centre and a lower bound on the distance to every
-// other, moved by the centres' shifts. A row whose upper bound stays below
-// the lower one (or below half the distance from its centre to the nearest
-// other centre) keeps its label without measuring. A bound is trusted only
-// by a margin above every rounding its arithmetic can have made, so a
-// skipped row's label is exactly the one Lloyd's measurements would give;
-// all other rows are measured as Lloyd measures them, and the centres are
-// summed in row order as before. Non-finite values turn the bounds off.
+// Lloyd's iterations in which a row is measured only when its label might
+// change. A measured row (against every centre, as Lloyd measures it) keeps
+// one value, its slack: the gap between the distances to its nearest and
+// second-nearest centres plus T[a], the movement accumulated so far for its
+// cluster a (each iteration adds to T[a] the shift of centre a and the
+// largest shift of any other centre). While slack > T[a] + margin no other
+// centre can have come nearer, so the label is Lloyd's without measuring.
+// Such rows are not touched at all: each chunk keeps its rows per cluster
+// with the least of their slacks, and passes over a cluster whose least is
+// above its limit. The centres are summed in row order as before, so labels
+// and centres are Lloyd's bit for bit. Non-finite or huge values turn this
+// off.
+//
+// The margin. u = 2^-53, S = twice the diagonal of the box of the rows and
+// the origin (every centre lies in it: an empty cluster's centre is the
+// origin), N = the iteration limit.
+// - A measured distance fl(sqrt(fl(sum (x - c)^2))), and the real root of
+//   the measured square, is within e = (cols + 4) u S + 2^-500 of the true
+//   one: the sum's terms are not negative, so it errs by (cols + 2) u
+//   relatively, plus at most cols * 2^-1074 where squares underflow, whose
+//   root is below 2^-500.
+// - Every value below is at most M = (2N + 2) S, so each operation errs by
+//   at most r = u M + 2^-1074.
+// A row measured at iteration p with label a (û, l̂ its two nearest
+// distances) stores s = fl(fl(l̂ - û) + T_p[a]); T_t = fl(T_{t-1} + fl(δ̂ +
+// δ̂')) with δ̂ the measured shift of centre a and δ̂' the largest measured
+// shift of the others, so |T_t - T_p - sum(δ̂ + δ̂')| <= 2(t - p) r. If at
+// iteration t the test s > fl(T_t[a] + margin) passes, then
+// l̂ - û - (T_t - T_p) > margin - 3r, and with the true distances
+// (its centre at most û + e away, every other at least l̂ - e, each true shift
+// at most the measured one + e) and the triangle inequality, every other
+// centre is
+// farther from the row than centre a by more than
+// margin - 3r - 2(t - p)(r + e) - 2e >= margin - (2N + 3) r - (2N + 2) e.
+// With margin >= (2N + 3) r + (2N + 4) e that is more than 2e, so the
+// measured squares order the same way, strictly, and Lloyd keeps label a.
+// The margin is computed as twice that, for the rounding of its own sum.
+// S < 2^500 keeps every square finite.
 ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) {
   ClusteringResult out;
   if (view.rows == 0 || config.k == 0) return out;
@@ -181,35 +254,38 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
   const std::vector<double> x = to_row_major(view);
   std::vector<double> centres = kmeans_plus_plus_centres(x.data(), rows, cols, k, config.seed.value_or(42));
 
-  // Rows and centres lie within `spread` of each other (twice the box, for
-  // the means' own rounding). Each operation on a bound errs by at most a
-  // few units in the last place of `spread`; the margin allows for them all
-  // over every iteration, many times over.
   const double spread = 2.0 * spread_of(x, rows, cols);
-  const bool bounded = std::isfinite(spread) && k > 1;
-  const double margin = bounded ? spread * (2.0 * static_cast<double>(config.max_iterations) + 8.0) *
-                                      static_cast<double>(cols + 8) * 0x1p-48
-                                : 0.0;
+  const bool bounded = spread < 0x1p500 && k > 1;  // false for NaN too
+  double margin = 0.0;
+  if (bounded) {
+    const double n = static_cast<double>(config.max_iterations);
+    const double e = (static_cast<double>(cols) + 4.0) * 0x1p-53 * spread + 0x1p-500;
+    const double r = 0x1p-53 * (2.0 * n + 2.0) * spread + 0x1p-1074;
+    margin = 2.0 * ((2.0 * n + 3.0) * r + (2.0 * n + 4.0) * e);
+  }
 
   std::vector<std::int32_t> labels(rows, 0);
-  std::vector<double> upper(bounded ? rows : 0), lower(bounded ? rows : 0);
-  std::vector<double> drift(k, 0.0), drop(k, 0.0), half_gap(k, 0.0);
+  std::vector<double> drift(k, 0.0), moved(k, 0.0);
   const std::size_t nchunks = chunks::count(rows);
   std::vector<double> chunk_sums(nchunks * k * cols);
   std::vector<std::size_t> chunk_counts(nchunks * k);
   std::vector<std::uint8_t> chunk_dirty(nchunks * k, 1);
-  // Each chunk's rows of each cluster, in row order.
+  // Each chunk's rows of each cluster, in row order, and by slack.
   std::vector<std::vector<std::uint16_t>> members(nchunks * k);
+  std::vector<SlackQueue> queues(bounded ? nchunks * k : 0);
   static_assert(chunks::kRows <= 65536);
   std::vector<double> next(k * cols);
-  static const MoveBounds move_bounds = pick_move_bounds();
+  // The centres by column for the vector search of two-column rows.
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  const bool two_lanes = bounded && cols == 2 && avx2;
+  const std::size_t blocks = (k + 3) / 4;
+  std::vector<double> cx(two_lanes ? 4 * blocks : 0, std::numeric_limits<double>::max()), cy(cx);
   for (std::size_t iter = 0; iter < config.max_iterations; ++iter) {
     const bool measure_all = !bounded || iter == 0;
-    // How far each row's lower bound falls: the largest shift of a centre
-    // other than its own.
-    std::size_t far = 0;
-    double drift_max = 0.0, drift_second = 0.0;
     if (!measure_all) {
+      // Each centre's shift plus the largest shift of another.
+      std::size_t far = 0;
+      double drift_max = 0.0, drift_second = 0.0;
       for (std::size_t j = 0; j < k; ++j) {
         if (drift[j] > drift_max) {
           drift_second = drift_max;
@@ -219,13 +295,11 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
           drift_second = drift[j];
         }
       }
-      for (std::size_t j = 0; j < k; ++j) drop[j] = j == far ? drift_second : drift_max;
-      for (std::size_t j = 0; j < k; ++j) {
-        double g = std::numeric_limits<double>::infinity();
-        for (std::size_t t = 0; t < k; ++t)
-          if (t != j) g = std::min(g, std::sqrt(squared_distance(&centres[j * cols], &centres[t * cols], cols)));
-        half_gap[j] = 0.5 * g;
-      }
+      for (std::size_t j = 0; j < k; ++j) moved[j] += drift[j] + (j == far ? drift_second : drift_max);
+    }
+    for (std::size_t j = 0; two_lanes && j < k; ++j) {
+      cx[j] = centres[2 * j];
+      cy[j] = centres[2 * j + 1];
     }
     chunks::for_each(
         rows,
@@ -234,50 +308,48 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
           const double* xs = x.data();
           const double* cs = centres.data();
           std::uint8_t* dirty = &chunk_dirty[c * k];
+          SlackQueue* queue = bounded ? &queues[c * k] : nullptr;
           if (measure_all) {
             std::fill(dirty, dirty + k, std::uint8_t{1});
             for (std::size_t j = 0; j < k; ++j) members[c * k + j].clear();
+            if (bounded)
+              for (std::size_t j = 0; j < k; ++j) queue[j] = SlackQueue{};
             for (std::size_t i = b; i < e; ++i) {
               double best = 0.0, second = 0.0;
               lab[i] = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
               members[c * k + static_cast<std::size_t>(lab[i])].push_back(static_cast<std::uint16_t>(i - b));
-              if (bounded) {
-                upper[i] = std::sqrt(best);
-                lower[i] = std::sqrt(second);
-              }
+              if (bounded) queue[lab[i]].add(std::sqrt(second) - std::sqrt(best), static_cast<std::uint16_t>(i - b));
             }
           } else {
-            double* up = upper.data();
-            double* lo = lower.data();
-            const double* dr = drift.data();
-            const double* gap = half_gap.data();
-            const double* fall = drop.data();
-            // Bounds moved for every row first, without branches; the rows
-            // they no longer settle are listed and measured after.
+            // The rows whose slack no longer settles them, then measured.
             std::uint16_t unsure[chunks::kRows];
-            const std::size_t n_unsure = move_bounds(lab, up, lo, dr, fall, gap, margin, b, e, unsure);
+            std::size_t n_unsure = 0;
+            if (avx2) {
+              std::uint16_t where[chunks::kRows];
+              for (std::size_t j = 0; j < k; ++j)
+                n_unsure += queue[j].take_avx2(moved[j] + margin, unsure + n_unsure, where);
+            } else {
+              for (std::size_t j = 0; j < k; ++j) n_unsure += queue[j].take(moved[j] + margin, unsure + n_unsure);
+            }
             for (std::size_t t = 0; t < n_unsure; ++t) {
               const std::size_t i = b + unsure[t];
               const std::size_t a = static_cast<std::size_t>(lab[i]);
-              const double bound = std::max(gap[a], lo[i]);
-              double u = std::sqrt(squared_distance(&xs[i * cols], &cs[a * cols], cols));
-              if (!(u + margin < bound)) {
-                double best = 0.0, second = 0.0;
-                const std::int32_t label = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
-                u = std::sqrt(best);
-                lo[i] = std::sqrt(second);
-                if (static_cast<std::size_t>(label) != a) {
-                  dirty[a] = 1;
-                  dirty[label] = 1;
-                  lab[i] = label;
-                  const auto row = static_cast<std::uint16_t>(i - b);
-                  auto& from = members[c * k + a];
-                  from.erase(std::lower_bound(from.begin(), from.end(), row));
-                  auto& to = members[c * k + static_cast<std::size_t>(label)];
-                  to.insert(std::lower_bound(to.begin(), to.end(), row), row);
-                }
+              double best = 0.0, second = 0.0;
+              const std::int32_t label =
+                  two_lanes ? nearest_of_two_avx2(xs[2 * i], xs[2 * i + 1], cx.data(), cy.data(), blocks, best, second)
+                            : nearest_centre(&xs[i * cols], cs, k, cols, best, second);
+              if (static_cast<std::size_t>(label) != a) {
+                dirty[a] = 1;
+                dirty[label] = 1;
+                lab[i] = label;
+                const auto row = static_cast<std::uint16_t>(i - b);
+                auto& from = members[c * k + a];
+                from.erase(std::lower_bound(from.begin(), from.end(), row));
+                auto& to = members[c * k + static_cast<std::size_t>(label)];
+                to.insert(std::lower_bound(to.begin(), to.end(), row), row);
               }
-              up[i] = u;
+              queue[label].add((std::sqrt(second) - std::sqrt(best)) + moved[static_cast<std::size_t>(label)],
+                               unsure[t]);
             }
           }
           // A cluster's sum over the chunk changes only when its rows do: the

@@ -153,7 +153,8 @@ ClusteringResult plain_lloyd(const std::vector<double>& x, std::size_t cols, std
 TEST(KMeans, BoundsGiveLloydsLabelsAndCentresExactly) {
   // Rows that skip measuring must end exactly where measuring puts them:
   // exact ties (a grid, duplicates, symmetric centres), near ties one step
-  // apart, wide and tiny ranges, more rows than a block, one to five columns.
+  // apart, wide, tiny and extreme ranges, more rows than a block, one to five
+  // columns.
   struct Case {
     const char* name;
     std::size_t rows, cols, k;
@@ -173,6 +174,28 @@ TEST(KMeans, BoundsGiveLloydsLabelsAndCentresExactly) {
       {"tiny range", 5000, 2, 4,
        [](std::size_t i, std::size_t m) { return 1.0 + std::fmod(double(i) * (m + 1) * 0.618, 1.0) * 1e-12; }},
       {"one column", 3000, 1, 9, [](std::size_t i, std::size_t) { return std::fmod(double(i) * 0.618, 1.0); }},
+      // Squares that underflow (their rounding is absolute, not relative),
+      // subnormal values, values just inside and far outside the range the
+      // bounds accept, and a far group whose centre runs ahead of the rest.
+      {"underflowing squares", 4000, 2, 6,
+       [](std::size_t i, std::size_t m) {
+         return std::fmod(double(i) * (m ? 0.4142135623 : 0.6180339887), 1.0) * 1e-160;
+       }},
+      {"subnormal values", 4000, 2, 5,
+       [](std::size_t i, std::size_t m) { return double((i * (m + 3)) % 97) * 0x1p-1070; }},
+      {"near the widest range", 4000, 2, 6,
+       [](std::size_t i, std::size_t m) {
+         return std::fmod(double(i) * (m ? 0.4142135623 : 0.6180339887), 1.0) * 1e149;
+       }},
+      {"squares overflow", 3000, 2, 4,
+       [](std::size_t i, std::size_t m) {
+         return std::fmod(double(i) * (m ? 0.4142135623 : 0.6180339887), 1.0) * 1e200;
+       }},
+      {"one far group", 12000, 2, 6,
+       [](std::size_t i, std::size_t m) {
+         const double u = std::fmod(double(i) * (m ? 0.4142135623 : 0.6180339887), 1.0);
+         return i % 100 == 0 ? 50.0 + u : u;
+       }},
       {"five columns", 6000, 5, 10,
        [](std::size_t i, std::size_t m) {
          return std::fmod(double(i) * (0.1 + 0.17 * double(m)), 1.0) + double(i % 3);
