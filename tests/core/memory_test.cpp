@@ -7,8 +7,19 @@
 #include <thread>
 #include <vector>
 
+// The sanitizers' build replaces the C library's allocator with its own,
+// which holds freed blocks in quarantine; what this checks is the C library's.
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_OWN_ALLOCATOR 1
+#endif
+#endif
+
 namespace qv {
 namespace {
+#ifndef QV_OWN_ALLOCATOR
 
 // Reachable from outside, so the blocks are really made and written.
 std::vector<void*> g_blocks;
@@ -42,5 +53,6 @@ TEST(Memory, AThreadsHeapKeepsLittleOfWhatItFreed) {
                                   << " after";
 }
 
+#endif
 }  // namespace
 }  // namespace qv
