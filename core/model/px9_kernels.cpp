@@ -202,14 +202,13 @@ inline __attribute__((always_inline)) void store_avx2(__m256 acc[MR][2], const f
   }
 }
 
-// Four vectors at a time, each series split into its even and odd powers of
-// x^2, so eight short chains of multiply-adds overlap instead of one long one.
-constexpr int kLanesAtOnce = 4;
-
-inline __attribute__((always_inline)) void erf_avx2(__m256d x[kLanesAtOnce]) {
-  __m256d y[kLanesAtOnce], y2[kLanesAtOnce], ev[kLanesAtOnce], od[kLanesAtOnce];
+// N vectors at a time, each series split into its even and odd powers of
+// x^2, so 2N short chains of multiply-adds overlap instead of one long one.
+template <int N>
+inline __attribute__((always_inline)) void erf_avx2(__m256d x[N]) {
+  __m256d y[N], y2[N], ev[N], od[N];
 #pragma GCC unroll 4
-  for (int v = 0; v < kLanesAtOnce; ++v) {
+  for (int v = 0; v < N; ++v) {
     y[v] = _mm256_mul_pd(x[v], x[v]);
     y2[v] = _mm256_mul_pd(y[v], y[v]);
     ev[v] = _mm256_set1_pd(kErf.c[kErfTerms - 2]);
@@ -220,13 +219,13 @@ inline __attribute__((always_inline)) void erf_avx2(__m256d x[kLanesAtOnce]) {
   for (int k = kErfTerms - 4; k >= 0; k -= 2) {
     const __m256d ce = _mm256_set1_pd(kErf.c[k]), co = _mm256_set1_pd(kErf.c[k + 1]);
 #pragma GCC unroll 4
-    for (int v = 0; v < kLanesAtOnce; ++v) {
+    for (int v = 0; v < N; ++v) {
       ev[v] = _mm256_fmadd_pd(ev[v], y2[v], ce);
       od[v] = _mm256_fmadd_pd(od[v], y2[v], co);
     }
   }
 #pragma GCC unroll 4
-  for (int v = 0; v < kLanesAtOnce; ++v) {
+  for (int v = 0; v < N; ++v) {
     __m256d e = _mm256_mul_pd(x[v], _mm256_fmadd_pd(od[v], y[v], ev[v]));
     // Below -2.5, 1 + erf is small enough that the series' cancellation
     // would show in its float rounding.
@@ -245,20 +244,85 @@ inline __attribute__((always_inline)) void erf_avx2(__m256d x[kLanesAtOnce]) {
   }
 }
 
+// Most inputs of the network's GELU lie within 2.5 of zero or far below it.
+// Near zero, 1 + erf(z / sqrt 2) is 1 + z·P(z²), P fitted to erf(z / sqrt 2) / z
+// on |z| <= 2.5 (relative error of 1 + erf under 5e-14), summed in double.
+// Its float rounding is taken only where it is certain: a lane within 1e-12
+// of a rounding boundary is redone with std::erf, so each such lane gets the
+// scalar GELU's bits. Where erf(z / sqrt 2) is -1 in double (z <= -8.5) the
+// scalar's 1 + erf is 0; where 1 + erf rounds to 2 in float (z >= 6), 2.
+// Four lanes that hold anything else take the series.
+constexpr double kErfOverZ[] = {0.797884560802865,       -0.1329807601337867,    0.019947114019793846,
+                                -0.0023746564296918712,  0.0002308693721758929,  -1.8889308059156206e-05,
+                                1.3319344311369796e-06,  -8.24505254014531e-08,  4.545732771131404e-09,
+                                -2.2557188203841995e-10, 1.011282032770325e-11,  -4.041304013843704e-13,
+                                1.3645911820677139e-14,  -3.410591065353307e-16, 4.570093274525508e-18};
+static_assert(sizeof(kErfOverZ) / sizeof(kErfOverZ[0]) == 15);
+constexpr float kNearLimit = 2.5f, kZeroAtOrBelow = -8.5f, kTwoAtOrAbove = 6.0f;
+constexpr double kRoundingMargin = 1e-12;
+constexpr int kQuarters = 4;
+
+inline __attribute__((always_inline)) __m256d erf_term(int k) { return _mm256_set1_pd(kErfOverZ[k]); }
+
 // Sixteen values in place.
 inline __attribute__((always_inline)) void gelu16_avx2(float* p) {
-  __m128 z[kLanesAtOnce];
-  __m256d x[kLanesAtOnce];
+  __m128 z[kQuarters], near[kQuarters], two[kQuarters];
+  __m256d zd[kQuarters], acc[kQuarters], w[kQuarters];
+  int covered = 0, unsure = 0;
 #pragma GCC unroll 4
-  for (int v = 0; v < kLanesAtOnce; ++v) {
+  for (int v = 0; v < kQuarters; ++v) {
     z[v] = _mm_loadu_ps(p + 4 * v);
-    x[v] = _mm256_div_pd(_mm256_cvtps_pd(z[v]), _mm256_set1_pd(M_SQRT2));
+    near[v] = _mm_cmp_ps(_mm_andnot_ps(_mm_set1_ps(-0.0f), z[v]), _mm_set1_ps(kNearLimit), _CMP_LE_OQ);
+    two[v] = _mm_cmp_ps(z[v], _mm_set1_ps(kTwoAtOrAbove), _CMP_GE_OQ);
+    const __m128 zero = _mm_cmp_ps(z[v], _mm_set1_ps(kZeroAtOrBelow), _CMP_LE_OQ);
+    covered |= _mm_movemask_ps(_mm_or_ps(near[v], _mm_or_ps(two[v], zero))) << (4 * v);
+    zd[v] = _mm256_cvtps_pd(z[v]);
+    // Lanes outside the near range are replaced below; the bound keeps their sums finite.
+    w[v] = _mm256_min_pd(_mm256_mul_pd(zd[v], zd[v]), _mm256_set1_pd(double{kNearLimit} * kNearLimit));
   }
-  erf_avx2(x);
+  // Estrin's scheme: four short chains per vector instead of one of 14 steps.
 #pragma GCC unroll 4
-  for (int v = 0; v < kLanesAtOnce; ++v) {
-    const __m128 one_plus = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_set1_pd(1.0), x[v]));
+  for (int v = 0; v < kQuarters; ++v) {
+    const __m256d w2 = _mm256_mul_pd(w[v], w[v]);
+    const __m256d w4 = _mm256_mul_pd(w2, w2);
+    const __m256d w8 = _mm256_mul_pd(w4, w4);
+    __m256d pair[7];
+#pragma GCC unroll 7
+    for (int k = 0; k < 7; ++k) pair[k] = _mm256_fmadd_pd(erf_term(2 * k + 1), w[v], erf_term(2 * k));
+    const __m256d q0 = _mm256_fmadd_pd(pair[1], w2, pair[0]);
+    const __m256d q1 = _mm256_fmadd_pd(pair[3], w2, pair[2]);
+    const __m256d q2 = _mm256_fmadd_pd(pair[5], w2, pair[4]);
+    const __m256d q3 = _mm256_fmadd_pd(erf_term(14), w2, pair[6]);
+    acc[v] = _mm256_fmadd_pd(_mm256_fmadd_pd(q3, w4, q2), w8, _mm256_fmadd_pd(q1, w4, q0));
+  }
+#pragma GCC unroll 4
+  for (int v = 0; v < kQuarters; ++v) {
+    const __m256d o = _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(zd[v], acc[v]));
+    const __m128 below = _mm256_cvtpd_ps(_mm256_mul_pd(o, _mm256_set1_pd(1.0 - kRoundingMargin)));
+    const __m128 above = _mm256_cvtpd_ps(_mm256_mul_pd(o, _mm256_set1_pd(1.0 + kRoundingMargin)));
+    unsure |= _mm_movemask_ps(_mm_and_ps(_mm_cmp_ps(below, above, _CMP_NEQ_UQ), near[v])) << (4 * v);
+    const __m128 one_plus = _mm_blendv_ps(_mm_and_ps(two[v], _mm_set1_ps(2.0f)), below, near[v]);
     _mm_storeu_ps(p + 4 * v, _mm_mul_ps(_mm_mul_ps(z[v], _mm_set1_ps(0.5f)), one_plus));
+  }
+  if (covered != 0xFFFF) {
+    for (int v = 0; v < kQuarters; ++v) {
+      if ((covered >> (4 * v) & 0xF) == 0xF) continue;
+      __m256d x[1] = {_mm256_div_pd(zd[v], _mm256_set1_pd(M_SQRT2))};
+      erf_avx2<1>(x);
+      const __m128 one_plus = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_set1_pd(1.0), x[0]));
+      _mm_storeu_ps(p + 4 * v, _mm_mul_ps(_mm_mul_ps(z[v], _mm_set1_ps(0.5f)), one_plus));
+      unsure &= ~(0xF << (4 * v));
+    }
+  }
+  if (unsure) {
+    alignas(16) float zs[16];
+#pragma GCC unroll 4
+    for (int v = 0; v < kQuarters; ++v) _mm_store_ps(zs + 4 * v, z[v]);
+    for (int l = 0; l < 16; ++l) {
+      if (unsure & (1 << l)) {
+        p[l] = zs[l] * 0.5f * static_cast<float>(1.0 + std::erf(static_cast<double>(zs[l]) / M_SQRT2));
+      }
+    }
   }
 }
 

@@ -3,9 +3,10 @@
 // GELU with its error function in double precision.
 //
 // px9_kernels() picks, once per process, an AVX2+FMA version when the CPU has
-// it and the portable one otherwise (the AVX2 error function sums its series
-// in double for -2.5 <= x <= 3 and calls std::erf beyond); the same choice serves every block, so
-// equal inputs give equal bits within a process.
+// it and the portable one otherwise (the AVX2 GELU gives the scalar's bits for
+// |z| <= 2.5, z <= -8.5 and z >= 6, and within one float step elsewhere); the
+// same choice serves every block, so equal inputs give equal bits within a
+// process.
 #pragma once
 
 #include <cstddef>
