@@ -242,10 +242,7 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
         K.add_layer_norm(x, pending, s.h.data(), rows, d, eps, L.norm1_weight.data(), L.norm1_bias.data());
         K.linear(s.h.data(), rows, L.in_proj, s.proj.data(), 3 * d);
       }
-      // Attention within each cell.
-      for (std::size_t c = 0; c < bc; ++c) {
-        K.attention(s.proj.data() + c * n * 3 * d, n, d, enc.n_heads, s.weights.data(), s.attn.data() + c * n * d);
-      }
+      K.attention(s.proj.data(), bc, n, d, enc.n_heads, s.weights.data(), s.attn.data());
       K.linear(s.attn.data(), rows, L.out_proj, s.out.data(), d);
       K.add_layer_norm(x, s.out.data(), s.h.data(), rows, d, eps, L.norm2_weight.data(), L.norm2_bias.data());
       K.linear_gelu(s.h.data(), rows, L.linear1, s.ffh.data(), ff);

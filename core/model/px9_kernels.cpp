@@ -78,7 +78,7 @@ void gelu_portable(float* x, std::size_t count) {
   }
 }
 
-void attention_portable(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a) {
+void attention_one_cell(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a) {
   const std::size_t hd = d / n_heads;
   const float scale = 1.0f / std::sqrt(static_cast<float>(hd));
   for (std::size_t t = 0; t < n_heads; ++t) {
@@ -110,6 +110,11 @@ void attention_portable(const float* p, std::size_t n, std::size_t d, std::size_
       }
     }
   }
+}
+
+void attention_portable(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                        float* wbuf, float* a) {
+  for (std::size_t c = 0; c < cells; ++c) attention_one_cell(p + c * n * 3 * d, n, d, n_heads, wbuf, a + c * n * d);
 }
 
 void add_layer_norm_portable(float* x, const float* add, float* out, std::size_t rows, std::size_t width, float eps,
@@ -416,63 +421,149 @@ void add_layer_norm_avx2(float* x, const float* add, float* out, std::size_t row
   }
 }
 
-// Head widths that are a multiple of 8 run in vectors; others take the
-// portable path. A head's keys are transposed once, so each query's scores
-// against all tokens come out of one run of multiply-adds, eight at a time.
-void attention_avx2(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a) {
+inline __attribute__((always_inline)) void transpose8_avx2(__m256 r[8]) {
+  __m256 t[8], u[8];
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    t[2 * i] = _mm256_unpacklo_ps(r[2 * i], r[2 * i + 1]);
+    t[2 * i + 1] = _mm256_unpackhi_ps(r[2 * i], r[2 * i + 1]);
+  }
+#pragma GCC unroll 2
+  for (int i = 0; i < 2; ++i) {
+    u[4 * i] = _mm256_shuffle_ps(t[4 * i], t[4 * i + 2], _MM_SHUFFLE(1, 0, 1, 0));
+    u[4 * i + 1] = _mm256_shuffle_ps(t[4 * i], t[4 * i + 2], _MM_SHUFFLE(3, 2, 3, 2));
+    u[4 * i + 2] = _mm256_shuffle_ps(t[4 * i + 1], t[4 * i + 3], _MM_SHUFFLE(1, 0, 1, 0));
+    u[4 * i + 3] = _mm256_shuffle_ps(t[4 * i + 1], t[4 * i + 3], _MM_SHUFFLE(3, 2, 3, 2));
+  }
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    r[i] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x20);
+    r[i + 4] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x31);
+  }
+}
+
+// Eight cells at a time, one per lane: every step of a cell's attention is
+// then a plain vector operation, with no sums across lanes and no padding of
+// short token sets. Lanes past the last cell repeat it and are not stored.
+// Head widths that are not a multiple of 8 take the portable path.
+void attention_avx2(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf,
+                    float* a) {
   const std::size_t hd = d / n_heads;
-  if (hd % 8 != 0) {
-    attention_portable(p, n, d, n_heads, wbuf, a);
+  if (hd % 8 != 0 || n == 0) {
+    attention_portable(p, cells, n, d, n_heads, wbuf, a);
     return;
   }
-  const float scale = 1.0f / std::sqrt(static_cast<float>(hd));
-  const __m256 vscale = _mm256_set1_ps(scale);
+  constexpr std::size_t kLanes = 8;
+  const __m256 scale = _mm256_set1_ps(1.0f / std::sqrt(static_cast<float>(hd)));
   const std::size_t row = 3 * d;
-  const std::size_t np = (n + 7) / 8 * 8;
-  thread_local std::vector<float> kt, sc;
-  if (kt.size() < hd * np) kt.resize(hd * np);
-  if (sc.size() < np) sc.resize(np);
-  for (std::size_t t = 0; t < n_heads; ++t) {
-    const std::size_t qo = t * hd, ko = d + t * hd, vo = 2 * d + t * hd;
-    for (std::size_t u = 0; u < hd; ++u) {
-      float* kr = kt.data() + u * np;
-      for (std::size_t j = 0; j < n; ++j) kr[j] = p[j * row + ko + u];
-      for (std::size_t j = n; j < np; ++j) kr[j] = 0.0f;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-      const float* q = p + i * row + qo;
-      float* w = wbuf + i * n;
-      for (std::size_t j0 = 0; j0 < np; j0 += 8) {
-        // Four short chains (hd is a multiple of 8) instead of one long one.
-        __m256 acc[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
-        const float* kc = kt.data() + j0;
-        for (std::size_t u = 0; u < hd; u += 4) {
-#pragma GCC unroll 4
-          for (std::size_t r = 0; r < 4; ++r) {
-            acc[r] = _mm256_fmadd_ps(_mm256_set1_ps(q[u + r]), _mm256_loadu_ps(kc + (u + r) * np), acc[r]);
+  const std::size_t ni = (n + 1) / 2 * 2, nj = (n + 3) / 4 * 4;
+  struct alignas(32) Vector8 {
+    float f[8];
+  };
+  thread_local std::vector<Vector8> buf;
+  const std::size_t need = (ni + nj + n + ni) * hd + ni * nj;
+  if (buf.size() < need) buf.resize(need);
+  __m256* q = reinterpret_cast<__m256*>(buf.data());  // __m256 may alias any type
+  __m256* k = q + ni * hd;
+  __m256* v = k + nj * hd;
+  __m256* o = v + n * hd;
+  __m256* s = o + ni * hd;
+  for (std::size_t i = n * hd; i < ni * hd; ++i) q[i] = _mm256_setzero_ps();
+  for (std::size_t i = n * hd; i < nj * hd; ++i) k[i] = _mm256_setzero_ps();
+  for (std::size_t g0 = 0; g0 < cells; g0 += kLanes) {
+    const std::size_t lanes = std::min(kLanes, cells - g0);
+    const float* base[kLanes];
+    for (std::size_t l = 0; l < kLanes; ++l) base[l] = p + (g0 + std::min(l, lanes - 1)) * n * row;
+    for (std::size_t t = 0; t < n_heads; ++t) {
+      __m256* const parts[3] = {q, k, v};
+      for (std::size_t i = 0; i < n; ++i) {
+        for (int part = 0; part < 3; ++part) {
+          const std::size_t off = i * row + static_cast<std::size_t>(part) * d + t * hd;
+          for (std::size_t f = 0; f < hd; f += 8) {
+            __m256 r[8];
+#pragma GCC unroll 8
+            for (std::size_t l = 0; l < kLanes; ++l) r[l] = _mm256_loadu_ps(base[l] + off + f);
+            transpose8_avx2(r);
+#pragma GCC unroll 8
+            for (std::size_t e = 0; e < 8; ++e) parts[part][i * hd + f + e] = r[e];
           }
         }
-        const __m256 dot = _mm256_add_ps(_mm256_add_ps(acc[0], acc[1]), _mm256_add_ps(acc[2], acc[3]));
-        _mm256_storeu_ps(sc.data() + j0, _mm256_mul_ps(dot, vscale));
       }
-      float mx = -std::numeric_limits<float>::infinity();
-      for (std::size_t j = 0; j < n; ++j) mx = std::max(mx, sc[j]);
-      for (std::size_t j = n; j < np; ++j) sc[j] = -std::numeric_limits<float>::infinity();
-      const __m256 vmx = _mm256_set1_ps(mx);
-      for (std::size_t j0 = 0; j0 < np; j0 += 8) {
-        _mm256_storeu_ps(sc.data() + j0, Sleef_expf8_u10avx2(_mm256_sub_ps(_mm256_loadu_ps(sc.data() + j0), vmx)));
-      }
-      float sum = 0.0f;
-      for (std::size_t j = 0; j < n; ++j) sum += sc[j];
-      const float inv = 1.0f / sum;
-      for (std::size_t j = 0; j < n; ++j) w[j] = sc[j] * inv;
-      float* ar = a + i * d + qo;
-      for (std::size_t u = 0; u < hd; u += 8) {
-        __m256 acc = _mm256_setzero_ps();
-        for (std::size_t j = 0; j < n; ++j) {
-          acc = _mm256_fmadd_ps(_mm256_set1_ps(w[j]), _mm256_loadu_ps(p + j * row + vo + u), acc);
+      // Scores, two queries by four keys at a time; each a sum over the head
+      // in ascending order.
+      for (std::size_t i0 = 0; i0 < ni; i0 += 2) {
+        for (std::size_t j0 = 0; j0 < nj; j0 += 4) {
+          __m256 acc[2][4];
+#pragma GCC unroll 2
+          for (int ii = 0; ii < 2; ++ii) {
+#pragma GCC unroll 4
+            for (int jj = 0; jj < 4; ++jj) acc[ii][jj] = _mm256_setzero_ps();
+          }
+          const __m256* q0 = q + i0 * hd;
+          const __m256* k0 = k + j0 * hd;
+          for (std::size_t u = 0; u < hd; ++u) {
+            const __m256 qa = q0[u], qb = q0[hd + u];
+#pragma GCC unroll 4
+            for (std::size_t jj = 0; jj < 4; ++jj) {
+              const __m256 kv = k0[jj * hd + u];
+              acc[0][jj] = _mm256_fmadd_ps(qa, kv, acc[0][jj]);
+              acc[1][jj] = _mm256_fmadd_ps(qb, kv, acc[1][jj]);
+            }
+          }
+#pragma GCC unroll 2
+          for (std::size_t ii = 0; ii < 2; ++ii) {
+#pragma GCC unroll 4
+            for (std::size_t jj = 0; jj < 4; ++jj) s[(i0 + ii) * nj + j0 + jj] = _mm256_mul_ps(acc[ii][jj], scale);
+          }
         }
-        _mm256_storeu_ps(ar + u, acc);
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        __m256* si = s + i * nj;
+        __m256 mx = si[0];
+        for (std::size_t j = 1; j < n; ++j) mx = _mm256_max_ps(mx, si[j]);
+        __m256 sum = _mm256_setzero_ps();
+        for (std::size_t j = 0; j < n; ++j) {
+          si[j] = Sleef_expf8_u10avx2(_mm256_sub_ps(si[j], mx));
+          sum = _mm256_add_ps(sum, si[j]);
+        }
+        const __m256 inv = _mm256_div_ps(_mm256_set1_ps(1.0f), sum);
+        for (std::size_t j = 0; j < n; ++j) si[j] = _mm256_mul_ps(si[j], inv);
+      }
+      // Weighted values, two queries by four head positions at a time, keys
+      // in ascending order.
+      for (std::size_t i0 = 0; i0 < ni; i0 += 2) {
+        const __m256* w0 = s + i0 * nj;
+        for (std::size_t u0 = 0; u0 < hd; u0 += 4) {
+          __m256 acc[2][4];
+#pragma GCC unroll 2
+          for (int ii = 0; ii < 2; ++ii) {
+#pragma GCC unroll 4
+            for (int uu = 0; uu < 4; ++uu) acc[ii][uu] = _mm256_setzero_ps();
+          }
+          for (std::size_t j = 0; j < n; ++j) {
+            const __m256 wa = w0[j], wb = w0[nj + j];
+#pragma GCC unroll 4
+            for (std::size_t uu = 0; uu < 4; ++uu) {
+              const __m256 vv = v[j * hd + u0 + uu];
+              acc[0][uu] = _mm256_fmadd_ps(wa, vv, acc[0][uu]);
+              acc[1][uu] = _mm256_fmadd_ps(wb, vv, acc[1][uu]);
+            }
+          }
+#pragma GCC unroll 2
+          for (std::size_t ii = 0; ii < 2; ++ii) {
+#pragma GCC unroll 4
+            for (std::size_t uu = 0; uu < 4; ++uu) o[(i0 + ii) * hd + u0 + uu] = acc[ii][uu];
+          }
+        }
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t f = 0; f < hd; f += 8) {
+          __m256 r[8];
+#pragma GCC unroll 8
+          for (std::size_t e = 0; e < 8; ++e) r[e] = o[i * hd + f + e];
+          transpose8_avx2(r);
+          for (std::size_t l = 0; l < lanes; ++l) _mm256_storeu_ps(a + (g0 + l) * n * d + i * d + t * hd + f, r[l]);
+        }
       }
     }
   }

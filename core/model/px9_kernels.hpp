@@ -36,9 +36,11 @@ struct Px9Kernels {
   void (*linear)(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo);
   // x[i] = x[i] * 0.5 * (1 + erf(x[i] / sqrt 2)), erf and the division in double.
   void (*gelu)(float* x, std::size_t count);
-  // Self-attention of one cell: proj holds n rows of 3d (queries, keys,
-  // values); out gets n rows of d; w is n x n scratch.
-  void (*attention)(const float* proj, std::size_t n, std::size_t d, std::size_t n_heads, float* w, float* out);
+  // Self-attention within each of `cells` cells: proj holds n rows of 3d
+  // (queries, keys, values) per cell; out gets n rows of d per cell; w is
+  // n x n scratch. A cell's outputs depend only on its own rows.
+  void (*attention)(const float* proj, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads, float* w,
+                    float* out);
   // x[r] = x[r] + add[r] when add is given, then out[r] = the layer
   // normalisation of x[r] (biased variance), for rows of `width`.
   void (*add_layer_norm)(float* x, const float* add, float* out, std::size_t rows, std::size_t width, float eps,
