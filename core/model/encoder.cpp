@@ -17,7 +17,7 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kMinChunk = 1024;
-constexpr std::size_t kBlockCells = 12;
+constexpr std::size_t kBlockCells = 16;
 
 std::string quoted(const std::string& s) { return Json(s).dump(); }
 

@@ -343,6 +343,19 @@ void gelu_avx2(float* x, std::size_t count) {
   }
 }
 
+// The rows left after the last full tile, in one tile of their own.
+template <int MR, bool kGelu>
+inline __attribute__((always_inline)) void rest_tile_avx2(const float* in, std::size_t m, std::size_t K, const float* w,
+                                                          std::size_t NP, const float* bias, std::size_t width,
+                                                          float* out, std::size_t ldo) {
+  __m256 acc[MR][2];
+  tile_avx2<MR>(in + m * K, K, w, NP, acc);
+  store_avx2<MR>(acc, bias, width, out + m * ldo, ldo);
+  if constexpr (kGelu) {
+    for (int r = 0; r < MR; ++r) gelu_avx2(out + (m + static_cast<std::size_t>(r)) * ldo, width);
+  }
+}
+
 // The dense layer, with GELU applied to each tile while it is still in cache
 // when asked.
 template <bool kGelu>
@@ -361,11 +374,13 @@ void linear_tiles_avx2(const float* in, std::size_t rows, const PackedLinear& p,
         for (int r = 0; r < MR; ++r) gelu_avx2(out + (m + static_cast<std::size_t>(r)) * ldo + n0, width);
       }
     }
-    for (; m < rows; ++m) {
-      __m256 acc[1][2];
-      tile_avx2<1>(in + m * K, K, w, NP, acc);
-      store_avx2<1>(acc, p.bias + n0, width, out + m * ldo + n0, ldo);
-      if constexpr (kGelu) gelu_avx2(out + m * ldo + n0, width);
+    switch (rows - m) {
+      case 5: rest_tile_avx2<5, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      case 4: rest_tile_avx2<4, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      case 3: rest_tile_avx2<3, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      case 2: rest_tile_avx2<2, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      case 1: rest_tile_avx2<1, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      default: break;
     }
   }
 }
