@@ -178,10 +178,37 @@ void first_layer_projection(const Px9Encoder& enc, std::span<const std::uint64_t
       f.b[i * rows + r] = static_cast<float>(b);
     }
   }
+  // A query's values part is sum_j w_j·(r_j·(v_j·A + B_j) + C) for each head:
+  // with the output projection W applied, the columns W·A per head (taking
+  // sum_j w_j·r_j·v_j), W·B_j per head and key (taking w_j·r_j), and the bias
+  // W·C + b, the weights summing to 1.
+  const std::size_t heads = enc.n_heads, hd = enc.head_dim, ldc = heads * (n + 1);
+  const float* wo = L.out_proj_weight.data();
+  f.fold_weight.assign(d * ldc, 0.0f);
+  f.fold_bias.assign(d, 0.0f);
+  for (std::size_t k = 0; k < d; ++k) {
+    const float* wr = wo + k * d;
+    double bias = L.out_proj_bias[k];
+    for (std::size_t m = 0; m < d; ++m) bias += static_cast<double>(wr[m]) * f.c[2 * d + m];
+    f.fold_bias[k] = static_cast<float>(bias);
+    for (std::size_t t = 0; t < heads; ++t) {
+      double u = 0.0;
+      for (std::size_t m = t * hd; m < (t + 1) * hd; ++m) u += static_cast<double>(wr[m]) * f.a[2 * d + m];
+      f.fold_weight[k * ldc + t] = static_cast<float>(u);
+      for (std::size_t i = 0; i < n; ++i) {
+        const float* b = f.b.data() + i * rows + 2 * d;
+        double tv = 0.0;
+        for (std::size_t m = t * hd; m < (t + 1) * hd; ++m) tv += static_cast<double>(wr[m]) * b[m];
+        f.fold_weight[k * ldc + heads + t * n + i] = static_cast<float>(tv);
+      }
+    }
+  }
+  f.fold = pack_linear(f.fold_weight, f.fold_bias, d, ldc);
 }
 
+// Queries and keys of each token, and its scale r and r·v for the folded values.
 void project_first_layer(const FirstLayerProjection& f, const float* values, std::size_t cells, std::size_t n,
-                         std::size_t d, float eps, float* proj) {
+                         std::size_t d, float eps, float* proj, float* scale, float* scaled_value) {
   const std::size_t rows = 3 * d;
   const double inv_d = 1.0 / static_cast<double>(d);
   for (std::size_t t = 0; t < cells * n; ++t) {
@@ -192,7 +219,9 @@ void project_first_layer(const FirstLayerProjection& f, const float* values, std
     const float vf = values[t];
     const float* b = f.b.data() + i * rows;
     float* p = proj + t * rows;
-    for (std::size_t k = 0; k < rows; ++k) p[k] = r * (vf * f.a[k] + b[k]) + f.c[k];
+    for (std::size_t k = 0; k < 2 * d; ++k) p[k] = r * (vf * f.a[k] + b[k]) + f.c[k];
+    scale[t] = r;
+    scaled_value[t] = r * vf;
   }
 }
 
@@ -213,6 +242,9 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
   s.ffh.resize(rows_max * ff);
   s.weights.resize(n * n);
   s.pooled.resize(block * ff);
+  s.r.resize(rows_max);
+  s.rv.resize(rows_max);
+  s.coef.resize(rows_max * enc.n_heads * (n + 1));
   const Px9Kernels& K = *enc.kernels;
   const float inv_n = 1.0f / static_cast<float>(n);
   const float eps = enc.layer_norm_eps;
@@ -237,13 +269,16 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
     for (std::size_t li = 0; li < enc.layers.size(); ++li) {
       const EncoderLayer& L = enc.layers[li];
       if (li == 0) {
-        project_first_layer(s.first, values.data() + c0 * n, bc, n, d, eps, s.proj.data());
+        project_first_layer(s.first, values.data() + c0 * n, bc, n, d, eps, s.proj.data(), s.r.data(), s.rv.data());
+        K.attention_fold(s.proj.data(), bc, n, d, enc.n_heads, s.r.data(), s.rv.data(), s.weights.data(),
+                         s.coef.data());
+        K.linear(s.coef.data(), rows, s.first.fold, s.out.data(), d);
       } else {
         K.add_layer_norm(x, pending, s.h.data(), rows, d, eps, L.norm1_weight.data(), L.norm1_bias.data());
         K.linear(s.h.data(), rows, L.in_proj, s.proj.data(), 3 * d);
+        K.attention(s.proj.data(), bc, n, d, enc.n_heads, s.weights.data(), s.attn.data());
+        K.linear(s.attn.data(), rows, L.out_proj, s.out.data(), d);
       }
-      K.attention(s.proj.data(), bc, n, d, enc.n_heads, s.weights.data(), s.attn.data());
-      K.linear(s.attn.data(), rows, L.out_proj, s.out.data(), d);
       K.add_layer_norm(x, s.out.data(), s.h.data(), rows, d, eps, L.norm2_weight.data(), L.norm2_bias.data());
       K.linear_gelu(s.h.data(), rows, L.linear1, s.ffh.data(), ff);
       if (li + 1 < enc.layers.size()) {

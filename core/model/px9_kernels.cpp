@@ -78,8 +78,11 @@ void gelu_portable(float* x, std::size_t count) {
   }
 }
 
-void attention_one_cell(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a) {
+// With fold (r and rv given), coef gets the folded weights instead of a.
+void attention_one_cell(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a,
+                        const float* r = nullptr, const float* rv = nullptr, float* coef = nullptr) {
   const std::size_t hd = d / n_heads;
+  const std::size_t ldc = n_heads * (n + 1);
   const float scale = 1.0f / std::sqrt(static_cast<float>(hd));
   for (std::size_t t = 0; t < n_heads; ++t) {
     const std::size_t qo = t * hd, ko = d + t * hd, vo = 2 * d + t * hd;
@@ -101,6 +104,14 @@ void attention_one_cell(const float* p, std::size_t n, std::size_t d, std::size_
       }
       const float inv = 1.0f / sum;
       for (std::size_t j = 0; j < n; ++j) w[j] *= inv;
+      if (coef) {
+        float* cr = coef + i * ldc;
+        float alpha = 0.0f;
+        for (std::size_t j = 0; j < n; ++j) alpha += w[j] * rv[j];
+        cr[t] = alpha;
+        for (std::size_t j = 0; j < n; ++j) cr[n_heads + t * n + j] = w[j] * r[j];
+        continue;
+      }
       float* ar = a + i * d + qo;
       for (std::size_t u = 0; u < hd; ++u) ar[u] = 0.0f;
       for (std::size_t j = 0; j < n; ++j) {
@@ -115,6 +126,14 @@ void attention_one_cell(const float* p, std::size_t n, std::size_t d, std::size_
 void attention_portable(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
                         float* wbuf, float* a) {
   for (std::size_t c = 0; c < cells; ++c) attention_one_cell(p + c * n * 3 * d, n, d, n_heads, wbuf, a + c * n * d);
+}
+
+void attention_fold_portable(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                             const float* r, const float* rv, float* wbuf, float* coef) {
+  const std::size_t ldc = n_heads * (n + 1);
+  for (std::size_t c = 0; c < cells; ++c) {
+    attention_one_cell(p + c * n * 3 * d, n, d, n_heads, wbuf, nullptr, r + c * n, rv + c * n, coef + c * n * ldc);
+  }
 }
 
 void add_layer_norm_portable(float* x, const float* add, float* out, std::size_t rows, std::size_t width, float eps,
@@ -461,13 +480,20 @@ inline __attribute__((always_inline)) void transpose8_avx2(__m256 r[8]) {
 // then a plain vector operation, with no sums across lanes and no padding of
 // short token sets. Lanes past the last cell repeat it and are not stored.
 // Head widths that are not a multiple of 8 take the portable path.
-void attention_avx2(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf,
-                    float* a) {
+// With kFold, the values are not read and coef gets the folded weights.
+template <bool kFold>
+void attention_cells_avx2(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                          float* wbuf, float* a, const float* r, const float* rv, float* coef) {
   const std::size_t hd = d / n_heads;
   if (hd % 8 != 0 || n == 0) {
-    attention_portable(p, cells, n, d, n_heads, wbuf, a);
+    if constexpr (kFold) {
+      attention_fold_portable(p, cells, n, d, n_heads, r, rv, wbuf, coef);
+    } else {
+      attention_portable(p, cells, n, d, n_heads, wbuf, a);
+    }
     return;
   }
+  const std::size_t ldc = n_heads * (n + 1);
   constexpr std::size_t kLanes = 8;
   const __m256 scale = _mm256_set1_ps(1.0f / std::sqrt(static_cast<float>(hd)));
   const std::size_t row = 3 * d;
@@ -476,23 +502,37 @@ void attention_avx2(const float* p, std::size_t cells, std::size_t n, std::size_
     float f[8];
   };
   thread_local std::vector<Vector8> buf;
-  const std::size_t need = (ni + nj + n + ni) * hd + ni * nj;
+  const std::size_t need = (ni + nj + n + ni) * hd + ni * nj + 2 * n;
   if (buf.size() < need) buf.resize(need);
   __m256* q = reinterpret_cast<__m256*>(buf.data());  // __m256 may alias any type
   __m256* k = q + ni * hd;
   __m256* v = k + nj * hd;
   __m256* o = v + n * hd;
   __m256* s = o + ni * hd;
+  __m256* rt = s + ni * nj;  // r and rv of each key, one lane per cell
+  __m256* rvt = rt + n;
   for (std::size_t i = n * hd; i < ni * hd; ++i) q[i] = _mm256_setzero_ps();
   for (std::size_t i = n * hd; i < nj * hd; ++i) k[i] = _mm256_setzero_ps();
   for (std::size_t g0 = 0; g0 < cells; g0 += kLanes) {
     const std::size_t lanes = std::min(kLanes, cells - g0);
     const float* base[kLanes];
     for (std::size_t l = 0; l < kLanes; ++l) base[l] = p + (g0 + std::min(l, lanes - 1)) * n * row;
+    if constexpr (kFold) {
+      for (std::size_t j = 0; j < n; ++j) {
+        alignas(32) float rl[kLanes], rvl[kLanes];
+        for (std::size_t l = 0; l < kLanes; ++l) {
+          const std::size_t c = g0 + std::min(l, lanes - 1);
+          rl[l] = r[c * n + j];
+          rvl[l] = rv[c * n + j];
+        }
+        rt[j] = _mm256_load_ps(rl);
+        rvt[j] = _mm256_load_ps(rvl);
+      }
+    }
     for (std::size_t t = 0; t < n_heads; ++t) {
       __m256* const parts[3] = {q, k, v};
       for (std::size_t i = 0; i < n; ++i) {
-        for (int part = 0; part < 3; ++part) {
+        for (int part = 0; part < (kFold ? 2 : 3); ++part) {
           const std::size_t off = i * row + static_cast<std::size_t>(part) * d + t * hd;
           for (std::size_t f = 0; f < hd; f += 8) {
             __m256 r[8];
@@ -543,7 +583,19 @@ void attention_avx2(const float* p, std::size_t cells, std::size_t n, std::size_
         }
         const __m256 inv = _mm256_div_ps(_mm256_set1_ps(1.0f), sum);
         for (std::size_t j = 0; j < n; ++j) si[j] = _mm256_mul_ps(si[j], inv);
+        if constexpr (kFold) {
+          alignas(32) float lane[kLanes];
+          const auto put = [&](__m256 value, std::size_t col) {
+            _mm256_store_ps(lane, value);
+            for (std::size_t l = 0; l < lanes; ++l) coef[((g0 + l) * n + i) * ldc + col] = lane[l];
+          };
+          __m256 alpha = _mm256_setzero_ps();
+          for (std::size_t j = 0; j < n; ++j) alpha = _mm256_add_ps(alpha, _mm256_mul_ps(si[j], rvt[j]));
+          put(alpha, t);
+          for (std::size_t j = 0; j < n; ++j) put(_mm256_mul_ps(si[j], rt[j]), n_heads + t * n + j);
+        }
       }
+      if constexpr (kFold) continue;
       // Weighted values, two queries by four head positions at a time, keys
       // in ascending order.
       for (std::size_t i0 = 0; i0 < ni; i0 += 2) {
@@ -582,6 +634,16 @@ void attention_avx2(const float* p, std::size_t cells, std::size_t n, std::size_
       }
     }
   }
+}
+
+void attention_avx2(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf,
+                    float* a) {
+  attention_cells_avx2<false>(p, cells, n, d, n_heads, wbuf, a, nullptr, nullptr, nullptr);
+}
+
+void attention_fold_avx2(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                         const float* r, const float* rv, float* wbuf, float* coef) {
+  attention_cells_avx2<true>(p, cells, n, d, n_heads, wbuf, nullptr, r, rv, coef);
 }
 
 QV_TARGET_END()
@@ -633,12 +695,14 @@ void linear_gelu_avx512(const float* in, std::size_t rows, const PackedLinear& p
 }
 #endif  // QV_PX9_VECTOR_KERNELS
 
-const Px9Kernels kPortable{"portable",         linear_portable,         gelu_portable,
-                           attention_portable, add_layer_norm_portable, linear_gelu_portable};
+const Px9Kernels kPortable{"portable",          linear_portable,         gelu_portable,
+                           attention_portable,  attention_fold_portable, add_layer_norm_portable,
+                           linear_gelu_portable};
 #if QV_PX9_VECTOR_KERNELS
-const Px9Kernels kAvx2{"avx2-fma", linear_avx2, gelu_avx2, attention_avx2, add_layer_norm_avx2, linear_gelu_avx2};
-const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2,         gelu_avx512,
-                            attention_avx2,         add_layer_norm_avx2, linear_gelu_avx512};
+const Px9Kernels kAvx2{"avx2-fma",          linear_avx2,         gelu_avx2,       attention_avx2,
+                       attention_fold_avx2, add_layer_norm_avx2, linear_gelu_avx2};
+const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2,         gelu_avx512,       attention_avx2,
+                            attention_fold_avx2,    add_layer_norm_avx2, linear_gelu_avx512};
 #endif
 
 }  // namespace

@@ -41,6 +41,12 @@ struct Px9Kernels {
   // n x n scratch. A cell's outputs depend only on its own rows.
   void (*attention)(const float* proj, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads, float* w,
                     float* out);
+  // The first layer's attention weights folded with its values: per cell c,
+  // query i and head t, coef[(c·n + i)·ldc + t] = sum over keys j of
+  // w_tij·rv[c·n + j] and coef[(c·n + i)·ldc + H + t·n + j] = w_tij·r[c·n + j],
+  // ldc = H·(n + 1). Only the queries and keys of proj are read.
+  void (*attention_fold)(const float* proj, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                         const float* r, const float* rv, float* w, float* coef);
   // x[r] = x[r] + add[r] when add is given, then out[r] = the layer
   // normalisation of x[r] (biased variance), for rows of `width`.
   void (*add_layer_norm)(float* x, const float* add, float* out, std::size_t rows, std::size_t width, float eps,
