@@ -11,6 +11,7 @@
 
 #include "core/error.hpp"
 #include "core/parallel.hpp"
+#include "core/vector_clones.hpp"
 
 namespace qv {
 
@@ -124,6 +125,30 @@ void layer_norm_rows(const float* in, float* out, std::size_t rows, std::size_t 
 
 namespace {
 
+// Row operations of the encoder's own loops, one element at a time in the
+// order written (no sums are reordered).
+QV_VECTOR_CLONES
+void embed_row(const float* __restrict w, float v, const float* __restrict e, const float* __restrict b,
+               float* __restrict y, std::size_t d) {
+  for (std::size_t k = 0; k < d; ++k) y[k] = (w[k] * v + e[k]) + b[k];
+}
+
+QV_VECTOR_CLONES
+void project_row(float r, float v, const float* __restrict a, const float* __restrict b, const float* __restrict c,
+                 float* __restrict p, std::size_t m) {
+  for (std::size_t k = 0; k < m; ++k) p[k] = r * (v * a[k] + b[k]) + c[k];
+}
+
+QV_VECTOR_CLONES
+void add_row(float* __restrict y, const float* __restrict x, std::size_t d) {
+  for (std::size_t k = 0; k < d; ++k) y[k] = y[k] + x[k];
+}
+
+QV_VECTOR_CLONES
+void scale_row(float* __restrict y, float f, std::size_t d) {
+  for (std::size_t k = 0; k < d; ++k) y[k] *= f;
+}
+
 // A first-layer token is v·g + c (g the value weight, c its marker's
 // embedding plus the value bias), so its normalised projection is
 //   r(v)·(v·A + B) + C,   r(v) = 1 / sqrt((v²·G + 2v·H + J) / d + eps),
@@ -218,8 +243,7 @@ void project_first_layer(const FirstLayerProjection& f, const float* values, std
     const float r = static_cast<float>(1.0 / std::sqrt(var + static_cast<double>(eps)));
     const float vf = values[t];
     const float* b = f.b.data() + i * rows;
-    float* p = proj + t * rows;
-    for (std::size_t k = 0; k < 2 * d; ++k) p[k] = r * (vf * f.a[k] + b[k]) + f.c[k];
+    project_row(r, vf, f.a.data(), b, f.c.data(), proj + t * rows, 2 * d);
     scale[t] = r;
     scaled_value[t] = r * vf;
   }
@@ -259,8 +283,7 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
       for (std::size_t i = 0; i < n; ++i) {
         const float v = values[(c0 + c) * n + i];
         const float* emb = enc.marker_embedding.data() + tokens[i] * d;
-        float* xr = x + (c * n + i) * d;
-        for (std::size_t k = 0; k < d; ++k) xr[k] = (enc.value_weight[k] * v + emb[k]) + enc.value_bias[k];
+        embed_row(enc.value_weight.data(), v, emb, enc.value_bias.data(), x + (c * n + i) * d, d);
       }
     }
     // The feed-forward output waiting to be added to x: each residual is
@@ -291,11 +314,9 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
       for (std::size_t c = 0; c < bc; ++c) {
         float* m = s.pooled.data() + c * ff;
         const float* fr = s.ffh.data() + c * n * ff;
-        for (std::size_t u = 0; u < ff; ++u) m[u] = fr[u];
-        for (std::size_t i = 1; i < n; ++i) {
-          for (std::size_t u = 0; u < ff; ++u) m[u] += fr[i * ff + u];
-        }
-        for (std::size_t u = 0; u < ff; ++u) m[u] *= inv_n;
+        std::copy(fr, fr + ff, m);
+        for (std::size_t i = 1; i < n; ++i) add_row(m, fr + i * ff, ff);
+        scale_row(m, inv_n, ff);
       }
       K.linear(s.pooled.data(), bc, L.linear2, s.out.data(), d);
       pending = s.out.data();
@@ -305,15 +326,10 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
     for (std::size_t c = 0; c < bc; ++c) {
       float* e = embeddings.data() + (c0 + c) * d;
       const float* xr = x + c * n * d;
-      for (std::size_t k = 0; k < d; ++k) e[k] = xr[k];
-      for (std::size_t i = 1; i < n; ++i) {
-        for (std::size_t k = 0; k < d; ++k) e[k] += xr[i * d + k];
-      }
-      for (std::size_t k = 0; k < d; ++k) e[k] *= inv_n;
-      if (pending) {
-        const float* o = pending + c * d;
-        for (std::size_t k = 0; k < d; ++k) e[k] = e[k] + o[k];
-      }
+      std::copy(xr, xr + d, e);
+      for (std::size_t i = 1; i < n; ++i) add_row(e, xr + i * d, d);
+      scale_row(e, inv_n, d);
+      if (pending) add_row(e, pending + c * d, d);
     }
   }
 }
