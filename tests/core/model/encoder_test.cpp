@@ -347,6 +347,39 @@ TEST(Px9Kernels, GeluGivesTheScalarBitsNearZeroAndInTheTails) {
   }
 }
 
+// The folded attention gives a query's weights over the keys, so with r = 1
+// they reproduce the attention's weighted values, and the per-head term is
+// the weighted sum of rv. Eleven cells: one full group of eight lanes and a
+// short one; five tokens.
+TEST(Px9Kernels, FoldedAttentionWeightsReproduceTheAttention) {
+  const std::size_t cells = 11, n = 5, d = 128, heads = 4, hd = d / heads, ldc = heads * (n + 1);
+  std::vector<float> proj(cells * n * 3 * d), r(cells * n, 1.0f), rv(cells * n);
+  for (std::size_t i = 0; i < proj.size(); ++i) proj[i] = std::sin(static_cast<float>(i) * 0.37f) * 1.5f;
+  for (std::size_t i = 0; i < rv.size(); ++i) rv[i] = static_cast<float>(i % 7) - 2.5f;
+  for (const Px9Kernels* k : px9_available_kernels()) {
+    SCOPED_TRACE(k->name);
+    std::vector<float> w(n * n), attn(cells * n * d), coef(cells * n * ldc, -1.0f);
+    k->attention(proj.data(), cells, n, d, heads, w.data(), attn.data());
+    k->attention_fold(proj.data(), cells, n, d, heads, r.data(), rv.data(), w.data(), coef.data());
+    for (std::size_t c = 0; c < cells; ++c) {
+      for (std::size_t i = 0; i < n; ++i) {
+        const float* cr = coef.data() + (c * n + i) * ldc;
+        for (std::size_t t = 0; t < heads; ++t) {
+          double alpha = 0.0;
+          for (std::size_t j = 0; j < n; ++j) alpha += cr[heads + t * n + j] * rv[c * n + j];
+          EXPECT_NEAR(cr[t], alpha, 1e-5) << c << " " << i << " " << t;
+          for (std::size_t u = 0; u < hd; ++u) {
+            double want = 0.0;
+            for (std::size_t j = 0; j < n; ++j)
+              want += cr[heads + t * n + j] * proj[(c * n + j) * 3 * d + 2 * d + t * hd + u];
+            EXPECT_NEAR(attn[(c * n + i) * d + t * hd + u], want, 1e-5) << c << " " << i << " " << t << " " << u;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Px9Kernels, FusedKernelsMatchTheirSteps) {
   const std::size_t rows = 7, width = 128;
   std::vector<float> x(rows * width), add(rows * width), w(width), b(width);
