@@ -11,13 +11,14 @@
 
 #include "core/error.hpp"
 #include "core/parallel.hpp"
+#include "core/vector_clones.hpp"
 
 namespace qv {
 
 namespace {
 
 constexpr std::size_t kMinChunk = 1024;
-constexpr std::size_t kBlockCells = 12;
+constexpr std::size_t kBlockCells = 16;
 
 std::string quoted(const std::string& s) { return Json(s).dump(); }
 
@@ -124,6 +125,30 @@ void layer_norm_rows(const float* in, float* out, std::size_t rows, std::size_t 
 
 namespace {
 
+// Row operations of the encoder's own loops, one element at a time in the
+// order written (no sums are reordered).
+QV_VECTOR_CLONES
+void embed_row(const float* __restrict w, float v, const float* __restrict e, const float* __restrict b,
+               float* __restrict y, std::size_t d) {
+  for (std::size_t k = 0; k < d; ++k) y[k] = (w[k] * v + e[k]) + b[k];
+}
+
+QV_VECTOR_CLONES
+void project_row(float r, float v, const float* __restrict a, const float* __restrict b, const float* __restrict c,
+                 float* __restrict p, std::size_t m) {
+  for (std::size_t k = 0; k < m; ++k) p[k] = r * (v * a[k] + b[k]) + c[k];
+}
+
+QV_VECTOR_CLONES
+void add_row(float* __restrict y, const float* __restrict x, std::size_t d) {
+  for (std::size_t k = 0; k < d; ++k) y[k] = y[k] + x[k];
+}
+
+QV_VECTOR_CLONES
+void scale_row(float* __restrict y, float f, std::size_t d) {
+  for (std::size_t k = 0; k < d; ++k) y[k] *= f;
+}
+
 // A first-layer token is v·g + c (g the value weight, c its marker's
 // embedding plus the value bias), so its normalised projection is
 //   r(v)·(v·A + B) + C,   r(v) = 1 / sqrt((v²·G + 2v·H + J) / d + eps),
@@ -178,10 +203,37 @@ void first_layer_projection(const Px9Encoder& enc, std::span<const std::uint64_t
       f.b[i * rows + r] = static_cast<float>(b);
     }
   }
+  // A query's values part is sum_j w_j·(r_j·(v_j·A + B_j) + C) for each head:
+  // with the output projection W applied, the columns W·A per head (taking
+  // sum_j w_j·r_j·v_j), W·B_j per head and key (taking w_j·r_j), and the bias
+  // W·C + b, the weights summing to 1.
+  const std::size_t heads = enc.n_heads, hd = enc.head_dim, ldc = heads * (n + 1);
+  const float* wo = L.out_proj_weight.data();
+  f.fold_weight.assign(d * ldc, 0.0f);
+  f.fold_bias.assign(d, 0.0f);
+  for (std::size_t k = 0; k < d; ++k) {
+    const float* wr = wo + k * d;
+    double bias = L.out_proj_bias[k];
+    for (std::size_t m = 0; m < d; ++m) bias += static_cast<double>(wr[m]) * f.c[2 * d + m];
+    f.fold_bias[k] = static_cast<float>(bias);
+    for (std::size_t t = 0; t < heads; ++t) {
+      double u = 0.0;
+      for (std::size_t m = t * hd; m < (t + 1) * hd; ++m) u += static_cast<double>(wr[m]) * f.a[2 * d + m];
+      f.fold_weight[k * ldc + t] = static_cast<float>(u);
+      for (std::size_t i = 0; i < n; ++i) {
+        const float* b = f.b.data() + i * rows + 2 * d;
+        double tv = 0.0;
+        for (std::size_t m = t * hd; m < (t + 1) * hd; ++m) tv += static_cast<double>(wr[m]) * b[m];
+        f.fold_weight[k * ldc + heads + t * n + i] = static_cast<float>(tv);
+      }
+    }
+  }
+  f.fold = pack_linear(f.fold_weight, f.fold_bias, d, ldc);
 }
 
+// Queries and keys of each token, and its scale r and r·v for the folded values.
 void project_first_layer(const FirstLayerProjection& f, const float* values, std::size_t cells, std::size_t n,
-                         std::size_t d, float eps, float* proj) {
+                         std::size_t d, float eps, float* proj, float* scale, float* scaled_value) {
   const std::size_t rows = 3 * d;
   const double inv_d = 1.0 / static_cast<double>(d);
   for (std::size_t t = 0; t < cells * n; ++t) {
@@ -191,8 +243,9 @@ void project_first_layer(const FirstLayerProjection& f, const float* values, std
     const float r = static_cast<float>(1.0 / std::sqrt(var + static_cast<double>(eps)));
     const float vf = values[t];
     const float* b = f.b.data() + i * rows;
-    float* p = proj + t * rows;
-    for (std::size_t k = 0; k < rows; ++k) p[k] = r * (vf * f.a[k] + b[k]) + f.c[k];
+    project_row(r, vf, f.a.data(), b, f.c.data(), proj + t * rows, 2 * d);
+    scale[t] = r;
+    scaled_value[t] = r * vf;
   }
 }
 
@@ -213,6 +266,9 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
   s.ffh.resize(rows_max * ff);
   s.weights.resize(n * n);
   s.pooled.resize(block * ff);
+  s.r.resize(rows_max);
+  s.rv.resize(rows_max);
+  s.coef.resize(rows_max * enc.n_heads * (n + 1));
   const Px9Kernels& K = *enc.kernels;
   const float inv_n = 1.0f / static_cast<float>(n);
   const float eps = enc.layer_norm_eps;
@@ -227,8 +283,7 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
       for (std::size_t i = 0; i < n; ++i) {
         const float v = values[(c0 + c) * n + i];
         const float* emb = enc.marker_embedding.data() + tokens[i] * d;
-        float* xr = x + (c * n + i) * d;
-        for (std::size_t k = 0; k < d; ++k) xr[k] = (enc.value_weight[k] * v + emb[k]) + enc.value_bias[k];
+        embed_row(enc.value_weight.data(), v, emb, enc.value_bias.data(), x + (c * n + i) * d, d);
       }
     }
     // The feed-forward output waiting to be added to x: each residual is
@@ -237,16 +292,16 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
     for (std::size_t li = 0; li < enc.layers.size(); ++li) {
       const EncoderLayer& L = enc.layers[li];
       if (li == 0) {
-        project_first_layer(s.first, values.data() + c0 * n, bc, n, d, eps, s.proj.data());
+        project_first_layer(s.first, values.data() + c0 * n, bc, n, d, eps, s.proj.data(), s.r.data(), s.rv.data());
+        K.attention_fold(s.proj.data(), bc, n, d, enc.n_heads, s.r.data(), s.rv.data(), s.weights.data(),
+                         s.coef.data());
+        K.linear(s.coef.data(), rows, s.first.fold, s.out.data(), d);
       } else {
         K.add_layer_norm(x, pending, s.h.data(), rows, d, eps, L.norm1_weight.data(), L.norm1_bias.data());
         K.linear(s.h.data(), rows, L.in_proj, s.proj.data(), 3 * d);
+        K.attention(s.proj.data(), bc, n, d, enc.n_heads, s.weights.data(), s.attn.data());
+        K.linear(s.attn.data(), rows, L.out_proj, s.out.data(), d);
       }
-      // Attention within each cell.
-      for (std::size_t c = 0; c < bc; ++c) {
-        K.attention(s.proj.data() + c * n * 3 * d, n, d, enc.n_heads, s.weights.data(), s.attn.data() + c * n * d);
-      }
-      K.linear(s.attn.data(), rows, L.out_proj, s.out.data(), d);
       K.add_layer_norm(x, s.out.data(), s.h.data(), rows, d, eps, L.norm2_weight.data(), L.norm2_bias.data());
       K.linear_gelu(s.h.data(), rows, L.linear1, s.ffh.data(), ff);
       if (li + 1 < enc.layers.size()) {
@@ -259,11 +314,9 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
       for (std::size_t c = 0; c < bc; ++c) {
         float* m = s.pooled.data() + c * ff;
         const float* fr = s.ffh.data() + c * n * ff;
-        for (std::size_t u = 0; u < ff; ++u) m[u] = fr[u];
-        for (std::size_t i = 1; i < n; ++i) {
-          for (std::size_t u = 0; u < ff; ++u) m[u] += fr[i * ff + u];
-        }
-        for (std::size_t u = 0; u < ff; ++u) m[u] *= inv_n;
+        std::copy(fr, fr + ff, m);
+        for (std::size_t i = 1; i < n; ++i) add_row(m, fr + i * ff, ff);
+        scale_row(m, inv_n, ff);
       }
       K.linear(s.pooled.data(), bc, L.linear2, s.out.data(), d);
       pending = s.out.data();
@@ -273,15 +326,10 @@ void encode_chunk(const Px9Encoder& enc, std::span<const std::uint64_t> tokens, 
     for (std::size_t c = 0; c < bc; ++c) {
       float* e = embeddings.data() + (c0 + c) * d;
       const float* xr = x + c * n * d;
-      for (std::size_t k = 0; k < d; ++k) e[k] = xr[k];
-      for (std::size_t i = 1; i < n; ++i) {
-        for (std::size_t k = 0; k < d; ++k) e[k] += xr[i * d + k];
-      }
-      for (std::size_t k = 0; k < d; ++k) e[k] *= inv_n;
-      if (pending) {
-        const float* o = pending + c * d;
-        for (std::size_t k = 0; k < d; ++k) e[k] = e[k] + o[k];
-      }
+      std::copy(xr, xr + d, e);
+      for (std::size_t i = 1; i < n; ++i) add_row(e, xr + i * d, d);
+      scale_row(e, inv_n, d);
+      if (pending) add_row(e, pending + c * d, d);
     }
   }
 }

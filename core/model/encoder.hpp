@@ -59,14 +59,19 @@ struct FirstLayerProjection {
   std::vector<float> b;      // per token, 3d
   std::vector<double> h, j;  // per token
   double g = 0.0;
+  // The attention's values and output projection in one: a query's output
+  // is this layer applied to its folded attention weights.
+  std::vector<float> fold_weight, fold_bias;
+  PackedLinear fold;
 };
 
 // Working memory of one worker, sized on first use and then reused.
 struct EncoderScratch {
   FirstLayerProjection first;
   std::vector<float> x, h, proj, attn, out, ffh;
-  std::vector<float> weights;  // n x n attention weights of one cell and head
-  std::vector<float> pooled;   // per cell: the last layer's mean hidden values
+  std::vector<float> r, rv, coef;  // the first layer's per-token scales and folded weights
+  std::vector<float> weights;      // n x n attention weights of one cell and head
+  std::vector<float> pooled;       // per cell: the last layer's mean hidden values
 };
 
 // Cells of one chunk: values hold whole cells of n, embeddings the same cells of d.

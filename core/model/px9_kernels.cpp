@@ -78,8 +78,11 @@ void gelu_portable(float* x, std::size_t count) {
   }
 }
 
-void attention_portable(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a) {
+// With fold (r and rv given), coef gets the folded weights instead of a.
+void attention_one_cell(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a,
+                        const float* r = nullptr, const float* rv = nullptr, float* coef = nullptr) {
   const std::size_t hd = d / n_heads;
+  const std::size_t ldc = n_heads * (n + 1);
   const float scale = 1.0f / std::sqrt(static_cast<float>(hd));
   for (std::size_t t = 0; t < n_heads; ++t) {
     const std::size_t qo = t * hd, ko = d + t * hd, vo = 2 * d + t * hd;
@@ -101,6 +104,14 @@ void attention_portable(const float* p, std::size_t n, std::size_t d, std::size_
       }
       const float inv = 1.0f / sum;
       for (std::size_t j = 0; j < n; ++j) w[j] *= inv;
+      if (coef) {
+        float* cr = coef + i * ldc;
+        float alpha = 0.0f;
+        for (std::size_t j = 0; j < n; ++j) alpha += w[j] * rv[j];
+        cr[t] = alpha;
+        for (std::size_t j = 0; j < n; ++j) cr[n_heads + t * n + j] = w[j] * r[j];
+        continue;
+      }
       float* ar = a + i * d + qo;
       for (std::size_t u = 0; u < hd; ++u) ar[u] = 0.0f;
       for (std::size_t j = 0; j < n; ++j) {
@@ -109,6 +120,19 @@ void attention_portable(const float* p, std::size_t n, std::size_t d, std::size_
         for (std::size_t u = 0; u < hd; ++u) ar[u] += wj * vv[u];
       }
     }
+  }
+}
+
+void attention_portable(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                        float* wbuf, float* a) {
+  for (std::size_t c = 0; c < cells; ++c) attention_one_cell(p + c * n * 3 * d, n, d, n_heads, wbuf, a + c * n * d);
+}
+
+void attention_fold_portable(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                             const float* r, const float* rv, float* wbuf, float* coef) {
+  const std::size_t ldc = n_heads * (n + 1);
+  for (std::size_t c = 0; c < cells; ++c) {
+    attention_one_cell(p + c * n * 3 * d, n, d, n_heads, wbuf, nullptr, r + c * n, rv + c * n, coef + c * n * ldc);
   }
 }
 
@@ -202,14 +226,13 @@ inline __attribute__((always_inline)) void store_avx2(__m256 acc[MR][2], const f
   }
 }
 
-// Four vectors at a time, each series split into its even and odd powers of
-// x^2, so eight short chains of multiply-adds overlap instead of one long one.
-constexpr int kLanesAtOnce = 4;
-
-inline __attribute__((always_inline)) void erf_avx2(__m256d x[kLanesAtOnce]) {
-  __m256d y[kLanesAtOnce], y2[kLanesAtOnce], ev[kLanesAtOnce], od[kLanesAtOnce];
+// N vectors at a time, each series split into its even and odd powers of
+// x^2, so 2N short chains of multiply-adds overlap instead of one long one.
+template <int N>
+inline __attribute__((always_inline)) void erf_avx2(__m256d x[N]) {
+  __m256d y[N], y2[N], ev[N], od[N];
 #pragma GCC unroll 4
-  for (int v = 0; v < kLanesAtOnce; ++v) {
+  for (int v = 0; v < N; ++v) {
     y[v] = _mm256_mul_pd(x[v], x[v]);
     y2[v] = _mm256_mul_pd(y[v], y[v]);
     ev[v] = _mm256_set1_pd(kErf.c[kErfTerms - 2]);
@@ -220,13 +243,13 @@ inline __attribute__((always_inline)) void erf_avx2(__m256d x[kLanesAtOnce]) {
   for (int k = kErfTerms - 4; k >= 0; k -= 2) {
     const __m256d ce = _mm256_set1_pd(kErf.c[k]), co = _mm256_set1_pd(kErf.c[k + 1]);
 #pragma GCC unroll 4
-    for (int v = 0; v < kLanesAtOnce; ++v) {
+    for (int v = 0; v < N; ++v) {
       ev[v] = _mm256_fmadd_pd(ev[v], y2[v], ce);
       od[v] = _mm256_fmadd_pd(od[v], y2[v], co);
     }
   }
 #pragma GCC unroll 4
-  for (int v = 0; v < kLanesAtOnce; ++v) {
+  for (int v = 0; v < N; ++v) {
     __m256d e = _mm256_mul_pd(x[v], _mm256_fmadd_pd(od[v], y[v], ev[v]));
     // Below -2.5, 1 + erf is small enough that the series' cancellation
     // would show in its float rounding.
@@ -245,20 +268,85 @@ inline __attribute__((always_inline)) void erf_avx2(__m256d x[kLanesAtOnce]) {
   }
 }
 
+// Most inputs of the network's GELU lie within 2.5 of zero or far below it.
+// Near zero, 1 + erf(z / sqrt 2) is 1 + z·P(z²), P fitted to erf(z / sqrt 2) / z
+// on |z| <= 2.5 (relative error of 1 + erf under 5e-14), summed in double.
+// Its float rounding is taken only where it is certain: a lane within 1e-12
+// of a rounding boundary is redone with std::erf, so each such lane gets the
+// scalar GELU's bits. Where erf(z / sqrt 2) is -1 in double (z <= -8.5) the
+// scalar's 1 + erf is 0; where 1 + erf rounds to 2 in float (z >= 6), 2.
+// Four lanes that hold anything else take the series.
+constexpr double kErfOverZ[] = {0.797884560802865,       -0.1329807601337867,    0.019947114019793846,
+                                -0.0023746564296918712,  0.0002308693721758929,  -1.8889308059156206e-05,
+                                1.3319344311369796e-06,  -8.24505254014531e-08,  4.545732771131404e-09,
+                                -2.2557188203841995e-10, 1.011282032770325e-11,  -4.041304013843704e-13,
+                                1.3645911820677139e-14,  -3.410591065353307e-16, 4.570093274525508e-18};
+static_assert(sizeof(kErfOverZ) / sizeof(kErfOverZ[0]) == 15);
+constexpr float kNearLimit = 2.5f, kZeroAtOrBelow = -8.5f, kTwoAtOrAbove = 6.0f;
+constexpr double kRoundingMargin = 1e-12;
+constexpr int kQuarters = 4;
+
+inline __attribute__((always_inline)) __m256d erf_term(int k) { return _mm256_set1_pd(kErfOverZ[k]); }
+
 // Sixteen values in place.
 inline __attribute__((always_inline)) void gelu16_avx2(float* p) {
-  __m128 z[kLanesAtOnce];
-  __m256d x[kLanesAtOnce];
+  __m128 z[kQuarters], near[kQuarters], two[kQuarters];
+  __m256d zd[kQuarters], acc[kQuarters], w[kQuarters];
+  int covered = 0, unsure = 0;
 #pragma GCC unroll 4
-  for (int v = 0; v < kLanesAtOnce; ++v) {
+  for (int v = 0; v < kQuarters; ++v) {
     z[v] = _mm_loadu_ps(p + 4 * v);
-    x[v] = _mm256_div_pd(_mm256_cvtps_pd(z[v]), _mm256_set1_pd(M_SQRT2));
+    near[v] = _mm_cmp_ps(_mm_andnot_ps(_mm_set1_ps(-0.0f), z[v]), _mm_set1_ps(kNearLimit), _CMP_LE_OQ);
+    two[v] = _mm_cmp_ps(z[v], _mm_set1_ps(kTwoAtOrAbove), _CMP_GE_OQ);
+    const __m128 zero = _mm_cmp_ps(z[v], _mm_set1_ps(kZeroAtOrBelow), _CMP_LE_OQ);
+    covered |= _mm_movemask_ps(_mm_or_ps(near[v], _mm_or_ps(two[v], zero))) << (4 * v);
+    zd[v] = _mm256_cvtps_pd(z[v]);
+    // Lanes outside the near range are replaced below; the bound keeps their sums finite.
+    w[v] = _mm256_min_pd(_mm256_mul_pd(zd[v], zd[v]), _mm256_set1_pd(double{kNearLimit} * kNearLimit));
   }
-  erf_avx2(x);
+  // Estrin's scheme: four short chains per vector instead of one of 14 steps.
 #pragma GCC unroll 4
-  for (int v = 0; v < kLanesAtOnce; ++v) {
-    const __m128 one_plus = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_set1_pd(1.0), x[v]));
+  for (int v = 0; v < kQuarters; ++v) {
+    const __m256d w2 = _mm256_mul_pd(w[v], w[v]);
+    const __m256d w4 = _mm256_mul_pd(w2, w2);
+    const __m256d w8 = _mm256_mul_pd(w4, w4);
+    __m256d pair[7];
+#pragma GCC unroll 7
+    for (int k = 0; k < 7; ++k) pair[k] = _mm256_fmadd_pd(erf_term(2 * k + 1), w[v], erf_term(2 * k));
+    const __m256d q0 = _mm256_fmadd_pd(pair[1], w2, pair[0]);
+    const __m256d q1 = _mm256_fmadd_pd(pair[3], w2, pair[2]);
+    const __m256d q2 = _mm256_fmadd_pd(pair[5], w2, pair[4]);
+    const __m256d q3 = _mm256_fmadd_pd(erf_term(14), w2, pair[6]);
+    acc[v] = _mm256_fmadd_pd(_mm256_fmadd_pd(q3, w4, q2), w8, _mm256_fmadd_pd(q1, w4, q0));
+  }
+#pragma GCC unroll 4
+  for (int v = 0; v < kQuarters; ++v) {
+    const __m256d o = _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(zd[v], acc[v]));
+    const __m128 below = _mm256_cvtpd_ps(_mm256_mul_pd(o, _mm256_set1_pd(1.0 - kRoundingMargin)));
+    const __m128 above = _mm256_cvtpd_ps(_mm256_mul_pd(o, _mm256_set1_pd(1.0 + kRoundingMargin)));
+    unsure |= _mm_movemask_ps(_mm_and_ps(_mm_cmp_ps(below, above, _CMP_NEQ_UQ), near[v])) << (4 * v);
+    const __m128 one_plus = _mm_blendv_ps(_mm_and_ps(two[v], _mm_set1_ps(2.0f)), below, near[v]);
     _mm_storeu_ps(p + 4 * v, _mm_mul_ps(_mm_mul_ps(z[v], _mm_set1_ps(0.5f)), one_plus));
+  }
+  if (covered != 0xFFFF) {
+    for (int v = 0; v < kQuarters; ++v) {
+      if ((covered >> (4 * v) & 0xF) == 0xF) continue;
+      __m256d x[1] = {_mm256_div_pd(zd[v], _mm256_set1_pd(M_SQRT2))};
+      erf_avx2<1>(x);
+      const __m128 one_plus = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_set1_pd(1.0), x[0]));
+      _mm_storeu_ps(p + 4 * v, _mm_mul_ps(_mm_mul_ps(z[v], _mm_set1_ps(0.5f)), one_plus));
+      unsure &= ~(0xF << (4 * v));
+    }
+  }
+  if (unsure) {
+    alignas(16) float zs[16];
+#pragma GCC unroll 4
+    for (int v = 0; v < kQuarters; ++v) _mm_store_ps(zs + 4 * v, z[v]);
+    for (int l = 0; l < 16; ++l) {
+      if (unsure & (1 << l)) {
+        p[l] = zs[l] * 0.5f * static_cast<float>(1.0 + std::erf(static_cast<double>(zs[l]) / M_SQRT2));
+      }
+    }
   }
 }
 
@@ -271,6 +359,19 @@ void gelu_avx2(float* x, std::size_t count) {
     std::memcpy(t, x + i, m * sizeof(float));
     gelu16_avx2(t);
     std::memcpy(x + i, t, m * sizeof(float));
+  }
+}
+
+// The rows left after the last full tile, in one tile of their own.
+template <int MR, bool kGelu>
+inline __attribute__((always_inline)) void rest_tile_avx2(const float* in, std::size_t m, std::size_t K, const float* w,
+                                                          std::size_t NP, const float* bias, std::size_t width,
+                                                          float* out, std::size_t ldo) {
+  __m256 acc[MR][2];
+  tile_avx2<MR>(in + m * K, K, w, NP, acc);
+  store_avx2<MR>(acc, bias, width, out + m * ldo, ldo);
+  if constexpr (kGelu) {
+    for (int r = 0; r < MR; ++r) gelu_avx2(out + (m + static_cast<std::size_t>(r)) * ldo, width);
   }
 }
 
@@ -292,11 +393,13 @@ void linear_tiles_avx2(const float* in, std::size_t rows, const PackedLinear& p,
         for (int r = 0; r < MR; ++r) gelu_avx2(out + (m + static_cast<std::size_t>(r)) * ldo + n0, width);
       }
     }
-    for (; m < rows; ++m) {
-      __m256 acc[1][2];
-      tile_avx2<1>(in + m * K, K, w, NP, acc);
-      store_avx2<1>(acc, p.bias + n0, width, out + m * ldo + n0, ldo);
-      if constexpr (kGelu) gelu_avx2(out + m * ldo + n0, width);
+    switch (rows - m) {
+      case 5: rest_tile_avx2<5, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      case 4: rest_tile_avx2<4, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      case 3: rest_tile_avx2<3, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      case 2: rest_tile_avx2<2, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      case 1: rest_tile_avx2<1, kGelu>(in, m, K, w, NP, p.bias + n0, width, out + n0, ldo); break;
+      default: break;
     }
   }
 }
@@ -352,66 +455,195 @@ void add_layer_norm_avx2(float* x, const float* add, float* out, std::size_t row
   }
 }
 
-// Head widths that are a multiple of 8 run in vectors; others take the
-// portable path. A head's keys are transposed once, so each query's scores
-// against all tokens come out of one run of multiply-adds, eight at a time.
-void attention_avx2(const float* p, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf, float* a) {
+inline __attribute__((always_inline)) void transpose8_avx2(__m256 r[8]) {
+  __m256 t[8], u[8];
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    t[2 * i] = _mm256_unpacklo_ps(r[2 * i], r[2 * i + 1]);
+    t[2 * i + 1] = _mm256_unpackhi_ps(r[2 * i], r[2 * i + 1]);
+  }
+#pragma GCC unroll 2
+  for (int i = 0; i < 2; ++i) {
+    u[4 * i] = _mm256_shuffle_ps(t[4 * i], t[4 * i + 2], _MM_SHUFFLE(1, 0, 1, 0));
+    u[4 * i + 1] = _mm256_shuffle_ps(t[4 * i], t[4 * i + 2], _MM_SHUFFLE(3, 2, 3, 2));
+    u[4 * i + 2] = _mm256_shuffle_ps(t[4 * i + 1], t[4 * i + 3], _MM_SHUFFLE(1, 0, 1, 0));
+    u[4 * i + 3] = _mm256_shuffle_ps(t[4 * i + 1], t[4 * i + 3], _MM_SHUFFLE(3, 2, 3, 2));
+  }
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    r[i] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x20);
+    r[i + 4] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x31);
+  }
+}
+
+// Eight cells at a time, one per lane: every step of a cell's attention is
+// then a plain vector operation, with no sums across lanes and no padding of
+// short token sets. Lanes past the last cell repeat it and are not stored.
+// Head widths that are not a multiple of 8 take the portable path.
+// With kFold, the values are not read and coef gets the folded weights.
+template <bool kFold>
+void attention_cells_avx2(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                          float* wbuf, float* a, const float* r, const float* rv, float* coef) {
   const std::size_t hd = d / n_heads;
-  if (hd % 8 != 0) {
-    attention_portable(p, n, d, n_heads, wbuf, a);
+  if (hd % 8 != 0 || n == 0) {
+    if constexpr (kFold) {
+      attention_fold_portable(p, cells, n, d, n_heads, r, rv, wbuf, coef);
+    } else {
+      attention_portable(p, cells, n, d, n_heads, wbuf, a);
+    }
     return;
   }
-  const float scale = 1.0f / std::sqrt(static_cast<float>(hd));
-  const __m256 vscale = _mm256_set1_ps(scale);
+  const std::size_t ldc = n_heads * (n + 1);
+  constexpr std::size_t kLanes = 8;
+  const __m256 scale = _mm256_set1_ps(1.0f / std::sqrt(static_cast<float>(hd)));
   const std::size_t row = 3 * d;
-  const std::size_t np = (n + 7) / 8 * 8;
-  thread_local std::vector<float> kt, sc;
-  if (kt.size() < hd * np) kt.resize(hd * np);
-  if (sc.size() < np) sc.resize(np);
-  for (std::size_t t = 0; t < n_heads; ++t) {
-    const std::size_t qo = t * hd, ko = d + t * hd, vo = 2 * d + t * hd;
-    for (std::size_t u = 0; u < hd; ++u) {
-      float* kr = kt.data() + u * np;
-      for (std::size_t j = 0; j < n; ++j) kr[j] = p[j * row + ko + u];
-      for (std::size_t j = n; j < np; ++j) kr[j] = 0.0f;
+  const std::size_t ni = (n + 1) / 2 * 2, nj = (n + 3) / 4 * 4;
+  struct alignas(32) Vector8 {
+    float f[8];
+  };
+  thread_local std::vector<Vector8> buf;
+  const std::size_t need = (ni + nj + n + ni) * hd + ni * nj + 2 * n;
+  if (buf.size() < need) buf.resize(need);
+  __m256* q = reinterpret_cast<__m256*>(buf.data());  // __m256 may alias any type
+  __m256* k = q + ni * hd;
+  __m256* v = k + nj * hd;
+  __m256* o = v + n * hd;
+  __m256* s = o + ni * hd;
+  __m256* rt = s + ni * nj;  // r and rv of each key, one lane per cell
+  __m256* rvt = rt + n;
+  for (std::size_t i = n * hd; i < ni * hd; ++i) q[i] = _mm256_setzero_ps();
+  for (std::size_t i = n * hd; i < nj * hd; ++i) k[i] = _mm256_setzero_ps();
+  for (std::size_t g0 = 0; g0 < cells; g0 += kLanes) {
+    const std::size_t lanes = std::min(kLanes, cells - g0);
+    const float* base[kLanes];
+    for (std::size_t l = 0; l < kLanes; ++l) base[l] = p + (g0 + std::min(l, lanes - 1)) * n * row;
+    if constexpr (kFold) {
+      for (std::size_t j = 0; j < n; ++j) {
+        alignas(32) float rl[kLanes], rvl[kLanes];
+        for (std::size_t l = 0; l < kLanes; ++l) {
+          const std::size_t c = g0 + std::min(l, lanes - 1);
+          rl[l] = r[c * n + j];
+          rvl[l] = rv[c * n + j];
+        }
+        rt[j] = _mm256_load_ps(rl);
+        rvt[j] = _mm256_load_ps(rvl);
+      }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-      const float* q = p + i * row + qo;
-      float* w = wbuf + i * n;
-      for (std::size_t j0 = 0; j0 < np; j0 += 8) {
-        // Four short chains (hd is a multiple of 8) instead of one long one.
-        __m256 acc[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
-        const float* kc = kt.data() + j0;
-        for (std::size_t u = 0; u < hd; u += 4) {
-#pragma GCC unroll 4
-          for (std::size_t r = 0; r < 4; ++r) {
-            acc[r] = _mm256_fmadd_ps(_mm256_set1_ps(q[u + r]), _mm256_loadu_ps(kc + (u + r) * np), acc[r]);
+    for (std::size_t t = 0; t < n_heads; ++t) {
+      __m256* const parts[3] = {q, k, v};
+      for (std::size_t i = 0; i < n; ++i) {
+        for (int part = 0; part < (kFold ? 2 : 3); ++part) {
+          const std::size_t off = i * row + static_cast<std::size_t>(part) * d + t * hd;
+          for (std::size_t f = 0; f < hd; f += 8) {
+            __m256 r[8];
+#pragma GCC unroll 8
+            for (std::size_t l = 0; l < kLanes; ++l) r[l] = _mm256_loadu_ps(base[l] + off + f);
+            transpose8_avx2(r);
+#pragma GCC unroll 8
+            for (std::size_t e = 0; e < 8; ++e) parts[part][i * hd + f + e] = r[e];
           }
         }
-        const __m256 dot = _mm256_add_ps(_mm256_add_ps(acc[0], acc[1]), _mm256_add_ps(acc[2], acc[3]));
-        _mm256_storeu_ps(sc.data() + j0, _mm256_mul_ps(dot, vscale));
       }
-      float mx = -std::numeric_limits<float>::infinity();
-      for (std::size_t j = 0; j < n; ++j) mx = std::max(mx, sc[j]);
-      for (std::size_t j = n; j < np; ++j) sc[j] = -std::numeric_limits<float>::infinity();
-      const __m256 vmx = _mm256_set1_ps(mx);
-      for (std::size_t j0 = 0; j0 < np; j0 += 8) {
-        _mm256_storeu_ps(sc.data() + j0, Sleef_expf8_u10avx2(_mm256_sub_ps(_mm256_loadu_ps(sc.data() + j0), vmx)));
-      }
-      float sum = 0.0f;
-      for (std::size_t j = 0; j < n; ++j) sum += sc[j];
-      const float inv = 1.0f / sum;
-      for (std::size_t j = 0; j < n; ++j) w[j] = sc[j] * inv;
-      float* ar = a + i * d + qo;
-      for (std::size_t u = 0; u < hd; u += 8) {
-        __m256 acc = _mm256_setzero_ps();
-        for (std::size_t j = 0; j < n; ++j) {
-          acc = _mm256_fmadd_ps(_mm256_set1_ps(w[j]), _mm256_loadu_ps(p + j * row + vo + u), acc);
+      // Scores, two queries by four keys at a time; each a sum over the head
+      // in ascending order.
+      for (std::size_t i0 = 0; i0 < ni; i0 += 2) {
+        for (std::size_t j0 = 0; j0 < nj; j0 += 4) {
+          __m256 acc[2][4];
+#pragma GCC unroll 2
+          for (int ii = 0; ii < 2; ++ii) {
+#pragma GCC unroll 4
+            for (int jj = 0; jj < 4; ++jj) acc[ii][jj] = _mm256_setzero_ps();
+          }
+          const __m256* q0 = q + i0 * hd;
+          const __m256* k0 = k + j0 * hd;
+          for (std::size_t u = 0; u < hd; ++u) {
+            const __m256 qa = q0[u], qb = q0[hd + u];
+#pragma GCC unroll 4
+            for (std::size_t jj = 0; jj < 4; ++jj) {
+              const __m256 kv = k0[jj * hd + u];
+              acc[0][jj] = _mm256_fmadd_ps(qa, kv, acc[0][jj]);
+              acc[1][jj] = _mm256_fmadd_ps(qb, kv, acc[1][jj]);
+            }
+          }
+#pragma GCC unroll 2
+          for (std::size_t ii = 0; ii < 2; ++ii) {
+#pragma GCC unroll 4
+            for (std::size_t jj = 0; jj < 4; ++jj) s[(i0 + ii) * nj + j0 + jj] = _mm256_mul_ps(acc[ii][jj], scale);
+          }
         }
-        _mm256_storeu_ps(ar + u, acc);
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        __m256* si = s + i * nj;
+        __m256 mx = si[0];
+        for (std::size_t j = 1; j < n; ++j) mx = _mm256_max_ps(mx, si[j]);
+        __m256 sum = _mm256_setzero_ps();
+        for (std::size_t j = 0; j < n; ++j) {
+          si[j] = Sleef_expf8_u10avx2(_mm256_sub_ps(si[j], mx));
+          sum = _mm256_add_ps(sum, si[j]);
+        }
+        const __m256 inv = _mm256_div_ps(_mm256_set1_ps(1.0f), sum);
+        for (std::size_t j = 0; j < n; ++j) si[j] = _mm256_mul_ps(si[j], inv);
+        if constexpr (kFold) {
+          alignas(32) float lane[kLanes];
+          const auto put = [&](__m256 value, std::size_t col) {
+            _mm256_store_ps(lane, value);
+            for (std::size_t l = 0; l < lanes; ++l) coef[((g0 + l) * n + i) * ldc + col] = lane[l];
+          };
+          __m256 alpha = _mm256_setzero_ps();
+          for (std::size_t j = 0; j < n; ++j) alpha = _mm256_add_ps(alpha, _mm256_mul_ps(si[j], rvt[j]));
+          put(alpha, t);
+          for (std::size_t j = 0; j < n; ++j) put(_mm256_mul_ps(si[j], rt[j]), n_heads + t * n + j);
+        }
+      }
+      if constexpr (kFold) continue;
+      // Weighted values, two queries by four head positions at a time, keys
+      // in ascending order.
+      for (std::size_t i0 = 0; i0 < ni; i0 += 2) {
+        const __m256* w0 = s + i0 * nj;
+        for (std::size_t u0 = 0; u0 < hd; u0 += 4) {
+          __m256 acc[2][4];
+#pragma GCC unroll 2
+          for (int ii = 0; ii < 2; ++ii) {
+#pragma GCC unroll 4
+            for (int uu = 0; uu < 4; ++uu) acc[ii][uu] = _mm256_setzero_ps();
+          }
+          for (std::size_t j = 0; j < n; ++j) {
+            const __m256 wa = w0[j], wb = w0[nj + j];
+#pragma GCC unroll 4
+            for (std::size_t uu = 0; uu < 4; ++uu) {
+              const __m256 vv = v[j * hd + u0 + uu];
+              acc[0][uu] = _mm256_fmadd_ps(wa, vv, acc[0][uu]);
+              acc[1][uu] = _mm256_fmadd_ps(wb, vv, acc[1][uu]);
+            }
+          }
+#pragma GCC unroll 2
+          for (std::size_t ii = 0; ii < 2; ++ii) {
+#pragma GCC unroll 4
+            for (std::size_t uu = 0; uu < 4; ++uu) o[(i0 + ii) * hd + u0 + uu] = acc[ii][uu];
+          }
+        }
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t f = 0; f < hd; f += 8) {
+          __m256 r[8];
+#pragma GCC unroll 8
+          for (std::size_t e = 0; e < 8; ++e) r[e] = o[i * hd + f + e];
+          transpose8_avx2(r);
+          for (std::size_t l = 0; l < lanes; ++l) _mm256_storeu_ps(a + (g0 + l) * n * d + i * d + t * hd + f, r[l]);
+        }
       }
     }
   }
+}
+
+void attention_avx2(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads, float* wbuf,
+                    float* a) {
+  attention_cells_avx2<false>(p, cells, n, d, n_heads, wbuf, a, nullptr, nullptr, nullptr);
+}
+
+void attention_fold_avx2(const float* p, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                         const float* r, const float* rv, float* wbuf, float* coef) {
+  attention_cells_avx2<true>(p, cells, n, d, n_heads, wbuf, nullptr, r, rv, coef);
 }
 
 QV_TARGET_END()
@@ -463,12 +695,14 @@ void linear_gelu_avx512(const float* in, std::size_t rows, const PackedLinear& p
 }
 #endif  // QV_PX9_VECTOR_KERNELS
 
-const Px9Kernels kPortable{"portable",         linear_portable,         gelu_portable,
-                           attention_portable, add_layer_norm_portable, linear_gelu_portable};
+const Px9Kernels kPortable{"portable",          linear_portable,         gelu_portable,
+                           attention_portable,  attention_fold_portable, add_layer_norm_portable,
+                           linear_gelu_portable};
 #if QV_PX9_VECTOR_KERNELS
-const Px9Kernels kAvx2{"avx2-fma", linear_avx2, gelu_avx2, attention_avx2, add_layer_norm_avx2, linear_gelu_avx2};
-const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2,         gelu_avx512,
-                            attention_avx2,         add_layer_norm_avx2, linear_gelu_avx512};
+const Px9Kernels kAvx2{"avx2-fma",          linear_avx2,         gelu_avx2,       attention_avx2,
+                       attention_fold_avx2, add_layer_norm_avx2, linear_gelu_avx2};
+const Px9Kernels kAvx512Erf{"avx2-fma, avx512 erf", linear_avx2,         gelu_avx512,       attention_avx2,
+                            attention_fold_avx2,    add_layer_norm_avx2, linear_gelu_avx512};
 #endif
 
 }  // namespace

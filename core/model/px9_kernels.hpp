@@ -3,9 +3,10 @@
 // GELU with its error function in double precision.
 //
 // px9_kernels() picks, once per process, an AVX2+FMA version when the CPU has
-// it and the portable one otherwise (the AVX2 error function sums its series
-// in double for -2.5 <= x <= 3 and calls std::erf beyond); the same choice serves every block, so
-// equal inputs give equal bits within a process.
+// it and the portable one otherwise (the AVX2 GELU gives the scalar's bits for
+// |z| <= 2.5, z <= -8.5 and z >= 6, and within one float step elsewhere); the
+// same choice serves every block, so equal inputs give equal bits within a
+// process.
 #pragma once
 
 #include <cstddef>
@@ -35,9 +36,17 @@ struct Px9Kernels {
   void (*linear)(const float* in, std::size_t rows, const PackedLinear& p, float* out, std::size_t ldo);
   // x[i] = x[i] * 0.5 * (1 + erf(x[i] / sqrt 2)), erf and the division in double.
   void (*gelu)(float* x, std::size_t count);
-  // Self-attention of one cell: proj holds n rows of 3d (queries, keys,
-  // values); out gets n rows of d; w is n x n scratch.
-  void (*attention)(const float* proj, std::size_t n, std::size_t d, std::size_t n_heads, float* w, float* out);
+  // Self-attention within each of `cells` cells: proj holds n rows of 3d
+  // (queries, keys, values) per cell; out gets n rows of d per cell; w is
+  // n x n scratch. A cell's outputs depend only on its own rows.
+  void (*attention)(const float* proj, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads, float* w,
+                    float* out);
+  // The first layer's attention weights folded with its values: per cell c,
+  // query i and head t, coef[(c·n + i)·ldc + t] = sum over keys j of
+  // w_tij·rv[c·n + j] and coef[(c·n + i)·ldc + H + t·n + j] = w_tij·r[c·n + j],
+  // ldc = H·(n + 1). Only the queries and keys of proj are read.
+  void (*attention_fold)(const float* proj, std::size_t cells, std::size_t n, std::size_t d, std::size_t n_heads,
+                         const float* r, const float* rv, float* w, float* coef);
   // x[r] = x[r] + add[r] when add is given, then out[r] = the layer
   // normalisation of x[r] (biased variance), for rows of `width`.
   void (*add_layer_norm)(float* x, const float* add, float* out, std::size_t rows, std::size_t width, float eps,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "core/error.hpp"
@@ -303,6 +304,78 @@ TEST(Px9Kernels, GeluWithinOneStepOfScalarOnADenseGrid) {
       const float want = gelu_exact(xs[i]);
       const bool near = y[i] == want || y[i] == std::nextafter(want, 1e30f) || y[i] == std::nextafter(want, -1e30f);
       if (!near && off++ < 5) ADD_FAILURE() << k->name << " at " << xs[i] << ": " << y[i] << " vs " << want;
+    }
+  }
+}
+
+// Near zero and in both tails the vector GELU takes its float rounding only
+// where it is certain, so it gives the scalar's bits there, also when other
+// lanes of the same vectors take the series (every seventh value here).
+TEST(Px9Kernels, GeluGivesTheScalarBitsNearZeroAndInTheTails) {
+  std::vector<float> exact;
+  for (int i = -25000; i <= 25000; ++i) exact.push_back(static_cast<float>(i) * 1e-4f);
+  for (int i = 0; i <= 3000; ++i) exact.push_back(-8.5f - static_cast<float>(i) * 0.01f);
+  for (int i = 0; i <= 3000; ++i) exact.push_back(6.0f + static_cast<float>(i) * 0.03f);
+  for (float edge : {2.5f, -2.5f, -8.5f, 6.0f}) {
+    exact.push_back(edge);
+    exact.push_back(std::nextafter(edge, 0.0f));
+    exact.push_back(std::nextafter(edge, edge * 2.0f));
+  }
+  exact.push_back(1e-30f);
+  exact.push_back(-1e-30f);
+  exact.push_back(std::numeric_limits<float>::infinity());
+  std::vector<float> xs;
+  std::vector<bool> series;
+  for (std::size_t i = 0; i < exact.size(); ++i) {
+    if (i % 7 == 3) {
+      xs.push_back(-3.1f - static_cast<float>(i % 50) * 0.05f);
+      series.push_back(true);
+    }
+    xs.push_back(exact[i]);
+    series.push_back(false);
+  }
+  for (const Px9Kernels* k : px9_available_kernels()) {
+    std::vector<float> y = xs;
+    k->gelu(y.data(), y.size());
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      const float want = gelu_exact(xs[i]);
+      const bool ok = series[i] ? std::fabs(y[i] - want) <= std::fabs(std::nextafter(want, 0.0f) - want) * 1.01f
+                                : std::memcmp(&y[i], &want, sizeof(float)) == 0;
+      if (!ok && off++ < 5) ADD_FAILURE() << k->name << " at " << xs[i] << ": " << y[i] << " vs " << want;
+    }
+  }
+}
+
+// The folded attention gives a query's weights over the keys, so with r = 1
+// they reproduce the attention's weighted values, and the per-head term is
+// the weighted sum of rv. Eleven cells: one full group of eight lanes and a
+// short one; five tokens.
+TEST(Px9Kernels, FoldedAttentionWeightsReproduceTheAttention) {
+  const std::size_t cells = 11, n = 5, d = 128, heads = 4, hd = d / heads, ldc = heads * (n + 1);
+  std::vector<float> proj(cells * n * 3 * d), r(cells * n, 1.0f), rv(cells * n);
+  for (std::size_t i = 0; i < proj.size(); ++i) proj[i] = std::sin(static_cast<float>(i) * 0.37f) * 1.5f;
+  for (std::size_t i = 0; i < rv.size(); ++i) rv[i] = static_cast<float>(i % 7) - 2.5f;
+  for (const Px9Kernels* k : px9_available_kernels()) {
+    SCOPED_TRACE(k->name);
+    std::vector<float> w(n * n), attn(cells * n * d), coef(cells * n * ldc, -1.0f);
+    k->attention(proj.data(), cells, n, d, heads, w.data(), attn.data());
+    k->attention_fold(proj.data(), cells, n, d, heads, r.data(), rv.data(), w.data(), coef.data());
+    for (std::size_t c = 0; c < cells; ++c) {
+      for (std::size_t i = 0; i < n; ++i) {
+        const float* cr = coef.data() + (c * n + i) * ldc;
+        for (std::size_t t = 0; t < heads; ++t) {
+          double alpha = 0.0;
+          for (std::size_t j = 0; j < n; ++j) alpha += cr[heads + t * n + j] * rv[c * n + j];
+          EXPECT_NEAR(cr[t], alpha, 1e-5) << c << " " << i << " " << t;
+          for (std::size_t u = 0; u < hd; ++u) {
+            double want = 0.0;
+            for (std::size_t j = 0; j < n; ++j)
+              want += cr[heads + t * n + j] * proj[(c * n + j) * 3 * d + 2 * d + t * hd + u];
+            EXPECT_NEAR(attn[(c * n + i) * d + t * hd + u], want, 1e-5) << c << " " << i << " " << t << " " << u;
+          }
+        }
+      }
     }
   }
 }
