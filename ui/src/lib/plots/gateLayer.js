@@ -1,27 +1,56 @@
 // Gates on a two-parameter plot: shapes, handles, labels, the gate being
 // drawn and proposed gates.
-import { Graphics } from '$lib/platform/pixi.js';
+//
+// A gate's pixel shape is its data points mapped through the view, and a pan
+// or zoom changes that mapping by a scale and a shift per axis. So the shapes
+// are drawn once for a view and then only moved and scaled (their strokes keep
+// their pixel width); labels and handles, which keep their pixel size and stay
+// inside the plot area, are placed again, each drawn once.
+import { Container, Graphics, SmoothGraphics } from '$lib/platform/pixi.js';
 import { TextPool } from './textPool.js';
 import { clearOfPills, gatePixelGeometry, gateLabelAnchor, labelPill, quadrantLabelBox } from './geometry.js';
 import { gateHandles } from './drawing.js';
 import { colorNumber, DARK_PLOT_THEME } from './theme.js';
 
+/** The pixel box `r` (drawn at view `a`) as it lies in view `b` of the same viewport. */
+export function movedBox(r, v, a, b) {
+  const kx = b.sx / a.sx;
+  const ky = b.sy / a.sy;
+  const bottom = v.y + v.height;
+  return {
+    x: v.x + b.ox + (r.x - v.x - a.ox) * kx,
+    y: bottom - b.oy - (bottom - a.oy - r.y) * ky,
+    width: r.width * kx,
+    height: r.height * ky
+  };
+}
+
 export class GateLayer {
-  #shapes = new Graphics();
-  #pills = new Graphics();
+  #shapes = new SmoothGraphics();
+  #handles = new Container();
   #temp = new Graphics();
+  #pills = new Container();
   #container;
   #pool;
   #renderer;
   #placed = [];
+  /** the view the shapes were drawn in ({sx, sy, ox, oy} and the viewport) */
+  #drawnAt = null;
+  #now = { sx: 1, sy: 1, ox: 0, oy: 0 };
+  /** labels and handles of the last update, placed again per frame */
+  #labels = [];
+  #handleList = [];
+  #tempShown = false;
   entries = [];
   transform = null;
   theme = DARK_PLOT_THEME;
+  /** times the shapes were drawn again (a pan or zoom draws none; the benchmark reads it) */
+  rebuilds = 0;
 
   constructor(container, renderer) {
     this.#container = container;
     this.#renderer = renderer;
-    container.addChild(this.#shapes, this.#temp, this.#pills);
+    container.addChild(this.#shapes, this.#handles, this.#temp, this.#pills);
     this.#pool = new TextPool(container);
   }
   setGates(entries) {
@@ -33,27 +62,6 @@ export class GateLayer {
   setTransform(t) {
     this.transform = t;
   }
-  #text(s) {
-    const t = this.#pool.get(s, 11, this.theme.textColor, 'center');
-    t.anchor.set(0.5, 0.5);
-    return t;
-  }
-  #label(text, at, color, viewport) {
-    const t = this.#text(text);
-    let pill = labelPill(at, t.width, t.height, viewport);
-    if (!pill) {
-      t.visible = false;
-      return;
-    }
-    // labels of nested or neighbouring gates would otherwise sit on each other
-    pill = clearOfPills(pill, this.#placed, viewport);
-    this.#placed.push(pill);
-    this.#pills
-      .roundRect(pill.x, pill.y, pill.width, pill.height, pill.radius)
-      .fill({ color: this.theme.plotBackgroundColor, alpha: 0.85 })
-      .stroke({ width: 1, color, alpha: 0.9 });
-    t.position.set(pill.textX, pill.textY);
-  }
   /** The label pills of the last update, in drawing order. */
   labelBoxes() {
     return this.#placed.map(({ x, y, width, height }) => ({ x, y, width, height }));
@@ -62,64 +70,153 @@ export class GateLayer {
     // a proposed boundary is shown, not edited
     return hit(this.entries.filter((e) => !e.proposed), pixel, this.transform);
   }
+
+  /** A label: its text and its pill (drawn once at the origin, then moved). */
+  #makeLabel(text, color) {
+    const t = this.#pool.get(text, 11, this.theme.textColor, 'center');
+    t.anchor.set(0.5, 0.5);
+    const size = labelPill({ x: 0, y: 0 }, t.width, t.height, { x: 0, y: 0, width: Infinity, height: Infinity });
+    const pill = new Graphics();
+    if (size) {
+      pill
+        .roundRect(0, 0, size.width, size.height, size.radius)
+        .fill({ color: this.theme.plotBackgroundColor, alpha: 0.85 })
+        .stroke({ width: 1, color, alpha: 0.9 });
+    }
+    this.#pills.addChild(pill);
+    return { text: t, pill };
+  }
+  /** Puts a label at `at` (or hides it), clear of the labels placed before it. */
+  #placeLabel(label, at, viewport) {
+    const t = label.text;
+    let pill = at && labelPill(at, t.width, t.height, viewport);
+    if (!pill) {
+      t.visible = false;
+      label.pill.visible = false;
+      return;
+    }
+    // labels of nested or neighbouring gates would otherwise sit on each other
+    pill = clearOfPills(pill, this.#placed, viewport);
+    this.#placed.push(pill);
+    t.visible = true;
+    label.pill.visible = true;
+    label.pill.position.set(pill.x, pill.y);
+    t.position.set(pill.textX, pill.textY);
+  }
+
+  /** Draws every shape for the view as it is, and makes the labels and handles. */
   update() {
+    this.rebuilds += 1;
     const g = this.#shapes.clear();
-    this.#pills.clear();
-    this.#placed = [];
+    g.position.set(0, 0);
+    g.scale.set(1, 1);
+    for (const p of this.#pills.removeChildren()) p.destroy();
+    for (const h of this.#handles.removeChildren()) h.destroy();
+    this.#labels = [];
+    this.#handleList = [];
     this.#pool.begin();
     const tr = this.transform;
-    if (!tr) return this.#pool.end();
-    const v = tr.getViewport();
+    this.#drawnAt = null;
+    if (!tr) {
+      this.#placed = [];
+      return this.#pool.end();
+    }
     const crosshairs = new Set();
     for (const e of this.entries) {
       const geo = gatePixelGeometry(e.gate, tr);
       if (!geo) continue;
       const color = colorNumber(e.color);
       const width = e.selected ? 2.5 : 2;
+      // strokes keep their pixel width when the shapes are scaled
+      const line = (w, alpha = 1) => ({ width: w, color, alpha, pixelLine: true });
       if (geo.kind === 'rectangle' || geo.kind === 'range') {
         const r = geo.rect;
         g.rect(r.x, r.y, r.width, r.height).fill({ color, alpha: 0.15 });
-        if (geo.kind === 'rectangle') g.rect(r.x, r.y, r.width, r.height).stroke({ width, color });
-        else g.moveTo(r.x, r.y).lineTo(r.x, r.y + r.height).moveTo(r.x + r.width, r.y).lineTo(r.x + r.width, r.y + r.height).stroke({ width: 2, color });
+        if (geo.kind === 'rectangle') g.rect(r.x, r.y, r.width, r.height).stroke(line(width));
+        else g.moveTo(r.x, r.y).lineTo(r.x, r.y + r.height).moveTo(r.x + r.width, r.y).lineTo(r.x + r.width, r.y + r.height).stroke(line(2));
       } else if (geo.kind === 'polygon' || geo.kind === 'ellipse') {
         const flat = geo.points.flatMap((p) => [p.x, p.y]);
-        g.poly(flat, true).fill({ color, alpha: 0.15 }).stroke({ width, color });
+        g.poly(flat, true).fill({ color, alpha: 0.15 }).stroke(line(width));
       } else if (geo.kind === 'quadrant') {
         const key = e.quadrantGroup ?? `${e.gate.center_x},${e.gate.center_y}`;
         if (!crosshairs.has(key)) {
           crosshairs.add(key);
           g.moveTo(geo.centre.x, geo.edges.top).lineTo(geo.centre.x, geo.edges.bottom).moveTo(geo.edges.left, geo.centre.y).lineTo(geo.edges.right, geo.centre.y);
-          g.stroke({ width: e.selected ? 2 : 1.5, color, alpha: 0.6 });
+          g.stroke(line(e.selected ? 2 : 1.5, 0.6));
         }
         const r = geo.region;
         g.rect(r.x, r.y, r.width, r.height).fill({ color, alpha: 0.08 });
-        const box = quadrantLabelBox(geo, v);
-        if (box) this.#label(`Q${(e.gate.quadrant_index ?? 0) + 1}`, { x: box.x + box.width / 2, y: box.y + box.height / 2 }, color, v);
+        this.#labels.push({ kind: 'quadrant', region: r, ...this.#makeLabel(`Q${(e.gate.quadrant_index ?? 0) + 1}`, color) });
       }
-      if (e.selected) this.#handles(g, e.gate, color);
+      if (e.selected) this.#makeHandles(e.gate, color);
       if (e.label && geo.kind !== 'quadrant') {
-        const at = gateLabelAnchor(e.gate, geo, v, tr);
-        if (at) this.#label(e.label, at, color, v);
+        // the shape's box in this view: the label's anchor comes from it
+        const box = geo.rect ?? boxOf(geo.points);
+        this.#labels.push({ kind: geo.kind, gate: e.gate, box, centre: geo.centre ?? null, ...this.#makeLabel(e.label, color) });
       }
     }
     this.#pool.end();
+    this.#drawnAt = { ...tr.readView({}), viewport: tr.getViewport() };
+    this.#place();
+  }
+
+  /**
+   * A pan or zoom: the shapes are moved and scaled from the view they were
+   * drawn in, labels and handles placed again. Anything else (a new viewport)
+   * draws them again.
+   */
+  follow() {
+    const tr = this.transform;
+    const d = this.#drawnAt;
+    if (!tr || !d || !tr.viewportIs(d.viewport)) return this.update();
+    this.#place();
+  }
+
+  #place() {
+    const tr = this.transform;
+    const d = this.#drawnAt;
+    const v = d.viewport;
+    const now = tr.readView(this.#now);
+    const kx = now.sx / d.sx;
+    const ky = now.sy / d.sy;
+    const bottom = v.y + v.height;
+    this.#shapes.scale.set(kx, ky);
+    this.#shapes.position.set(v.x + now.ox - (v.x + d.ox) * kx, bottom - now.oy - (bottom - d.oy) * ky);
+    this.#placed = [];
+    for (const l of this.#labels) {
+      if (l.kind === 'quadrant') {
+        const box = quadrantLabelBox({ region: movedBox(l.region, v, d, now) }, v);
+        this.#placeLabel(l, box && { x: box.x + box.width / 2, y: box.y + box.height / 2 }, v);
+      } else {
+        const geo = { kind: l.kind, rect: movedBox(l.box, v, d, now), centre: l.centre && movedPoint(l.centre, v, d, now) };
+        this.#placeLabel(l, gateLabelAnchor(l.gate, geo, v, tr), v);
+      }
+    }
+    const b = tr.getDataBounds();
+    for (const h of this.#handleList) {
+      const range = h.gate.type === 'range';
+      const p = tr.dataToPixel(h.x, range ? b.yMin : (h.y ?? (b.yMin + b.yMax) / 2));
+      h.g.position.set(p.x, range ? v.y + v.height / 2 : p.y);
+    }
     this.#renderer?.invalidate?.();
   }
-  #handles(g, gate, color) {
-    const tr = this.transform;
-    const b = tr.getDataBounds();
+
+  #makeHandles(gate, color) {
     for (const h of gateHandles(gate)) {
-      const y = h.y ?? (b.yMin + b.yMax) / 2;
-      const p = tr.dataToPixel(h.x, gate.type === 'range' ? b.yMin : y);
-      const py = gate.type === 'range' ? tr.getViewport().y + tr.getViewport().height / 2 : p.y;
-      if (h.type === 'vertex' || (h.type === 'center' && gate.type === 'ellipse')) g.circle(p.x, py, 4).fill(0xffffff).stroke({ width: 1, color });
-      else g.rect(p.x - 4, py - 4, 8, 8).fill(0xffffff).stroke({ width: 1, color });
+      const g = new Graphics();
+      if (h.type === 'vertex' || (h.type === 'center' && gate.type === 'ellipse')) g.circle(0, 0, 4).fill(0xffffff).stroke({ width: 1, color });
+      else g.rect(-4, -4, 8, 8).fill(0xffffff).stroke({ width: 1, color });
+      this.#handles.addChild(g);
+      this.#handleList.push({ g, gate, x: h.x, y: h.y });
     }
   }
   /** The gate being drawn, in the theme's point colour (null clears it). */
   renderTempGate(gate, color = this.theme.pointColor) {
+    // nothing drawn and nothing to draw: a pan or zoom frame leaves it alone
+    if (!gate && !this.#tempShown) return;
     const g = this.#temp.clear();
     const tr = this.transform;
+    this.#tempShown = !!(gate && tr);
     if (gate && tr) {
       if (gate.type === 'polygon') {
         const pts = gate.vertices.map(([x, y]) => tr.dataToPixel(x, y));
@@ -143,7 +240,24 @@ export class GateLayer {
   destroy() {
     this.#pool.destroy();
     this.#shapes.destroy();
-    this.#pills.destroy();
+    this.#handles.destroy({ children: true });
+    this.#pills.destroy({ children: true });
     this.#temp.destroy();
   }
+}
+
+function movedPoint(p, v, a, b) {
+  const r = movedBox({ x: p.x, y: p.y, width: 0, height: 0 }, v, a, b);
+  return { x: r.x, y: r.y };
+}
+
+function boxOf(points) {
+  let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+  for (const p of points) {
+    if (p.x < x0) x0 = p.x;
+    if (p.x > x1) x1 = p.x;
+    if (p.y < y0) y0 = p.y;
+    if (p.y > y1) y1 = p.y;
+  }
+  return { x: x0, y: y0, width: x1 - x0, height: y1 - y0 };
 }
