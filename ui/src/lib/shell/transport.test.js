@@ -4,6 +4,7 @@ import { describe, it, expect, vi, beforeEach, afterEach } from 'vitest';
 // event stream that opens a little later, and a fetch that records requests.
 function bridgePage() {
   const requests = [];
+  const inits = [];
   const streams = [];
   class FakeEventSource {
     constructor(url) {
@@ -22,12 +23,13 @@ function bridgePage() {
   vi.stubGlobal('EventSource', FakeEventSource);
   vi.stubGlobal(
     'fetch',
-    vi.fn(async (url) => {
+    vi.fn(async (url, init) => {
       requests.push(url);
+      inits.push(init);
       return answer();
     })
   );
-  return { requests, streams };
+  return { requests, streams, inits };
 }
 
 describe('commands over the loopback bridge', () => {
@@ -52,5 +54,13 @@ describe('commands over the loopback bridge', () => {
     expect(callsInFlight()).toBe(1);
     expect(await second).toBe(1);
     expect(callsInFlight()).toBe(0);
+  });
+
+  it('send no credentials, so the browser does not count the event stream against their connections', async () => {
+    const { streams, inits } = bridgePage();
+    const { invoke } = await import('./transport.js');
+    streams[0].open();
+    await invoke('some_command', { x: 1 });
+    expect(inits.map((i) => [i.method, i.credentials, i.headers['X-Quarivent-Token']])).toEqual([['POST', 'omit', 'abc']]);
   });
 });
