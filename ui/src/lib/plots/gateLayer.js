@@ -2,11 +2,13 @@
 // drawn and proposed gates.
 //
 // A gate's pixel shape is its data points mapped through the view, and a pan
-// or zoom changes that mapping by a scale and a shift per axis. So the shapes
-// are drawn once for a view and then only moved and scaled (their strokes keep
-// their pixel width); labels and handles, which keep their pixel size and stay
-// inside the plot area, are placed again, each drawn once.
-import { Container, Graphics, SmoothGraphics } from '$lib/platform/pixi.js';
+// or zoom changes that mapping by a scale and a shift per axis. So the fills
+// are drawn once for a view and then only moved and scaled; the outlines are
+// strips (one sprite per edge, as wide as the stroke) whose ends are mapped
+// the same way and placed again, so they keep their pixel width. Labels and
+// handles, which keep their pixel size and stay inside the plot area, are
+// drawn once and placed.
+import { Container, Graphics, Sprite, Texture } from '$lib/platform/pixi.js';
 import { TextPool } from './textPool.js';
 import { clearOfPills, gatePixelGeometry, gateLabelAnchor, labelPill, quadrantLabelBox } from './geometry.js';
 import { gateHandles } from './drawing.js';
@@ -25,8 +27,39 @@ export function movedBox(r, v, a, b) {
   };
 }
 
+/**
+ * One edge of an outline, from (x0, y0) to (x1, y1) in the pixels of the view
+ * it was drawn in: a strip `width` wide along it, reaching `cap` past each end
+ * (half the width where edges meet at a corner, none at a line's own ends).
+ */
+function edge(parent, x0, y0, x1, y1, width, cap, color, alpha) {
+  const s = new Sprite(Texture.WHITE);
+  s.tint = color;
+  s.alpha = alpha;
+  s.anchor.set(0, 0.5);
+  parent.addChild(s);
+  return { s, x0, y0, x1, y1, width, cap };
+}
+
+/** Places an edge for the view that maps a pixel x of its drawing to kx·x + bx (and y alike). */
+function placeEdge(e, kx, bx, ky, by) {
+  const ax = kx * e.x0 + bx;
+  const ay = ky * e.y0 + by;
+  const dx = kx * e.x1 + bx - ax;
+  const dy = ky * e.y1 + by - ay;
+  const len = Math.hypot(dx, dy);
+  const ux = len > 0 ? dx / len : 1;
+  const uy = len > 0 ? dy / len : 0;
+  e.s.rotation = Math.atan2(uy, ux);
+  e.s.position.set(ax - ux * e.cap, ay - uy * e.cap);
+  e.s.width = len + 2 * e.cap;
+  e.s.height = e.width;
+}
+
 export class GateLayer {
-  #shapes = new SmoothGraphics();
+  #shapes = new Graphics();
+  #edges = new Container();
+  #edgeList = [];
   #handles = new Container();
   #temp = new Graphics();
   #pills = new Container();
@@ -50,7 +83,7 @@ export class GateLayer {
   constructor(container, renderer) {
     this.#container = container;
     this.#renderer = renderer;
-    container.addChild(this.#shapes, this.#handles, this.#temp, this.#pills);
+    container.addChild(this.#shapes, this.#edges, this.#handles, this.#temp, this.#pills);
     this.#pool = new TextPool(container);
   }
   setGates(entries) {
@@ -112,6 +145,8 @@ export class GateLayer {
     g.scale.set(1, 1);
     for (const p of this.#pills.removeChildren()) p.destroy();
     for (const h of this.#handles.removeChildren()) h.destroy();
+    for (const x of this.#edges.removeChildren()) x.destroy();
+    this.#edgeList = [];
     this.#labels = [];
     this.#handleList = [];
     this.#pool.begin();
@@ -122,27 +157,52 @@ export class GateLayer {
       return this.#pool.end();
     }
     const crosshairs = new Set();
+    const edges = this.#edgeList;
+    const strip = (x0, y0, x1, y1, width, cap, color, alpha = 1) => edges.push(edge(this.#edges, x0, y0, x1, y1, width, cap, color, alpha));
+    // a closed outline, its corners filled as a mitred stroke fills them at right angles
+    const outline = (pts, width, color) => {
+      for (let i = 0; i < pts.length; i++) {
+        const a = pts[i];
+        const b = pts[(i + 1) % pts.length];
+        strip(a.x, a.y, b.x, b.y, width, width / 2, color);
+      }
+    };
     for (const e of this.entries) {
       const geo = gatePixelGeometry(e.gate, tr);
       if (!geo) continue;
       const color = colorNumber(e.color);
       const width = e.selected ? 2.5 : 2;
-      // strokes keep their pixel width when the shapes are scaled
-      const line = (w, alpha = 1) => ({ width: w, color, alpha, pixelLine: true });
       if (geo.kind === 'rectangle' || geo.kind === 'range') {
         const r = geo.rect;
         g.rect(r.x, r.y, r.width, r.height).fill({ color, alpha: 0.15 });
-        if (geo.kind === 'rectangle') g.rect(r.x, r.y, r.width, r.height).stroke(line(width));
-        else g.moveTo(r.x, r.y).lineTo(r.x, r.y + r.height).moveTo(r.x + r.width, r.y).lineTo(r.x + r.width, r.y + r.height).stroke(line(2));
+        const right = r.x + r.width;
+        const bottom = r.y + r.height;
+        if (geo.kind === 'rectangle')
+          outline(
+            [
+              { x: r.x, y: r.y },
+              { x: right, y: r.y },
+              { x: right, y: bottom },
+              { x: r.x, y: bottom }
+            ],
+            width,
+            color
+          );
+        else {
+          strip(r.x, r.y, r.x, bottom, 2, 0, color);
+          strip(right, r.y, right, bottom, 2, 0, color);
+        }
       } else if (geo.kind === 'polygon' || geo.kind === 'ellipse') {
         const flat = geo.points.flatMap((p) => [p.x, p.y]);
-        g.poly(flat, true).fill({ color, alpha: 0.15 }).stroke(line(width));
+        g.poly(flat, true).fill({ color, alpha: 0.15 });
+        outline(geo.points, width, color);
       } else if (geo.kind === 'quadrant') {
         const key = e.quadrantGroup ?? `${e.gate.center_x},${e.gate.center_y}`;
         if (!crosshairs.has(key)) {
           crosshairs.add(key);
-          g.moveTo(geo.centre.x, geo.edges.top).lineTo(geo.centre.x, geo.edges.bottom).moveTo(geo.edges.left, geo.centre.y).lineTo(geo.edges.right, geo.centre.y);
-          g.stroke(line(e.selected ? 2 : 1.5, 0.6));
+          const w = e.selected ? 2 : 1.5;
+          strip(geo.centre.x, geo.edges.top, geo.centre.x, geo.edges.bottom, w, 0, color, 0.6);
+          strip(geo.edges.left, geo.centre.y, geo.edges.right, geo.centre.y, w, 0, color, 0.6);
         }
         const r = geo.region;
         g.rect(r.x, r.y, r.width, r.height).fill({ color, alpha: 0.08 });
@@ -180,8 +240,11 @@ export class GateLayer {
     const kx = now.sx / d.sx;
     const ky = now.sy / d.sy;
     const bottom = v.y + v.height;
+    const bx = v.x + now.ox - (v.x + d.ox) * kx;
+    const by = bottom - now.oy - (bottom - d.oy) * ky;
     this.#shapes.scale.set(kx, ky);
-    this.#shapes.position.set(v.x + now.ox - (v.x + d.ox) * kx, bottom - now.oy - (bottom - d.oy) * ky);
+    this.#shapes.position.set(bx, by);
+    for (const e of this.#edgeList) placeEdge(e, kx, bx, ky, by);
     this.#placed = [];
     for (const l of this.#labels) {
       if (l.kind === 'quadrant') {
@@ -240,6 +303,7 @@ export class GateLayer {
   destroy() {
     this.#pool.destroy();
     this.#shapes.destroy();
+    this.#edges.destroy({ children: true });
     this.#handles.destroy({ children: true });
     this.#pills.destroy({ children: true });
     this.#temp.destroy();

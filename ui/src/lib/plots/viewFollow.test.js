@@ -55,6 +55,8 @@ vi.mock('$lib/platform/pixi.js', () => {
     width = 1;
     height = 1;
     tint = 0;
+    alpha = 1;
+    anchor = new Point();
   }
   class Text extends Node {
     anchor = new Point();
@@ -65,7 +67,7 @@ vi.mock('$lib/platform/pixi.js', () => {
       this.height = 13;
     }
   }
-  return { Container: Node, Graphics, SmoothGraphics: class extends Graphics {}, Sprite, Text, TextStyle: class {}, Texture: { WHITE: {} } };
+  return { Container: Node, Graphics, Sprite, Text, TextStyle: class {}, Texture: { WHITE: {} } };
 });
 
 import { Container } from '$lib/platform/pixi.js';
@@ -145,11 +147,11 @@ describe('gates under a pan or zoom', () => {
     { id: 'g', gate: { type: 'range', min: 200000, max: 240000 }, color: '#9c27b0', label: 'Hi' }
   ];
   const layerOf = (t) => {
+    // shapes, outlines and handles come first in the layer
     const c = new Container();
     const g = new GateLayer(c, null);
     g.setTransform(t);
     g.setGates(entries);
-    // shapes and handles come first in the layer
     g.parts = () => c.children;
     return g;
   };
@@ -157,13 +159,15 @@ describe('gates under a pan or zoom', () => {
     const t = viewOf({ x: 'logicle', y: 'linear' });
     const layer = layerOf(t);
     layer.update();
-    const [shapes, handles] = layer.parts();
+    const [shapes, edges, handles] = layer.parts();
     // the polygon's points as first drawn, and the data they stand for
     const poly = shapes.ops.find((o) => o[0] === 'poly')[1];
     const cleared = counts.cleared;
     for (const step of gesture) {
       step(t);
+      const made = counts.made;
       layer.follow();
+      expect(counts.made).toBe(made);
       const fresh = layerOf(t);
       fresh.update();
       expect(layer.labelBoxes().length).toBeGreaterThan(0);
@@ -174,8 +178,12 @@ describe('gates under a pan or zoom', () => {
         expect(poly[2 * i] * shapes.scale.x + shapes.position.x).toBeCloseTo(p.x, 6);
         expect(poly[2 * i + 1] * shapes.scale.y + shapes.position.y).toBeCloseTo(p.y, 6);
       });
-      const [, freshHandles] = fresh.parts();
+      const [, freshEdges, freshHandles] = fresh.parts();
       expect(handles.children.map((h) => [h.position.x, h.position.y])).toEqual(freshHandles.children.map((h) => [h.position.x, h.position.y]));
+      // the outlines: every edge where a fresh drawing puts it, as wide as it was
+      const strips = (c) => c.children.map((e) => [e.position.x, e.position.y, e.rotation, e.width, e.height]);
+      expect(strips(edges).length).toBe(4 + 4 + 96 + 2 + 2);
+      expect(strips(edges)).toEqual(strips(freshEdges).map((r) => r.map((v) => expect.closeTo(v, 6))));
     }
     expect(counts.cleared - cleared).toBe(gesture.length); // the fresh layers' own drawings only
     expect(layer.rebuilds).toBe(1);
