@@ -27,17 +27,48 @@ export function movedBox(r, v, a, b) {
   };
 }
 
+/** Display objects kept from one drawing to the next and handed out again by key. */
+class Kept {
+  #parent;
+  #make;
+  #old = new Map();
+  #now = new Map();
+  constructor(parent, make) {
+    this.#parent = parent;
+    this.#make = make;
+  }
+  begin() {
+    this.#old = this.#now;
+    this.#now = new Map();
+  }
+  get(key) {
+    let o = this.#old.get(key)?.pop();
+    if (!o) {
+      o = this.#make(key);
+      this.#parent.addChild(o);
+    }
+    o.visible = true;
+    const list = this.#now.get(key);
+    if (list) list.push(o);
+    else this.#now.set(key, [o]);
+    return o;
+  }
+  /** Destroys what this drawing did not ask for. */
+  end() {
+    for (const list of this.#old.values()) for (const o of list) o.destroy();
+    this.#old = new Map();
+  }
+}
+
 /**
  * One edge of an outline, from (x0, y0) to (x1, y1) in the pixels of the view
  * it was drawn in: a strip `width` wide along it, reaching `cap` past each end
  * (half the width where edges meet at a corner, none at a line's own ends).
  */
-function edge(parent, x0, y0, x1, y1, width, cap, color, alpha) {
-  const s = new Sprite(Texture.WHITE);
+function edge(kept, x0, y0, x1, y1, width, cap, color, alpha) {
+  const s = kept.get('edge');
   s.tint = color;
   s.alpha = alpha;
-  s.anchor.set(0, 0.5);
-  parent.addChild(s);
   return { s, x0, y0, x1, y1, width, cap };
 }
 
@@ -61,8 +92,24 @@ export class GateLayer {
   #edges = new Container();
   #edgeList = [];
   #handles = new Container();
+  #keptEdges = new Kept(this.#edges, () => {
+    const s = new Sprite(Texture.WHITE);
+    s.anchor.set(0, 0.5);
+    return s;
+  });
+  #keptHandles = new Kept(this.#handles, (key) => {
+    const [kind, color] = key.split('|');
+    const g = new Graphics();
+    if (kind === 'circle') g.circle(0, 0, 4).fill(0xffffff).stroke({ width: 1, color: Number(color) });
+    else g.rect(-4, -4, 8, 8).fill(0xffffff).stroke({ width: 1, color: Number(color) });
+    return g;
+  });
   #temp = new Graphics();
   #pills = new Container();
+  #keptPills = new Kept(this.#pills, (key) => {
+    const [w, h, r, color, bg] = key.split('|').map(Number);
+    return new Graphics().roundRect(0, 0, w, h, r).fill({ color: bg, alpha: 0.85 }).stroke({ width: 1, color, alpha: 0.9 });
+  });
   #container;
   #pool;
   #renderer;
@@ -109,14 +156,8 @@ export class GateLayer {
     const t = this.#pool.get(text, 11, this.theme.textColor, 'center');
     t.anchor.set(0.5, 0.5);
     const size = labelPill({ x: 0, y: 0 }, t.width, t.height, { x: 0, y: 0, width: Infinity, height: Infinity });
-    const pill = new Graphics();
-    if (size) {
-      pill
-        .roundRect(0, 0, size.width, size.height, size.radius)
-        .fill({ color: this.theme.plotBackgroundColor, alpha: 0.85 })
-        .stroke({ width: 1, color, alpha: 0.9 });
-    }
-    this.#pills.addChild(pill);
+    // a text without size gets an empty pill, never shown
+    const pill = this.#keptPills.get(size ? `${size.width}|${size.height}|${size.radius}|${color}|${this.theme.plotBackgroundColor}` : '0|0|0|0|0');
     return { text: t, pill };
   }
   /** Puts a label at `at` (or hides it), clear of the labels placed before it. */
@@ -143,9 +184,7 @@ export class GateLayer {
     const g = this.#shapes.clear();
     g.position.set(0, 0);
     g.scale.set(1, 1);
-    for (const p of this.#pills.removeChildren()) p.destroy();
-    for (const h of this.#handles.removeChildren()) h.destroy();
-    for (const x of this.#edges.removeChildren()) x.destroy();
+    for (const k of [this.#keptPills, this.#keptHandles, this.#keptEdges]) k.begin();
     this.#edgeList = [];
     this.#labels = [];
     this.#handleList = [];
@@ -154,11 +193,12 @@ export class GateLayer {
     this.#drawnAt = null;
     if (!tr) {
       this.#placed = [];
+      for (const k of [this.#keptPills, this.#keptHandles, this.#keptEdges]) k.end();
       return this.#pool.end();
     }
     const crosshairs = new Set();
     const edges = this.#edgeList;
-    const strip = (x0, y0, x1, y1, width, cap, color, alpha = 1) => edges.push(edge(this.#edges, x0, y0, x1, y1, width, cap, color, alpha));
+    const strip = (x0, y0, x1, y1, width, cap, color, alpha = 1) => edges.push(edge(this.#keptEdges, x0, y0, x1, y1, width, cap, color, alpha));
     // a closed outline, its corners filled as a mitred stroke fills them at right angles
     const outline = (pts, width, color) => {
       for (let i = 0; i < pts.length; i++) {
@@ -216,6 +256,7 @@ export class GateLayer {
       }
     }
     this.#pool.end();
+    for (const k of [this.#keptPills, this.#keptHandles, this.#keptEdges]) k.end();
     this.#drawnAt = { ...tr.readView({}), viewport: tr.getViewport() };
     this.#place();
   }
@@ -266,13 +307,12 @@ export class GateLayer {
 
   #makeHandles(gate, color) {
     for (const h of gateHandles(gate)) {
-      const g = new Graphics();
-      if (h.type === 'vertex' || (h.type === 'center' && gate.type === 'ellipse')) g.circle(0, 0, 4).fill(0xffffff).stroke({ width: 1, color });
-      else g.rect(-4, -4, 8, 8).fill(0xffffff).stroke({ width: 1, color });
-      this.#handles.addChild(g);
+      const round = h.type === 'vertex' || (h.type === 'center' && gate.type === 'ellipse');
+      const g = this.#keptHandles.get(`${round ? 'circle' : 'square'}|${color}`);
       this.#handleList.push({ g, gate, x: h.x, y: h.y });
     }
   }
+
   /** The gate being drawn, in the theme's point colour (null clears it). */
   renderTempGate(gate, color = this.theme.pointColor) {
     // nothing drawn and nothing to draw: a pan or zoom frame leaves it alone

@@ -187,6 +187,11 @@ describe('gates under a pan or zoom', () => {
     }
     expect(counts.cleared - cleared).toBe(gesture.length); // the fresh layers' own drawings only
     expect(layer.rebuilds).toBe(1);
+    // drawn again for the same gates (a count came in), it reuses its strips, handles and pills
+    const made = counts.made;
+    layer.update();
+    expect(counts.made).toBe(made);
+    expect(layer.parts()[1].children.length).toBe(4 + 4 + 96 + 2 + 2);
   });
   it('draw again when the plot area changes size', () => {
     const t = viewOf({ x: 'linear', y: 'linear' });
