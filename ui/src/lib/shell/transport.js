@@ -158,13 +158,9 @@ function post(command, body) {
   // "plugin:GROUP|OP" stays readable in the path; the shell decodes it.
   const name = encodeURIComponent(command).replace(/%3A/g, ':').replace(/%7C/g, '|');
   if (kind === 'bridge') {
-    // Without credentials (the token is a header; the bridge sets no
-    // cookies) the browser keeps these requests' connections apart from the
-    // event stream's: the stream does not take one of the six a host gets.
     const send = () =>
       fetch(`/ipc/${name}?packed`, {
         method: 'POST',
-        credentials: 'omit',
         headers: { 'X-Quarivent-Token': token ?? '', 'X-Quarivent-Stream': streamId, 'Content-Type': 'application/json' },
         body
       });

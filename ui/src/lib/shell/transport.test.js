@@ -4,7 +4,6 @@ import { describe, it, expect, vi, beforeEach, afterEach } from 'vitest';
 // event stream that opens a little later, and a fetch that records requests.
 function bridgePage() {
   const requests = [];
-  const inits = [];
   const streams = [];
   class FakeEventSource {
     constructor(url) {
@@ -23,13 +22,12 @@ function bridgePage() {
   vi.stubGlobal('EventSource', FakeEventSource);
   vi.stubGlobal(
     'fetch',
-    vi.fn(async (url, init) => {
+    vi.fn(async (url) => {
       requests.push(url);
-      inits.push(init);
       return answer();
     })
   );
-  return { requests, streams, inits };
+  return { requests, streams };
 }
 
 describe('commands over the loopback bridge', () => {
@@ -54,13 +52,5 @@ describe('commands over the loopback bridge', () => {
     expect(callsInFlight()).toBe(1);
     expect(await second).toBe(1);
     expect(callsInFlight()).toBe(0);
-  });
-
-  it('send no credentials, so the browser does not count the event stream against their connections', async () => {
-    const { streams, inits } = bridgePage();
-    const { invoke } = await import('./transport.js');
-    streams[0].open();
-    await invoke('some_command', { x: 1 });
-    expect(inits.map((i) => [i.method, i.credentials, i.headers['X-Quarivent-Token']])).toEqual([['POST', 'omit', 'abc']]);
   });
 });
