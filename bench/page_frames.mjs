@@ -59,6 +59,19 @@ try {
       ys[i] = b.yMin + (((i * 104729) % n) / n) * (b.yMax - b.yMin);
     }
     h.setPoints(xs, ys);
+    // gates on the plot, as an analyst pans them: a rectangle and a polygon,
+    // labelled with their counts (none selected: a press that pans clears it)
+    const s = window.__QUARIVENT_PAGE_STORES__.gates;
+    const w = b.xMax - b.xMin;
+    const ht = b.yMax - b.yMin;
+    const at = (fx, fy) => [b.xMin + w * fx, b.yMin + ht * fy];
+    const xi = h.reply().x_index ?? 0;
+    const yi = h.reply().y_index ?? 1;
+    s.addGate({ type: 'rectangle', x_param_index: xi, y_param_index: yi, x_min: at(0.65, 0)[0], x_max: at(0.9, 0)[0], y_min: at(0, 0.1)[1], y_max: at(0, 0.35)[1] }, 'Pan box', null);
+    s.addGate({ type: 'polygon', x_param_index: xi, y_param_index: yi, vertices: [at(0.1, 0.1), at(0.25, 0.15), at(0.2, 0.35), at(0.08, 0.3)] }, 'Pan poly', null);
+    s.setDrawingMode(null);
+    s.selectGate(null);
+    await new Promise((ok) => setTimeout(ok, 800));
     const frame = () => new Promise((ok) => requestAnimationFrame(ok));
     await frame();
     await frame();
@@ -72,6 +85,8 @@ try {
     const work = [];
     canvas.dispatchEvent(new PointerEvent('pointerdown', { clientX: cx, clientY: cy, bubbles: true, pointerId: 1 }));
     const frames0 = h.renderer.frames;
+    // what the moves and wheel steps make again (the press may draw once)
+    const rebuilds = h.rebuilds?.() ?? null;
     let last = performance.now();
     for (let k = 0; k < steps; k++) {
       // this frame's work: the handlers now, the callbacks of the frame it asks for
@@ -86,13 +101,16 @@ try {
       times.push(now - last);
       last = now;
     }
+    const after = h.rebuilds?.() ?? null;
     canvas.dispatchEvent(new PointerEvent('pointerup', { clientX: cx, clientY: cy, bubbles: true, pointerId: 1 }));
-    return { times, work, rendered: h.renderer.frames - frames0, uploads: h.uploads() - uploads, texts: h.textsMade() - texts, drawn: h.drawnCount() };
+    const rebuilt = rebuilds && after ? { axes: after.axes - rebuilds.axes, gates: after.gates - rebuilds.gates } : null;
+    for (const id of s.gates.map((g) => g.id)) s.removeGate(id);
+    return { times, work, rendered: h.renderer.frames - frames0, uploads: h.uploads() - uploads, texts: h.textsMade() - texts, rebuilt, drawn: h.drawnCount() };
   }, [POINTS, STEPS]);
   if (process.env.BENCH_TRACE) await browser.stopTracing();
   figures(`pan and wheel zoom, ${pan.drawn.toLocaleString('en')} points, frame`, pan.times);
   figures(`pan and wheel zoom, ${pan.drawn.toLocaleString('en')} points, page work per frame (goal ≤ 4 ms)`, pan.work);
-  console.log(`  frames rendered: ${pan.rendered} of ${pan.times.length}; point uploads during the gestures: ${pan.uploads}; text objects made: ${pan.texts}`);
+  console.log(`  frames rendered: ${pan.rendered} of ${pan.times.length}; point uploads during the gestures: ${pan.uploads}; text objects made: ${pan.texts}; axes' ticks or background made again: ${pan.rebuilt?.axes ?? '?'}; gate shapes drawn again: ${pan.rebuilt?.gates ?? '?'}`);
 
   const drag = await page.evaluate(async (steps) => {
     const s = window.__QUARIVENT_PAGE_STORES__.gates;

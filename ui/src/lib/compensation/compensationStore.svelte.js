@@ -169,7 +169,11 @@ export class CompensationStore {
   /**
    * Changes one coefficient of the active file's matrix. Edits of one file are
    * queued: each is sent with the matrix the previous reply left, so a slow
-   * reply can never put back a value that a later edit changed.
+   * reply can never put back a value that a later edit changed. The edited
+   * matrix is the file's state while its reply is on the way (the back end
+   * sets the one value and checks the matrix can be inverted), so the plot and
+   * counts are asked for with it at once; a refusal puts the matrix back, and a
+   * reply that differs replaces it.
    */
   setSpilloverValue(row, column, value) {
     const path = this.sourcePath;
@@ -178,8 +182,18 @@ export class CompensationStore {
     const generation = this.#generation;
     const run = async () => {
       if (generation !== this.#generation) return;
-      const sent = this.stateOf(path)?.matrix;
+      const before = this.stateOf(path);
+      const sent = before?.matrix;
       if (!sent) return;
+      const n = sent.channels.length;
+      const values = [...sent.values];
+      const known = Number.isInteger(row) && Number.isInteger(column) && row >= 0 && column >= 0 && row < n && column < n && values.length === n * n;
+      let shown = sent;
+      if (known) {
+        values[row * n + column] = value;
+        this.#setState(path, { matrix: { ...sent, values, is_valid: true }, isApplied: before.isApplied }, { edit: true });
+        shown = this.stateOf(path)?.matrix;
+      }
       try {
         const reply = await this.#invoke('modify_spillover_value', {
           modification: {
@@ -193,10 +207,14 @@ export class CompensationStore {
         if (generation !== this.#generation) return;
         const now = this.stateOf(path);
         // Reset, import or a new matrix since the call began: that later choice stands.
-        if (!now || now.matrix !== sent) return;
+        if (!now || now.matrix !== shown) return;
+        if (shown !== sent && sameMatrix(reply, shown) && !!reply?.is_valid === !!shown.is_valid) return;
         this.#setState(path, { matrix: reply, isApplied: now.isApplied }, { edit: true });
       } catch (e) {
-        if (generation === this.#generation) this.error = this.#localize(e);
+        if (generation !== this.#generation) return;
+        this.error = this.#localize(e);
+        const now = this.stateOf(path);
+        if (shown !== sent && now && now.matrix === shown) this.#setState(path, { matrix: sent, isApplied: before.isApplied }, { edit: true });
       }
     };
     const tail = (this.#edits.get(path) ?? Promise.resolve()).then(run);

@@ -113,6 +113,28 @@ describe('edits of the analyst', () => {
     expect(s.editRevision).toBe(2);
   });
 
+  it('an edit is the state while its reply is on the way; the reply, or a refusal, settles it', async () => {
+    for (const { value, refused, values } of [
+      { value: 0.25, refused: false, values: [1, 0.25, 0.05, 1] },
+      { value: 20, refused: true, values: own.values }
+    ]) {
+      const { s, held } = await active();
+      const told = [];
+      s.onChange((p) => told.push([p, [...s.stateOf(p).matrix.values]]));
+      const e = s.setSpilloverValue(0, 1, value);
+      await flush();
+      // the plot and counts can be asked for now, with the edited matrix
+      expect(s.matrix.values).toEqual([1, value, 0.05, 1]);
+      expect(told).toEqual([['/a.fcs', [1, value, 0.05, 1]]]);
+      held.shift()();
+      await e;
+      expect(s.matrix.values).toEqual(values);
+      expect(s.error).toBe(refused ? 'L:Failed to modify spillover: Matrix is singular and cannot be inverted' : null);
+      // an answer that agrees asks for nothing again; a refusal puts the matrix back
+      expect(told.length).toBe(refused ? 2 : 1);
+    }
+  });
+
   it('an edit reply lands on the file where it began', async () => {
     const { s, held } = await active();
     const e = s.setSpilloverValue(0, 1, 0.25);

@@ -11,7 +11,8 @@ function rankOf(value) {
   return { group: 2, mag: 0, neg: 0 };
 }
 
-function clash(a, b) {
+/** Whether two label boxes come closer than the clearance. */
+export function clash(a, b) {
   const g = LABEL_CLEARANCE;
   return a.x < b.x + b.width + g && b.x < a.x + a.width + g && a.y < b.y + b.height + g && b.y < a.y + a.height + g;
 }
@@ -23,20 +24,33 @@ function clash(a, b) {
  * @returns the kept labels in their incoming order
  */
 export function thinTickLabels(labels) {
-  const order = labels.map((l, i) => ({ l, i, r: rankOf(l.value) }));
-  order.sort((a, b) => {
-    if (a.r.group !== b.r.group) return a.r.group - b.r.group;
-    if (a.r.group === 1) {
-      if (a.r.mag !== b.r.mag) return b.r.mag - a.r.mag;
-      if (a.r.neg !== b.r.neg) return a.r.neg - b.r.neg;
-    }
-    return a.i - b.i;
-  });
+  const order = tickRankOrder(labels.map((l) => l.value));
   const kept = [];
-  for (const c of order) {
-    if (!kept.some((k) => clash(k.l.box, c.l.box))) kept.push(c);
+  for (const i of order) {
+    if (!kept.some((k) => clash(labels[k].box, labels[i].box))) kept.push(i);
   }
-  return kept.sort((a, b) => a.i - b.i).map((k) => k.l);
+  return kept.sort((a, b) => a - b).map((i) => labels[i]);
+}
+
+/**
+ * The order in which tick labels claim their place: 0 first, then powers of
+ * ten (larger first, positive before negative), then the rest in order.
+ * Any subset of the ticks keeps this relative order.
+ */
+export function tickRankOrder(values) {
+  const r = values.map(rankOf);
+  return values
+    .map((_, i) => i)
+    .sort((a, b) => {
+      const ra = r[a];
+      const rb = r[b];
+      if (ra.group !== rb.group) return ra.group - rb.group;
+      if (ra.group === 1) {
+        if (ra.mag !== rb.mag) return rb.mag - ra.mag;
+        if (ra.neg !== rb.neg) return ra.neg - rb.neg;
+      }
+      return a - b;
+    });
 }
 
 /** Box of a text of size (w, h) placed at (x, y) with anchors. */

@@ -73,6 +73,29 @@ export class PlotTransform {
       y: v.y + v.height - uy * v.height * this.#scale.y - this.#offset.y
     };
   }
+  /** unitToPixel's x alone, making no object (drawing that runs every frame). */
+  unitToPixelX(ux) {
+    const v = this.#viewport;
+    return v.x + ux * v.width * this.#scale.x + this.#offset.x;
+  }
+  /** unitToPixel's y alone, making no object. */
+  unitToPixelY(uy) {
+    const v = this.#viewport;
+    return v.y + v.height - uy * v.height * this.#scale.y - this.#offset.y;
+  }
+  /** Zoom and pan written into `out` ({sx, sy, ox, oy}), making no object. */
+  readView(out) {
+    out.sx = this.#scale.x;
+    out.sy = this.#scale.y;
+    out.ox = this.#offset.x;
+    out.oy = this.#offset.y;
+    return out;
+  }
+  /** Whether the viewport is this box. */
+  viewportIs(v) {
+    const w = this.#viewport;
+    return !!v && w.x === v.x && w.y === v.y && w.width === v.width && w.height === v.height;
+  }
   pixelToUnit(px, py) {
     const v = this.#viewport;
     return {
