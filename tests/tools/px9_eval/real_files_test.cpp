@@ -31,7 +31,7 @@ TEST(Px9RealFiles, QuotedFiguresAgreeWithTheReferenceGates) {
       parse_reference_gates(read_regular_text_file(test::fixture("px9/reference/reference_gates.json").string()));
   const struct {
     const char* file;
-    Strings quoted;          // must be shown with figures, and right
+    Strings quoted;           // must be shown with figures, and right
     bool every_quoted_right;  // false where a quoted population is known wrong
   } cases[] = {
       // CD8+ T cells are withheld there (no usable gate).
