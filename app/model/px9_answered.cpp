@@ -8,9 +8,16 @@ std::optional<Px9NotAnswered> px9_not_answered(const Px9Report& report, const Px
   // The gate fit is the check of the per-cell call: a call no boundary can
   // hold without taking in more rejected cells than selected ones (or one
   // nested in such a gate) is not a figure to quote.
-  for (const Px9SuggestedGate& g : report.suggested_gates)
-    if (g.population == population.population && !g.usable)
-      return Px9NotAnswered{Px9NotAnsweredKind::NoUsableGate, {}, g.contamination_fraction};
+  bool drawn = false;
+  for (const Px9SuggestedGate& g : report.suggested_gates) {
+    if (g.population != population.population) continue;
+    if (!g.usable) return Px9NotAnswered{Px9NotAnsweredKind::NoUsableGate, {}, g.contamination_fraction};
+    drawn = true;
+  }
+  // No gate at all: the call has too few cells (or they lie on a line) for a
+  // boundary, so nothing checked it. Measured on simulated files, such calls
+  // of 0-2 cells stood for populations of hundreds to thousands.
+  if (!drawn) return Px9NotAnswered{Px9NotAnsweredKind::NoUsableGate, {}, 0.0, false};
   return std::nullopt;
 }
 

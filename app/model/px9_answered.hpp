@@ -20,6 +20,7 @@ struct Px9NotAnswered {
   Px9NotAnsweredKind kind;
   std::string step;            // Blocked: the step that matched no cells
   double contamination = 0.0;  // NoUsableGate: the gate's contamination fraction
+  bool gate_drawn = true;      // NoUsableGate: false when no gate could be drawn from the call at all
 };
 
 /// Why the population's figures are withheld, or nothing when they hold.

@@ -38,6 +38,8 @@ std::string not_answered_text(const Px9NotAnswered& why) {
   switch (why.kind) {
     case Px9NotAnsweredKind::Blocked: return "the " + why.step + " step matched no cells";
     case Px9NotAnsweredKind::NoUsableGate:
+      if (!why.gate_drawn)
+        return "the model's own check does not hold there: no 2D boundary can be drawn from its call";
       return "the model's own check does not hold there: no 2D boundary fits its call (" +
              fixed_text(why.contamination * 100.0, 0) + "% contamination)";
     case Px9NotAnsweredKind::Abstained: break;

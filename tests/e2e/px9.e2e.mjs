@@ -62,7 +62,8 @@ await run('px9', async ({ page, step, browser, setPage }) => {
         const row = rows.find((r) => r.trim().startsWith(p.label));
         assert.ok(row, p.label);
         // the back end says which rows are withheld; the card follows it
-        const unusable = report.suggested_gates.some((g) => g.population === p.population && !g.usable);
+        const own = report.suggested_gates.filter((g) => g.population === p.population);
+        const unusable = own.length === 0 || own.some((g) => !g.usable);
         assert.equal(p.not_answered, unusable ? 'unusable_gate' : null, p.label);
         const withheld = p.not_answered !== null;
         assert.equal(/not answered/.test(row), withheld, row);

@@ -214,6 +214,9 @@ def eval_real(net, ood):
         res = {"events": int(len(ev)), "read": r["read"], "no_embedding": r["no_embedding"],
                "compensated": r["compensated"], "novel_fraction": nf, "populations": {}}
         pops = populations(probs, r["read"])
+        if "CD3" in r["read"]:
+            # The CD3 call the T-cell chains start from, scored on its own as px9_eval does.
+            pops["cd3"] = probs["cd3"].astype(np.float32) >= np.float32(export.GATES["cd3"]["threshold"])
         for pop, bounds in ref[rel].items():
             truth = np.ones(len(ev), bool)
             for ch, (lo, hi) in bounds.items():

@@ -649,13 +649,16 @@ def _benchtop_sample(seed, set_name, n_events=None):
     fluors = [(f[0], f[1], f[2], f[3] * math.exp(rng.normal(-0.6, 0.5)))
               for f in (BENCHTOP_FLUORS[order[i]] for i in range(len(fl_all)))]
     S = spillover_for(rng, fluors, True)
-    # Unspecific binding: a share of the non-T events carries some reagents
-    # at the level of a positive population.
-    sticky = ~np.isin(types, [T_ID[t] for t in T_CELLS]) & (rng.random(n) < rng.uniform(0, 0.7))
+    # Unspecific binding: a share of the non-T events, up to most of them in
+    # an unwashed or poorly blocked sample, carries some reagents at the
+    # level of a positive population, often several at once (coreceptor
+    # reagents then make CD3-negative "double positives" that sit beside
+    # the real CD4 and CD8 T cells on those axes).
+    sticky = ~np.isin(types, [T_ID[t] for t in T_CELLS]) & (rng.random(n) < rng.uniform(0, 0.9))
     for m in fl:
-        if m not in ("CD3", "VIABILITY") and rng.random() < 0.5:
+        if m not in ("CD3", "VIABILITY") and rng.random() < 0.6:
             ag[m] = ag[m].copy()
-            ag[m][sticky] += 10 ** rng.normal(3.3, 0.3) * np.exp(rng.normal(0, 0.35, sticky.sum()))
+            ag[m][sticky] += 10 ** rng.normal(3.5, 0.35) * np.exp(rng.normal(0, 0.35, sticky.sum()))
     det_gain = np.exp(rng.uniform(math.log(0.5), math.log(2.0), len(fluors)))
     q = rng.uniform(0.5, 3.0)
     e_sd = rng.uniform(15, 80)
@@ -715,6 +718,12 @@ def _mass_sample(seed, set_name, n_events=None):
     rng = np.random.default_rng([seed, 83])
     n = n_events or int(rng.integers(10000, 40001))
     types, dead, ag, scat, af = draw_cells(rng, n, "human")
+    # Mass panels often read stimulated samples (cytokine and degranulation
+    # channels); activation sheds CD16 from a share of the CD56-dim NK cells.
+    if rng.random() < 0.5:
+        shed = (types == T_ID["nk_dim"]) & (rng.random(n) < rng.uniform(0.2, 0.7))
+        ag["CD16"] = ag["CD16"].copy()
+        ag["CD16"][shed] *= 10 ** rng.normal(-1.3, 0.3, shed.sum())
     fl = [m for m, p in MARKER_FREQ.items() if rng.random() < min(0.95, 1.6 * p)]
     max_fl = int(rng.integers(10, 36))
     if len(fl) > max_fl:

@@ -89,7 +89,7 @@ FileScore score_file(const std::string& path, const std::vector<std::string>& po
     std::optional<LabelMasks> labels = labels_for(path, populations, reference, f.truth_source);
     ai::Px9Report report;
     try {
-      report = ai::run_px9_prediction(path, std::nullopt);
+      report = ai::run_px9_prediction(path, populations);
     } catch (const CommandError& e) {
       const std::string text = e.what();
       f.status = text.starts_with(kDeclined) ? FileStatus::Declined : FileStatus::Failed;
@@ -112,6 +112,16 @@ FileScore score_file(const std::string& path, const std::vector<std::string>& po
       auto it = labels->find(pop);
       if (it == labels->end()) continue;
       f.populations[pop] = count_agreement(slot->populations[i].members, it->second);
+      PopulationChecks& c = f.checks[pop];
+      c.event_count = report.populations[i].event_count;
+      c.mean_probability = report.populations[i].mean_probability;
+      for (const Px9SuggestedGate& g : report.suggested_gates) {
+        if (g.population != pop) continue;
+        c.has_gate = true;
+        c.gate_usable = g.usable;
+        c.gate_captured = g.captured_fraction;
+        c.gate_contamination = g.contamination_fraction;
+      }
       if (const auto why = ai::px9_not_answered(report, report.populations[i]))
         f.not_answered[pop] = why->kind == ai::Px9NotAnsweredKind::Abstained ? "abstain"
                               : why->kind == ai::Px9NotAnsweredKind::Blocked ? "blocked"
@@ -239,6 +249,9 @@ int main(int argc, char** argv) {
   const Manifest& m = bl.bundle->manifest;
   std::vector<std::string> populations;
   for (const auto& [name, spec] : m.cascade) populations.push_back(name);
+  // The CD3 call every T-cell chain starts from, scored as a population of
+  // its own (the card shows it as the CD3 gate above CD4+ and CD8+ T cells).
+  if (m.gates.count("cd3")) populations.push_back("cd3");
   std::string created;
   try {
     created = parse_json(embedded_px9_manifest_text()).value("created", std::string());
@@ -342,6 +355,20 @@ int main(int argc, char** argv) {
         Json withheld = Json::object();
         for (const auto& [pop, why] : f.not_answered) withheld[pop] = why;
         o["not_answered"] = std::move(withheld);
+        Json checks = Json::object();
+        for (const auto& [pop, c] : f.checks) {
+          Json cj = Json::object();
+          cj["event_count"] = c.event_count;
+          cj["mean_probability"] = c.mean_probability;
+          if (c.has_gate) {
+            cj["gate"] = Json(
+                {{"usable", c.gate_usable}, {"captured", c.gate_captured}, {"contamination", c.gate_contamination}});
+          } else {
+            cj["gate"] = Json(nullptr);
+          }
+          checks[pop] = std::move(cj);
+        }
+        o["checks"] = std::move(checks);
       }
       files.push_back(std::move(o));
     }

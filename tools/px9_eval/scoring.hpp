@@ -30,6 +30,18 @@ Agreement count_agreement(std::span<const std::uint8_t> called, std::span<const 
 enum class FileStatus { Scored, Declined, Failed };
 const char* file_status_name(FileStatus s);  // "scored", "declined", "failed"
 
+// What the model's own checks saw for one reported population: the head's
+// mean probability over the cells it called, and the fit of the suggested
+// gate drawn from those cells (none when no gate was drawn).
+struct PopulationChecks {
+  std::uint64_t event_count = 0;
+  double mean_probability = 0.0;
+  bool has_gate = false;
+  bool gate_usable = false;
+  double gate_captured = 0.0;
+  double gate_contamination = 0.0;
+};
+
 struct FileScore {
   std::string path;
   FileStatus status = FileStatus::Scored;
@@ -45,6 +57,7 @@ struct FileScore {
   // Scored, but the report shows no figure for it (the model's own checks
   // reject it): the reason, "abstain", "blocked" or "no usable gate".
   std::map<std::string, std::string> not_answered;
+  std::map<std::string, PopulationChecks> checks;  // scored populations
 };
 
 struct PooledPopulation {

@@ -93,9 +93,14 @@ TEST(Px9ReportJson, EachPopulationCarriesWhyItIsNotAnswered) {
   };
   const std::vector<Case> cases = {
       {"answered, usable gate", "answer", std::nullopt, {gate("CD8-T", true)}, Json(nullptr)},
-      {"answered, no gate at all", "qualified", std::nullopt, {}, Json(nullptr)},
+      // Too few called cells for any boundary: nothing checked the call.
+      {"no gate could be drawn", "qualified", std::nullopt, {}, Json("unusable_gate")},
       {"unusable gate", "qualified", std::nullopt, {gate("CD8-T", false)}, Json("unusable_gate")},
-      {"another population's unusable gate", "answer", std::nullopt, {gate("CD4-T", false)}, Json(nullptr)},
+      {"another population's unusable gate",
+       "answer",
+       std::nullopt,
+       {gate("CD8-T", true), gate("CD4-T", false)},
+       Json(nullptr)},
       {"blocked", "answer", std::string("cd3"), {gate("CD8-T", false)}, Json("blocked")},
       {"declined file", "abstain", std::string("cd3"), {gate("CD8-T", true)}, Json("abstain")},
   };
@@ -112,10 +117,11 @@ TEST(Px9ReportJson, EachPopulationCarriesWhyItIsNotAnswered) {
     other.blocked_by = std::nullopt;
     r.populations = {p, other};
     r.suggested_gates = c.gates;
+    if (c.verdict != "abstain") r.suggested_gates.push_back(gate("NK", true));
     const Json j = px9_report_json(r);
     EXPECT_EQ(j["populations"][0]["not_answered"], c.expected);
     EXPECT_EQ(px9_not_answered(r, r.populations[0]).has_value(), !c.expected.is_null());
-    // A population with no gate of its own is answered unless the file is declined.
+    // The other population, with a usable gate of its own, is answered unless the file is declined.
     EXPECT_EQ(j["populations"][1]["not_answered"], c.verdict == "abstain" ? Json("abstain") : Json(nullptr));
   }
 }

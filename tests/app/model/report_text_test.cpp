@@ -50,7 +50,8 @@ TEST(Px9ReportText, FullAnswerReportByteForByte) {
       "  CD4+ T cell: 30.00% of events (300 cells), mean probability 0.800 [cd3>=0.7 & cd4>=0.2]\n"
       "  NK cell: NOT ANSWERED - the model's own check does not hold there: no 2D boundary fits its call (61% "
       "contamination). Quote no count or percentage for it.\n"
-      "  Odd: 0.00% of events (0 cells), mean probability 0.000 []\n"
+      "  Odd: NOT ANSWERED - the model's own check does not hold there: no 2D boundary can be drawn from its call. "
+      "Quote no count or percentage for it.\n"
       "\nNOT ATTEMPTED (outside trained repertoire): Treg, pDC\n"
       "Markers in this panel the model cannot read: FITC-X\n";
   EXPECT_EQ(render_px9_prediction_report(r), expected);
@@ -68,10 +69,16 @@ TEST(Px9ReportText, PopulationsTheChecksRejectCarryNoFigure) {
   };
   const std::vector<Case> cases = {
       {"usable gate", "qualified", {gate("CD8-T", "CD8+ T cell", std::nullopt, true, 0.9, 0.1)}, std::nullopt, ""},
-      {"no gate suggested", "answer", {}, std::nullopt, ""},
+      {"no gate could be drawn",
+       "answer",
+       {},
+       std::nullopt,
+       "  CD8+ T cell: NOT ANSWERED - the model's own check does not hold there: no 2D boundary can be drawn from its "
+       "call. Quote no count or percentage for it.\n"},
       {"another population's gate unusable",
        "answer",
-       {gate("NK", "NK cell", std::nullopt, false, 0.3, 0.7)},
+       {gate("CD8-T", "CD8+ T cell", std::nullopt, true, 0.9, 0.1),
+        gate("NK", "NK cell", std::nullopt, false, 0.3, 0.7)},
        std::nullopt,
        ""},
       {"its gate unusable",
