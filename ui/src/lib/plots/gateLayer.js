@@ -10,7 +10,7 @@
 // drawn once and placed.
 import { Container, Graphics, Sprite, Texture } from '$lib/platform/pixi.js';
 import { TextPool } from './textPool.js';
-import { clearOfPills, gatePixelGeometry, gateLabelAnchor, labelPill, quadrantLabelBox } from './geometry.js';
+import { boxOf, clearOfPills, gatePixelGeometry, gateLabelAnchor, labelPill, quadrantLabelBox } from './geometry.js';
 import { gateHandles } from './drawing.js';
 import { colorNumber, DARK_PLOT_THEME } from './theme.js';
 
@@ -353,15 +353,4 @@ export class GateLayer {
 function movedPoint(p, v, a, b) {
   const r = movedBox({ x: p.x, y: p.y, width: 0, height: 0 }, v, a, b);
   return { x: r.x, y: r.y };
-}
-
-function boxOf(points) {
-  let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
-  for (const p of points) {
-    if (p.x < x0) x0 = p.x;
-    if (p.x > x1) x1 = p.x;
-    if (p.y < y0) y0 = p.y;
-    if (p.y > y1) y1 = p.y;
-  }
-  return { x: x0, y: y0, width: x1 - x0, height: y1 - y0 };
 }

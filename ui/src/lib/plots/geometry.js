@@ -106,7 +106,8 @@ function intersect(a, b) {
   return { x: x0, y: y0, width: x1 - x0, height: y1 - y0 };
 }
 
-function boxOf(points) {
+/** The bounding box of pixel points. */
+export function boxOf(points) {
   let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
   for (const p of points) {
     if (p.x < x0) x0 = p.x;
