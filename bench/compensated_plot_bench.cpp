@@ -5,6 +5,9 @@
 // SSC-A, FSC-H and twelve fluorescence channels, all twelve in its matrix.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include <random>
 #include <string>
 #include <thread>
@@ -13,6 +16,7 @@
 #include "app/session/compensated_cache.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/range_cache.hpp"
+#include "core/compensation/matrix.hpp"
 #include "core/json.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
@@ -151,6 +155,61 @@ void BM_ConcurrentColumnSets(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ConcurrentColumnSets)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+
+// One matrix-cell edit as the page makes it: a new value in row 0, then the
+// plot (FL2-A against SSC-A, all events) and the count of each of the first
+// `gates` gates asked for at once, each request with the new matrix. The
+// earlier matrix's entry stays cached, as it does in the application.
+// Counters: compensation passes, matrix inversions, compensated columns and
+// ranges computed per edit.
+void BM_MatrixCellEdit(benchmark::State& state) {
+  const auto gates = static_cast<std::size_t>(state.range(0));
+  const std::string& path = file().path;
+  const qv::Json cells = rect_gate();
+  std::vector<std::pair<const char*, qv::Json>> calls;
+  calls.push_back({"get_compensated_scatter_data",
+                   {{"xIndex", kFirstFluor + 1}, {"yIndex", 1}, {"maxEvents", 50000}, {"gate", nullptr}}});
+  calls.push_back({"evaluate_gate_with_parent", {{"gate", cells}, {"parentGate", nullptr}}});
+  const qv::Json more[] = {{{"type", "range"}, {"param_index", kFirstFluor}, {"min", 1000.0}, {"max", 1e6}},
+                           {{"type", "range"}, {"param_index", kFirstFluor + 1}, {"min", 3000.0}, {"max", 1e6}},
+                           {{"type", "ellipse"},
+                            {"x_param_index", kFirstFluor},
+                            {"y_param_index", kFirstFluor + 1},
+                            {"center_x", 8000.0},
+                            {"center_y", 9000.0},
+                            {"radius_x", 6000.0},
+                            {"radius_y", 5000.0},
+                            {"rotation", 0.3}},
+                           {{"type", "range"}, {"param_index", kFirstFluor + 2}, {"min", 500.0}, {"max", 1e6}}};
+  for (std::size_t g = 1; g < gates; ++g)
+    calls.push_back({"evaluate_gate_with_parent", {{"gate", more[g - 1]}, {"parentGate", cells}}});
+  static int edits = 0;
+  const std::size_t runs0 = qv::compensation_run_count(), ranges0 = qv::range_computation_count();
+  std::vector<double> slowest(calls.size(), 0.0);
+  for (auto _ : state) {
+    qv::Json spill = file().spillover;
+    spill["spilloverValues"][1] = 0.1 + 0.001 * ++edits;
+    std::vector<std::thread> threads;
+    for (std::size_t k = 0; k < calls.size(); ++k)
+      threads.emplace_back([&, k] {
+        qv::Json args = calls[k].second;
+        args["path"] = path;
+        for (auto& [key, v] : spill.items()) args[key] = v;
+        const auto t0 = std::chrono::steady_clock::now();
+        qv::CallResult r = qv::test::call_command(calls[k].first, args);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        slowest[k] = std::max(slowest[k], ms);
+        if (!r.ok) std::fprintf(stderr, "%s: %s\n", calls[k].first, r.error.c_str());
+      });
+    for (auto& t : threads) t.join();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["passes"] = static_cast<double>(qv::compensation_run_count() - runs0) / n;
+  state.counters["ranges"] = static_cast<double>(qv::range_computation_count() - ranges0) / n;
+  state.counters["plot_max_ms"] = slowest[0];
+  state.counters["count_max_ms"] = *std::max_element(slowest.begin() + 1, slowest.end());
+}
+BENCHMARK(BM_MatrixCellEdit)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
 }  // namespace
 
