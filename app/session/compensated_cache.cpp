@@ -320,6 +320,13 @@ void CompensatedLru::remove_path(const std::string& path) {
   }
 }
 
+const CompensatedLru::Entry* CompensatedLru::latest_other(const std::string& path, const std::string& key) const {
+  const std::string prefix = path + "|";
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+    if (it->first != key && it->first.compare(0, prefix.size(), prefix) == 0) return &it->second;
+  return nullptr;
+}
+
 std::vector<std::string> CompensatedLru::keys() const {
   std::vector<std::string> out;
   for (const auto& e : order_) out.push_back(e.first);
@@ -368,10 +375,30 @@ void add_reads(ColumnReads& into, const ColumnReads& reads) {
   into->erase(std::unique(into->begin(), into->end()), into->end());
 }
 
+// The columns computed for the path's most recent other entry of the same
+// load. After a matrix edit the redraw's requests read those again; a first
+// pass that computes them all spares the requests that arrive while it runs
+// a second pass.
+ColumnReads columns_of_previous_matrix(const std::string& path, const std::string& key, const FcsFile& file) {
+  std::vector<std::size_t> out;
+  try {
+    cache().with([&](CompensatedLru& c) {
+      const CompensatedLru::Entry* e = c.latest_other(path, key);
+      if (!e || e->source.lock().get() != &file) return;
+      const EventMatrix& m = *e->events;
+      for (std::size_t col = 0; col < m.cols(); ++col)
+        if (m.has_column(col) && !m.shares_column(col, file.events)) out.push_back(col);
+    });
+  } catch (const PoisonError& e) {
+    cache_lock_error(e);
+  }
+  return out;
+}
+
 // One pass over the key's entry for the columns of `reads`: the entry as it
 // is when it holds them, otherwise the missing matrix channels among them
 // computed and merged in. Only one pass of a key runs at a time.
-CompensatedEvents run_pass(const std::string& key, const std::shared_ptr<const FcsFile>& file,
+CompensatedEvents run_pass(const std::string& path, const std::string& key, const std::shared_ptr<const FcsFile>& file,
                            const SpilloverArgs& args, const ColumnReads& reads) {
   {
     PassHook& h = pass_hook();
@@ -389,7 +416,9 @@ CompensatedEvents run_pass(const std::string& key, const std::shared_ptr<const F
   const ResolvedMatrix r = resolve_matrix(*file, args);
   const auto channels = column_channels(r);
   const EventMatrix* have = base ? base->get() : nullptr;
-  const std::vector<std::size_t> missing = missing_columns(channels, have, reads);
+  ColumnReads wanted = reads;
+  if (!base) add_reads(wanted, columns_of_previous_matrix(path, key, *file));
+  const std::vector<std::size_t> missing = missing_columns(channels, have, wanted);
   CompensatedEvents events = compute(file, r, channels, have, missing);
   try {
     // Passes of one key run one at a time, so nothing else has put columns
@@ -480,7 +509,7 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path, con
   CompensatedEvents events;
   std::exception_ptr error;
   try {
-    events = run_pass(key, file, args, round->reads);
+    events = run_pass(path, key, file, args, round->reads);
   } catch (...) {
     error = std::current_exception();
   }

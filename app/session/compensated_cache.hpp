@@ -62,7 +62,9 @@ using ColumnReads = std::optional<std::vector<std::size_t>>;
 // columns holds its compensated values (matrix channels) or is the file's own
 // column (all others); matrix channels computed for earlier requests are
 // present too, the rest absent (reading one throws). Taken from the cache or
-// computed now, only the missing matrix channels among `reads`; indices past
+// computed now, only the missing matrix channels among `reads` (and, for a key
+// not cached yet, the matrix channels computed for the path's most recent
+// entry of the same load: a matrix edit's redraw asks for them again); indices past
 // the file's columns are ignored. `file` was taken from the file cache under
 // `path`. Throws CommandError with "Failed to create compensation matrix:
 // {}", "Channel '{}' not found in FCS file", "Failed to apply compensation:
@@ -101,6 +103,8 @@ class CompensatedLru {
   // entries go while the total exceeds the limit and two or more remain.
   void insert(const std::string& key, Entry entry);
   void remove_path(const std::string& path);
+  // The most recent entry of the path other than `key`, or null.
+  const Entry* latest_other(const std::string& path, const std::string& key) const;
   std::vector<std::string> keys() const;  // least recent first
   std::uint64_t total_bytes() const;
 

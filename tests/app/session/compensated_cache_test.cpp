@@ -259,6 +259,36 @@ TEST(CompensatedCache, RealFilesColumnByColumnEqualTheWholeMatrix) {
   }
 }
 
+// After a matrix edit the redraw asks for the columns it read before: the
+// edited matrix's first pass computes those the path's previous entry holds,
+// whichever request starts it, so the others find them and nothing runs
+// again. The values are those of the edited matrix, bit for bit.
+TEST(CompensatedCache, AnEditedMatrixComputesThePreviousColumnsInOnePass) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string path = (data / "fcs" / "compensation" / "test_comp_example.fcs").string();
+  auto file = get_or_load_fcs_file(path);
+  ASSERT_TRUE(file->spillover.has_value());
+  const auto matrices = matrices_for(*file);
+  const SpilloverArgs &before = matrices[0], &edited = matrices[1];
+  std::vector<std::size_t> cols;
+  const auto want = event_by_event(*file, edited, cols);
+  ASSERT_GE(cols.size(), 3u);
+  remove_compensated_events_for_path(path);
+
+  get_or_compute_compensated_events(path, file, before, std::vector<std::size_t>{cols[0], cols[2]});
+  const std::size_t runs = compensation_run_count();
+  auto first = get_or_compute_compensated_events(path, file, edited, std::vector<std::size_t>{cols[2]});
+  EXPECT_EQ(compensation_run_count(), runs + 1);
+  ASSERT_TRUE(first->has_column(cols[0]));
+  EXPECT_TRUE(same_bits(first->column(cols[0]), want[0]));
+  EXPECT_TRUE(same_bits(first->column(cols[2]), want[2]));
+  EXPECT_FALSE(first->has_column(cols[1])) << "neither matrix's requests read it";
+  auto second = get_or_compute_compensated_events(path, file, edited, std::vector<std::size_t>{cols[0]});
+  EXPECT_EQ(second.get(), first.get());
+  EXPECT_EQ(compensation_run_count(), runs + 1);
+  evict_fcs_file(path);
+}
+
 // Two names of one column (its $PnN and its $PnS): the later channel's
 // values are the column's, asked alone or with the whole matrix.
 TEST(CompensatedCache, TwoChannelsOnOneColumnTheLaterWins) {
