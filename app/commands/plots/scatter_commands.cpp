@@ -63,8 +63,10 @@ std::pair<double, double> color_span(const std::vector<double>& cs) {
   return {cmin, cmax};
 }
 
-// `scope` names where the events come from, for the range cache.
-Json scatter_reply(const FcsFile& file, const EventMatrix& events, const ScatterRequest& r, const RangeScope& scope) {
+// `xscope` and `yscope` name where each axis's values come from, for the
+// range cache.
+Json scatter_reply(const FcsFile& file, const EventMatrix& events, const ScatterRequest& r, const RangeScope& xscope,
+                   const RangeScope& yscope) {
   const std::string& xn = parameter_name(file, r.x_index, "X");
   const std::string& yn = parameter_name(file, r.y_index, "Y");
   auto xcol = event_column(events, r.x_index, "X");
@@ -90,7 +92,8 @@ Json scatter_reply(const FcsFile& file, const EventMatrix& events, const Scatter
   AxisRange xr, yr;
   parallel_for(2, 1, [&](std::size_t b, std::size_t e) {
     for (std::size_t k = b; k < e; ++k)
-      (k == 0 ? xr : yr) = cached_robust_axis_range(scope, k == 0 ? r.x_index : r.y_index, k == 0 ? xs : ys);
+      (k == 0 ? xr : yr) =
+          cached_robust_axis_range(k == 0 ? xscope : yscope, k == 0 ? r.x_index : r.y_index, k == 0 ? xs : ys);
   });
 
   // Points with both coordinates finite, then thinned among themselves.
@@ -133,7 +136,8 @@ Json scatter_body(Args& a) {
   r.max_events = a.opt<std::size_t>("maxEvents");
   r.label_set = a.opt<std::string>("labelSetId");
   auto file = get_or_load_fcs_file(path);
-  return scatter_reply(*file, file->events, r, range_scope(path, file, std::nullopt, std::nullopt));
+  const RangeScope scope = range_scope(path, file, std::nullopt, std::nullopt);
+  return scatter_reply(*file, file->events, r, scope, scope);
 }
 
 Json gated_scatter_body(Args& a) {
@@ -146,7 +150,17 @@ Json gated_scatter_body(Args& a) {
   r.label_set = a.opt<std::string>("labelSetId");
   r.color_index = a.opt<std::size_t>("colorIndex");
   auto file = get_or_load_fcs_file(path);
-  return scatter_reply(*file, file->events, r, range_scope(path, file, std::nullopt, r.gate));
+  const RangeScope scope = range_scope(path, file, std::nullopt, r.gate);
+  return scatter_reply(*file, file->events, r, scope, scope);
+}
+
+// Whether the matrix changes any of `columns`: one of them is a matrix
+// channel's. A channel the file lacks is refused by the compensation itself.
+bool matrix_touches(const FcsFile& file, const SpilloverArgs& spill, const std::vector<std::uint64_t>& columns) {
+  for (const auto& name : spill.channels)
+    if (const FcsParameter* p = find_parameter(file.parameters, name))
+      if (std::find(columns.begin(), columns.end(), p->index) != columns.end()) return true;
+  return false;
 }
 
 Json compensated_scatter_body(Args& a) {
@@ -167,7 +181,16 @@ Json compensated_scatter_body(Args& a) {
   if (r.color_index) shown.push_back(*r.color_index);
   const PopulationEvents ev =
       population_events(path, file, spill, population_reads(shown, {r.gate ? &*r.gate : nullptr}));
-  return scatter_reply(*file, ev.matrix(), r, scope);
+  // An axis whose values and population the matrix leaves as they are has the
+  // range of the uncompensated plot, so a matrix edit need not compute it again.
+  const std::vector<std::uint64_t> gated =
+      r.gate ? collect_gate_parameter_indices(*r.gate) : std::vector<std::uint64_t>{};
+  const bool population_moves = matrix_touches(*file, spill, gated);
+  const RangeScope raw = range_scope(path, file, std::nullopt, r.gate);
+  auto axis_scope = [&](std::size_t c) -> const RangeScope& {
+    return population_moves || matrix_touches(*file, spill, {c}) ? scope : raw;
+  };
+  return scatter_reply(*file, ev.matrix(), r, axis_scope(r.x_index), axis_scope(r.y_index));
 }
 
 // ---- coloured scatter -----------------------------------------------------

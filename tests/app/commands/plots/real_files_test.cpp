@@ -68,6 +68,50 @@ TEST(PlotCommandsOnRealFiles, AnswerThroughInvoke) {
   }
 }
 
+// A matrix edit leaves an axis outside the matrix as it was (the population
+// too, when the gate reads no matrix channel): its range is the uncompensated
+// plot's, not computed again; an axis the matrix moves, or any axis of a
+// population gated on a matrix channel, gets the edited matrix's range.
+TEST(PlotCommandsOnRealFiles, MatrixEditKeepsTheRangesOfAxesItLeavesAlone) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const auto path = (data / "fcs/compensation/test_comp_example.fcs").string();
+  Json info = ok("open_fcs_file", {{"path", path}});
+  ASSERT_TRUE(info["spillover"].is_object());
+  Json values = info["spillover"]["values"];
+  auto spill = [&](double v) {
+    Json vs = values;
+    vs[1] = v;
+    return Json{{"spilloverChannels", info["spillover"]["channels"]}, {"spilloverValues", vs}};
+  };
+  // Columns 0 and 1 are scatter channels, 4 and 6 in the matrix.
+  const Json scatter_gate = rect(0, 1, 0, 1e9, 0, 1e9), matrix_gate = rect(4, 6, -1e9, 1e9, -1e9, 1e9);
+  struct Case {
+    std::size_t x, y;
+    Json gate;
+    std::size_t computed;  // ranges computed again by the edit
+  } cases[] = {{4, 0, nullptr, 1}, {0, 1, scatter_gate, 0}, {0, 6, scatter_gate, 1}, {0, 1, matrix_gate, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + dump_json(c.gate));
+    remove_ranges_for_path(path);
+    Json args{{"path", path}, {"xIndex", c.x}, {"yIndex", c.y}, {"maxEvents", 500}, {"gate", c.gate}};
+    Json raw = ok("get_gated_scatter_data", args);
+    args.update(spill(0.11));
+    ok("get_compensated_scatter_data", args);
+    const std::size_t n = range_computation_count();
+    args.update(spill(0.12));
+    Json edited = ok("get_compensated_scatter_data", args);
+    EXPECT_EQ(range_computation_count(), n + c.computed);
+    // A fresh cache gives the edited plot the same ranges.
+    remove_ranges_for_path(path);
+    EXPECT_EQ(ok("get_compensated_scatter_data", args)["x_range"], edited["x_range"]);
+    EXPECT_EQ(ok("get_compensated_scatter_data", args)["y_range"], edited["y_range"]);
+    if (c.computed == 0) {
+      EXPECT_EQ(edited["y_range"], raw["y_range"]);
+    }
+  }
+  evict_fcs_file(path);
+}
+
 // A compensated dot plot whose channels the matrix leaves alone reads the
 // file's own columns without compensating; its reply is the one the
 // compensated events give, and bad matrices are refused with the same words.
