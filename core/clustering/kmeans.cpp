@@ -314,13 +314,28 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
             for (std::size_t j = 0; j < k; ++j) members[c * k + j].clear();
             if (bounded)
               for (std::size_t j = 0; j < k; ++j) queue[j] = SlackQueue{};
+            // Labels and gaps first, so each list is allocated once.
+            double gap[chunks::kRows];
+            std::size_t* per = &chunk_counts[c * k];  // recounted below
+            std::fill(per, per + k, std::size_t{0});
             for (std::size_t i = b; i < e; ++i) {
               double best = 0.0, second = 0.0;
               lab[i] = two_lanes
                            ? nearest_of_two_avx2(xs[2 * i], xs[2 * i + 1], cx.data(), cy.data(), blocks, best, second)
                            : nearest_centre(&xs[i * cols], cs, k, cols, best, second);
+              ++per[lab[i]];
+              if (bounded) gap[i - b] = std::sqrt(second) - std::sqrt(best);
+            }
+            for (std::size_t j = 0; j < k; ++j) {
+              members[c * k + j].reserve(per[j]);
+              if (bounded) {
+                queue[j].slack.reserve(per[j]);
+                queue[j].row.reserve(per[j]);
+              }
+            }
+            for (std::size_t i = b; i < e; ++i) {
               members[c * k + static_cast<std::size_t>(lab[i])].push_back(static_cast<std::uint16_t>(i - b));
-              if (bounded) queue[lab[i]].add(std::sqrt(second) - std::sqrt(best), static_cast<std::uint16_t>(i - b));
+              if (bounded) queue[lab[i]].add(gap[i - b], static_cast<std::uint16_t>(i - b));
             }
           } else {
             // The rows whose slack no longer settles them, then measured.

@@ -13,8 +13,8 @@ namespace {
 
 // Lowers d[i] for rows [b, e) of two values by their squared distance to
 // (c0, c1), four rows a vector with the scalar code's operations per lane.
-__attribute__((target("avx2"))) void lower_two_avx2(const double* x, double* d, std::size_t b, std::size_t e,
-                                                    double c0, double c1) {
+__attribute__((target("avx2"))) void lower_two_avx2(const double* x, double* d, std::size_t b, std::size_t e, double c0,
+                                                    double c1) {
   const __m256d v0 = _mm256_set1_pd(c0), v1 = _mm256_set1_pd(c1);
   std::size_t i = b;
   for (; i + 4 <= e; i += 4) {

@@ -288,12 +288,24 @@ TEST(KMeans, SeedingChoosesThePlainlyComputedRows) {
     return std::fmod(double(i) * (m ? 0.4142135623 : 0.6180339887), 1.0) + double((i % 5) * (m + 1));
   };
   const std::vector<Case> cases{
-      {1, 2, 3, spread},      {3, 2, 8, spread},      {1023, 2, 8, spread}, {1024, 2, 8, spread},
-      {1025, 2, 8, spread},   {4095, 2, 8, spread},   {4096, 2, 8, spread}, {4097, 2, 8, spread},
-      {20000, 2, 8, spread},  {20000, 1, 5, spread},  {9000, 3, 6, spread}, {300000, 2, 8, spread},
-      {200000, 3, 4, spread}, {5000, 2, 8, [](std::size_t, std::size_t) { return 0.5; }},
+      {1, 2, 3, spread},
+      {3, 2, 8, spread},
+      {1023, 2, 8, spread},
+      {1024, 2, 8, spread},
+      {1025, 2, 8, spread},
+      {4095, 2, 8, spread},
+      {4096, 2, 8, spread},
+      {4097, 2, 8, spread},
+      {20000, 2, 8, spread},
+      {20000, 1, 5, spread},
+      {9000, 3, 6, spread},
+      {300000, 2, 8, spread},
+      {200000, 3, 4, spread},
+      {5000, 2, 8, [](std::size_t, std::size_t) { return 0.5; }},
       {5000, 2, 8,
-       [&](std::size_t i, std::size_t m) { return i == 2100 ? std::numeric_limits<double>::quiet_NaN() : spread(i, m); }},
+       [&](std::size_t i, std::size_t m) {
+         return i == 2100 ? std::numeric_limits<double>::quiet_NaN() : spread(i, m);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.cols << " columns, k = " << c.k);
