@@ -27,9 +27,19 @@ std::vector<std::uint64_t> evenly_spaced_indices(std::uint64_t count, std::uint6
   std::vector<std::uint64_t> out;
   if (n > 0 && n < count) {
     out.resize(n);
-    // 128-bit product: i × count can pass 2^64 for very large counts.
-    for (std::uint64_t i = 0; i < n; ++i)
-      out[i] = static_cast<std::uint64_t>(static_cast<unsigned __int128>(i) * count / n);
+    // floor(i × count / n) kept as quotient and remainder, stepped by
+    // count = step × n + extra: no product that could pass 2^64.
+    const std::uint64_t step = count / n, extra = count % n;
+    std::uint64_t q = 0, r = 0;
+    for (std::uint64_t i = 0; i < n; ++i) {
+      out[i] = q;
+      q += step;
+      r += extra;
+      if (r >= n) {
+        ++q;
+        r -= n;
+      }
+    }
   } else {
     out.resize(count);
     for (std::uint64_t i = 0; i < count; ++i) out[i] = i;

@@ -7,6 +7,7 @@
 #include "core/clustering/dbscan.hpp"
 #include "core/clustering/gmm.hpp"
 #include "core/clustering/kmeans.hpp"
+#include "core/parallel.hpp"
 
 namespace qv {
 
@@ -60,26 +61,39 @@ ClusterEllipseGate gate_for(const char* prefix, std::size_t c, std::uint64_t xi,
 std::vector<ClusterEllipseGate> member_gates(const char* prefix, const TwoParameterSample& s,
                                              const std::vector<std::int32_t>& labels, std::size_t k, std::uint64_t xi,
                                              std::uint64_t yi) {
+  // Per cluster, in row order as a walk over each cluster's members adds them.
+  std::vector<std::size_t> count(k, 0);
+  std::vector<double> sx(k, 0.0), sy(k, 0.0), vxx(k, 0.0), vyy(k, 0.0), vxy(k, 0.0);
+  const std::size_t n = std::min(labels.size(), s.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int32_t l = labels[i];
+    if (l < 0 || static_cast<std::size_t>(l) >= k) continue;
+    const auto c = static_cast<std::size_t>(l);
+    ++count[c];
+    sx[c] += s.x[i];
+    sy[c] += s.y[i];
+  }
+  std::vector<double> mx(k), my(k);
+  for (std::size_t c = 0; c < k; ++c) {
+    const double dm = static_cast<double>(count[c]);
+    mx[c] = sx[c] / dm;
+    my[c] = sy[c] / dm;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int32_t l = labels[i];
+    if (l < 0 || static_cast<std::size_t>(l) >= k) continue;
+    const auto c = static_cast<std::size_t>(l);
+    const double dx = s.x[i] - mx[c], dy = s.y[i] - my[c];
+    vxx[c] += dx * dx;
+    vyy[c] += dy * dy;
+    vxy[c] += dx * dy;
+  }
   std::vector<ClusterEllipseGate> gates;
   for (std::size_t c = 0; c < k; ++c) {
-    const auto members = indices_with_cluster_label(labels, static_cast<std::int32_t>(c));
-    const std::size_t m = members.size();
-    if (m == 0) continue;
-    const double dm = static_cast<double>(m);
-    double sx = 0, sy = 0;
-    for (std::size_t i : members) {
-      sx += s.x[i];
-      sy += s.y[i];
-    }
-    const double mx = sx / dm, my = sy / dm;
-    double vxx = 0, vyy = 0, vxy = 0;
-    for (std::size_t i : members) {
-      const double dx = s.x[i] - mx, dy = s.y[i] - my;
-      vxx += dx * dx;
-      vyy += dy * dy;
-      vxy += dx * dy;
-    }
-    gates.push_back(gate_for(prefix, c, xi, yi, mx, my, vxx / dm, vyy / dm, vxy / dm, m, s.size()));
+    if (count[c] == 0) continue;
+    const double dm = static_cast<double>(count[c]);
+    gates.push_back(
+        gate_for(prefix, c, xi, yi, mx[c], my[c], vxx[c] / dm, vyy[c] / dm, vxy[c] / dm, count[c], s.size()));
   }
   return gates;
 }
@@ -159,9 +173,17 @@ TwoParameterSample sample_two_columns(std::span<const double> all_x, std::span<c
                                       std::uint64_t max_events, const UnitScaling& scaling) {
   TwoParameterSample s;
   s.scaling = scaling;
+  // Both columns in one pass: the same rows as gather_by_indices over
+  // evenly_spaced_indices(all_x.size(), max_events).
   const auto idx = evenly_spaced_indices(all_x.size(), max_events);
-  s.x = gather_by_indices(idx, all_x);
-  s.y = gather_by_indices(idx, all_y);
+  s.x.resize(idx.size());
+  s.y.resize(idx.size());
+  parallel_for(idx.size(), 65536, [&](std::size_t b, std::size_t e) {
+    for (std::size_t i = b; i < e; ++i) {
+      s.x[i] = all_x[idx[i]];
+      s.y[i] = all_y[idx[i]];
+    }
+  });
   return s;
 }
 
@@ -225,8 +247,11 @@ AutoGateResult auto_gate_gmm(const TwoParameterSample& sample, std::uint64_t x_i
   r.n_clusters = fit.n_components;
   const auto labels = spread_labels(f, fit.labels, sample.size());
   const UnitScaling& u = sample.scaling;
+  std::vector<std::size_t> counts(fit.n_components, 0);
+  for (std::int32_t l : labels)
+    if (l >= 0 && static_cast<std::size_t>(l) < counts.size()) ++counts[static_cast<std::size_t>(l)];
   for (std::size_t c = 0; c < fit.n_components; ++c) {
-    const std::size_t m = indices_with_cluster_label(labels, static_cast<std::int32_t>(c)).size();
+    const std::size_t m = counts[c];
     if (m == 0) continue;
     const auto& mu = fit.means[c];
     const auto& cv = fit.covariances[c];

@@ -314,11 +314,28 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
             for (std::size_t j = 0; j < k; ++j) members[c * k + j].clear();
             if (bounded)
               for (std::size_t j = 0; j < k; ++j) queue[j] = SlackQueue{};
+            // Labels and gaps first, so each list is allocated once.
+            double gap[chunks::kRows];
+            std::size_t* per = &chunk_counts[c * k];  // recounted below
+            std::fill(per, per + k, std::size_t{0});
             for (std::size_t i = b; i < e; ++i) {
               double best = 0.0, second = 0.0;
-              lab[i] = nearest_centre(&xs[i * cols], cs, k, cols, best, second);
+              lab[i] = two_lanes
+                           ? nearest_of_two_avx2(xs[2 * i], xs[2 * i + 1], cx.data(), cy.data(), blocks, best, second)
+                           : nearest_centre(&xs[i * cols], cs, k, cols, best, second);
+              ++per[lab[i]];
+              if (bounded) gap[i - b] = std::sqrt(second) - std::sqrt(best);
+            }
+            for (std::size_t j = 0; j < k; ++j) {
+              members[c * k + j].reserve(per[j]);
+              if (bounded) {
+                queue[j].slack.reserve(per[j]);
+                queue[j].row.reserve(per[j]);
+              }
+            }
+            for (std::size_t i = b; i < e; ++i) {
               members[c * k + static_cast<std::size_t>(lab[i])].push_back(static_cast<std::uint16_t>(i - b));
-              if (bounded) queue[lab[i]].add(std::sqrt(second) - std::sqrt(best), static_cast<std::uint16_t>(i - b));
+              if (bounded) queue[lab[i]].add(gap[i - b], static_cast<std::uint16_t>(i - b));
             }
           } else {
             // The rows whose slack no longer settles them, then measured.
@@ -359,24 +376,62 @@ ClusteringResult fit_kmeans(const KMeansConfig& config, const MatrixView& view) 
           if (!any) return;
           double* sums = &chunk_sums[c * k * cols];
           std::size_t* counts = &chunk_counts[c * k];
-          for (std::size_t j = 0; j < k; ++j) {
-            if (!dirty[j]) continue;
-            const std::vector<std::uint16_t>& list = members[c * k + j];
-            const double* cx = xs + b * cols;
-            counts[j] = list.size();
-            double* s = sums + j * cols;
-            if (cols == 2) {
+          const double* rx = xs + b * cols;
+          if (cols == 2) {
+            // Two-column sums of four dirty clusters side by side: each is
+            // still added in row order, but the four chains overlap.
+            std::size_t group[4], n_group = 0;
+            auto flush = [&] {
+              double s0[4] = {0.0, 0.0, 0.0, 0.0}, s1[4] = {0.0, 0.0, 0.0, 0.0};
+              const std::uint16_t* list[4];
+              std::size_t len[4], common = chunks::kRows;
+              for (std::size_t q = 0; q < 4; ++q) {
+                const auto& m = members[c * k + group[q]];
+                list[q] = m.data();
+                len[q] = m.size();
+                common = std::min(common, len[q]);
+              }
+              for (std::size_t t = 0; t < common; ++t)
+                for (std::size_t q = 0; q < 4; ++q) {
+                  s0[q] += rx[2 * std::size_t{list[q][t]}];
+                  s1[q] += rx[2 * std::size_t{list[q][t]} + 1];
+                }
+              for (std::size_t q = 0; q < 4; ++q) {
+                for (std::size_t t = common; t < len[q]; ++t) {
+                  s0[q] += rx[2 * std::size_t{list[q][t]}];
+                  s1[q] += rx[2 * std::size_t{list[q][t]} + 1];
+                }
+                counts[group[q]] = len[q];
+                sums[2 * group[q]] = s0[q];
+                sums[2 * group[q] + 1] = s1[q];
+              }
+              n_group = 0;
+            };
+            for (std::size_t j = 0; j < k; ++j) {
+              if (!dirty[j]) continue;
+              group[n_group++] = j;
+              if (n_group == 4) flush();
+            }
+            for (std::size_t q = 0; q < n_group; ++q) {
+              const std::vector<std::uint16_t>& list = members[c * k + group[q]];
               double s0 = 0.0, s1 = 0.0;
               for (std::uint16_t i : list) {
-                s0 += cx[2 * std::size_t{i}];
-                s1 += cx[2 * std::size_t{i} + 1];
+                s0 += rx[2 * std::size_t{i}];
+                s1 += rx[2 * std::size_t{i} + 1];
               }
-              s[0] = s0;
-              s[1] = s1;
-            } else {
+              counts[group[q]] = list.size();
+              sums[2 * group[q]] = s0;
+              sums[2 * group[q] + 1] = s1;
+            }
+          } else {
+            for (std::size_t j = 0; j < k; ++j) {
+              if (!dirty[j]) continue;
+              const std::vector<std::uint16_t>& list = members[c * k + j];
+              counts[j] = list.size();
+              double* s = sums + j * cols;
               std::fill(s, s + cols, 0.0);
               for (std::uint16_t i : list)
-                for (std::size_t m = 0; m < cols; ++m) s[m] += cx[std::size_t{i} * cols + m];
+                for (std::size_t m = 0; m < cols; ++m) s[m] += rx[std::size_t{i} * cols + m];
             }
           }
           std::fill(dirty, dirty + k, std::uint8_t{0});

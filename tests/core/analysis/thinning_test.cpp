@@ -30,6 +30,17 @@ TEST(EvenlySpacedIndices, ExactForHugeCounts) {
   EXPECT_LT(idx.back(), count);
 }
 
+TEST(EvenlySpacedIndices, EveryIndexIsTheProductFormula) {
+  const std::pair<std::uint64_t, std::uint64_t> cases[] = {
+      {1000000, 20000}, {1000003, 20000}, {999999, 7}, {20001, 20000}, {(1ull << 62) + 12345, 1000}, {~0ull, 999}};
+  for (const auto& [count, n] : cases) {
+    const auto idx = evenly_spaced_indices(count, n);
+    ASSERT_EQ(idx.size(), n);
+    for (std::uint64_t i = 0; i < n; ++i)
+      ASSERT_EQ(idx[i], static_cast<std::uint64_t>(static_cast<unsigned __int128>(i) * count / n)) << count << "," << i;
+  }
+}
+
 TEST(ThinnedPositionsWhere, EqualsEvenSpacingOverTheKeptPositions) {
   // The straightforward form: every kept position, then evenly spaced
   // indices among them. Patterns with whole chunks kept, whole chunks

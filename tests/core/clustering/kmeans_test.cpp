@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/clustering/kmeans.hpp"
+#include "core/clustering/seeding.hpp"
+#include "core/random.hpp"
 #include "tests/core/clustering/reference_fixture.hpp"
 
 namespace qv {
@@ -211,6 +213,115 @@ TEST(KMeans, BoundsGiveLloydsLabelsAndCentresExactly) {
       const auto want = plain_lloyd(x, c.cols, c.k, 300, tol);
       EXPECT_EQ(got.labels, want.labels);
       EXPECT_EQ(*got.centres, *want.centres);
+    }
+  }
+}
+
+// k-means++ as plainly written: each row's least squared distance, sums per
+// block of 1,024 rows in row order, the blocks added in order, and the walk
+// to the first row whose running sum reaches the draw. Gives the centres
+// and the total at each draw.
+struct PlainSeeding {
+  std::vector<double> centres, totals;
+};
+PlainSeeding plain_seeding(const std::vector<double>& x, std::size_t cols, std::size_t k) {
+  const std::size_t rows = x.size() / cols;
+  Lcg64 rng(42);
+  std::vector<double> centres, totals;
+  auto take = [&](std::size_t row) { centres.insert(centres.end(), &x[row * cols], &x[row * cols] + cols); };
+  take(static_cast<std::size_t>(rng.next() % rows));
+  std::vector<double> d(rows, std::numeric_limits<double>::max());
+  constexpr std::size_t kBlock = 1024;
+  for (std::size_t c = 1; c < k; ++c) {
+    const double* centre = &centres[(c - 1) * cols];
+    std::vector<double> block_sums;
+    for (std::size_t b = 0; b < rows; b += kBlock) {
+      double sum = 0.0;
+      for (std::size_t i = b; i < std::min(rows, b + kBlock); ++i) {
+        double s = 0.0;
+        for (std::size_t m = 0; m < cols; ++m) s += (x[i * cols + m] - centre[m]) * (x[i * cols + m] - centre[m]);
+        if (s < d[i]) d[i] = s;
+        sum += d[i];
+      }
+      block_sums.push_back(sum);
+    }
+    double total = 0.0;
+    for (double s : block_sums) total += s;
+    totals.push_back(total);
+    const std::uint64_t draw = rng.next();
+    if (total == 0.0) {
+      take(static_cast<std::size_t>(draw % rows));
+      continue;
+    }
+    const double target = static_cast<double>(draw) * 0x1p-64 * total;
+    std::size_t chosen = 0;
+    double running = 0.0;
+    for (std::size_t b = 0, t = 0; b < rows; b += kBlock, ++t) {
+      if (running + block_sums[t] >= target) {
+        double within = 0.0;
+        bool found = false;
+        for (std::size_t i = b; i < std::min(rows, b + kBlock) && !found; ++i) {
+          within += d[i];
+          if (running + within >= target) {
+            chosen = i;
+            found = true;
+          }
+        }
+        if (found) break;
+      }
+      running += block_sums[t];
+    }
+    take(chosen);
+  }
+  return {centres, totals};
+}
+
+TEST(KMeans, SeedingChoosesThePlainlyComputedRows) {
+  // Row counts on both sides of one and of four blocks, a part block at the
+  // end, inputs large enough to run on several threads, one to three
+  // columns, a NaN row and all rows equal.
+  struct Case {
+    std::size_t rows, cols, k;
+    std::function<double(std::size_t, std::size_t)> value;
+  };
+  auto spread = [](std::size_t i, std::size_t m) {
+    return std::fmod(double(i) * (m ? 0.4142135623 : 0.6180339887), 1.0) + double((i % 5) * (m + 1));
+  };
+  const std::vector<Case> cases{
+      {1, 2, 3, spread},
+      {3, 2, 8, spread},
+      {1023, 2, 8, spread},
+      {1024, 2, 8, spread},
+      {1025, 2, 8, spread},
+      {4095, 2, 8, spread},
+      {4096, 2, 8, spread},
+      {4097, 2, 8, spread},
+      {20000, 2, 8, spread},
+      {20000, 1, 5, spread},
+      {9000, 3, 6, spread},
+      {300000, 2, 8, spread},
+      {200000, 3, 4, spread},
+      {5000, 2, 8, [](std::size_t, std::size_t) { return 0.5; }},
+      {5000, 2, 8,
+       [&](std::size_t i, std::size_t m) {
+         return i == 2100 ? std::numeric_limits<double>::quiet_NaN() : spread(i, m);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.cols << " columns, k = " << c.k);
+    std::vector<double> x(c.rows * c.cols);
+    for (std::size_t i = 0; i < c.rows; ++i)
+      for (std::size_t m = 0; m < c.cols; ++m) x[i * c.cols + m] = c.value(i, m);
+    const auto want = plain_seeding(x, c.cols, std::min(c.k, c.rows));
+    const auto got = kmeans_plus_plus_centres(x.data(), c.rows, c.cols, std::min(c.k, c.rows), 42);
+    ASSERT_EQ(got.size(), want.centres.size());
+    for (std::size_t t = 0; t < got.size(); ++t)
+      EXPECT_TRUE(got[t] == want.centres[t] || (std::isnan(got[t]) && std::isnan(want.centres[t]))) << t;
+    // The totals the draws were scaled by, bit for bit.
+    SeedDistances dist(x.data(), c.rows, c.cols);
+    for (std::size_t t = 0; t < want.totals.size(); ++t) {
+      dist.add_centre(&want.centres[t * c.cols]);
+      EXPECT_EQ(dist.total(), want.totals[t]) << "draw " << t + 1;
     }
   }
 }
