@@ -3,8 +3,8 @@ checks, calibrated on held-out simulated files, would keep the figures the
 card quotes right: the bundle built into px9_eval, scored call by call.
 
     /usr/bin/python3 tools/px9/population_checks.py OUT.json [--build BUILD]
-        [--work DIR] [--procs 6] [--validation 120] [--instrument 60]
-        [--species 40]
+        [--work DIR] [--procs 6] [--validation 120] [--validation-from 430]
+        [--instrument 60] [--species 40]
 
 Files: validation files from seeds no training or calibration step uses
 (2,000,430 on: after the 110 calibration, 240 OOD-threshold and 80
@@ -227,13 +227,15 @@ def main():
     ap.add_argument("--work", default=os.path.join(ROOT, "build", "px9_population_checks"))
     ap.add_argument("--procs", type=int, default=6)
     ap.add_argument("--validation", type=int, default=120)
+    ap.add_argument("--validation-from", type=int, default=FIRST_UNSEEN_VALIDATION,
+                    help="first validation seed offset (a second sample: 550 on)")
     ap.add_argument("--instrument", type=int, default=60)
     ap.add_argument("--species", type=int, default=40)
     args = ap.parse_args()
     exe = os.path.join(args.build, "tools", "px9_eval", "px9_eval")
     if not os.access(exe, os.X_OK):
         sys.exit("no px9_eval in %s (ninja -C %s px9_eval)" % (args.build, args.build))
-    sets = {"validation": (FIRST_UNSEEN_VALIDATION, args.validation), "instrument": (0, args.instrument),
+    sets = {"validation": (args.validation_from, args.validation), "instrument": (0, args.instrument),
             "species": (0, args.species), "species-unnamed": (0, args.species)}
     jobs, owners = [], []
     for s, (first, count) in sets.items():
@@ -253,7 +255,7 @@ def main():
         (real_rows if s == "real" else rows).extend(calls(res, s))
     by_pop = study(rows, real_rows)
     out = {"weights_crc32": sorted(weights), "files": {s: c for s, (_, c) in sets.items()},
-           "first_validation_seed": FIRST_UNSEEN_VALIDATION, "hidden_right_share": HIDDEN_RIGHT_SHARE,
+           "first_validation_seed": args.validation_from, "hidden_right_share": HIDDEN_RIGHT_SHARE,
            "bad_f1": BAD_F1, "verdict": verdict(by_pop), "populations": by_pop,
            "real_calls": real_rows, "calls": rows}
     with open(args.out, "w") as f:
