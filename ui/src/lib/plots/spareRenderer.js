@@ -78,6 +78,8 @@ const idle = () =>
     if (globalThis.requestIdleCallback) globalThis.requestIdleCallback(() => ok(), { timeout: 1000 });
     else setTimeout(() => ok(), 50);
   });
+/** Resolves in a later task: what the page has queued runs first. */
+export const nextTask = () => new Promise((ok) => setTimeout(ok, 0));
 // How long the page may keep the making waiting (a long back-end call).
 const MOST_WAIT_MS = 5000;
 
@@ -87,6 +89,9 @@ const MOST_WAIT_MS = 5000;
  * which the page waits for no back-end answer, whose handling it would hold up.
  */
 async function pause(busy) {
+  // Wanted, its steps go on at once, though each in a task of its own: an
+  // answer that came in meanwhile is handled and drawn between them.
+  if (wanted) return nextTask();
   const start = Date.now();
   while (!wanted) {
     await idle();

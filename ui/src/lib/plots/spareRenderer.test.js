@@ -135,6 +135,17 @@ describe('the spare plot application', () => {
     expect(made[0].renders).toBe(1);
   });
 
+  it('lets the page handle what came in between its steps once a plot waits for it', async () => {
+    const { prepareSpareRenderer, takeSpareRenderer } = await import('./spareRenderer.js');
+    prepareSpareRenderer(theme, () => null, () => true);
+    const order = [];
+    const taken = takeSpareRenderer(theme).then(() => order.push('taken'));
+    // an answer's handling, queued after the plot asked
+    setTimeout(() => order.push('answer'), 0);
+    await taken;
+    expect(order).toEqual(['answer', 'taken']);
+  });
+
   it('draws the titles as well as the tick labels in its sample frame', async () => {
     const axes = await import('./axes.js');
     const seen = [];
