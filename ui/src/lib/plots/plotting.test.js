@@ -4,7 +4,7 @@ vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, Te
 
 import { PlotTransform } from './transform.js';
 import { thinTickLabels, labelPill, clearOfPills, gatePixelGeometry, ellipseBoundary } from './geometry.js';
-import { AxisUnitCache, axisUnits, picturePlacement, pointPlan, unitPositions } from './scatter.js';
+import { AxisUnitCache, KEPT_UNITS, axisUnits, picturePlacement, pointPlan, unitPositions } from './scatter.js';
 import { GateDrawingTool, GateHandleEditor, dragGate, hitTestGates, plotGatesFor } from './drawing.js';
 import { gateContains } from './gateGeometry.js';
 import { histogramBars, countTicks, oneDimensionalTicks, histogramAxisRecord, HistogramRangeController } from './histogram.js';
@@ -113,6 +113,19 @@ describe('points', () => {
       expect(after).not.toBe(before);
       expect(Array.from(after)).toEqual(Array.from(axisUnits(...args)));
     }
+  });
+  it('takes back the positions of values shown a few replies ago, and drops the oldest beyond that', () => {
+    const c = new AxisUnitCache();
+    const files = Array.from({ length: KEPT_UNITS + 1 }, (_, f) => [1 + f, 10, 100, 1e3]);
+    const units = files.map((v) => c.get(v, 'logicle', 0, 1e4, 1, 4));
+    // a copy of the first file's values: it was dropped for the last one
+    const again = c.get([...files[0]], 'logicle', 0, 1e4, 1, 4);
+    expect(again).not.toBe(units[0]);
+    expect(Array.from(again)).toEqual(Array.from(units[0]));
+    // the newest are kept, whichever order they come back in
+    for (const f of [KEPT_UNITS, KEPT_UNITS - 1, KEPT_UNITS]) expect(c.get([...files[f]], 'logicle', 0, 1e4, 1, 4)).toBe(units[f]);
+    // the same values on another scale are placed anew
+    expect(Array.from(c.get([...files[KEPT_UNITS]], 'log', 0, 1e4, 1, 4))).toEqual(Array.from(axisUnits(files[KEPT_UNITS], 'log', 0, 1e4, 1, 4)));
   });
 });
 

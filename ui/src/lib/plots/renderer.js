@@ -6,7 +6,7 @@
 // element shows only that corner.
 import { Application, Container, Graphics } from '$lib/platform/pixi.js';
 import { DARK_PLOT_THEME, PLOT_MARGINS, plotViewport } from './theme.js';
-import { plotApplicationOptions, takeSpareRenderer } from './spareRenderer.js';
+import { nextTask, plotApplicationOptions, takeSpareRenderer } from './spareRenderer.js';
 
 export const RENDER_GROUP_WARNING = '[plots] Unrecognised Pixi render-group shape; rendering every frame.';
 let warned = false;
@@ -77,6 +77,9 @@ export class PlotRenderer {
       app = new Application();
       await app.init(plotApplicationOptions(this.theme, elementSize(element)));
     }
+    // Making the context is one long task and the first drawing another:
+    // answers that came in meanwhile (a file's counts) are drawn in between.
+    await nextTask();
     this.app = app;
     this.#installRenderOnDemand();
     app.canvas.style.display = 'block';

@@ -42,6 +42,7 @@ vi.mock('$lib/platform/pixi.js', () => {
 });
 vi.mock('./spareRenderer.js', () => ({
   takeSpareRenderer: async () => null,
+  nextTask: () => new Promise((ok) => setTimeout(ok, 0)),
   plotApplicationOptions: (theme, size) => ({ width: size.width, height: size.height, resolution: globalThis.devicePixelRatio })
 }));
 

@@ -95,20 +95,29 @@ function sameValues(a, b, n) {
   return true;
 }
 
+/** Unit positions an axis keeps: a few files shown in turn find theirs again. */
+export const KEPT_UNITS = 3;
+
 /**
  * One axis's unit positions, kept while its values, scale and bounds stay:
- * a new reply after another channel was picked for X leaves Y's as they were.
+ * a new reply after another channel was picked for X leaves Y's as they
+ * were, and going back to a file shown a moment ago (the same values) takes
+ * its positions again instead of placing every point anew.
  */
 export class AxisUnitCache {
-  #last = null;
+  /** most recent first */
+  #kept = [];
   get(values, type, min, max, stride, n) {
-    const l = this.#last;
-    if (l && l.type === type && l.min === min && l.max === max && l.stride === stride && l.n === n && sameValues(l.values, values, n)) {
+    const i = this.#kept.findIndex((l) => l.type === type && l.min === min && l.max === max && l.stride === stride && l.n === n && sameValues(l.values, values, n));
+    if (i >= 0) {
+      const [l] = this.#kept.splice(i, 1);
       l.values = values;
+      this.#kept.unshift(l);
       return l.units;
     }
     const units = axisUnits(values, type, min, max, stride, n);
-    this.#last = { values, type, min, max, stride, n, units };
+    this.#kept.unshift({ values, type, min, max, stride, n, units });
+    this.#kept.length = Math.min(this.#kept.length, KEPT_UNITS);
     return units;
   }
 }
@@ -245,9 +254,13 @@ export class ScatterLayer {
     if (key !== this.#unitKey) {
       const ux = this.#xUnits.get(this.#xs, types.x, b.xMin, b.xMax, stride, n);
       const uy = this.#yUnits.get(this.#ys, types.y, b.yMin, b.yMax, stride, n);
-      const units = interleave(ux, uy);
-      this.#units.data.set(units);
-      this.#units.update(units.length * 4);
+      // interleaved straight into the buffer's own array
+      const out = this.#units.data;
+      for (let k = 0; k < count; k++) {
+        out[2 * k] = ux[k];
+        out[2 * k + 1] = uy[k];
+      }
+      this.#units.update(count * 8);
       this.#unitKey = key;
       this.uploads += 1;
     }

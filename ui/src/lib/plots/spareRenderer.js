@@ -5,7 +5,7 @@
 // made as large as the area the plots will take, so that the first plot
 // needs no resize of its canvas. The first plot takes it; every later plot
 // makes its own.
-import { Application, Container, Graphics } from '$lib/platform/pixi.js';
+import { Application, Container, Graphics, getMaxFragmentPrecision, isWebGLSupported, loadEnvironmentExtensions } from '$lib/platform/pixi.js';
 import { AxisRenderer } from './axes.js';
 import { ScatterLayer } from './scatter.js';
 import { DARK_PLOT_THEME, plotViewport } from './theme.js';
@@ -78,6 +78,8 @@ const idle = () =>
     if (globalThis.requestIdleCallback) globalThis.requestIdleCallback(() => ok(), { timeout: 1000 });
     else setTimeout(() => ok(), 50);
   });
+/** Resolves in a later task: what the page has queued runs first. */
+export const nextTask = () => new Promise((ok) => setTimeout(ok, 0));
 // How long the page may keep the making waiting (a long back-end call).
 const MOST_WAIT_MS = 5000;
 
@@ -87,20 +89,45 @@ const MOST_WAIT_MS = 5000;
  * which the page waits for no back-end answer, whose handling it would hold up.
  */
 async function pause(busy) {
+  // Wanted, its steps go on at once, though each in a task of its own: an
+  // answer that came in meanwhile is handled and drawn between them.
+  if (wanted) return nextTask();
   const start = Date.now();
-  do await idle();
-  while (!wanted && busy() && Date.now() - start < MOST_WAIT_MS);
+  while (!wanted) {
+    await idle();
+    if (!busy() || Date.now() - start >= MOST_WAIT_MS) return;
+  }
 }
+
+/**
+ * The steps of making it, each short enough to wait for a pause of its own:
+ * the library's modules are fetched, then each graphics context is made on
+ * its own (pixi keeps the support test's and the precision probe's), so
+ * that a file or workspace opened meanwhile waits for one step, not for all.
+ * Each step's result is kept by pixi, so `app.init` repeats none of them.
+ */
+export const SPARE_STEPS = [
+  async () => {
+    await loadEnvironmentExtensions(false);
+    await import('./webglRenderer.js');
+  },
+  () => void isWebGLSupported(),
+  () => void getMaxFragmentPrecision()
+];
 
 /**
  * Starts making the spare application (once; later calls wait for the same
  * one), `size()` CSS pixels large when it is made: the area the plots will
- * share. `busy()` says the page is waiting for the back end. A page without
- * graphics gets none, quietly.
+ * share. `busy()` says the page is waiting for the back end or opening
+ * files. A page without graphics gets none, quietly.
  */
 export function prepareSpareRenderer(theme = DARK_PLOT_THEME, size = () => null, busy = () => false) {
   if (spare || typeof document === 'undefined') return spare;
   spare = (async () => {
+    for (const step of SPARE_STEPS) {
+      await pause(busy);
+      await step();
+    }
     await pause(busy);
     const app = new Application();
     await app.init(plotApplicationOptions(theme, size(), true));

@@ -1,6 +1,7 @@
 import { describe, it, expect, vi, beforeEach } from 'vitest';
 
 const made = [];
+const steps = [];
 let failInit = false;
 vi.mock('$lib/platform/pixi.js', () => {
   class Node {
@@ -48,7 +49,15 @@ vi.mock('$lib/platform/pixi.js', () => {
       this.destroyed = true;
     }
   }
-  return { Application, Container: Node, Graphics };
+  return {
+    Application,
+    Container: Node,
+    Graphics,
+    WebGLRenderer: class {},
+    loadEnvironmentExtensions: async () => void steps.push('modules'),
+    isWebGLSupported: () => steps.push('support test') > 0,
+    getMaxFragmentPrecision: () => (steps.push('precision'), 'highp')
+  };
 });
 vi.mock('./axes.js', () => ({ AxisRenderer: class { setTransform() {} setAxes() {} update() {} destroy() {} } }));
 vi.mock('./scatter.js', () => ({ ScatterLayer: class { setTransform() {} setTheme() {} setData() {} update() {} destroy() {} } }));
@@ -59,6 +68,7 @@ describe('the spare plot application', () => {
   beforeEach(() => {
     vi.resetModules();
     made.length = 0;
+    steps.length = 0;
     failInit = false;
     globalThis.document = {};
     globalThis.devicePixelRatio = 2;
@@ -90,19 +100,50 @@ describe('the spare plot application', () => {
     let busy = true;
     const made0 = prepareSpareRenderer(theme, () => null, () => busy);
     await new Promise((ok) => setTimeout(ok, 200));
+    // not one of its steps: each makes or fetches something that holds the page
+    expect(steps).toEqual([]);
     expect(made).toHaveLength(0);
     busy = false;
     await made0;
+    expect(steps).toEqual(['modules', 'support test', 'precision']);
     expect(made).toHaveLength(1);
 
     vi.resetModules();
     made.length = 0;
+    steps.length = 0;
     const again = await import('./spareRenderer.js');
     again.prepareSpareRenderer(theme, () => null, () => true);
     const app = await again.takeSpareRenderer(theme);
     expect(app).toBe(made[0]);
+    expect(steps).toEqual(['modules', 'support test', 'precision']);
     // the plot that waits draws its own first frame
     expect(app.renders).toBe(0);
+  });
+
+  it('waits again for a pause between its steps when the page has become busy', async () => {
+    const { prepareSpareRenderer } = await import('./spareRenderer.js');
+    let busy = false;
+    const pending = prepareSpareRenderer(theme, () => null, () => busy);
+    await vi.waitFor(() => expect(steps).toEqual(['modules']));
+    busy = true;
+    await new Promise((ok) => setTimeout(ok, 200));
+    expect(steps).toEqual(['modules']);
+    expect(made).toHaveLength(0);
+    busy = false;
+    await pending;
+    expect(steps).toEqual(['modules', 'support test', 'precision']);
+    expect(made[0].renders).toBe(1);
+  });
+
+  it('lets the page handle what came in between its steps once a plot waits for it', async () => {
+    const { prepareSpareRenderer, takeSpareRenderer } = await import('./spareRenderer.js');
+    prepareSpareRenderer(theme, () => null, () => true);
+    const order = [];
+    const taken = takeSpareRenderer(theme).then(() => order.push('taken'));
+    // an answer's handling, queued after the plot asked
+    setTimeout(() => order.push('answer'), 0);
+    await taken;
+    expect(order).toEqual(['answer', 'taken']);
   });
 
   it('draws the titles as well as the tick labels in its sample frame', async () => {

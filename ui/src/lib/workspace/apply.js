@@ -34,8 +34,24 @@ const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
  * @property {(section: any, activePath: string | null) => void} restoreStatsTable for the file about to be shown
  * @property {(name: string, paths: string[]) => void} createGroup
  * @property {(path: string) => Promise<void>} evaluateAllGates
+ * @property {() => Promise<void>} [afterPaint] resolves once the page has drawn the active file's counts
  * @property {{error: Function}} [log]
  */
+
+/** Resolves once the page has drawn a frame (at once where nothing draws). */
+export function afterPaint() {
+  if (typeof requestAnimationFrame !== 'function') return Promise.resolve();
+  return new Promise((ok) => {
+    // a hidden page draws no frames
+    const late = setTimeout(ok, 100);
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        clearTimeout(late);
+        ok();
+      }, 0)
+    );
+  });
+}
 
 /**
  * Applies a checked document. Returns the paths that could not be opened and
@@ -160,10 +176,15 @@ export async function applyWorkspaceDocument(doc, target) {
         log.error('Gate evaluation failed:', e);
       }
     };
-    // The active file's counts are the ones on screen: first, then the other files' side by side.
+    // The active file's counts are the ones on screen: first, then the other
+    // files' side by side, once the page has drawn the first ones (asking for
+    // them is page work that would hold up that frame).
     const first = target.activePath();
     const paths = open();
-    if (first !== null && paths.includes(first)) await evaluate(first);
+    if (first !== null && paths.includes(first)) {
+      await evaluate(first);
+      await (target.afterPaint ?? afterPaint)();
+    }
     await Promise.all(paths.filter((p) => p !== first).map(evaluate));
   }
 

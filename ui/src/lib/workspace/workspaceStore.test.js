@@ -434,6 +434,41 @@ describe('the order a document is applied in', () => {
     }
   });
 
+  it("asks for the other files' counts only once the shown file's are in and drawn", async () => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    const asked = [];
+    const answers = new Map();
+    target.evaluateAllGates = (p) => {
+      asked.push(p);
+      return new Promise((ok) => answers.set(p, ok));
+    };
+    let painted = () => {};
+    target.afterPaint = () => {
+      asked.push('paint');
+      return new Promise((ok) => (painted = ok));
+    };
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    const run = applyWorkspaceDocument({ version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs', '/d/c.fcs'], activeIndex: 1 }, gates: [gate] }, target);
+    await vi.waitFor(() => expect(asked).toEqual(['/d/b.fcs']));
+    answers.get('/d/b.fcs')();
+    await vi.waitFor(() => expect(asked).toEqual(['/d/b.fcs', 'paint']));
+    await new Promise((ok) => setTimeout(ok, 20));
+    expect(asked).toEqual(['/d/b.fcs', 'paint']);
+    painted();
+    await vi.waitFor(() => expect(asked).toEqual(['/d/b.fcs', 'paint', '/d/a.fcs', '/d/c.fcs']));
+    // the document is applied once every file's counts are in
+    let done = false;
+    run.then(() => (done = true));
+    answers.get('/d/a.fcs')();
+    await new Promise((ok) => setTimeout(ok, 20));
+    expect(done).toBe(false);
+    answers.get('/d/c.fcs')();
+    await run;
+  });
+
   it.each([
     ['the document names no open file: the last one opened is shown', { paths: ['/d/a.fcs', '/d/b.fcs', '/d/missing.fcs'], activeIndex: 2 }, '/d/b.fcs'],
     ['the document names none at all', { paths: ['/d/a.fcs', '/d/b.fcs'] }, '/d/b.fcs']
