@@ -624,12 +624,54 @@ BENCHTOP_MARKERS = [("CD3", 0.95), ("CD4", 0.85), ("CD8", 0.85), ("CD45", 0.6), 
                     ("CD14", 0.3), ("CD56", 0.3), ("CD16", 0.2), ("CD20", 0.2)]
 
 
+def _clumps(seed, fl, types, dead, ag, scat, af):
+    """Turns a share of a benchtop file's events into clumps of two to six
+    non-T cells, in place: areas, antigens and autofluorescence summed,
+    heights barely grown, every reagent but CD3 bound unspecifically at
+    about 6 times a sticky cell's level. On the MACSQuant file 1% of the
+    events have FSC-A and SSC-A >= 150,000 and read CD8-FITC 34,000, CD4-APC
+    17,000 and CD45 8,400 (medians), 8 times the CD3-negative scatter gate's
+    unspecific level; they set those channels' 99.9th percentile, so the
+    model's scale, at 11 times the CD8 T cells' median (2.5-3.6 times in
+    this simulator's files before). A stream of its own ([seed, 84]), so
+    the file's other events are those of earlier runs."""
+    rng = np.random.default_rng([seed, 84])
+    if rng.random() >= 0.8:
+        return
+    n = len(types)
+    pool = np.flatnonzero(~np.isin(types, [T_ID[t] for t in T_CELLS + ["debris", "doublet"]]))
+    m = rng.binomial(n, rng.uniform(0.003, 0.03))
+    if m == 0 or len(pool) < 16:
+        return
+    at = np.sort(rng.choice(n, size=m, replace=False))
+    k = rng.integers(2, 7, m)
+    parts = rng.choice(pool, size=(m, 6))
+    use = np.arange(6)[None, :] < k[:, None]
+
+    def total(x):
+        return (x[parts] * use).sum(1)
+
+    for key in ("FSC-A", "SSC-A"):
+        scat[key][at] = total(scat[key])
+    for key in ("FSC-H", "SSC-H"):
+        scat[key][at] = np.where(use, scat[key][parts], 0).max(1) * np.exp(rng.normal(0.15, 0.1, m))
+    for mk in ag:
+        ag[mk][at] = total(ag[mk])
+    level = 10 ** rng.normal(3.5, 0.35)
+    for mk in fl:
+        if mk not in ("CD3", "VIABILITY"):
+            ag[mk][at] += level * np.exp(rng.normal(1.8, 0.5, m))
+    af[at] = total(af)
+    dead[at] = np.all(np.where(use, dead[parts], True), 1)
+    types[at] = T_ID["doublet"]
+
+
 def _benchtop_sample(seed, set_name, n_events=None):
     """A few-colour file of a small benchtop cytometer: forward and side
     scatter areas only, dim reagents, strong overlap left uncompensated (the
     file mostly carries no matrix), side scatter on a compressed scale
-    (lymphocytes high relative to forward scatter), and cells other than T
-    cells that bind some reagents unspecifically."""
+    (lymphocytes high relative to forward scatter), cells other than T
+    cells that bind some reagents unspecifically, and clumps (_clumps)."""
     rng = np.random.default_rng([seed, 82])
     n = n_events or int(rng.integers(15000, 70001))
     types, dead, ag, scat, af = draw_cells(rng, n, "human")
@@ -659,6 +701,7 @@ def _benchtop_sample(seed, set_name, n_events=None):
         if m not in ("CD3", "VIABILITY") and rng.random() < 0.6:
             ag[m] = ag[m].copy()
             ag[m][sticky] += 10 ** rng.normal(3.5, 0.35) * np.exp(rng.normal(0, 0.35, sticky.sum()))
+    _clumps(seed, fl, types, dead, ag, scat, af)
     det_gain = np.exp(rng.uniform(math.log(0.5), math.log(2.0), len(fluors)))
     q = rng.uniform(0.5, 3.0)
     e_sd = rng.uniform(15, 80)
