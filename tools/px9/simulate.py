@@ -724,6 +724,12 @@ def _mass_sample(seed, set_name, n_events=None):
         shed = (types == T_ID["nk_dim"]) & (rng.random(n) < rng.uniform(0.2, 0.7))
         ag["CD16"] = ag["CD16"].copy()
         ag["CD16"][shed] *= 10 ** rng.normal(-1.3, 0.3, shed.sum())
+    # NK cells read less CD45 than T cells on a mass cytometer (CyTOF file:
+    # median 7.6 against 10.9 counts). Their counts come from a stream of
+    # their own, so every other value of the file is drawn as before.
+    nk = np.isin(types, [T_ID["nk_bright"], T_ID["nk_dim"]])
+    nk_rng = np.random.default_rng([seed, 85])
+    nk_cd45 = 10 ** -nk_rng.uniform(0.05, 0.3)
     fl = [m for m, p in MARKER_FREQ.items() if rng.random() < min(0.95, 1.6 * p)]
     max_fl = int(rng.integers(10, 36))
     if len(fl) > max_fl:
@@ -748,10 +754,15 @@ def _mass_sample(seed, set_name, n_events=None):
             rng.poisson(rng.choice([0.5, 80.0]) * np.exp(rng.normal(0, 0.4, n))) - rng.random(n))
     for i, tok in enumerate(fl):
         el, mass = METALS[metals[i]]
-        lam = ag[tok] * 10 ** rng.uniform(-2.4, -1.3) + rng.uniform(0, 1.5)
+        sens = 10 ** rng.uniform(-2.4, -1.3)
+        background = rng.uniform(0, 1.5)
+        lam = ag[tok] * sens + background
         rows = _label_rows(tok, True)
         _, label, kind = rows[int(rng.integers(len(rows)))]
-        add(f"({el}{mass})Di", label, tok, kind, rng.poisson(lam) - rng.random(n))
+        counts = rng.poisson(lam)
+        if tok == "CD45":
+            counts[nk] = nk_rng.poisson(ag[tok][nk] * nk_cd45 * sens + background)
+        add(f"({el}{mass})Di", label, tok, kind, counts - rng.random(n))
     dna = 220 * size ** 2 * np.exp(rng.normal(0, 0.15, n))
     for mass in (191, 193):
         add(f"(Ir{mass})Di", str(mass), None, "unresolved",
