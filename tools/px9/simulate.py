@@ -752,6 +752,30 @@ def _benchtop_sample(seed, set_name, n_events=None):
             "style": "miltenyi"}
 
 
+def _mass_nk_antigens(nk_rng, types, ag, stimulated):
+    """The NK cells' own antigen levels on a mass cytometer, where the CyTOF
+    file's NK cells differ from the flow panels' fixed levels: CD45 below the
+    T cells' (median 7.6 against 10.9 counts); CD57 on a share of the
+    CD56-dim cells only (30 % above 10 counts); CD107a, IFNG and TNFA on the
+    activated share of a stimulated sample (37, 62 and 39 % above 10 counts),
+    on none in a resting one. Token to (NK cells, their antigen); the counts
+    come from nk_rng, so every other value of the file is drawn as before."""
+    nk = np.isin(types, [T_ID["nk_bright"], T_ID["nk_dim"]])
+    m = int(nk.sum())
+    dim = types[nk] == T_ID["nk_dim"]
+
+    def level(on, log10):
+        neg = 10 ** (0.9 + 0.35 * nk_rng.standard_normal(m))
+        return np.where(on, 10 ** (log10 + 0.2 * nk_rng.standard_normal(m)), neg)
+
+    out = {"rng": nk_rng, "CD45": (nk, ag["CD45"][nk] * 10 ** -nk_rng.uniform(0.05, 0.3))}
+    out["CD57"] = (nk, level(dim & (nk_rng.random(m) < nk_rng.uniform(0.2, 0.8)), 2.85))
+    active = nk_rng.random(m) < (nk_rng.uniform(0.3, 0.8) if stimulated else 0.0)
+    for tok in ("CD107a", "IFNG", "TNFA"):
+        out[tok] = (nk, level(active & (nk_rng.random(m) < 0.75), 2.85))
+    return out
+
+
 def _mass_sample(seed, set_name, n_events=None):
     """A mass-cytometry file: no scatter, many metal-tagged antigens read as
     ion counts (Poisson, with the instrument's uniform offset in [-1, 0) so
@@ -763,10 +787,12 @@ def _mass_sample(seed, set_name, n_events=None):
     types, dead, ag, scat, af = draw_cells(rng, n, "human")
     # Mass panels often read stimulated samples (cytokine and degranulation
     # channels); activation sheds CD16 from a share of the CD56-dim NK cells.
-    if rng.random() < 0.5:
+    stimulated = rng.random() < 0.5
+    if stimulated:
         shed = (types == T_ID["nk_dim"]) & (rng.random(n) < rng.uniform(0.2, 0.7))
         ag["CD16"] = ag["CD16"].copy()
         ag["CD16"][shed] *= 10 ** rng.normal(-1.3, 0.3, shed.sum())
+    nk_ag = _mass_nk_antigens(np.random.default_rng([seed, 85]), types, ag, stimulated)
     fl = [m for m, p in MARKER_FREQ.items() if rng.random() < min(0.95, 1.6 * p)]
     max_fl = int(rng.integers(10, 36))
     if len(fl) > max_fl:
@@ -791,10 +817,16 @@ def _mass_sample(seed, set_name, n_events=None):
             rng.poisson(rng.choice([0.5, 80.0]) * np.exp(rng.normal(0, 0.4, n))) - rng.random(n))
     for i, tok in enumerate(fl):
         el, mass = METALS[metals[i]]
-        lam = ag[tok] * 10 ** rng.uniform(-2.4, -1.3) + rng.uniform(0, 1.5)
+        sens = 10 ** rng.uniform(-2.4, -1.3)
+        background = rng.uniform(0, 1.5)
+        lam = ag[tok] * sens + background
         rows = _label_rows(tok, True)
         _, label, kind = rows[int(rng.integers(len(rows)))]
-        add(f"({el}{mass})Di", label, tok, kind, rng.poisson(lam) - rng.random(n))
+        counts = rng.poisson(lam)
+        if tok in nk_ag:
+            nk, a = nk_ag[tok]
+            counts[nk] = nk_ag["rng"].poisson(a * sens + background)
+        add(f"({el}{mass})Di", label, tok, kind, counts - rng.random(n))
     dna = 220 * size ** 2 * np.exp(rng.normal(0, 0.15, n))
     for mass in (191, 193):
         add(f"(Ir{mass})Di", str(mass), None, "unresolved",
