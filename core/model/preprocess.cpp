@@ -1,6 +1,7 @@
 #include "core/model/preprocess.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
@@ -87,13 +88,83 @@ void check_columns(const std::vector<PanelChannel>& channels, const EventMatrix&
 
 }  // namespace
 
+namespace {
+
+MarkerScaleTrial g_trial = MarkerScaleTrial::Off;
+double g_trial_factor = 0.0;
+
+std::optional<std::size_t> area_column(const std::vector<PanelChannel>& channels, std::string_view prefix) {
+  for (const PanelChannel& ch : channels) {
+    std::string n = ch.name;
+    for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (n.rfind(prefix, 0) == 0 && n.size() >= 2 && n.compare(n.size() - 2, 2, "-A") == 0) return ch.index;
+  }
+  return std::nullopt;
+}
+
+double percentile_of(std::span<const double> column, double pct) {
+  std::vector<double> copy(column.begin(), column.end());
+  const std::size_t r[] = {clamped_rank(static_cast<double>(copy.size() - 1) * pct / 100.0, copy.size())};
+  return order_statistics(copy, r)[0];
+}
+
+// Which events the trial's top is taken over; empty: all of them.
+std::vector<char> trial_rows(const std::vector<PanelChannel>& channels, const EventMatrix& events) {
+  if (g_trial != MarkerScaleTrial::ScatterMedian && g_trial != MarkerScaleTrial::ScatterCentral) return {};
+  const auto f = area_column(channels, "FSC");
+  const auto s = area_column(channels, "SSC");
+  if (!f || !s || events.rows() == 0) return {};
+  const auto fc = events.column(*f);
+  const auto sc = events.column(*s);
+  std::vector<char> keep(events.rows(), 1);
+  if (g_trial == MarkerScaleTrial::ScatterMedian) {
+    const double fm = g_trial_factor * percentile_of(fc, 50.0);
+    const double sm = g_trial_factor * percentile_of(sc, 50.0);
+    for (std::size_t r = 0; r < keep.size(); ++r) keep[r] = !(fc[r] > fm && sc[r] > sm);
+  } else {
+    const double f0 = percentile_of(fc, 0.5), f1 = percentile_of(fc, 99.0);
+    const double s0 = percentile_of(sc, 0.5), s1 = percentile_of(sc, 99.0);
+    for (std::size_t r = 0; r < keep.size(); ++r) keep[r] = fc[r] >= f0 && fc[r] <= f1 && sc[r] >= s0 && sc[r] <= s1;
+  }
+  return keep;
+}
+
+AsinhScale trial_scale(std::span<const double> column, const std::vector<char>& rows) {
+  AsinhScale base = robust_asinh_scale(column);
+  if (g_trial == MarkerScaleTrial::Off || column.empty()) return base;
+  double top = 0.0;
+  if (g_trial == MarkerScaleTrial::Percentile) {
+    top = percentile_of(column, g_trial_factor);
+  } else {
+    if (rows.empty()) return base;
+    std::vector<double> kept;
+    for (std::size_t r = 0; r < column.size(); ++r)
+      if (rows[r]) kept.push_back(column[r]);
+    if (kept.empty()) return base;
+    top = percentile_of(kept, 99.9);
+  }
+  top = at_least_one(top);
+  // The cofactor by the default rule, its negative tail from all events.
+  const double low = percentile_of(column, 2.5);
+  const double spread = at_least_one(low < 0.0 ? -low : top / 1000.0);
+  return AsinhScale{top < spread ? top : spread, top};
+}
+
+}  // namespace
+
+void set_marker_scale_trial(MarkerScaleTrial trial, double factor) {
+  g_trial = trial;
+  g_trial_factor = factor;
+}
+
 void measure_channel_scales(std::vector<PanelChannel>& channels, const EventMatrix& events) {
   check_columns(channels, events);
+  const std::vector<char> rows = trial_rows(channels, events);
   parallel_for(channels.size(), 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       PanelChannel& ch = channels[i];
       if (ch.transform == kPx9AsinhData) {
-        ch.asinh_scale = robust_asinh_scale(events.column(ch.index));
+        ch.asinh_scale = trial_scale(events.column(ch.index), rows);
       } else if (ch.transform == kPx9LinearPctl) {
         ch.percentile_scale = percentile_scale(events.column(ch.index));
       }

@@ -50,6 +50,15 @@ double percentile_scale(std::span<const double> column);
 // A channel whose index is not a column of `events` is a DimensionMismatch.
 void measure_channel_scales(std::vector<PanelChannel>& channels, const EventMatrix& events);
 
+// Measurement only (px9_eval; default Off, which is the model's scale): the
+// marker scale's top taken over fewer events. ScatterMedian drops events whose
+// FSC-A and SSC-A are both above `factor` times their medians; ScatterCentral
+// keeps events with both inside their 0.5-99th percentiles; Percentile takes
+// the `factor`th percentile of all events. Files without both scatter
+// channels keep the default.
+enum class MarkerScaleTrial : std::uint8_t { Off, ScatterMedian, ScatterCentral, Percentile };
+void set_marker_scale_trial(MarkerScaleTrial trial, double factor);
+
 // One value through a transform (64-bit arithmetic, not clipped, NaN stays NaN);
 // missing scales fall back to 1 and (1000, 262144).
 double px9_data_to_model(std::string_view transform, const std::optional<double>& percentile_scale,
