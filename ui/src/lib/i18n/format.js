@@ -60,12 +60,27 @@ export function translate(tables, locale, base, key, params) {
   return String(key);
 }
 
+// Making a formatter costs far more than using one, and a page of counts
+// formats hundreds of numbers with a handful of option sets.
+const numberFormats = new Map();
+
+function numberFormat(locale, options) {
+  const key = `${locale}\u0000${options === undefined ? '' : JSON.stringify(options)}`;
+  let f = numberFormats.get(key);
+  if (!f) {
+    try {
+      f = new Intl.NumberFormat(locale, options);
+    } catch {
+      f = new Intl.NumberFormat('en', options);
+    }
+    if (numberFormats.size >= 256) numberFormats.clear();
+    numberFormats.set(key, f);
+  }
+  return f;
+}
+
 /** A number in a language's format; non-finite or missing values show as "-". */
 export function formatNumberIn(locale, value, options) {
   if (value === null || value === undefined || typeof value !== 'number' || !Number.isFinite(value)) return '-';
-  try {
-    return new Intl.NumberFormat(locale, options).format(value);
-  } catch {
-    return new Intl.NumberFormat('en', options).format(value);
-  }
+  return numberFormat(locale, options).format(value);
 }

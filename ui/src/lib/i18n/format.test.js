@@ -120,10 +120,16 @@ describe('formatNumberIn', () => {
     ['en', 1234567.5, undefined, '1,234,567.5'],
     ['de', 1234567.5, undefined, '1.234.567,5'],
     ['de', 0.25, { style: 'percent' }, '25\u00a0%'],
+    // formatters are kept per locale and options: each set gives its own result
+    ['de', 0.25, undefined, '0,25'],
+    ['en', 1234.5678, { maximumFractionDigits: 1 }, '1,234.6'],
+    ['en', 1234.5678, { maximumFractionDigits: 3 }, '1,234.568'],
+    ['en', 1234.5678, { maximumFractionDigits: 1 }, '1,234.6'],
     ['en', NaN, undefined, '-'],
     ['en', Infinity, undefined, '-'],
     ['en', null, undefined, '-'],
-    ['not a tag!', 12, undefined, '12']
+    ['not a tag!', 12, undefined, '12'],
+    ['not a tag!', 1234.5, undefined, '1,234.5']
   ])('%s %s', (locale, value, options, expected) => {
     expect(formatNumberIn(locale, value, options)).toBe(expected);
   });

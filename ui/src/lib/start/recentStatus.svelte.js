@@ -38,9 +38,31 @@ export class RecentStatus {
   }
 }
 
+// Making a formatter is most of a toLocaleString call's time; one per locale is kept.
+const whenFormats = new Map();
+
+function whenFormat(locale) {
+  const key = String(locale ?? '');
+  let f = whenFormats.get(key);
+  if (!f) {
+    f = new Intl.DateTimeFormat(locale || undefined, { dateStyle: 'medium', timeStyle: 'short' });
+    whenFormats.set(key, f);
+  }
+  return f;
+}
+
 /** "when" of a recent entry in the page's language; the stored text when it is not a date. */
 export function openedWhen(iso, locale) {
   const d = new Date(iso);
   if (Number.isNaN(d.getTime())) return String(iso ?? '');
-  return d.toLocaleString(locale, { dateStyle: 'medium', timeStyle: 'short' });
+  return whenFormat(locale).format(d);
+}
+
+/**
+ * The entries a start page list shows: while files are listed but none is
+ * shown yet the page is about to give way to the plots, so it keeps what it
+ * shows instead of building its rows once more just before they go.
+ */
+export function shownEntries(leaving, next, shown) {
+  return leaving && shown !== undefined ? shown : next;
 }

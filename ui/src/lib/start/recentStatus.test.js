@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { RecentStatus, openedWhen } from './recentStatus.svelte.js';
+import { RecentStatus, openedWhen, shownEntries } from './recentStatus.svelte.js';
 
 describe('recent entries status', () => {
   it('marks only paths the back end says are gone, asking once per path', async () => {
@@ -42,5 +42,21 @@ describe('recent entries status', () => {
   it('shows a stored text that is not a date as it stands', () => {
     expect(openedWhen('yesterday', 'en')).toBe('yesterday');
     expect(openedWhen('2026-12-01T10:00:00.000Z', 'en')).toMatch(/2026/);
+  });
+
+  it('formats a date as the locale does, whichever locale came before', () => {
+    const iso = '2026-12-01T10:05:00.000Z';
+    for (const locale of ['en', 'de', 'ja', 'en', 'fr-CA', 'de']) {
+      expect(openedWhen(iso, locale)).toBe(new Date(iso).toLocaleString(locale, { dateStyle: 'medium', timeStyle: 'short' }));
+    }
+  });
+
+  it('keeps the rows shown while the page is about to give way to the plots', () => {
+    const before = [{ path: '/a.fcs' }];
+    const after = [{ path: '/b.fcs' }, { path: '/a.fcs' }];
+    expect(shownEntries(false, after, before)).toBe(after);
+    expect(shownEntries(true, after, before)).toBe(before);
+    // nothing shown yet (files already open when the page is made): the lists as they are
+    expect(shownEntries(true, after, undefined)).toBe(after);
   });
 });
