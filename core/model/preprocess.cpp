@@ -53,6 +53,13 @@ std::size_t low_rank(std::size_t n) { return clamped_rank(static_cast<double>(n 
 
 double at_least_one(double v) { return v > 1.0 ? v : 1.0; }
 
+// The cofactor rule over a column's 99.9th (`top`) and 2.5th (`low`) percentiles.
+AsinhScale asinh_scale_from(double top, double low) {
+  top = at_least_one(top);
+  const double spread = at_least_one(low < 0.0 ? -low : top / 1000.0);
+  return AsinhScale{top < spread ? top : spread, top};
+}
+
 }  // namespace
 
 AsinhScale robust_asinh_scale(std::span<const double> column) {
@@ -60,10 +67,7 @@ AsinhScale robust_asinh_scale(std::span<const double> column) {
   std::vector<double> copy(column.begin(), column.end());
   const std::size_t ranks[] = {top_rank(copy.size()), low_rank(copy.size())};
   const std::vector<double> q = order_statistics(copy, ranks);
-  const double top = at_least_one(q[0]);
-  const double low = q[1];
-  const double spread = at_least_one(low < 0.0 ? -low : top / 1000.0);
-  return AsinhScale{top < spread ? top : spread, top};
+  return asinh_scale_from(q[0], q[1]);
 }
 
 AsinhScale robust_asinh_scale(const EventMatrix& events, std::size_t column) {
@@ -102,10 +106,14 @@ std::optional<std::size_t> area_column(const std::vector<PanelChannel>& channels
   return std::nullopt;
 }
 
-double percentile_of(std::span<const double> column, double pct) {
+double value_at_rank(std::span<const double> column, std::size_t rank) {
   std::vector<double> copy(column.begin(), column.end());
-  const std::size_t r[] = {clamped_rank(static_cast<double>(copy.size() - 1) * pct / 100.0, copy.size())};
+  const std::size_t r[] = {rank};
   return order_statistics(copy, r)[0];
+}
+
+double percentile_of(std::span<const double> column, double pct) {
+  return value_at_rank(column, clamped_rank(static_cast<double>(column.size() - 1) * pct / 100.0, column.size()));
 }
 
 // Which events the trial's top is taken over; empty: all of them.
@@ -130,24 +138,19 @@ std::vector<char> trial_rows(const std::vector<PanelChannel>& channels, const Ev
 }
 
 AsinhScale trial_scale(std::span<const double> column, const std::vector<char>& rows) {
-  AsinhScale base = robust_asinh_scale(column);
-  if (g_trial == MarkerScaleTrial::Off || column.empty()) return base;
+  if (g_trial == MarkerScaleTrial::Off || column.empty()) return robust_asinh_scale(column);
   double top = 0.0;
   if (g_trial == MarkerScaleTrial::Percentile) {
     top = percentile_of(column, g_trial_factor);
   } else {
-    if (rows.empty()) return base;
     std::vector<double> kept;
-    for (std::size_t r = 0; r < column.size(); ++r)
+    for (std::size_t r = 0; r < rows.size(); ++r)
       if (rows[r]) kept.push_back(column[r]);
-    if (kept.empty()) return base;
-    top = percentile_of(kept, 99.9);
+    if (kept.empty()) return robust_asinh_scale(column);
+    top = value_at_rank(kept, top_rank(kept.size()));
   }
-  top = at_least_one(top);
   // The cofactor by the default rule, its negative tail from all events.
-  const double low = percentile_of(column, 2.5);
-  const double spread = at_least_one(low < 0.0 ? -low : top / 1000.0);
-  return AsinhScale{top < spread ? top : spread, top};
+  return asinh_scale_from(top, value_at_rank(column, low_rank(column.size())));
 }
 
 }  // namespace

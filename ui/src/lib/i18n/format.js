@@ -60,23 +60,28 @@ export function translate(tables, locale, base, key, params) {
   return String(key);
 }
 
-// Making a formatter costs far more than using one, and a page of counts
-// formats hundreds of numbers with a handful of option sets.
-const numberFormats = new Map();
+// Making a formatter costs far more than using one, and a page formats
+// hundreds of numbers and dates with a handful of option sets.
+const keptFormats = new Map();
 
-function numberFormat(locale, options) {
-  const key = `${locale}\u0000${options === undefined ? '' : JSON.stringify(options)}`;
-  let f = numberFormats.get(key);
+/** An Intl formatter (`Kind`: Intl.NumberFormat, Intl.DateTimeFormat), made once per language and options. */
+export function keptFormat(Kind, locale, options) {
+  const key = `${Kind.name}\u0000${locale ?? ''}\u0000${options === undefined ? '' : JSON.stringify(options)}`;
+  let f = keptFormats.get(key);
   if (!f) {
-    try {
-      f = new Intl.NumberFormat(locale, options);
-    } catch {
-      f = new Intl.NumberFormat('en', options);
-    }
-    if (numberFormats.size >= 256) numberFormats.clear();
-    numberFormats.set(key, f);
+    f = new Kind(locale, options);
+    if (keptFormats.size >= 256) keptFormats.clear();
+    keptFormats.set(key, f);
   }
   return f;
+}
+
+function numberFormat(locale, options) {
+  try {
+    return keptFormat(Intl.NumberFormat, locale, options);
+  } catch {
+    return keptFormat(Intl.NumberFormat, 'en', options);
+  }
 }
 
 /** A number in a language's format; non-finite or missing values show as "-". */

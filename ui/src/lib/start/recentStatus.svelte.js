@@ -1,3 +1,5 @@
+import { keptFormat } from '$lib/i18n/format.js';
+
 // Whether the remembered workspaces and files still exist, asked of the back
 // end in one call per change of the lists; unknown until it answers.
 export const START_WORKSPACES = 5;
@@ -38,24 +40,11 @@ export class RecentStatus {
   }
 }
 
-// Making a formatter is most of a toLocaleString call's time; one per locale is kept.
-const whenFormats = new Map();
-
-function whenFormat(locale) {
-  const key = String(locale ?? '');
-  let f = whenFormats.get(key);
-  if (!f) {
-    f = new Intl.DateTimeFormat(locale || undefined, { dateStyle: 'medium', timeStyle: 'short' });
-    whenFormats.set(key, f);
-  }
-  return f;
-}
-
 /** "when" of a recent entry in the page's language; the stored text when it is not a date. */
 export function openedWhen(iso, locale) {
   const d = new Date(iso);
   if (Number.isNaN(d.getTime())) return String(iso ?? '');
-  return whenFormat(locale).format(d);
+  return keptFormat(Intl.DateTimeFormat, locale || undefined, { dateStyle: 'medium', timeStyle: 'short' }).format(d);
 }
 
 /**

@@ -5,6 +5,7 @@ import { labelSetFiles } from '$lib/labels/labelSets.svelte.js';
 import { tick, untrack } from 'svelte';
 import { invoke, path as shellPath, appWindow } from '$lib/shell/index.js';
 import { language, localizedErrorText, t } from '$lib/i18n/index.svelte.js';
+import { keptFormat } from '$lib/i18n/format.js';
 import { openFileDialog, saveFileDialog, showMessage } from '$lib/dialogs/dialogs.svelte.js';
 import { pageStores, registerPageStore } from '$lib/stores/registry.svelte.js';
 import { addMenuItem } from '$lib/layout/menus.svelte.js';
@@ -192,7 +193,7 @@ export const workspaceStore = new WorkspaceStore({
   formatWhen: (iso) => {
     const d = new Date(iso);
     if (Number.isNaN(d.getTime())) return iso;
-    return new Intl.DateTimeFormat(language.locale, { dateStyle: 'medium', timeStyle: 'short' }).format(d);
+    return keptFormat(Intl.DateTimeFormat, language.locale, { dateStyle: 'medium', timeStyle: 'short' }).format(d);
   },
   settle,
   clearAnnotations: () => annotations.clearAll()
