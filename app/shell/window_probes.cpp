@@ -119,7 +119,14 @@ const r = row();
 const f = stores()?.files?.activeFile;
 // The plot of the file: drawn, or failed with its message.
 const view = () => document.querySelector('[data-testid="plot-view"]');
-const drawnPlot = () => view()?.dataset.loading === 'false' && (view().querySelector('[data-testid="plot-count"]') || view().querySelector('[data-testid="plot-error"]'));
+// The count shows with the reply; the picture comes once the plot's graphics are made.
+const drawnPlot = () => {
+  const v = view();
+  if (v?.dataset.loading !== 'false') return false;
+  if (v.querySelector('[data-testid="plot-error"]')) return true;
+  const sc = window.__QUARIVENT_PLOTS__?.panels?.[0]?.scene?.();
+  return !!(v.querySelector('[data-testid="plot-count"]') && v.querySelector('[data-testid="plot-canvas"] canvas') && sc?.events.some((e) => e.kind === 'points'));
+};
 while (!drawnPlot() && Date.now() < deadline + 20000) await new Promise((ok) => setTimeout(ok, 200));
 await new Promise((ok) => setTimeout(ok, 300));
 const v = view();

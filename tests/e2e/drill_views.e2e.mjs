@@ -47,6 +47,8 @@ await run('drill_views', async ({ page, step }) => {
       population: document.querySelector(`${sel} [data-testid="population"]`).value || null,
       crumbs: [...document.querySelectorAll(`${sel} nav.crumbs > button:not([data-testid="go-up"]), ${sel} nav.crumbs > b`)].map((e) => e.textContent.trim())
     }), panel);
+  // the file is listed a moment before it is the shown one
+  await page.waitForFunction(() => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.info, null, { timeout: 30000 });
   const names = await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.files.activeFile.info.parameters.map((p) => p.short_name));
   const index = (n) => {
     const i = names.indexOf(n);
