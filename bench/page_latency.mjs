@@ -12,7 +12,8 @@
 //   node bench/page_latency.mjs            (starts build/quarivent --serve)
 //   QUARIVENT_BIN=/path/to/quarivent node bench/page_latency.mjs
 //   BENCH_TRACE=trace.json                 (also writes a Chromium performance trace, with samples,
-//   BENCH_TRACE_PHASE='channel 50k'         of one phase: by default 'matrix cell 1 file')
+//   BENCH_TRACE_PHASE='channel 50k'         of one phase: by default 'matrix cell 1 file';
+//   BENCH_TRACE_CATEGORIES=gpu,viz          more trace categories, comma-separated)
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { cpus, loadavg, tmpdir } from 'node:os';
@@ -179,7 +180,7 @@ try {
     if (tracing) await browser.stopTracing();
     tracing = !!process.env.BENCH_TRACE && name === tracePhase;
     if (tracing) {
-      const categories = ['devtools.timeline', 'v8.execute', 'disabled-by-default-devtools.timeline', 'disabled-by-default-v8.cpu_profiler'];
+      const categories = ['devtools.timeline', 'v8.execute', 'disabled-by-default-devtools.timeline', 'disabled-by-default-v8.cpu_profiler', ...(process.env.BENCH_TRACE_CATEGORIES ?? '').split(',').filter(Boolean)];
       await browser.startTracing(page, { path: process.env.BENCH_TRACE, categories });
     }
     server.setPhase(name);

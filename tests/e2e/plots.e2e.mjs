@@ -197,6 +197,34 @@ await run('plots', async ({ page, errors, step }) => {
     assert.ok(after.t - before.t < 30, `texts made during pan and zoom: ${after.t - before.t}`);
   });
 
+  await step('a new X channel on another scale places the points once, when its reply has come', async () => {
+    const sel = `${panelSel(0)} [data-testid="x-param"]`;
+    const scaleOf = () => page.inputValue(`${panelSel(0)} [data-testid="x-scale"]`);
+    const uploads = () => page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].uploads());
+    const x0 = await page.inputValue(sel);
+    const scale0 = await scaleOf();
+    const options = await page.$$eval(`${sel} option`, (os) => os.map((o) => ({ value: o.value, text: o.textContent.trim() })));
+    const other = options.find((o) => o.value !== x0 && !/^(FSC|SSC|Time)/i.test(o.text));
+    assert.ok(other, `a fluorescence channel among ${options.map((o) => o.text).join(', ')}`);
+    // there and back: the old points are never placed on the new channel's scale
+    for (const [to, name] of [[other.value, other.text], [x0, 'the first channel']]) {
+      const before = await uploads();
+      await page.selectOption(sel, to);
+      await page.waitForFunction(
+        (b) => {
+          const v = document.querySelector('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="plot-view"]');
+          return window.__QUARIVENT_PLOTS__.panels[0].uploads() > b && v?.dataset.loading === 'false';
+        },
+        before,
+        { timeout: 30000 }
+      );
+      await page.waitForTimeout(300);
+      assert.equal((await uploads()) - before, 1, `points placed more than once for ${name}`);
+      if (to === other.value) assert.notEqual(await scaleOf(), scale0, `${other.text} is shown on another scale than the first channel`);
+    }
+    assert.equal(await scaleOf(), scale0);
+  });
+
   const main = await drawEveryTool(0, 'main plot');
   await shot(page, 'main-gates');
 
