@@ -303,6 +303,21 @@ bool ascii_sep(std::string_view s, std::size_t i, std::size_t* len) {
 
 }  // namespace
 
+bool data_decode_checked(std::uint64_t segment_size, const FcsTextResult& t) {
+  if (t.total_events == 0 || t.parameters.empty() || t.mode != FcsMode::List) return false;
+  std::uint64_t width;
+  if (t.data_type == FcsDataType::Float)
+    width = 4;
+  else if (t.data_type == FcsDataType::Double)
+    width = 8;
+  else
+    return false;
+  bool overflow = false;
+  const std::uint64_t expected =
+      checked_mul(checked_mul(t.total_events, t.parameters.size(), &overflow), width, &overflow);
+  return !overflow && segment_size >= expected;
+}
+
 EventMatrix decode_data(std::uint64_t segment_size, const DataFetch& fetch, const FcsTextResult& t,
                         std::vector<FcsWarning>* warnings) {
   const std::size_t cols = t.parameters.size();
