@@ -129,7 +129,8 @@ void call_together(benchmark::State& state, const std::vector<std::pair<const ch
   for (auto& t : threads) t.join();
 }
 
-const qv::Json kScatter = {{"xIndex", 0}, {"yIndex", 1}, {"gate", nullptr}, {"maxEvents", 50000}, {"labelSetId", nullptr}};
+const qv::Json kScatter = {
+    {"xIndex", 0}, {"yIndex", 1}, {"gate", nullptr}, {"maxEvents", 50000}, {"labelSetId", nullptr}};
 const qv::Json kRect = {{"type", "rectangle"}, {"x_param_index", 2}, {"y_param_index", 3}, {"x_min", 2000.0},
                         {"x_max", 1e6},        {"y_min", 2000.0},    {"y_max", 1e6}};
 
@@ -163,15 +164,16 @@ void BM_MatrixCellEdit(benchmark::State& state) {
   for (auto _ : state) {
     qv::Json sp = f.spillover;
     sp["spilloverValues"][1] = 0.1 + 0.001 * ++edits;
-    const qv::Json batch = {{"requests", qv::Json::array({{{"id", "g1"}, {"gate", kRect}, {"ancestor_ids", qv::Json::array()}, {"parameter_indices", {2, 3}}}})}};
-    call_together(state, {{"get_compensated_scatter_data", with({{"xIndex", 2},
-                                                                 {"yIndex", 3},
-                                                                 {"gate", nullptr},
-                                                                 {"maxEvents", 50000},
-                                                                 {"labelSetId", nullptr}},
-                                                                f.a, sp)},
-                          {"evaluate_gate_with_parent", with({{"gate", kRect}, {"parentGate", nullptr}}, f.a, sp)},
-                          {"get_batch_gate_statistics", with(batch, f.a, sp)}});
+    const qv::Json batch = {
+        {"requests",
+         qv::Json::array(
+             {{{"id", "g1"}, {"gate", kRect}, {"ancestor_ids", qv::Json::array()}, {"parameter_indices", {2, 3}}}})}};
+    call_together(
+        state, {{"get_compensated_scatter_data",
+                 with({{"xIndex", 2}, {"yIndex", 3}, {"gate", nullptr}, {"maxEvents", 50000}, {"labelSetId", nullptr}},
+                      f.a, sp)},
+                {"evaluate_gate_with_parent", with({{"gate", kRect}, {"parentGate", nullptr}}, f.a, sp)},
+                {"get_batch_gate_statistics", with(batch, f.a, sp)}});
   }
   qv::evict_fcs_file(f.a);
 }
@@ -179,7 +181,10 @@ BENCHMARK(BM_MatrixCellEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 
 void BM_SwitchFile(benchmark::State& state) {
   const auto& f = files();
-  const qv::Json batch = {{"requests", qv::Json::array({{{"id", "g1"}, {"gate", kRect}, {"ancestor_ids", qv::Json::array()}, {"parameter_indices", {2, 3}}}})}};
+  const qv::Json batch = {
+      {"requests",
+       qv::Json::array(
+           {{{"id", "g1"}, {"gate", kRect}, {"ancestor_ids", qv::Json::array()}, {"parameter_indices", {2, 3}}}})}};
   const std::string paths[] = {f.a, f.b};
   for (const auto& p : paths) {
     call(state, "open_fcs_file", {{"path", p}});

@@ -133,8 +133,9 @@ bool plausible(std::uint64_t s, std::uint64_t e, const FcsHeader& h, std::uint64
 }
 
 // Decodes the DATA segment [start, start + size) of `f`, streamed in pieces
-// into one reused buffer and straight into the columns, so the load never
-// holds a second copy of the segment.
+// (by the converting threads for float and double values, else into one
+// reused buffer) straight into the columns, so the load never holds a
+// second copy of the segment.
 EventMatrix read_data(const File& f, std::uint64_t start, std::uint64_t size, const FcsTextResult& text,
                       std::vector<FcsWarning>* warnings) {
   ReadBuffer buf;
@@ -143,7 +144,10 @@ EventMatrix read_data(const File& f, std::uint64_t start, std::uint64_t size, co
     f.read_at(start + offset, dst, length);
     return dst;
   };
-  return decode_data(size, fetch, text, warnings);
+  const DataRead read = [&](std::uint64_t offset, std::size_t length, std::uint8_t* dst) {
+    f.read_at(start + offset, dst, length);
+  };
+  return decode_data(size, fetch, text, warnings, &read);
 }
 
 }  // namespace
