@@ -357,6 +357,54 @@ TEST(FcsLoad, AReadInTwoStepsGivesTheWholeReadsFile) {
   }
 }
 
+// Many rows, so the threads' pieces and chunks end at rows no small file
+// reaches: every value lands in its own event and column.
+TEST(FcsLoad, LongFloatAndDoubleSegmentsReadPieceByPieceKeepEveryValueInPlace) {
+  TempDir dir;
+  constexpr std::size_t kRows = 50'003, kCols = 7;
+  struct Case {
+    char type;
+    bool big;
+  } cases[] = {{'F', false}, {'F', true}, {'D', false}, {'D', true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.type) + (c.big ? " BE" : " LE"));
+    const std::size_t width = c.type == 'F' ? 4 : 8;
+    FcsSpec s;
+    s.datatype = c.type;
+    s.big_endian = c.big;
+    for (std::size_t j = 0; j < kCols; ++j) s.params.emplace_back("P" + std::to_string(j + 1));
+    std::string raw(kRows * kCols * width, '\0');
+    auto value = [](std::size_t r, std::size_t j) {
+      return static_cast<double>(r) * 8.0 + static_cast<double>(j) + 0.25;
+    };
+    for (std::size_t r = 0; r < kRows; ++r)
+      for (std::size_t j = 0; j < kCols; ++j) {
+        char* p = raw.data() + (r * kCols + j) * width;
+        if (width == 4) {
+          const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(value(r, j)));
+          for (std::size_t k = 0; k < 4; ++k) p[c.big ? 3 - k : k] = static_cast<char>(bits >> (8 * k));
+        } else {
+          const auto bits = std::bit_cast<std::uint64_t>(value(r, j));
+          for (std::size_t k = 0; k < 8; ++k) p[c.big ? 7 - k : k] = static_cast<char>(bits >> (8 * k));
+        }
+      }
+    s.events.assign(kRows, {});  // for $TOT only
+    s.raw_data = std::move(raw);
+    const FcsFile f = read_spec(dir, s, std::string("long_") + c.type + (c.big ? "be" : "le") + ".fcs");
+    ASSERT_EQ(f.events.rows(), kRows);
+    ASSERT_EQ(f.events.cols(), kCols);
+    std::size_t wrong = 0;
+    for (std::size_t j = 0; j < kCols; ++j) {
+      auto col = f.events.column(j);
+      for (std::size_t r = 0; r < kRows; ++r) {
+        const double want = width == 4 ? static_cast<double>(static_cast<float>(value(r, j))) : value(r, j);
+        if (std::bit_cast<std::uint64_t>(col[r]) != std::bit_cast<std::uint64_t>(want)) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0u);
+  }
+}
+
 TEST(FcsLoad, MissingFileIsAnIoError) {
   try {
     read_fcs_file("/nonexistent/dir/x.fcs");
