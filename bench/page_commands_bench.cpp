@@ -122,11 +122,26 @@ void call(benchmark::State& state, const char* cmd, const qv::Json& args) {
   benchmark::DoNotOptimize(r.value);
 }
 
-// Calls at once, each on its own thread, as the page's requests arrive.
-void call_together(benchmark::State& state, const std::vector<std::pair<const char*, qv::Json>>& calls) {
+// Calls at once, each on its own thread, as the page's requests arrive;
+// adds each call's time to `ms` (when given).
+void call_together(benchmark::State& state, const std::vector<std::pair<const char*, qv::Json>>& calls,
+                   std::vector<double>* ms = nullptr) {
+  if (ms) ms->resize(calls.size(), 0.0);
+  const auto t0 = std::chrono::steady_clock::now();
   std::vector<std::thread> threads;
-  for (const auto& c : calls) threads.emplace_back([&] { call(state, c.first, c.second); });
+  for (std::size_t k = 0; k < calls.size(); ++k)
+    threads.emplace_back([&, k] {
+      call(state, calls[k].first, calls[k].second);
+      if (ms) (*ms)[k] += ms_since(t0);
+    });
   for (auto& t : threads) t.join();
+}
+
+// Each call's mean time as a counter named after its command.
+void per_call_counters(benchmark::State& state, const std::vector<std::pair<const char*, qv::Json>>& calls,
+                       const std::vector<double>& ms) {
+  for (std::size_t k = 0; k < calls.size() && k < ms.size(); ++k)
+    state.counters[std::string(calls[k].first) + "_ms"] = ms[k] / static_cast<double>(state.iterations());
 }
 
 const qv::Json kScatter = {
@@ -161,30 +176,33 @@ void BM_MatrixCellEdit(benchmark::State& state) {
   const auto& f = files();
   call(state, "open_fcs_file", {{"path", f.a}});
   static int edits = 0;
+  std::vector<std::pair<const char*, qv::Json>> calls;
+  std::vector<double> ms;
   for (auto _ : state) {
     qv::Json sp = f.spillover;
     sp["spilloverValues"][1] = 0.1 + 0.001 * ++edits;
-    const qv::Json batch = {
-        {"requests",
-         qv::Json::array(
-             {{{"id", "g1"}, {"gate", kRect}, {"ancestor_ids", qv::Json::array()}, {"parameter_indices", {2, 3}}}})}};
-    call_together(
-        state, {{"get_compensated_scatter_data",
-                 with({{"xIndex", 2}, {"yIndex", 3}, {"gate", nullptr}, {"maxEvents", 50000}, {"labelSetId", nullptr}},
-                      f.a, sp)},
-                {"evaluate_gate_with_parent", with({{"gate", kRect}, {"parentGate", nullptr}}, f.a, sp)},
-                {"get_batch_gate_statistics", with(batch, f.a, sp)}});
+    const qv::Json batch = {{"requests", qv::Json::array({{{"id", "g1"},
+                                                           {"gate", kRect},
+                                                           {"ancestor_ids", qv::Json::array()},
+                                                           {"parameter_indices", qv::Json::array()}}})}};
+    calls = {{"get_compensated_scatter_data",
+              with({{"xIndex", 2}, {"yIndex", 3}, {"gate", nullptr}, {"maxEvents", 50000}, {"labelSetId", nullptr}},
+                   f.a, sp)},
+             {"evaluate_gate_with_parent", with({{"gate", kRect}, {"parentGate", nullptr}}, f.a, sp)},
+             {"get_batch_gate_statistics", with(batch, f.a, sp)}};
+    call_together(state, calls, &ms);
   }
+  per_call_counters(state, calls, ms);
   qv::evict_fcs_file(f.a);
 }
 BENCHMARK(BM_MatrixCellEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(12);
 
 void BM_SwitchFile(benchmark::State& state) {
   const auto& f = files();
-  const qv::Json batch = {
-      {"requests",
-       qv::Json::array(
-           {{{"id", "g1"}, {"gate", kRect}, {"ancestor_ids", qv::Json::array()}, {"parameter_indices", {2, 3}}}})}};
+  const qv::Json batch = {{"requests", qv::Json::array({{{"id", "g1"},
+                                                         {"gate", kRect},
+                                                         {"ancestor_ids", qv::Json::array()},
+                                                         {"parameter_indices", qv::Json::array()}}})}};
   const std::string paths[] = {f.a, f.b};
   for (const auto& p : paths) {
     call(state, "open_fcs_file", {{"path", p}});
@@ -192,12 +210,16 @@ void BM_SwitchFile(benchmark::State& state) {
     call(state, "get_batch_gate_statistics", with(batch, p, f.spillover));
   }
   int k = 0;
+  std::vector<std::pair<const char*, qv::Json>> calls;
+  std::vector<double> ms;
   for (auto _ : state) {
     const std::string& p = paths[++k % 2];
-    call_together(state, {{"suggest_transforms", {{"path", p}}},
-                          {"get_compensated_scatter_data", with(kScatter, p, f.spillover)},
-                          {"get_batch_gate_statistics", with(batch, p, f.spillover)}});
+    calls = {{"suggest_transforms", {{"path", p}}},
+             {"get_compensated_scatter_data", with(kScatter, p, f.spillover)},
+             {"get_batch_gate_statistics", with(batch, p, f.spillover)}};
+    call_together(state, calls, &ms);
   }
+  per_call_counters(state, calls, ms);
   for (const auto& p : paths) qv::evict_fcs_file(p);
 }
 BENCHMARK(BM_SwitchFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
