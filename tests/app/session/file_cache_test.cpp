@@ -419,6 +419,19 @@ TEST(FileCache, ALateReadThatFailsReachesItsWaitersAndTheNextRequestReadsAgain) 
   evict_fcs_file(p);
 }
 
+// The open replies and the process ends while the events are still being
+// read; the end must be clean, and the reply whole.
+TEST(FileCache, AProcessEndingDuringALateReadEndsCleanly) {
+  test::TempDir dir;
+  const auto p = write_large(dir, "exit.fcs");
+  const Json expected = to_json(fcs_info_of(read_fcs_file(p), p));
+  for (int run = 0; run < 3; ++run) {
+    const test::InvokeResult r = test::run_invoke("open_fcs_file", Json{{"path", p}}.dump());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(parse_json(r.out), expected);
+  }
+}
+
 TEST(FileCache, ALargeFileEvictedWhileItsEventsAreReadIsNotStored) {
   test::TempDir dir;
   const auto p = write_large(dir, "gone.fcs");
