@@ -6,6 +6,8 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "app/dispatch/dispatcher.hpp"
 #include "core/error.hpp"
@@ -23,7 +25,8 @@ struct Loading {
   std::mutex m;
   std::condition_variable cv;
   bool done = false;
-  bool dropped = false;  // evicted while being read: handed out, not stored
+  bool dropped = false;                 // evicted while being read: handed out, not stored
+  std::shared_ptr<const FcsFile> head;  // all but the events, while they are read
   std::shared_ptr<const FcsFile> file;
   std::exception_ptr error;
 
@@ -51,18 +54,19 @@ struct CacheState {
 };
 using FileCache = Guarded<CacheState>;
 
+// Never destroyed: a read finishing on its own thread at exit still uses them.
 FileCache& cache() {
-  static FileCache c;
-  return c;
+  static auto* c = new FileCache;
+  return *c;
 }
 
 std::mutex& listeners_mutex() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex;
+  return *m;
 }
 std::vector<std::function<void(const std::string&)>>& listeners() {
-  static std::vector<std::function<void(const std::string&)>> l;
-  return l;
+  static auto* l = new std::vector<std::function<void(const std::string&)>>;
+  return *l;
 }
 
 std::atomic<std::size_t> g_loads{0};
@@ -102,19 +106,32 @@ FcsFile read_file(const std::string& path) {
   return reader ? reader(path) : read_fcs_file(path);
 }
 
-std::shared_ptr<const FcsFile> load(const std::string& path) {
+bool test_reader_set() {
+  std::lock_guard<std::mutex> g(g_reader_mutex);
+  return static_cast<bool>(g_reader);
+}
+
+// The reader's failures as the cache's callers see them.
+template <class F>
+auto translated(F&& read) -> decltype(read()) {
   try {
-    // Not a const object: a job that takes the only reference out of the cache
-    // may move the contents into its own copy.
-    std::shared_ptr<const FcsFile> f = std::make_shared<FcsFile>(read_file(path));
-    g_loads.fetch_add(1);
-    return f;
+    return read();
   } catch (const CoreError& e) {
     throw CommandError("Failed to open FCS file: " + e.display());
   } catch (const std::bad_alloc&) {
     throw CommandError("Failed to open FCS file: " +
                        CoreError::other("not enough memory to hold the file's events").display());
   }
+}
+
+std::shared_ptr<const FcsFile> load(const std::string& path) {
+  return translated([&] {
+    // Not a const object: a job that takes the only reference out of the cache
+    // may move the contents into its own copy.
+    std::shared_ptr<const FcsFile> f = std::make_shared<FcsFile>(read_file(path));
+    g_loads.fetch_add(1);
+    return f;
+  });
 }
 
 // Capacity rule, then insertion as the newest entry.
@@ -131,23 +148,22 @@ auto find(CacheState& s, const std::string& path) {
   return std::find_if(s.entries.begin(), s.entries.end(), [&](const auto& e) { return e.first == path; });
 }
 
-// Reads the path outside the lock, stores it (unless it was evicted
-// meanwhile) and hands it to the path's waiters.
-std::shared_ptr<const FcsFile> load_into(const std::string& path, const std::shared_ptr<Loading>& slot) {
-  std::shared_ptr<const FcsFile> f;
+// A read that failed: nothing is stored, the path's waiters get `e` and the
+// next request reads the file again.
+void fail_load(const std::string& path, const std::shared_ptr<Loading>& slot, std::exception_ptr e) {
   try {
-    f = load(path);
+    auto l = lock_cache();
+    l->loading.erase(path);
   } catch (...) {
-    std::exception_ptr e = std::current_exception();
-    try {
-      auto l = lock_cache();
-      l->loading.erase(path);
-    } catch (...) {
-      report_ignored_exception("clearing a failed load from the file cache");
-    }
-    slot->finish(nullptr, e);
-    throw;
+    report_ignored_exception("clearing a failed load from the file cache");
   }
+  slot->finish(nullptr, std::move(e));
+}
+
+// Stores a file just read (unless it was evicted meanwhile) and hands it to
+// the path's waiters.
+std::shared_ptr<const FcsFile> store_load(const std::string& path, const std::shared_ptr<Loading>& slot,
+                                          std::shared_ptr<const FcsFile> f) {
   try {
     auto l = lock_cache();
     l->loading.erase(path);
@@ -172,6 +188,49 @@ std::shared_ptr<const FcsFile> load_into(const std::string& path, const std::sha
   return f;
 }
 
+// Reads the path outside the lock, then stores it as store_load does.
+std::shared_ptr<const FcsFile> load_into(const std::string& path, const std::shared_ptr<Loading>& slot) {
+  std::shared_ptr<const FcsFile> f;
+  try {
+    f = load(path);
+  } catch (...) {
+    fail_load(path, slot, std::current_exception());
+    throw;
+  }
+  return store_load(path, slot, std::move(f));
+}
+
+auto* g_deferred_hook = new std::function<void(const std::string&)>;  // tests only; under g_reader_mutex
+
+// The events of a read begun by open_fcs_file_metadata, then stored; a
+// failure goes to the path's waiters.
+void finish_deferred(const std::string& path, const std::shared_ptr<Loading>& slot,
+                     const std::shared_ptr<const FcsFile>& head, const std::function<EventMatrix()>& decode) {
+  std::function<void(const std::string&)> hook;
+  {
+    std::lock_guard<std::mutex> g(g_reader_mutex);
+    hook = *g_deferred_hook;
+  }
+  if (hook) hook(path);
+  std::shared_ptr<const FcsFile> f;
+  try {
+    f = translated([&] {
+      auto full = std::make_shared<FcsFile>(*head);
+      full->events = decode();
+      return std::shared_ptr<const FcsFile>(std::move(full));
+    });
+    g_loads.fetch_add(1);
+  } catch (...) {
+    fail_load(path, slot, std::current_exception());
+    return;
+  }
+  try {
+    store_load(path, slot, std::move(f));
+  } catch (...) {
+    // The waiters already have the failure.
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<const FcsFile> get_or_load_fcs_file(const std::string& path) {
@@ -190,6 +249,56 @@ std::shared_ptr<const FcsFile> get_or_load_fcs_file(const std::string& path) {
   }
   if (mine) return load_into(path, slot);
   return slot->wait();
+}
+
+std::shared_ptr<const FcsFile> open_fcs_file_metadata(const std::string& path) {
+  std::shared_ptr<Loading> slot;
+  bool mine = false;
+  {
+    auto l = lock_cache();
+    if (auto it = find(*l, path); it != l->entries.end()) return it->second;
+    if (auto it = l->loading.find(path); it != l->loading.end()) {
+      slot = it->second;
+    } else {
+      slot = std::make_shared<Loading>();
+      l->loading.emplace(path, slot);
+      mine = true;
+    }
+  }
+  if (!mine) {
+    {
+      std::lock_guard<std::mutex> g(slot->m);
+      if (slot->head) return slot->head;
+    }
+    return slot->wait();
+  }
+  if (test_reader_set()) return load_into(path, slot);
+  FcsReadStart start;
+  try {
+    start = translated([&] { return begin_fcs_read(path, kDeferredReadBytes); });
+  } catch (...) {
+    fail_load(path, slot, std::current_exception());
+    throw;
+  }
+  if (!start.decode) {
+    std::shared_ptr<const FcsFile> f = std::make_shared<FcsFile>(std::move(start.file));
+    g_loads.fetch_add(1);
+    return store_load(path, slot, std::move(f));
+  }
+  auto head = std::make_shared<const FcsFile>(std::move(start.file));
+  {
+    std::lock_guard<std::mutex> g(slot->m);
+    slot->head = head;
+  }
+  const std::function<EventMatrix()> decode = std::move(start.decode);
+  try {
+    std::thread([path, slot, head, decode] { finish_deferred(path, slot, head, decode); }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the events are read now, and a failure is the open's.
+    finish_deferred(path, slot, head, decode);
+    return slot->wait();
+  }
+  return head;
 }
 
 void evict_fcs_file(const std::string& path) {
@@ -262,6 +371,11 @@ std::vector<std::string> cached_fcs_paths() {
 }
 
 std::size_t fcs_file_load_count() { return g_loads.load(); }
+
+void detail::set_deferred_read_hook_for_tests(std::function<void(const std::string& path)> hook) {
+  std::lock_guard<std::mutex> g(g_reader_mutex);
+  *g_deferred_hook = std::move(hook);
+}
 
 void detail::set_fcs_reader_for_tests(std::function<FcsFile(const std::string& path)> reader) {
   std::lock_guard<std::mutex> g(g_reader_mutex);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,21 @@ inline constexpr std::size_t kFileCacheCapacity = 20;
 // "Failed to open FCS file: {}" (the CoreError's display) or
 // "Cache lock error: {}".
 std::shared_ptr<const FcsFile> get_or_load_fcs_file(const std::string& path);
+
+// Files whose DATA segment is at least this large have their events read
+// after open_fcs_file_metadata returns.
+inline constexpr std::uint64_t kDeferredReadBytes = std::uint64_t{32} << 20;
+
+// What an open shows of the path: the cached file or, while a large file's
+// events are still being read, the file without them (0 rows), its HEADER,
+// TEXT, parameters and warnings final. Starts the read when the path is
+// neither cached nor being read: every check on the file is made before this
+// returns, and the float or double events of a large file are then read on a
+// thread of their own, which get_or_load_fcs_file waits for. A failure of that
+// read (the file changed on disk, too little memory) goes to those waiting
+// callers, and the next request reads the file again. Errors as
+// get_or_load_fcs_file.
+std::shared_ptr<const FcsFile> open_fcs_file_metadata(const std::string& path);
 
 // Drops the path's entry (not an error when absent) and tells the drop
 // listeners. Throws CommandError "Cache lock error: {}".
@@ -65,6 +81,9 @@ namespace detail {
 // Tests: reads files with `reader` instead of the FCS reader (empty: the FCS
 // reader again), so a test can hold one path's read open.
 void set_fcs_reader_for_tests(std::function<FcsFile(const std::string& path)> reader);
+// Tests: called on the thread that reads a large file's events, before it
+// reads them (empty: nothing).
+void set_deferred_read_hook_for_tests(std::function<void(const std::string& path)> hook);
 }  // namespace detail
 
 }  // namespace qv

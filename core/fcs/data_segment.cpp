@@ -57,33 +57,61 @@ std::size_t rows_per_fetch(std::size_t row_bytes) {
   return std::max<std::size_t>(1, (std::size_t{8} << 20) / std::max<std::size_t>(1, row_bytes));
 }
 
+// Rows [b, e) of `base` (row b first) into the columns, a block of rows at a
+// time, column by column: the block's bytes stay in the first-level cache
+// while each column is written in one run, instead of every row touching
+// every column's page.
 template <class U, class F>
-void decode_fixed(const DataFetch& fetch, std::size_t rows, std::size_t cols, bool swap, Columns& out) {
+void transpose_rows(const std::uint8_t* base, std::size_t b, std::size_t e, std::size_t cols, bool swap,
+                    const std::vector<double*>& dst) {
+  const std::size_t stride = cols * sizeof(U);
+  for (std::size_t r0 = b; r0 < e; r0 += kTransposeRows) {
+    const std::size_t r1 = std::min(e, r0 + kTransposeRows);
+    for (std::size_t j = 0; j < cols; ++j) {
+      const std::uint8_t* p = base + (r0 - b) * stride + j * sizeof(U);
+      double* out_j = dst[j];
+      if (swap) {
+        for (std::size_t r = r0; r < r1; ++r, p += stride)
+          out_j[r] = static_cast<double>(std::bit_cast<F>(load<U>(p, true)));
+      } else {
+        for (std::size_t r = r0; r < r1; ++r, p += stride)
+          out_j[r] = static_cast<double>(std::bit_cast<F>(load<U>(p, false)));
+      }
+    }
+  }
+}
+
+// Bytes each converting thread reads at a time: small enough to stay in the
+// second-level cache between the read and the conversion.
+constexpr std::size_t kReadPieceBytes = std::size_t{256} << 10;
+
+template <class U, class F>
+void decode_fixed(const DataFetch& fetch, const DataRead* read, std::size_t rows, std::size_t cols, bool swap,
+                  Columns& out) {
   const std::size_t stride = cols * sizeof(U);
   std::vector<double*> dst(cols);
   for (std::size_t j = 0; j < cols; ++j) dst[j] = out[j].data();
+  if (read) {
+    // Each thread reads the rows it converts: the reads run side by side
+    // with each other and with the conversion.
+    const std::size_t piece = std::max<std::size_t>(1, kReadPieceBytes / stride);
+    parallel_for(rows, kChunk, [&](std::size_t b, std::size_t e) {
+      thread_local std::vector<std::uint8_t> buf;
+      for (std::size_t r0 = b; r0 < e; r0 += piece) {
+        const std::size_t r1 = std::min(e, r0 + piece);
+        if (buf.size() < (r1 - r0) * stride) buf.resize((r1 - r0) * stride);
+        (*read)(r0 * stride, (r1 - r0) * stride, buf.data());
+        transpose_rows<U, F>(buf.data(), r0, r1, cols, swap, dst);
+      }
+    });
+    return;
+  }
   const std::size_t step = rows_per_fetch(stride);
   for (std::size_t first = 0; first < rows; first += step) {
     const std::size_t n = std::min(step, rows - first);
     const std::uint8_t* base = fetch(first * stride, n * stride);
     parallel_for(n, kChunk, [&](std::size_t b, std::size_t e) {
-      // A block of rows at a time, column by column: the block's bytes stay
-      // in the first-level cache while each column is written in one run,
-      // instead of every row touching every column's page.
-      for (std::size_t r0 = b; r0 < e; r0 += kTransposeRows) {
-        const std::size_t r1 = std::min(e, r0 + kTransposeRows);
-        for (std::size_t j = 0; j < cols; ++j) {
-          const std::uint8_t* p = base + r0 * stride + j * sizeof(U);
-          double* out_j = dst[j] + first;
-          if (swap) {
-            for (std::size_t r = r0; r < r1; ++r, p += stride)
-              out_j[r] = static_cast<double>(std::bit_cast<F>(load<U>(p, true)));
-          } else {
-            for (std::size_t r = r0; r < r1; ++r, p += stride)
-              out_j[r] = static_cast<double>(std::bit_cast<F>(load<U>(p, false)));
-          }
-        }
-      }
+      transpose_rows<U, F>(base + b * stride, first + b, first + e, cols, swap, dst);
     });
   }
 }
@@ -303,8 +331,23 @@ bool ascii_sep(std::string_view s, std::size_t i, std::size_t* len) {
 
 }  // namespace
 
+bool data_decode_checked(std::uint64_t segment_size, const FcsTextResult& t) {
+  if (t.total_events == 0 || t.parameters.empty() || t.mode != FcsMode::List) return false;
+  std::uint64_t width;
+  if (t.data_type == FcsDataType::Float)
+    width = 4;
+  else if (t.data_type == FcsDataType::Double)
+    width = 8;
+  else
+    return false;
+  bool overflow = false;
+  const std::uint64_t expected =
+      checked_mul(checked_mul(t.total_events, t.parameters.size(), &overflow), width, &overflow);
+  return !overflow && segment_size >= expected;
+}
+
 EventMatrix decode_data(std::uint64_t segment_size, const DataFetch& fetch, const FcsTextResult& t,
-                        std::vector<FcsWarning>* warnings) {
+                        std::vector<FcsWarning>* warnings, const DataRead* read) {
   const std::size_t cols = t.parameters.size();
   const std::uint64_t events = t.total_events;
   if (events == 0 || cols == 0) return EventMatrix(0, cols);
@@ -318,7 +361,7 @@ EventMatrix decode_data(std::uint64_t segment_size, const DataFetch& fetch, cons
       const std::uint64_t expected = checked_mul(checked_mul(events, cols, &overflow), 4, &overflow);
       if (overflow || segment_size < expected) too_small(segment_size, expected, events, cols);
       auto out = make_columns(events, cols);
-      decode_fixed<std::uint32_t, float>(fetch, events, cols, swap, out);
+      decode_fixed<std::uint32_t, float>(fetch, read, events, cols, swap, out);
       return EventMatrix(events, std::move(out));
     }
     case FcsDataType::Double: {
@@ -327,7 +370,7 @@ EventMatrix decode_data(std::uint64_t segment_size, const DataFetch& fetch, cons
         throw CoreError::fcs_parse("DATA segment too small: " + std::to_string(segment_size) + " bytes (expected " +
                                    std::to_string(expected) + ")");
       auto out = make_columns(events, cols);
-      decode_fixed<std::uint64_t, double>(fetch, events, cols, swap, out);
+      decode_fixed<std::uint64_t, double>(fetch, read, events, cols, swap, out);
       return EventMatrix(events, std::move(out));
     }
     case FcsDataType::Integer: return decode_integer(segment_size, fetch, t, warnings);

@@ -108,13 +108,14 @@ class ReadBuffer {
   }
 
  private:
+  // Never destroyed: a read still under way at exit may use them.
   static std::mutex& spare_mutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
   }
   static Buffer& spare() {
-    static Buffer b;
-    return b;
+    static auto* b = new Buffer;
+    return *b;
   }
   Buffer buf_;
 };
@@ -131,20 +132,37 @@ bool plausible(std::uint64_t s, std::uint64_t e, const FcsHeader& h, std::uint64
   return s > h.text_end || e < h.text_start;
 }
 
+// Decodes the DATA segment [start, start + size) of `f`, streamed in pieces
+// (by the converting threads for float and double values, else into one
+// reused buffer) straight into the columns, so the load never holds a
+// second copy of the segment.
+EventMatrix read_data(const File& f, std::uint64_t start, std::uint64_t size, const FcsTextResult& text,
+                      std::vector<FcsWarning>* warnings) {
+  ReadBuffer buf;
+  auto fetch = [&](std::uint64_t offset, std::size_t length) -> const std::uint8_t* {
+    std::uint8_t* dst = buf.get(length);
+    f.read_at(start + offset, dst, length);
+    return dst;
+  };
+  const DataRead read = [&](std::uint64_t offset, std::size_t length, std::uint8_t* dst) {
+    f.read_at(start + offset, dst, length);
+  };
+  return decode_data(size, fetch, text, warnings, &read);
+}
+
 }  // namespace
 
-FcsFile read_fcs_file(const std::string& path) {
-  File f(path);
+FcsReadStart begin_fcs_read(const std::string& path, std::uint64_t defer_from) {
+  auto file = std::make_shared<File>(path);
+  const File& f = *file;
   const std::uint64_t len = f.length();
   if (len < kFcsHeaderSize)
     throw CoreError::fcs_parse("File is " + std::to_string(len) +
                                " bytes, shorter than the 58-byte FCS HEADER: not an FCS file, or truncated");
   std::uint8_t head[kFcsHeaderSize];
   f.read_at(0, head, kFcsHeaderSize);
-  FcsFile out;
-  out.path = path;
-  out.header = parse_header(head);
-  const FcsHeader& h = out.header;
+  FcsHeader header = parse_header(head);
+  const FcsHeader& h = header;
 
   if (h.text_end < h.text_start)
     throw CoreError::fcs_parse("HEADER gives the TEXT segment as bytes " + std::to_string(h.text_start) + "-" +
@@ -205,17 +223,25 @@ FcsFile read_fcs_file(const std::string& path) {
     throw CoreError::fcs_parse("DATA segment (bytes " + std::to_string(start) + "-" + std::to_string(end) +
                                ") runs past the end of the file (" + std::to_string(len) +
                                " bytes): the file is truncated, or $ENDDATA is wrong");
-  {
-    // DATA is read in pieces into one reused buffer and decoded straight
-    // into the columns, so the load never holds a second copy of the
-    // segment; nothing is read before the sizes have been checked.
-    ReadBuffer buf;
-    auto fetch = [&](std::uint64_t offset, std::size_t length) -> const std::uint8_t* {
-      std::uint8_t* dst = buf.get(length);
-      f.read_at(start + offset, dst, length);
-      return dst;
+  FcsReadStart r;
+  FcsFile& out = r.file;
+  out.path = path;
+  out.header = header;
+  if (size >= defer_from && data_decode_checked(size, text)) {
+    // What the decode reads of the TEXT; nothing it can meet adds a warning.
+    auto layout = std::make_shared<FcsTextResult>();
+    layout->total_events = text.total_events;
+    layout->data_type = text.data_type;
+    layout->byte_order = text.byte_order;
+    layout->mode = text.mode;
+    layout->parameters = text.parameters;
+    out.events = EventMatrix(0, text.parameters.size());
+    r.decode = [file = std::move(file), layout = std::move(layout), start, size] {
+      return read_data(*file, start, size, *layout, nullptr);
     };
-    out.events = decode_data(size, fetch, text, &text.warnings);
+  } else {
+    // Nothing is read before the sizes have been checked.
+    out.events = read_data(f, start, size, text, &text.warnings);
   }
   out.keywords = std::move(text.keywords);
   out.total_events = text.total_events;
@@ -225,7 +251,9 @@ FcsFile read_fcs_file(const std::string& path) {
   out.parameters = std::move(text.parameters);
   out.spillover = std::move(text.spillover);
   out.warnings = std::move(text.warnings);
-  return out;
+  return r;
 }
+
+FcsFile read_fcs_file(const std::string& path) { return begin_fcs_read(path).file; }
 
 }  // namespace qv

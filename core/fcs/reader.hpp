@@ -66,9 +66,29 @@ EventMatrix decode_data_segment(std::span<const std::uint8_t> data, const FcsTex
 // The same from a segment of `segment_size` bytes that is fetched piecewise:
 // fetch(offset, length) gives those bytes of the segment, valid until the
 // next call. Sizes are checked before anything is fetched or allocated.
+// With `read` (which copies length bytes at offset into dst and may be
+// called from several threads at once), float and double events are read
+// piece by piece by the threads that convert them, instead of through fetch.
 using DataFetch = std::function<const std::uint8_t*(std::uint64_t offset, std::size_t length)>;
+using DataRead = std::function<void(std::uint64_t offset, std::size_t length, std::uint8_t* dst)>;
 EventMatrix decode_data(std::uint64_t segment_size, const DataFetch& fetch, const FcsTextResult& text,
-                        std::vector<FcsWarning>* warnings = nullptr);
+                        std::vector<FcsWarning>* warnings = nullptr, const DataRead* read = nullptr);
+
+// True when decode_data of this segment can fail only on a fetch or for
+// lack of memory and adds no warnings: float or double list-mode events,
+// the segment large enough for them.
+bool data_decode_checked(std::uint64_t segment_size, const FcsTextResult& text);
+
+// A read in two steps. `file` has everything but, while `decode` is set, its
+// events (0 rows); `decode` then reads and converts the DATA segment from the
+// file opened here, once. It is set only when data_decode_checked holds for
+// a segment of at least `defer_from` bytes; otherwise the file is complete.
+// Errors of the first step are read_fcs_file's.
+struct FcsReadStart {
+  FcsFile file;
+  std::function<EventMatrix()> decode;
+};
+FcsReadStart begin_fcs_read(const std::string& path, std::uint64_t defer_from = UINT64_MAX);
 
 // Reads and parses a whole file (HEADER, TEXT, DATA). The path is stored as given.
 FcsFile read_fcs_file(const std::string& path);

@@ -69,7 +69,8 @@ Json transform_suggestions(const FcsFile& file) {
 
 const CommandRegistration reg_open{"open_fcs_file", Completion::Task, [](Args& a) -> Json {
                                      auto path = a.req<std::string>("path");
-                                     return to_json(build_fcs_info(path));
+                                     // The reply needs no events: a large file's are read after it.
+                                     return to_json(fcs_info_of(*open_fcs_file_metadata(path), path));
                                    }};
 
 const CommandRegistration reg_info{"get_fcs_info", Completion::Task, [](Args& a) -> Json {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <mutex>
 
@@ -293,6 +294,155 @@ TEST(FileCache, AFileEvictedWhileBeingReadIsNotStored) {
   release.set_value();
   EXPECT_EQ(loading.get()->total_events, 2u);
   detail::set_fcs_reader_for_tests(nullptr);
+  auto cached = cached_fcs_paths();
+  EXPECT_EQ(std::count(cached.begin(), cached.end(), p), 0);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// 300,000 × 30 float32 events: a DATA segment above kDeferredReadBytes,
+// every value different, so a misplaced byte shows.
+std::string write_large(const test::TempDir& dir, const std::string& name) {
+  constexpr std::size_t kEvents = 300'000, kParams = 30;
+  static_assert(kEvents * kParams * 4 >= kDeferredReadBytes);
+  test::FcsSpec s;
+  for (std::size_t p = 0; p < kParams; ++p) s.params.emplace_back("P" + std::to_string(p + 1) + "-A");
+  std::string raw(kEvents * kParams * 4, '\0');
+  for (std::size_t i = 0; i < kEvents * kParams; ++i) {
+    const float v = static_cast<float>(i % 1000003) * 0.37f - 1000.0f;
+    std::memcpy(raw.data() + 4 * i, &v, 4);
+  }
+  s.events.assign(kEvents, {});  // for $TOT only
+  s.raw_data = std::move(raw);
+  return test::write_fcs(dir / name, s).string();
+}
+
+bool same_events(const EventMatrix& a, const EventMatrix& b) {
+  if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+  for (std::size_t j = 0; j < a.cols(); ++j) {
+    auto x = a.column(j), y = b.column(j);
+    if (std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) != 0) return false;
+  }
+  return true;
+}
+
+// Holds the late reads of large files until released.
+struct HeldReads {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> reads{0};
+  HeldReads() {
+    detail::set_deferred_read_hook_for_tests([this, r = released](const std::string&) {
+      reads.fetch_add(1);
+      r.wait();
+    });
+  }
+  ~HeldReads() { detail::set_deferred_read_hook_for_tests(nullptr); }
+};
+
+TEST(FileCache, ALargeFileIsListedBeforeItsEventsAreReadAndEveryCallerGetsThatOneRead) {
+  test::TempDir dir;
+  const auto p = write_large(dir, "large.fcs");
+  const FcsFile whole = read_fcs_file(p);
+  const Json expected = to_json(fcs_info_of(whole, p));
+  const auto loads = fcs_file_load_count();
+  std::shared_ptr<const FcsFile> a, b;
+  {
+    HeldReads held;
+    const CallResult opened = test::call_command("open_fcs_file", Json{{"path", p}});
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(opened.value, expected);
+    // Opened again while the events are being read: the same reply, no second read.
+    auto again = std::async(std::launch::async, [&] { return test::call_command("open_fcs_file", Json{{"path", p}}); });
+    ASSERT_EQ(again.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(again.get().value, expected);
+    auto first = std::async(std::launch::async, [&] { return get_or_load_fcs_file(p); });
+    auto second = std::async(std::launch::async, [&] { return get_or_load_fcs_file(p); });
+    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    auto cached = cached_fcs_paths();
+    EXPECT_EQ(std::count(cached.begin(), cached.end(), p), 0);
+    held.release.set_value();
+    a = first.get();
+    b = second.get();
+    EXPECT_EQ(held.reads.load(), 1);
+  }
+  EXPECT_EQ(a.get(), b.get());
+  EXPECT_EQ(get_or_load_fcs_file(p).get(), a.get());
+  EXPECT_EQ(fcs_file_load_count(), loads + 1);
+  EXPECT_TRUE(same_events(a->events, whole.events));
+  EXPECT_EQ(to_json(fcs_info_of(*a, p)), expected);
+  EXPECT_EQ(a->keywords, whole.keywords);
+  evict_fcs_file(p);
+}
+
+TEST(FileCache, ASmallFileIsReadWholeBeforeItsOpenReplies) {
+  test::TempDir dir;
+  const auto p = write_small(dir, "small.fcs", 7);
+  HeldReads held;  // would hold a late read: there must be none
+  ASSERT_TRUE(test::call_command("open_fcs_file", Json{{"path", p}}).ok);
+  auto cached = cached_fcs_paths();
+  EXPECT_EQ(std::count(cached.begin(), cached.end(), p), 1);
+  EXPECT_EQ(get_or_load_fcs_file(p)->events.column(0)[0], 7.0);
+  EXPECT_EQ(held.reads.load(), 0);
+  evict_fcs_file(p);
+}
+
+TEST(FileCache, ALateReadThatFailsReachesItsWaitersAndTheNextRequestReadsAgain) {
+  test::TempDir dir;
+  const auto p = write_large(dir, "shrinks.fcs");
+  const FcsFile whole = read_fcs_file(p);
+  {
+    HeldReads held;
+    ASSERT_TRUE(test::call_command("open_fcs_file", Json{{"path", p}}).ok);
+    auto waiting = std::async(std::launch::async, [&] { return get_or_load_fcs_file(p); });
+    // The file is cut short after its checks were made, before its events are read.
+    ASSERT_EQ(::truncate(p.c_str(), 4096), 0);
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    held.release.set_value();
+    try {
+      waiting.get();
+      FAIL() << "the cut file was read";
+    } catch (const CommandError& e) {
+      EXPECT_STREQ(e.what(), "Failed to open FCS file: I/O error: unexpected end of file (os error 0)");
+    }
+  }
+  auto cached = cached_fcs_paths();
+  EXPECT_EQ(std::count(cached.begin(), cached.end(), p), 0);
+  // Written again: the next request reads it afresh.
+  write_large(dir, "shrinks.fcs");
+  auto again = get_or_load_fcs_file(p);
+  EXPECT_TRUE(same_events(again->events, whole.events));
+  evict_fcs_file(p);
+}
+
+// The open replies and the process ends while the events are still being
+// read; the end must be clean, and the reply whole.
+TEST(FileCache, AProcessEndingDuringALateReadEndsCleanly) {
+  test::TempDir dir;
+  const auto p = write_large(dir, "exit.fcs");
+  const Json expected = to_json(fcs_info_of(read_fcs_file(p), p));
+  for (int run = 0; run < 3; ++run) {
+    const test::InvokeResult r = test::run_invoke("open_fcs_file", Json{{"path", p}}.dump());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(parse_json(r.out), expected);
+  }
+}
+
+TEST(FileCache, ALargeFileEvictedWhileItsEventsAreReadIsNotStored) {
+  test::TempDir dir;
+  const auto p = write_large(dir, "gone.fcs");
+  {
+    HeldReads held;
+    ASSERT_TRUE(test::call_command("open_fcs_file", Json{{"path", p}}).ok);
+    auto waiting = std::async(std::launch::async, [&] { return get_or_load_fcs_file(p); });
+    evict_fcs_file(p);
+    held.release.set_value();
+    EXPECT_EQ(waiting.get()->events.rows(), 300'000u);
+  }
   auto cached = cached_fcs_paths();
   EXPECT_EQ(std::count(cached.begin(), cached.end(), p), 0);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "tests/core/fcs/fcs_test_util.hpp"
 
@@ -288,6 +290,118 @@ TEST(FcsLoad, DisagreeingDataOffsetsTakeThePlausiblePairAndWarn) {
     if (c.hs == good_s || c.ts == good_s) {
       EXPECT_EQ(f.events.at(2, 1), 6.0);
     }
+  }
+}
+
+// Only float and double events whose segment passed its size check are left
+// for later; the later decode gives read_fcs_file's values bit for bit.
+TEST(FcsLoad, AReadInTwoStepsGivesTheWholeReadsFile) {
+  TempDir dir;
+  struct Case {
+    char type;
+    int bits;
+    bool big;
+    std::size_t raw;  // bytes of DATA written instead of the events (0: the events)
+    bool deferred;
+  } cases[] = {
+      {'F', 0, false, 0, true},  {'F', 0, true, 0, true},   {'D', 0, false, 0, true},   {'D', 0, true, 0, true},
+      {'I', 16, true, 0, false}, {'A', 0, false, 0, false}, {'F', 0, false, 23, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    FcsSpec s;
+    s.datatype = c.type;
+    s.big_endian = c.big;
+    s.params = {{"A"}, {"B"}, {"C"}};
+    for (auto& p : s.params) p.bits = c.bits;
+    s.events = {{0.5, -3, 255}, {7, 65535, 1e-3}};
+    if (c.raw) s.raw_data = std::string(c.raw, '\1');
+    SCOPED_TRACE(std::string(1, c.type) + (c.big ? " BE" : " LE") + " raw " + std::to_string(c.raw));
+    const std::string path = test::write_fcs(dir / ("two" + std::to_string(n++) + ".fcs"), s).string();
+    if (c.raw) {
+      // Too small: the first step refuses it as the whole read does.
+      std::string whole_error, begin_error;
+      try {
+        read_fcs_file(path);
+      } catch (const CoreError& e) {
+        whole_error = e.display();
+      }
+      try {
+        begin_fcs_read(path, 0);
+      } catch (const CoreError& e) {
+        begin_error = e.display();
+      }
+      EXPECT_FALSE(whole_error.empty());
+      EXPECT_EQ(begin_error, whole_error);
+      continue;
+    }
+    const FcsFile whole = read_fcs_file(path);
+    FcsReadStart start = begin_fcs_read(path, 0);
+    ASSERT_EQ(static_cast<bool>(start.decode), c.deferred);
+    EXPECT_EQ(start.file.keywords, whole.keywords);
+    EXPECT_EQ(start.file.parameters.size(), whole.parameters.size());
+    EXPECT_EQ(start.file.total_events, whole.total_events);
+    EXPECT_EQ(start.file.warnings.size(), whole.warnings.size());
+    if (start.decode) {
+      EXPECT_EQ(start.file.events.rows(), 0u);
+      start.file.events = start.decode();
+    }
+    ASSERT_EQ(start.file.events.rows(), whole.events.rows());
+    ASSERT_EQ(start.file.events.cols(), whole.events.cols());
+    for (std::size_t j = 0; j < whole.events.cols(); ++j)
+      for (std::size_t r = 0; r < whole.events.rows(); ++r)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(start.file.events.column(j)[r]),
+                  std::bit_cast<std::uint64_t>(whole.events.column(j)[r]));
+    // Below the size it is given, nothing is left for later.
+    EXPECT_FALSE(begin_fcs_read(path).decode);
+  }
+}
+
+// Many rows, so the threads' pieces and chunks end at rows no small file
+// reaches: every value lands in its own event and column.
+TEST(FcsLoad, LongFloatAndDoubleSegmentsReadPieceByPieceKeepEveryValueInPlace) {
+  TempDir dir;
+  constexpr std::size_t kRows = 50'003, kCols = 7;
+  struct Case {
+    char type;
+    bool big;
+  } cases[] = {{'F', false}, {'F', true}, {'D', false}, {'D', true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.type) + (c.big ? " BE" : " LE"));
+    const std::size_t width = c.type == 'F' ? 4 : 8;
+    FcsSpec s;
+    s.datatype = c.type;
+    s.big_endian = c.big;
+    for (std::size_t j = 0; j < kCols; ++j) s.params.emplace_back("P" + std::to_string(j + 1));
+    std::string raw(kRows * kCols * width, '\0');
+    auto value = [](std::size_t r, std::size_t j) {
+      return static_cast<double>(r) * 8.0 + static_cast<double>(j) + 0.25;
+    };
+    for (std::size_t r = 0; r < kRows; ++r)
+      for (std::size_t j = 0; j < kCols; ++j) {
+        char* p = raw.data() + (r * kCols + j) * width;
+        if (width == 4) {
+          const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(value(r, j)));
+          for (std::size_t k = 0; k < 4; ++k) p[c.big ? 3 - k : k] = static_cast<char>(bits >> (8 * k));
+        } else {
+          const auto bits = std::bit_cast<std::uint64_t>(value(r, j));
+          for (std::size_t k = 0; k < 8; ++k) p[c.big ? 7 - k : k] = static_cast<char>(bits >> (8 * k));
+        }
+      }
+    s.events.assign(kRows, {});  // for $TOT only
+    s.raw_data = std::move(raw);
+    const FcsFile f = read_spec(dir, s, std::string("long_") + c.type + (c.big ? "be" : "le") + ".fcs");
+    ASSERT_EQ(f.events.rows(), kRows);
+    ASSERT_EQ(f.events.cols(), kCols);
+    std::size_t wrong = 0;
+    for (std::size_t j = 0; j < kCols; ++j) {
+      auto col = f.events.column(j);
+      for (std::size_t r = 0; r < kRows; ++r) {
+        const double want = width == 4 ? static_cast<double>(static_cast<float>(value(r, j))) : value(r, j);
+        if (std::bit_cast<std::uint64_t>(col[r]) != std::bit_cast<std::uint64_t>(want)) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0u);
   }
 }
 

@@ -1,0 +1,229 @@
+// The back-end commands of the page's paths on 1,000,000 × 30 float32 files
+// laid out as the page bench writes them (FSC-A, SSC-A, FL1-A…FL10-A in a
+// 10-channel spillover, FSC-H, SSC-H, FL11-A…FL25-A, Time), called through
+// the dispatcher as the page calls them:
+// - OpenToFirstPlot/N: a file not yet read is opened; N ms after the open's
+//   reply (the page's own work on it) come suggest_transforms and the first
+//   compensated FSC-A × SSC-A plot. Counters: the open's reply and the plot's
+//   reply from the open's request.
+// - MatrixCellEdit: one spillover cell changed, then the plot of FL1-A ×
+//   FL2-A, the rectangle gate's count and the batch statistics asked at once.
+// - SwitchFile: the other open file shown again (transforms, plot and counts
+//   from warm caches).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/session/compensated_cache.hpp"
+#include "app/session/file_cache.hpp"
+#include "app/session/range_cache.hpp"
+#include "core/json.hpp"
+#include "tests/support/call_command.hpp"
+#include "tests/support/fcs_writer.hpp"
+#include "tests/support/test_env.hpp"
+
+namespace {
+
+constexpr std::size_t kEvents = 1'000'000, kParams = 30, kSpill = 10;
+
+std::vector<std::string> names() {
+  std::vector<std::string> n = {"FSC-A", "SSC-A"};
+  for (std::size_t k = 1; k <= 10; ++k) n.push_back("FL" + std::to_string(k) + "-A");
+  n.push_back("FSC-H");
+  n.push_back("SSC-H");
+  for (std::size_t k = 11; k <= 25; ++k) n.push_back("FL" + std::to_string(k) + "-A");
+  n.push_back("Time");
+  return n;
+}
+
+double spill(std::size_t r, std::size_t c) {
+  if (r == c) return 1.0;
+  if (c == r + 1) return 0.1;
+  if (c == r + 2) return 0.02;
+  if (r == c + 1) return 0.05;
+  return 0.0;
+}
+
+std::string write_page_file(const qv::test::TempDir& dir, const std::string& name, std::uint32_t seed) {
+  const auto n = names();
+  qv::test::FcsSpec s;
+  for (const auto& p : n) s.params.emplace_back(p);
+  std::string text = std::to_string(kSpill);
+  for (std::size_t k = 1; k <= kSpill; ++k) text += ",FL" + std::to_string(k) + "-A";
+  for (std::size_t r = 0; r < kSpill; ++r)
+    for (std::size_t c = 0; c < kSpill; ++c) text += "," + std::to_string(spill(r, c));
+  s.keywords = {{"$SPILLOVER", text}, {"$CYT", "Bench"}};
+  std::uint32_t state = seed;
+  auto rand = [&] {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) * (1.0 / 16777216.0);
+  };
+  auto gauss = [&] { return std::sqrt(-2 * std::log(rand() + 1e-12)) * std::cos(6.283185307179586 * rand()); };
+  std::string raw(kEvents * kParams * 4, '\0');
+  std::vector<float> row(kParams);
+  for (std::size_t i = 0; i < kEvents; ++i) {
+    const int pop = rand() < 0.6 ? 0 : 1;
+    double fl[25];
+    for (int k = 0; k < 25; ++k) fl[k] = std::exp(6 + ((k % 3) + 1) * pop * 0.8 + 0.7 * gauss());
+    for (std::size_t k = kSpill - 1; k > 0; --k) fl[k] += 0.1 * fl[k - 1];
+    const double fsc = 60000 + 20000 * pop + 8000 * gauss(), ssc = 40000 + 10000 * gauss();
+    row[0] = static_cast<float>(fsc);
+    row[1] = static_cast<float>(ssc);
+    for (int k = 0; k < 10; ++k) row[2 + k] = static_cast<float>(fl[k]);
+    row[12] = static_cast<float>(fsc * 0.8);
+    row[13] = static_cast<float>(ssc * 0.8);
+    for (int k = 10; k < 25; ++k) row[4 + k] = static_cast<float>(fl[k]);
+    row[29] = static_cast<float>(static_cast<double>(i) / 1000);
+    std::memcpy(raw.data() + i * kParams * 4, row.data(), kParams * 4);
+  }
+  s.events.assign(kEvents, {});  // for $TOT only
+  s.raw_data = std::move(raw);
+  return qv::test::write_fcs(dir / name, s).string();
+}
+
+struct Files {
+  qv::test::TempDir dir;
+  std::string a, b;
+  qv::Json spillover;
+  Files() {
+    a = write_page_file(dir, "bench_1M_30_a.fcs", 12345);
+    b = write_page_file(dir, "bench_1M_30_b.fcs", 777);
+    qv::Json channels = qv::Json::array(), values = qv::Json::array();
+    for (std::size_t k = 1; k <= kSpill; ++k) channels.push_back("FL" + std::to_string(k) + "-A");
+    for (std::size_t r = 0; r < kSpill; ++r)
+      for (std::size_t c = 0; c < kSpill; ++c) values.push_back(spill(r, c));
+    spillover = {{"spilloverChannels", channels}, {"spilloverValues", values}};
+  }
+};
+
+Files& files() {
+  static Files f;
+  return f;
+}
+
+double ms_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+qv::Json with(qv::Json args, const std::string& path, const qv::Json& spillover) {
+  args["path"] = path;
+  for (auto& [k, v] : spillover.items()) args[k] = v;
+  return args;
+}
+
+void call(benchmark::State& state, const char* cmd, const qv::Json& args) {
+  qv::CallResult r = qv::test::call_command(cmd, args);
+  if (!r.ok) state.SkipWithError((std::string(cmd) + ": " + r.error).c_str());
+  benchmark::DoNotOptimize(r.value);
+}
+
+// Calls at once, each on its own thread, as the page's requests arrive;
+// adds each call's time to `ms` (when given).
+void call_together(benchmark::State& state, const std::vector<std::pair<const char*, qv::Json>>& calls,
+                   std::vector<double>* ms = nullptr) {
+  if (ms) ms->resize(calls.size(), 0.0);
+  const auto t0 = std::chrono::steady_clock::now();
+  std::vector<std::thread> threads;
+  for (std::size_t k = 0; k < calls.size(); ++k)
+    threads.emplace_back([&, k] {
+      call(state, calls[k].first, calls[k].second);
+      if (ms) (*ms)[k] += ms_since(t0);
+    });
+  for (auto& t : threads) t.join();
+}
+
+// Each call's mean time as a counter named after its command.
+void per_call_counters(benchmark::State& state, const std::vector<std::pair<const char*, qv::Json>>& calls,
+                       const std::vector<double>& ms) {
+  for (std::size_t k = 0; k < calls.size() && k < ms.size(); ++k)
+    state.counters[std::string(calls[k].first) + "_ms"] = ms[k] / static_cast<double>(state.iterations());
+}
+
+const qv::Json kScatter = {
+    {"xIndex", 0}, {"yIndex", 1}, {"gate", nullptr}, {"maxEvents", 50000}, {"labelSetId", nullptr}};
+const qv::Json kRect = {{"type", "rectangle"}, {"x_param_index", 2}, {"y_param_index", 3}, {"x_min", 2000.0},
+                        {"x_max", 1e6},        {"y_min", 2000.0},    {"y_max", 1e6}};
+
+void BM_OpenToFirstPlot(benchmark::State& state) {
+  const auto& f = files();
+  const auto page_ms = std::chrono::milliseconds(state.range(0));
+  double open_ms = 0, plot_ms = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    qv::evict_fcs_file(f.a);
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    call(state, "open_fcs_file", {{"path", f.a}});
+    open_ms += ms_since(t0);
+    std::this_thread::sleep_for(page_ms);
+    call_together(state, {{"suggest_transforms", {{"path", f.a}}},
+                          {"get_compensated_scatter_data", with(kScatter, f.a, f.spillover)}});
+    plot_ms += ms_since(t0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["open_reply_ms"] = open_ms / n;
+  state.counters["plot_reply_ms"] = plot_ms / n;
+  qv::evict_fcs_file(f.a);
+}
+BENCHMARK(BM_OpenToFirstPlot)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_MatrixCellEdit(benchmark::State& state) {
+  const auto& f = files();
+  call(state, "open_fcs_file", {{"path", f.a}});
+  static int edits = 0;
+  std::vector<std::pair<const char*, qv::Json>> calls;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    qv::Json sp = f.spillover;
+    sp["spilloverValues"][1] = 0.1 + 0.001 * ++edits;
+    const qv::Json batch = {{"requests", qv::Json::array({{{"id", "g1"},
+                                                           {"gate", kRect},
+                                                           {"ancestor_ids", qv::Json::array()},
+                                                           {"parameter_indices", qv::Json::array()}}})}};
+    calls = {{"get_compensated_scatter_data",
+              with({{"xIndex", 2}, {"yIndex", 3}, {"gate", nullptr}, {"maxEvents", 50000}, {"labelSetId", nullptr}},
+                   f.a, sp)},
+             {"evaluate_gate_with_parent", with({{"gate", kRect}, {"parentGate", nullptr}}, f.a, sp)},
+             {"get_batch_gate_statistics", with(batch, f.a, sp)}};
+    call_together(state, calls, &ms);
+  }
+  per_call_counters(state, calls, ms);
+  qv::evict_fcs_file(f.a);
+}
+BENCHMARK(BM_MatrixCellEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(12);
+
+void BM_SwitchFile(benchmark::State& state) {
+  const auto& f = files();
+  const qv::Json batch = {{"requests", qv::Json::array({{{"id", "g1"},
+                                                         {"gate", kRect},
+                                                         {"ancestor_ids", qv::Json::array()},
+                                                         {"parameter_indices", qv::Json::array()}}})}};
+  const std::string paths[] = {f.a, f.b};
+  for (const auto& p : paths) {
+    call(state, "open_fcs_file", {{"path", p}});
+    call(state, "get_compensated_scatter_data", with(kScatter, p, f.spillover));
+    call(state, "get_batch_gate_statistics", with(batch, p, f.spillover));
+  }
+  int k = 0;
+  std::vector<std::pair<const char*, qv::Json>> calls;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const std::string& p = paths[++k % 2];
+    calls = {{"suggest_transforms", {{"path", p}}},
+             {"get_compensated_scatter_data", with(kScatter, p, f.spillover)},
+             {"get_batch_gate_statistics", with(batch, p, f.spillover)}};
+    call_together(state, calls, &ms);
+  }
+  per_call_counters(state, calls, ms);
+  for (const auto& p : paths) qv::evict_fcs_file(p);
+}
+BENCHMARK(BM_SwitchFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();
