@@ -1,7 +1,6 @@
 #include "core/model/preprocess.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
@@ -90,17 +89,11 @@ void check_columns(const std::vector<PanelChannel>& channels, const EventMatrix&
   }
 }
 
-}  // namespace
-
-namespace {
-
-MarkerScaleTrial g_trial = MarkerScaleTrial::Off;
-double g_trial_factor = 0.0;
-
 std::optional<std::size_t> area_column(const std::vector<PanelChannel>& channels, std::string_view prefix) {
   for (const PanelChannel& ch : channels) {
     std::string n = ch.name;
-    for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : n)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');  // ASCII only, whatever the locale
     if (n.rfind(prefix, 0) == 0 && n.size() >= 2 && n.compare(n.size() - 2, 2, "-A") == 0) return ch.index;
   }
   return std::nullopt;
@@ -112,62 +105,44 @@ double value_at_rank(std::span<const double> column, std::size_t rank) {
   return order_statistics(copy, r)[0];
 }
 
-double percentile_of(std::span<const double> column, double pct) {
-  return value_at_rank(column, clamped_rank(static_cast<double>(column.size() - 1) * pct / 100.0, column.size()));
-}
-
-// Which events the trial's top is taken over; empty: all of them.
-std::vector<char> trial_rows(const std::vector<PanelChannel>& channels, const EventMatrix& events) {
-  if (g_trial != MarkerScaleTrial::ScatterMedian && g_trial != MarkerScaleTrial::ScatterCentral) return {};
-  const auto f = area_column(channels, "FSC");
-  const auto s = area_column(channels, "SSC");
-  if (!f || !s || events.rows() == 0) return {};
-  const auto fc = events.column(*f);
-  const auto sc = events.column(*s);
-  std::vector<char> keep(events.rows(), 1);
-  if (g_trial == MarkerScaleTrial::ScatterMedian) {
-    const double fm = g_trial_factor * percentile_of(fc, 50.0);
-    const double sm = g_trial_factor * percentile_of(sc, 50.0);
-    for (std::size_t r = 0; r < keep.size(); ++r) keep[r] = !(fc[r] > fm && sc[r] > sm);
-  } else {
-    const double f0 = percentile_of(fc, 0.5), f1 = percentile_of(fc, 99.0);
-    const double s0 = percentile_of(sc, 0.5), s1 = percentile_of(sc, 99.0);
-    for (std::size_t r = 0; r < keep.size(); ++r) keep[r] = fc[r] >= f0 && fc[r] <= f1 && sc[r] >= s0 && sc[r] <= s1;
-  }
-  return keep;
-}
-
-AsinhScale trial_scale(std::span<const double> column, const std::vector<char>& rows) {
-  if (g_trial == MarkerScaleTrial::Off || column.empty()) return robust_asinh_scale(column);
-  double top = 0.0;
-  if (g_trial == MarkerScaleTrial::Percentile) {
-    top = percentile_of(column, g_trial_factor);
-  } else {
-    std::vector<double> kept;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-      if (rows[r]) kept.push_back(column[r]);
-    if (kept.empty()) return robust_asinh_scale(column);
-    top = value_at_rank(kept, top_rank(kept.size()));
-  }
-  // The cofactor by the default rule, its negative tail from all events.
-  return asinh_scale_from(top, value_at_rank(column, low_rank(column.size())));
+double median_of(std::span<const double> column) {
+  return value_at_rank(column, clamped_rank(static_cast<double>(column.size() - 1) * 0.5, column.size()));
 }
 
 }  // namespace
 
-void set_marker_scale_trial(MarkerScaleTrial trial, double factor) {
-  g_trial = trial;
-  g_trial_factor = factor;
+std::vector<char> px9_marker_scale_rows(const std::vector<PanelChannel>& channels, const EventMatrix& events) {
+  const auto f = area_column(channels, "FSC");
+  const auto s = area_column(channels, "SSC");
+  if (!f || !s || *f >= events.cols() || *s >= events.cols() || events.rows() == 0) return {};
+  const auto fc = events.column(*f);
+  const auto sc = events.column(*s);
+  const double fm = kPx9ClumpScatterFactor * median_of(fc);
+  const double sm = kPx9ClumpScatterFactor * median_of(sc);
+  std::vector<char> rows(events.rows());
+  for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = !(fc[r] > fm && sc[r] > sm);
+  return rows;
+}
+
+AsinhScale robust_asinh_scale(std::span<const double> column, const std::vector<char>& rows) {
+  if (rows.empty() || column.empty()) return robust_asinh_scale(column);
+  std::vector<double> kept;
+  kept.reserve(column.size());
+  for (std::size_t r = 0; r < column.size() && r < rows.size(); ++r)
+    if (rows[r]) kept.push_back(column[r]);
+  if (kept.empty()) return robust_asinh_scale(column);
+  const double top = value_at_rank(kept, top_rank(kept.size()));
+  return asinh_scale_from(top, value_at_rank(column, low_rank(column.size())));
 }
 
 void measure_channel_scales(std::vector<PanelChannel>& channels, const EventMatrix& events) {
   check_columns(channels, events);
-  const std::vector<char> rows = trial_rows(channels, events);
+  const std::vector<char> rows = px9_marker_scale_rows(channels, events);
   parallel_for(channels.size(), 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       PanelChannel& ch = channels[i];
       if (ch.transform == kPx9AsinhData) {
-        ch.asinh_scale = trial_scale(events.column(ch.index), rows);
+        ch.asinh_scale = robust_asinh_scale(events.column(ch.index), rows);
       } else if (ch.transform == kPx9LinearPctl) {
         ch.percentile_scale = percentile_scale(events.column(ch.index));
       }

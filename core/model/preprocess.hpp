@@ -46,18 +46,25 @@ AsinhScale robust_asinh_scale(const EventMatrix& events, std::size_t column);
 double percentile_scale(std::span<const double> column);
 
 // Fills in the percentile scale of every "linear-pctl" channel and the asinh
-// scale of every "asinh-data" channel from its column; columns in parallel.
+// scale of every "asinh-data" channel from its column (its top over
+// px9_marker_scale_rows); columns in parallel.
 // A channel whose index is not a column of `events` is a DimensionMismatch.
 void measure_channel_scales(std::vector<PanelChannel>& channels, const EventMatrix& events);
 
-// Measurement only (px9_eval; default Off, which is the model's scale): the
-// marker scale's top taken over fewer events. ScatterMedian drops events whose
-// FSC-A and SSC-A are both above `factor` times their medians; ScatterCentral
-// keeps events with both inside their 0.5-99th percentiles; Percentile takes
-// the `factor`th percentile of all events. Files without both scatter
-// channels keep the default.
-enum class MarkerScaleTrial : std::uint8_t { Off, ScatterMedian, ScatterCentral, Percentile };
-void set_marker_scale_trial(MarkerScaleTrial trial, double factor);
+// A marker channel's top leaves out events whose FSC-A and SSC-A are both
+// above this many times their own medians: clumps of several cells carry
+// the sum of their reagents and would otherwise set the top.
+inline constexpr double kPx9ClumpScatterFactor = 1.25;
+
+// Which events a marker channel's top is taken over (1: taken): all but those
+// whose first FSC-A and first SSC-A channels (by name, in parameter order) are
+// both above kPx9ClumpScatterFactor times their medians. Empty when the file
+// lacks either channel or has no events: then every event is taken.
+std::vector<char> px9_marker_scale_rows(const std::vector<PanelChannel>& channels, const EventMatrix& events);
+
+// robust_asinh_scale with the top taken over the rows marked 1 (all rows when
+// `rows` is empty or marks none); the cofactor's negative tail from all rows.
+AsinhScale robust_asinh_scale(std::span<const double> column, const std::vector<char>& rows);
 
 // One value through a transform (64-bit arithmetic, not clipped, NaN stays NaN);
 // missing scales fall back to 1 and (1000, 262144).

@@ -4,7 +4,7 @@ card quotes right: the bundle built into px9_eval, scored call by call.
 
     /usr/bin/python3 tools/px9/population_checks.py OUT.json [--build BUILD]
         [--work DIR] [--procs 6] [--validation 120] [--validation-from 430]
-        [--instrument 60] [--species 40]
+        [--validation-kind benchtop] [--instrument 60] [--species 40]
 
 Files: validation files from seeds no training or calibration step uses
 (2,000,430 on: after the 110 calibration, 240 OOD-threshold and 80
@@ -74,13 +74,31 @@ def sim_job(job):
     return name
 
 
-def simulate_set(set_name, first, count, out_dir, procs):
-    done = os.path.join(out_dir, ".complete-%d-%d" % (first, count))
+def offsets(set_name, first, count, kind):
+    """The first COUNT seed offsets from FIRST, only those of KIND when given."""
+    if kind is None:
+        return list(range(first, first + count))
+    import simulate as sim
+    out, k = [], first
+    while len(out) < count:
+        if sim.instrument_kind(sim.SETS[SIMULATED[set_name]] + k, SIMULATED[set_name]) == kind:
+            out.append(k)
+        k += 1
+    return out
+
+
+def sim_name(set_name, k):
+    import simulate as sim
+    return "px9sim_%s_%d" % (SIMULATED[set_name], sim.SETS[SIMULATED[set_name]] + k)
+
+
+def simulate_set(set_name, ks, out_dir, procs):
+    done = os.path.join(out_dir, ".complete-%d-%d-%d" % (ks[0], ks[-1], len(ks)) if ks else ".complete-none")
     if os.path.exists(done):
         return
     os.makedirs(out_dir, exist_ok=True)
     with multiprocessing.get_context("fork").Pool(procs) as pool:
-        pool.map(sim_job, [(set_name, first + k, out_dir) for k in range(count)], chunksize=1)
+        pool.map(sim_job, [(set_name, k, out_dir) for k in ks], chunksize=1)
     open(done, "w").close()
 
 
@@ -229,6 +247,8 @@ def main():
     ap.add_argument("--validation", type=int, default=120)
     ap.add_argument("--validation-from", type=int, default=FIRST_UNSEEN_VALIDATION,
                     help="first validation seed offset (a second sample: 550 on)")
+    ap.add_argument("--validation-kind", choices=("flow", "benchtop", "mass"),
+                    help="only validation files of this instrument kind")
     ap.add_argument("--instrument", type=int, default=60)
     ap.add_argument("--species", type=int, default=40)
     args = ap.parse_args()
@@ -240,8 +260,10 @@ def main():
     jobs, owners = [], []
     for s, (first, count) in sets.items():
         d = os.path.join(args.work, s)
-        simulate_set(s, first, count, d, args.procs)
-        files = sorted(os.path.join(d, n) for n in os.listdir(d) if n.endswith(".fcs"))
+        ks = offsets(s, first, count, args.validation_kind if s == "validation" else None)
+        simulate_set(s, ks, d, args.procs)
+        names = {"%s.fcs" % sim_name(s, k) for k in ks}
+        files = sorted(os.path.join(d, n) for n in os.listdir(d) if n in names)
         for i in range(0, len(files), CHUNK):
             jobs.append((exe, files[i:i + CHUNK], os.path.join(args.work, "%s-%03d.json" % (s, i // CHUNK)), None))
             owners.append(s)

@@ -1,6 +1,6 @@
 """PX-9 input preprocessing in numpy, written from the model's input rules
 independently of the C++ code: own-matrix compensation, transform choice,
-percentile and robust asinh scales, value conversion, the duplicate-channel
+percentile and robust asinh scales (a marker's top without the clumps), value conversion, the duplicate-channel
 rule and the model-token columns.
 
 A channel here is a dict with name, label, token, kind ("marker", "scatter",
@@ -63,12 +63,44 @@ def percentile_scale(col):
     return float(v) if v > 1 else 1.0
 
 
-def robust_asinh_scale(col):
+def _area_column(channels, prefix):
+    """The first channel whose name (ASCII upper case) starts with PREFIX and ends in -A."""
+    for j, ch in enumerate(channels):
+        n = "".join(c.upper() if "a" <= c <= "z" else c for c in ch["name"])
+        if n.startswith(prefix) and n.endswith("-A"):
+            return j
+    return None
+
+
+# A marker channel's top leaves out events whose FSC-A and SSC-A are both
+# above this many times their own medians: clumps of several cells carry the
+# sum of their reagents and would otherwise set the top.
+CLUMP_SCATTER_FACTOR = 1.25
+
+
+def marker_scale_rows(events, channels):
+    """Which events a marker channel's top is taken over (a bool per event),
+    or None (every event) when the file lacks FSC-A or SSC-A or has none."""
+    f, s = _area_column(channels, "FSC"), _area_column(channels, "SSC")
+    if f is None or s is None or len(events) == 0:
+        return None
+    n = len(events)
+    fc, sc = events[:, f], events[:, s]
+    fm = CLUMP_SCATTER_FACTOR * float(np.sort(fc, kind="stable")[_rank(n, 50)])
+    sm = CLUMP_SCATTER_FACTOR * float(np.sort(sc, kind="stable")[_rank(n, 50)])
+    return ~((fc > fm) & (sc > sm))
+
+
+def robust_asinh_scale(col, rows=None):
+    """(cofactor, top); the top over ROWS only when given (and any is set)."""
     n = len(col)
     if n == 0:
         return 1000.0, 262144.0
     s = np.sort(col, kind="stable")
     top = float(s[_rank(n, 99.9)])
+    if rows is not None and rows.any():
+        kept = np.sort(col[rows], kind="stable")
+        top = float(kept[_rank(len(kept), 99.9)])
     low = float(s[_rank(n, 2.5)])
     top = top if top > 1 else 1.0
     spread = -low if low < 0 else top / 1000.0
@@ -80,6 +112,7 @@ def model_values(events, channels):
     """cells x parameters float32 model-space values, and the scales used."""
     out = np.empty(events.shape, dtype=np.float32)
     scales = []
+    rows = marker_scale_rows(events, channels)
     for j, ch in enumerate(channels):
         t = transform_for(ch)
         col = events[:, j]
@@ -88,7 +121,7 @@ def model_values(events, channels):
             out[:, j] = (col / s).astype(np.float32)
             scales.append(("linear-pctl", s))
         elif t == "asinh-data":
-            c, top = robust_asinh_scale(col)
+            c, top = robust_asinh_scale(col, rows)
             out[:, j] = (np.arcsinh(col / c) / math.asinh(top / c)).astype(np.float32)
             scales.append(("asinh-data", c, top))
         else:

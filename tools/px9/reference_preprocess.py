@@ -5,7 +5,8 @@ Writes three small fixtures into tests/data/px9/:
 
 - preprocess_reference.json: a simulated blood panel (named channels, events
   with negative tails, NaN, values within 0..1, a scatter channel whose
-  99.9th percentile is below 1) with every channel's transform, scales and
+  99.9th percentile is below 1, clumps with large FSC-A and SSC-A carrying
+  several cells' reagents) with every channel's transform, scales and
   32-bit model-space values, plus single columns for the scale rules;
 - hull_reference.json: point sets with the vertex sets of
   scipy.spatial.ConvexHull (before any trimming);
@@ -28,6 +29,9 @@ from scipy.spatial import ConvexHull
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "tests", "data", "px9")
+# A marker's top leaves out events with FSC-A and SSC-A both above this many
+# times their medians.
+CLUMP_SCATTER_FACTOR = 1.25
 
 
 def rank(position, n):
@@ -45,16 +49,28 @@ def low_rank(n):
     return rank((n - 1) * 0.025, n)
 
 
-def robust_asinh_scale(col):
+def robust_asinh_scale(col, keep=None):
+    """(cofactor, top); with KEEP (a mask) the top is taken over those events only."""
     if len(col) == 0:
         return 1000.0, 262144.0
     s = np.sort(np.asarray(col, dtype=np.float64))
     top = float(s[top_rank(len(s))])
+    if keep is not None and keep.any():
+        k = np.sort(np.asarray(col, dtype=np.float64)[keep])
+        top = float(k[top_rank(len(k))])
     low = float(s[low_rank(len(s))])
     top = top if top > 1 else 1.0
     spread = -low if low < 0 else top / 1000
     spread = spread if spread > 1 else 1.0
     return (top if top < spread else spread), top
+
+
+def not_clumps(fsc_a, ssc_a, factor):
+    """Events whose FSC-A and SSC-A are not both above FACTOR times their medians."""
+    def median(x):
+        x = np.sort(np.asarray(x, dtype=np.float64))
+        return float(x[rank((len(x) - 1) * 0.5, len(x))])
+    return ~((fsc_a > factor * median(fsc_a)) & (ssc_a > factor * median(ssc_a)))
 
 
 def percentile_scale(col):
@@ -122,15 +138,38 @@ def simulated_panel(rng, cells):
     return channels
 
 
+def add_clumps(channels, rng):
+    """About 2 % of the events made clumps: FSC-A and SSC-A 2.2-4 times their
+    medians, CD4 and CD8 several times their positive cells' level (enough to
+    set those channels' 99.9th percentile), CD3 as it was; and one event with
+    only FSC-A that large, one with only SSC-A (both stay in)."""
+    by = {n: c for n, _, _, c in channels}
+    cells = len(by["FSC-A"])
+    idx = rng.choice(cells, size=cells // 50, replace=False)
+    fm, sm = np.median(by["FSC-A"]), np.median(by["SSC-A"])
+    clumps = idx[2:]
+    by["FSC-A"][idx[0]], by["SSC-A"][idx[0]] = np.round(fm * 3.0, 2), np.round(sm * 0.5, 2)
+    by["FSC-A"][idx[1]], by["SSC-A"][idx[1]] = np.round(fm * 0.5, 2), np.round(sm * 3.0, 2)
+    by["FSC-A"][clumps] = np.round(fm * rng.uniform(2.2, 4.0, clumps.size), 2)
+    by["SSC-A"][clumps] = np.round(sm * rng.uniform(2.2, 4.0, clumps.size), 2)
+    by["FL2-A"][clumps] = np.round(rng.uniform(6e4, 2e5, clumps.size), 2)
+    by["FL3-A"][clumps] = np.round(rng.uniform(2e5, 5e5, clumps.size), 2)
+
+
 def preprocess_fixture(rng):
     cells = 1001
     channels = [(n, l, t, np.round(c, 2)) for n, l, t, c in simulated_panel(rng, cells)]
+    # A stream of its own, so the other fixtures stay as they were.
+    add_clumps(channels, np.random.default_rng(20261230))
+    by = {n: c for n, _, _, c in channels}
+    keep = not_clumps(by["FSC-A"], by["SSC-A"], CLUMP_SCATTER_FACTOR)
     out_channels = []
     for name, label, transform, col in channels:
         entry = {"name": name, "label": label, "transform": transform}
         pctl = asinh = None
         if transform == "asinh-data":
-            asinh = robust_asinh_scale(col)
+            asinh = robust_asinh_scale(col, keep)
+            entry["asinh_scale_all_events"] = list(robust_asinh_scale(col))
             entry["asinh_scale"] = list(asinh)
         elif transform == "linear-pctl":
             pctl = percentile_scale(col)
@@ -158,7 +197,8 @@ def preprocess_fixture(rng):
         c, top = robust_asinh_scale(col)
         scales.append({"name": name, "values": [num(v) for v in col], "asinh_scale": [c, top],
                        "percentile_scale": percentile_scale(col)})
-    return {"cells": cells, "channels": out_channels, "columns": scales}
+    return {"cells": cells, "clump_scatter_factor": CLUMP_SCATTER_FACTOR, "clumps_left_out": int((~keep).sum()),
+            "channels": out_channels, "columns": scales}
 
 
 def hull_fixture(rng):
@@ -212,9 +252,31 @@ def write(name, doc):
     print("wrote", os.path.relpath(path))
 
 
+def check_training_preprocessing(doc):
+    """tools/px9/preprocess.py (what the training data are read through) must
+    give this fixture's scales exactly; the fixture is not written otherwise."""
+    import sys
+    sys.path.insert(0, HERE)
+    import preprocess
+    chans = doc["channels"]
+    events = np.column_stack([np.array([np.nan if v is None else v for v in c["events"]]) for c in chans])
+    params = [{"name": c["name"], "kind": "scatter" if c["transform"] == "linear-pctl" else
+               "technical" if c["transform"] == "raw" else "marker"} for c in chans]
+    _, scales = preprocess.model_values(events, params)
+    for c, sc in zip(chans, scales):
+        want = (("asinh-data", *c["asinh_scale"]) if "asinh_scale" in c else
+                ("linear-pctl", c["percentile_scale"]) if "percentile_scale" in c else ("raw",))
+        if tuple(sc) != tuple(want):
+            raise SystemExit("tools/px9/preprocess.py differs on %s: %s against %s" % (c["name"], sc, want))
+    if preprocess.CLUMP_SCATTER_FACTOR != CLUMP_SCATTER_FACTOR:
+        raise SystemExit("tools/px9/preprocess.py uses another clump factor")
+
+
 def main():
     rng = np.random.default_rng(20261219)
-    write("preprocess_reference.json", preprocess_fixture(rng))
+    doc = preprocess_fixture(rng)
+    check_training_preprocessing(doc)
+    write("preprocess_reference.json", doc)
     write("hull_reference.json", hull_fixture(rng))
     write("ood_reference.json", ood_fixture(rng))
 

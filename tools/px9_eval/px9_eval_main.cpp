@@ -207,28 +207,7 @@ void print_row(const std::string& name, std::size_t files, const Agreement& a) {
 
 }  // namespace
 
-// QV_PX9_MARKER_SCALE=median:F | central | pctl:P: a measurement of other
-// marker scales (unset: the model's own).
-void read_marker_scale_trial() {
-  const char* v = std::getenv("QV_PX9_MARKER_SCALE");
-  if (!v || !*v) return;
-  const std::string t = v;
-  const auto colon = t.find(':');
-  const std::string kind = t.substr(0, colon);
-  const double f = colon == std::string::npos ? 0.0 : std::stod(t.substr(colon + 1));
-  if (kind == "median")
-    qv::set_marker_scale_trial(qv::MarkerScaleTrial::ScatterMedian, f);
-  else if (kind == "central")
-    qv::set_marker_scale_trial(qv::MarkerScaleTrial::ScatterCentral, f);
-  else if (kind == "pctl")
-    qv::set_marker_scale_trial(qv::MarkerScaleTrial::Percentile, f);
-  else
-    throw std::runtime_error("QV_PX9_MARKER_SCALE: expected median:F, central or pctl:P, got " + t);
-  std::fprintf(stderr, "px9_eval: marker scale trial %s\n", v);
-}
-
 int main(int argc, char** argv) {
-  read_marker_scale_trial();
   Options opt;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];

@@ -123,8 +123,13 @@ TEST(Px9Scales, MatchNumpyOnReferenceColumns) {
   }
 }
 
-TEST(Px9Preprocess, SimulatedPanelMatchesNumpy) {
-  const Json ref = reference();
+struct ReferencePanel {
+  std::vector<FcsParameter> params;
+  EventMatrix events;
+};
+
+// The fixture's panel; a channel named in `renamed` gets the new name.
+ReferencePanel reference_panel(const Json& ref, const std::pair<std::string, std::string>& renamed = {}) {
   const std::size_t cells = ref.at("cells").get<std::size_t>();
   std::vector<FcsParameter> params;
   std::vector<std::vector<double>> cols;
@@ -132,12 +137,59 @@ TEST(Px9Preprocess, SimulatedPanelMatchesNumpy) {
     FcsParameter p;
     p.index = params.size();
     p.short_name = ch.at("name").get<std::string>();
+    if (p.short_name == renamed.first) p.short_name = renamed.second;
     const std::string label = ch.at("label").get<std::string>();
     if (!label.empty()) p.long_name = label;
     params.push_back(p);
     cols.push_back(doubles(ch.at("events")));
   }
-  const EventMatrix events(cells, std::move(cols));
+  return {std::move(params), EventMatrix(cells, std::move(cols))};
+}
+
+AsinhScale scale_in(const Json& ch, const char* key) {
+  return AsinhScale{ch.at(key)[0].get<double>(), ch.at(key)[1].get<double>()};
+}
+
+TEST(Px9Scales, MarkerTopLeavesOutClumpsOnlyWithBothScatterAreas) {
+  const Json ref = reference();
+  EXPECT_EQ(ref.at("clump_scatter_factor").get<double>(), kPx9ClumpScatterFactor);
+  const ReferencePanel panel = reference_panel(ref);
+  const std::vector<char> rows = px9_marker_scale_rows(build_panel_channels(panel.params, vocab()), panel.events);
+  ASSERT_EQ(rows.size(), panel.events.rows());
+  const auto left_out = static_cast<std::size_t>(std::count(rows.begin(), rows.end(), 0));
+  EXPECT_EQ(left_out, ref.at("clumps_left_out").get<std::size_t>());
+  EXPECT_GT(left_out, 10u);
+
+  // The clumps set CD4's and CD8's top over all events; left out, the top is far lower.
+  for (const Json& ch : ref.at("channels")) {
+    const std::string name = ch.at("name").get<std::string>();
+    if (name != "FL2-A" && name != "FL3-A") continue;
+    EXPECT_LT(scale_in(ch, "asinh_scale").top * 2.0, scale_in(ch, "asinh_scale_all_events").top) << name;
+  }
+
+  // Without an FSC-A or an SSC-A channel every marker keeps the top over all events.
+  for (const auto& renamed : {std::pair<std::string, std::string>{"SSC-A", "SSC-W"}, {"FSC-A", "FSC-W"}}) {
+    const ReferencePanel p = reference_panel(ref, renamed);
+    const PreprocessedSample s = preprocess_px9_sample("sim", build_panel_channels(p.params, vocab()), p.events, false);
+    std::size_t j = 0;
+    for (const Json& ch : ref.at("channels")) {
+      if (ch.contains("asinh_scale_all_events")) {
+        ASSERT_TRUE(s.channels[j].asinh_scale) << renamed.first;
+        EXPECT_EQ(*s.channels[j].asinh_scale, scale_in(ch, "asinh_scale_all_events"))
+            << renamed.first << " renamed, " << s.channels[j].name;
+      }
+      ++j;
+    }
+    EXPECT_TRUE(px9_marker_scale_rows(s.channels, p.events).empty()) << renamed.first;
+  }
+}
+
+TEST(Px9Preprocess, SimulatedPanelMatchesNumpy) {
+  const Json ref = reference();
+  const std::size_t cells = ref.at("cells").get<std::size_t>();
+  const ReferencePanel panel = reference_panel(ref);
+  const std::vector<FcsParameter>& params = panel.params;
+  const EventMatrix& events = panel.events;
   const PreprocessedSample s = preprocess_px9_sample("sim", build_panel_channels(params, vocab()), events, false);
   ASSERT_EQ(s.cells(), cells);
   ASSERT_EQ(s.params(), params.size());
