@@ -3,10 +3,9 @@
 // files read in place. Before the model is called the plan runs PX-9 and the
 // proposers itself and leaves its gates pending in the Copilot panel:
 // - the MACSQuant file, its PI channel named by the analyst as a dump channel
-//   (PI/CD14/CD19): Lymphocytes, a data-driven Live/Dump- cut, PX-9's own
-//   CD3 and CD4+ T cell gates (its verdict qualified) and a data-driven CD8+
-//   cut under its CD3, as PX-9 cannot draw its CD8-T call safely there (no
-//   pulse channel, so no singlets);
+//   (PI/CD14/CD19): Lymphocytes, a data-driven Live/Dump- cut, and PX-9's
+//   own CD3 gate with its CD4+ and CD8+ T cell gates under it (its verdict
+//   qualified; no pulse channel, so no singlets);
 // - the compensation example with its matrix applied (FSC-A/FSC-W pulse
 //   pair, CD3 and CD4): Cells, Singlets, CD3+ and CD4+ T cells;
 // - the mass-cytometry file (no scatter at all, no viability dye PX-9 or the
@@ -172,34 +171,31 @@ await run('gating-plan', async ({ page, step, server }) => {
       'propose_singlet_gate ✗',
       'find_threshold',
       'create_gate',
-      'apply_model_gates',
-      'find_threshold',
-      'create_gate'
+      'apply_model_gates'
     ]);
     const { lines } = first;
     assert.equal(lines[3], "Quarivent has ALREADY computed and proposed these 5 gate(s) from the data, PENDING the analyst's approval, parents first:");
     assert.match(lines[4], /^1\. Lymphocytes \(top level\): Proposal P1: 'Lymphocytes', polygon on \[1\] FSC-A \(FSC-A\) vs \[2\] SSC-A \(SSC-A\)/);
     assert.match(lines[5], /^2\. Live\/Dump- \(under Lymphocytes\) — DATA-DRIVEN \(the dye-negative side of a cut on a DUMP channel that also carries the viability dye, so it removes the dump's lineages too; PX-9 had no confident live gate on this file\): Threshold for \[6\] FL4-A \(PI\/CD14\/CD19\) in 'Lymphocytes'/);
-    assert.equal(lines[6], "3. Placed 2 gate(s) from PX-9's own boundaries (verdict: qualified), PENDING the analyst's approval:");
+    assert.equal(lines[6], "3. Placed 3 gate(s) from PX-9's own boundaries (verdict: qualified), PENDING the analyst's approval:");
     assert.match(lines[7], /^ {2}CD3 \(CD3 x SSC-A\), under 'Live\/Dump-': captures \d+% of the cells PX-9 selected, \d+% contamination\./);
     assert.match(lines[8], /^ {2}CD4\+ T cell \(CD3 x CD4\), under CD3: captures \d+% of the cells PX-9 selected, \d+% contamination\./);
-    assert.match(lines[12], /^4\. CD8\+ T cells \(under CD3\) — DATA-DRIVEN \(not PX-9\): Quadrants of \[8\] FL6-A \(cd4 APC-A\) x \[4\] FL2-A \(cd8 FITC-A\) in 'CD3'/);
-    assert.equal(lines[13], '- PX-9 reports CD8-T but cannot draw it safely in two dimensions on this file. Quarivent cut CD8-T from this file\'s data instead (marked DATA-DRIVEN below), NOT drawn by PX-9.');
-    assert.match(lines[14], /^- No singlet gate: This file has no scatter parameter recorded as area/);
-    assert.equal(lines[15], "- Review the CD8 boundary of 'CD8+ T cells': CD3-dim CD8+ cells (often NK-like) sit just above the PX-9 CD3 cut and are the usual false positives there.");
-    assert.ok(lines[16].startsWith('Your reply: describe this hierarchy'), lines[16]);
-    assert.ok(lines[16].includes('Say plainly that the gates marked DATA-DRIVEN were cut by Quarivent'), lines[16]);
+    assert.match(lines[9], /^ {2}CD8\+ T cell \(CD3 x CD8\), under CD3: captures \d+% of the cells PX-9 selected, \d+% contamination\./);
+    assert.match(lines[12], /^Gate ids .*'CD3' = g-[0-9a-f]{12}, 'CD4\+ T cell' = g-[0-9a-f]{12}, 'CD8\+ T cell' = g-[0-9a-f]{12}\.$/);
+    assert.match(lines[13], /^- No singlet gate: This file has no scatter parameter recorded as area/);
+    assert.ok(lines[14].startsWith('Your reply: describe this hierarchy'), lines[14]);
+    assert.ok(lines[14].includes('Say plainly that the gates marked DATA-DRIVEN were cut by Quarivent'), lines[14]);
     // Singlets were not asked for: their bullet is a note, not a gap.
-    assert.ok(lines[16].includes('Everything requested was proposed: do not list other populations. '), lines[16]);
-    assert.equal(lines.length, 17);
+    assert.ok(lines[14].includes('Everything requested was proposed: do not list other populations. '), lines[14]);
+    assert.equal(lines.length, 15);
     assert.equal(first.steps.length, 5, first.steps.join('\n'));
-    const expected = [['"Lymphocytes"', null], ['"Live/Dump-"', 'Lymphocytes'], ['"CD3"', 'Live/Dump-'], ['"CD4+ T cell"', 'CD3'], ['"CD8+ T cells"', 'CD3']];
+    const expected = [['"Lymphocytes"', null], ['"Live/Dump-"', 'Lymphocytes'], ['"CD3"', 'Live/Dump-'], ['"CD4+ T cell"', 'CD3'], ['"CD8+ T cell"', 'CD3']];
     for (const [i, [name, parent]] of expected.entries()) {
       assert.ok(first.steps[i].includes(name), first.steps[i]);
       if (parent) assert.ok(first.steps[i].includes(`${name} under ${parent}`), first.steps[i]);
     }
-    for (const i of [1, 4]) assert.match(first.steps[i], /data-driven/);
-    for (const i of [2, 3]) assert.match(first.steps[i], /PX-9/);
+    assert.match(first.steps[1], /data-driven/);
+    for (const i of [2, 3, 4]) assert.match(first.steps[i], /PX-9/);
     await shot(page, 'macsquant-proposed');
   });
 
@@ -221,15 +217,15 @@ await run('gating-plan', async ({ page, step, server }) => {
     assert.equal(by('Live/Dump-').parentId, by('Lymphocytes').id);
     assert.equal(by('CD3').parentId, by('Live/Dump-').id);
     assert.equal(by('CD4+ T cell').parentId, by('CD3').id);
-    assert.equal(by('CD8+ T cells').parentId, by('CD3').id);
+    assert.equal(by('CD8+ T cell').parentId, by('CD3').id);
     assert.deepEqual(channelsOf(by('Lymphocytes')), [1, 2], JSON.stringify(by('Lymphocytes')));
     assert.deepEqual(channelsOf(by('Live/Dump-')), [6], JSON.stringify(by('Live/Dump-')));
     assert.deepEqual(channelsOf(by('CD3')), [5, 2], JSON.stringify(by('CD3')));
     assert.deepEqual(channelsOf(by('CD4+ T cell')), [5, 8], JSON.stringify(by('CD4+ T cell')));
-    assert.deepEqual(channelsOf(by('CD8+ T cells')), [8, 4]);
+    assert.deepEqual(channelsOf(by('CD8+ T cell')), [5, 4], JSON.stringify(by('CD8+ T cell')));
     assert.equal(gates.length, 5);
     assert.ok(count('Lymphocytes') < 66165 && count('Live/Dump-') < count('Lymphocytes') && count('CD3') < count('Live/Dump-'), JSON.stringify(gates.map((g) => [g.name, count(g.name)])));
-    assert.ok(count('CD4+ T cell') > 0 && count('CD8+ T cells') > 0 && count('CD4+ T cell') < count('CD3') && count('CD8+ T cells') < count('CD3'), JSON.stringify(gates.map((g) => [g.name, count(g.name)])));
+    assert.ok(count('CD4+ T cell') > 0 && count('CD8+ T cell') > 0 && count('CD4+ T cell') < count('CD3') && count('CD8+ T cell') < count('CD3'), JSON.stringify(gates.map((g) => [g.name, count(g.name)])));
     await shot(page, 'macsquant-applied');
   });
 
