@@ -73,9 +73,9 @@ await run('copilot-gates', async ({ page, step }) => {
       assert.ok(r, `no result for ${id}`);
       return typeof r.content === 'string' ? r.content : r.content.map((c) => c.text ?? '').join('');
     };
-    assert.match(text('c1'), /^Threshold for \[4\] FL2-A \(cd8 FITC-A\) in 'CD3' \(pending approval; measured on its proposed geometry\): 615\.0 /);
+    assert.match(text('c1'), /^Threshold for \[4\] FL2-A \(cd8 FITC-A\) in 'CD3' \(pending approval; measured on its proposed geometry\): 610\.2 /);
     // The same cut as the CD8 cut of the plan's quadrants, measured in the same pending parent.
-    assert.ok(String(requests.at(-1).body.system).includes('- CD8 cut 615.0,'), 'the quadrants cut CD8 at 615.0 too');
+    assert.ok(String(requests.at(-1).body.system).includes('- CD8 cut 610.2,'), 'the quadrants cut CD8 at 610.2 too');
     assert.match(text('c2'), /^The gate was NOT created: its coordinates were not computed by a tool in this conversation\.\n {2}- channel \[4\] FL2-A/);
     assert.match(text('c2'), /Call find_threshold with \{"parameter_index": 4, "parent_gate_name": "CD3"\}/);
     assert.match(await page.locator(`${msg} [data-testid="reply-markdown"]`).last().innerText(), /CD8\+ range I typed was refused/);

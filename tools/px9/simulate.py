@@ -758,8 +758,8 @@ def _mass_nk_antigens(nk_rng, types, ag, stimulated):
     T cells' (median 7.6 against 10.9 counts); CD57 on a share of the
     CD56-dim cells only (30 % above 10 counts); CD107a, IFNG and TNFA on the
     activated share of a stimulated sample (37, 62 and 39 % above 10 counts),
-    on none in a resting one. Token to (NK cells, their antigen); the counts
-    come from nk_rng, so every other value of the file is drawn as before."""
+    on none in a resting one. Token to (NK cells, their antigen), drawn
+    from nk_rng."""
     nk = np.isin(types, [T_ID["nk_bright"], T_ID["nk_dim"]])
     m = int(nk.sum())
     dim = types[nk] == T_ID["nk_dim"]
@@ -776,12 +776,41 @@ def _mass_nk_antigens(nk_rng, types, ag, stimulated):
     return out
 
 
+def _mass_channels(ch_rng, types, ag):
+    """Counts of a mass file's marker channels where the CyTOF file differs
+    from the flat background: its negatives read 0.7 to 2.5 counts (median
+    by channel) with a long tail per cell (a log-normal spread of about 0.8),
+    uncorrelated between channels and the same on NK cells and the other
+    CD3-negative cells, so dim reagents (CD5, CD28, CD27, CD127 at 3 to 16
+    counts on T cells) leave T markers' negatives at a fifth of the
+    positives; and CD8 on a share of the NK cells at about a tenth of the
+    CD8 T cells' level (file NK median 6.9 counts, CD8 T 58, CD4 T 0.5).
+    Returns counts(token, antigen, sens); every draw is from ch_rng."""
+    n = len(types)
+    nk = np.isin(types, [T_ID["nk_bright"], T_ID["nk_dim"]])
+    m = int(nk.sum())
+    cd8t = np.isin(types, [T_ID["cd8_naive"], T_ID["cd8_memory"]])
+    ref8 = float(np.median(ag["CD8"][cd8t])) if cd8t.any() else 10 ** LEVEL_LOG10[4]
+    on = ch_rng.random(m) < ch_rng.uniform(0.3, 0.7)
+    nk_cd8 = ref8 * 10 ** (-ch_rng.uniform(0.7, 1.0) + 0.3 * ch_rng.standard_normal(m))
+
+    def counts(tok, a, sens):
+        if tok == "CD8":
+            a = a.copy()
+            a[np.flatnonzero(nk)[on]] = nk_cd8[on]
+        background = ch_rng.uniform(0.2, 2.5) * np.exp(0.8 * ch_rng.standard_normal(n))
+        return ch_rng.poisson(a * sens + background)
+    return counts
+
+
 def _mass_sample(seed, set_name, n_events=None):
     """A mass-cytometry file: no scatter, many metal-tagged antigens read as
-    ion counts (Poisson, with the instrument's uniform offset in [-1, 0) so
-    negatives sit near zero), per-channel sensitivities, no spillover
-    matrix, and channels the model does not read (DNA, barcodes, cell
-    length)."""
+    ion counts (Poisson over a per-cell background, with the instrument's
+    uniform offset in [-1, 0) so negatives sit near zero), per-channel
+    sensitivities, no spillover matrix, and channels the model does not read
+    (DNA, barcodes, cell length). The marker counts come from a stream of
+    their own ([seed, 86]); the main stream draws them as before and sets
+    them aside, so every other value stays as it was."""
     rng = np.random.default_rng([seed, 83])
     n = n_events or int(rng.integers(10000, 40001))
     types, dead, ag, scat, af = draw_cells(rng, n, "human")
@@ -793,6 +822,7 @@ def _mass_sample(seed, set_name, n_events=None):
         ag["CD16"] = ag["CD16"].copy()
         ag["CD16"][shed] *= 10 ** rng.normal(-1.3, 0.3, shed.sum())
     nk_ag = _mass_nk_antigens(np.random.default_rng([seed, 85]), types, ag, stimulated)
+    channel_counts = _mass_channels(np.random.default_rng([seed, 86]), types, ag)
     fl = [m for m, p in MARKER_FREQ.items() if rng.random() < min(0.95, 1.6 * p)]
     max_fl = int(rng.integers(10, 36))
     if len(fl) > max_fl:
@@ -822,10 +852,14 @@ def _mass_sample(seed, set_name, n_events=None):
         lam = ag[tok] * sens + background
         rows = _label_rows(tok, True)
         _, label, kind = rows[int(rng.integers(len(rows)))]
-        counts = rng.poisson(lam)
+        # Drawn as before and set aside, so the file's other values stay.
+        rng.poisson(lam)
+        a = ag[tok]
         if tok in nk_ag:
-            nk, a = nk_ag[tok]
-            counts[nk] = nk_ag["rng"].poisson(a * sens + background)
+            nk, a_nk = nk_ag[tok]
+            a = a.copy()
+            a[nk] = a_nk
+        counts = channel_counts(tok, a, sens)
         add(f"({el}{mass})Di", label, tok, kind, counts - rng.random(n))
     dna = 220 * size ** 2 * np.exp(rng.normal(0, 0.15, n))
     for mass in (191, 193):

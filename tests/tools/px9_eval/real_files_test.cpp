@@ -34,10 +34,8 @@ TEST(Px9RealFiles, QuotedFiguresAgreeWithTheReferenceGates) {
     Strings quoted;       // must be shown with figures, and right
     Strings known_short;  // shown, with F1 known below 0.8; every other shown population must be right
   } cases[] = {
-      // CD8+ T cells are shown there at F1 0.79 (REPORT.md, issue 81: the clump-free marker scale).
-      {"fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs", {"Lymphocytes", "cd3", "CD4-T"}, {"CD8-T"}},
-      // NK cells are still quoted there at F1 0.72 (REPORT.md, issue 81).
-      {"fcs/mass/130515_C2_stim_CD19-.fcs", {"cd3", "CD4-T", "CD8-T"}, {"NK"}},
+      {"fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs", {"Lymphocytes", "cd3", "CD4-T", "CD8-T"}, {}},
+      {"fcs/mass/130515_C2_stim_CD19-.fcs", {"cd3", "CD4-T", "CD8-T"}, {}},
   };
   // The cascade's populations and the CD3 call their T-cell chains start from.
   const Strings requested = {"Lymphocytes", "Live", "CD4-T", "CD8-T", "B-cell", "NK", "NK-T", "Monocyte", "cd3"};
