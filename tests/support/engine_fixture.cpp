@@ -1,12 +1,14 @@
 #include "tests/support/engine_fixture.hpp"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 
 #include "app/local_engine/engine_process.hpp"
 #include "app/local_engine/local_engine.hpp"
@@ -15,6 +17,40 @@
 namespace qv::test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool loopback_port_free(std::uint16_t port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(port);
+  bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// A block of 20 ports of its own below the ephemeral ports. Test processes
+// that ctest starts side by side have nearby process ids, so starting from the
+// id keeps their blocks apart where random picks met now and then; a block
+// something else holds part of is skipped.
+std::uint16_t free_port_block() {
+  constexpr unsigned kBlocks = 600;
+  static unsigned next = static_cast<unsigned>(::getpid()) % kBlocks;
+  for (unsigned tried = 0; tried < kBlocks; ++tried) {
+    auto base = static_cast<std::uint16_t>(20000 + (next % kBlocks) * 20);
+    next = (next + 1) % kBlocks;
+    bool all_free = true;
+    for (std::uint16_t i = 0; i <= 16 && all_free; ++i)
+      all_free = loopback_port_free(static_cast<std::uint16_t>(base + i));
+    if (all_free) return base;
+  }
+  return 20000;
+}
+
+}  // namespace
 
 EngineFolder::EngineFolder() {
   ::setenv("QUARIVENT_DATA_DIR", dir_.path().c_str(), 1);
@@ -26,10 +62,7 @@ EngineFolder::EngineFolder() {
   std::string path = (dir_.path() / "probe-bin").string() + ":" + old_path_;
   ::setenv("PATH", path.c_str(), 1);
   ::unsetenv("FAKE_ENGINE_MODE");
-  // A port range of its own below the ephemeral ports, so tests running side
-  // by side (and outgoing connections) rarely meet it.
-  std::random_device rd;
-  port_ = static_cast<std::uint16_t>(20000 + (rd() % 600) * 20);
+  port_ = free_port_block();
   ::setenv("QUARIVENT_ENGINE_PORT", std::to_string(port_).c_str(), 1);
   EngineTimings& t = engine_timings();
   t.poll = std::chrono::milliseconds(50);
