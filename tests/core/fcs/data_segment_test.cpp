@@ -314,7 +314,12 @@ TEST(FcsLoad, AReadInTwoStepsGivesTheWholeReadsFile) {
     s.big_endian = c.big;
     s.params = {{"A"}, {"B"}, {"C"}};
     for (auto& p : s.params) p.bits = c.bits;
-    s.events = {{0.5, -3, 255}, {7, 65535, 1e-3}};
+    // Integer and ASCII events hold whole non-negative values only.
+    if (c.type == 'F' || c.type == 'D') {
+      s.events = {{0.5, -3, 255}, {7, 65535, 1e-3}};
+    } else {
+      s.events = {{1, 3, 255}, {7, 65535, 0}};
+    }
     if (c.raw) s.raw_data = std::string(c.raw, '\1');
     SCOPED_TRACE(std::string(1, c.type) + (c.big ? " BE" : " LE") + " raw " + std::to_string(c.raw));
     const std::string path = test::write_fcs(dir / ("two" + std::to_string(n++) + ".fcs"), s).string();
