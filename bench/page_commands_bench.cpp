@@ -22,6 +22,7 @@
 #include "app/session/compensated_cache.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/range_cache.hpp"
+#include "bench/page_layout_file.hpp"
 #include "core/json.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
@@ -29,61 +30,17 @@
 
 namespace {
 
-constexpr std::size_t kEvents = 1'000'000, kParams = 30, kSpill = 10;
-
-std::vector<std::string> names() {
-  std::vector<std::string> n = {"FSC-A", "SSC-A"};
-  for (std::size_t k = 1; k <= 10; ++k) n.push_back("FL" + std::to_string(k) + "-A");
-  n.push_back("FSC-H");
-  n.push_back("SSC-H");
-  for (std::size_t k = 11; k <= 25; ++k) n.push_back("FL" + std::to_string(k) + "-A");
-  n.push_back("Time");
-  return n;
-}
-
-double spill(std::size_t r, std::size_t c) {
-  if (r == c) return 1.0;
-  if (c == r + 1) return 0.1;
-  if (c == r + 2) return 0.02;
-  if (r == c + 1) return 0.05;
-  return 0.0;
-}
+using qv::bench::kLayoutSpill;
+using qv::bench::layout_spill;
 
 std::string write_page_file(const qv::test::TempDir& dir, const std::string& name, std::uint32_t seed) {
-  const auto n = names();
-  qv::test::FcsSpec s;
-  for (const auto& p : n) s.params.emplace_back(p);
-  std::string text = std::to_string(kSpill);
-  for (std::size_t k = 1; k <= kSpill; ++k) text += ",FL" + std::to_string(k) + "-A";
-  for (std::size_t r = 0; r < kSpill; ++r)
-    for (std::size_t c = 0; c < kSpill; ++c) text += "," + std::to_string(spill(r, c));
-  s.keywords = {{"$SPILLOVER", text}, {"$CYT", "Bench"}};
   std::uint32_t state = seed;
-  auto rand = [&] {
+  auto uniform = [&] {
     state = state * 1664525u + 1013904223u;
     return (state >> 8) * (1.0 / 16777216.0);
   };
-  auto gauss = [&] { return std::sqrt(-2 * std::log(rand() + 1e-12)) * std::cos(6.283185307179586 * rand()); };
-  std::string raw(kEvents * kParams * 4, '\0');
-  std::vector<float> row(kParams);
-  for (std::size_t i = 0; i < kEvents; ++i) {
-    const int pop = rand() < 0.6 ? 0 : 1;
-    double fl[25];
-    for (int k = 0; k < 25; ++k) fl[k] = std::exp(6 + ((k % 3) + 1) * pop * 0.8 + 0.7 * gauss());
-    for (std::size_t k = kSpill - 1; k > 0; --k) fl[k] += 0.1 * fl[k - 1];
-    const double fsc = 60000 + 20000 * pop + 8000 * gauss(), ssc = 40000 + 10000 * gauss();
-    row[0] = static_cast<float>(fsc);
-    row[1] = static_cast<float>(ssc);
-    for (int k = 0; k < 10; ++k) row[2 + k] = static_cast<float>(fl[k]);
-    row[12] = static_cast<float>(fsc * 0.8);
-    row[13] = static_cast<float>(ssc * 0.8);
-    for (int k = 10; k < 25; ++k) row[4 + k] = static_cast<float>(fl[k]);
-    row[29] = static_cast<float>(static_cast<double>(i) / 1000);
-    std::memcpy(raw.data() + i * kParams * 4, row.data(), kParams * 4);
-  }
-  s.events.assign(kEvents, {});  // for $TOT only
-  s.raw_data = std::move(raw);
-  return qv::test::write_fcs(dir / name, s).string();
+  auto text = [](double v) { return std::to_string(v); };
+  return qv::test::write_fcs(dir / name, qv::bench::page_layout_spec(uniform, text)).string();
 }
 
 struct Files {
@@ -94,9 +51,9 @@ struct Files {
     a = write_page_file(dir, "bench_1M_30_a.fcs", 12345);
     b = write_page_file(dir, "bench_1M_30_b.fcs", 777);
     qv::Json channels = qv::Json::array(), values = qv::Json::array();
-    for (std::size_t k = 1; k <= kSpill; ++k) channels.push_back("FL" + std::to_string(k) + "-A");
-    for (std::size_t r = 0; r < kSpill; ++r)
-      for (std::size_t c = 0; c < kSpill; ++c) values.push_back(spill(r, c));
+    for (std::size_t k = 1; k <= kLayoutSpill; ++k) channels.push_back(qv::bench::layout_fl(k));
+    for (std::size_t r = 0; r < kLayoutSpill; ++r)
+      for (std::size_t c = 0; c < kLayoutSpill; ++c) values.push_back(layout_spill(r, c));
     spillover = {{"spilloverChannels", channels}, {"spilloverValues", values}};
   }
 };

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <numbers>
 #include <string>
@@ -24,6 +25,7 @@
 
 #include "app/session/compensated_cache.hpp"
 #include "app/session/file_cache.hpp"
+#include "bench/page_layout_file.hpp"
 #include "core/json.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
@@ -31,71 +33,23 @@
 
 namespace {
 
-constexpr std::size_t kEvents = 1'000'000, kParams = 30, kSpill = 10;
 constexpr std::size_t kHistogramChannel = 4;  // FL3-A, a matrix channel
 
-std::string fl(std::size_t k) { return "FL" + std::to_string(k) + "-A"; }
-
-double spill(std::size_t r, std::size_t c) {
-  if (r == c) return 1.0;
-  if (c == r + 1) return 0.1;
-  if (c == r + 2) return 0.02;
-  if (r == c + 1) return 0.05;
-  return 0.0;
-}
-
-// FSC-A, SSC-A, FL1-A … FL10-A (the matrix), FSC-H, SSC-H, FL11-A … FL25-A,
-// Time; two populations, lognormal fluorescence, the first ten channels
-// spilling into their neighbours.
 struct PeerFile {
   qv::test::TempDir dir;
   std::string path;
   PeerFile() {
-    qv::test::FcsSpec s;
-    s.datatype = 'F';
-    s.params = {{"FSC-A"}, {"SSC-A"}};
-    for (std::size_t k = 1; k <= 10; ++k) s.params.emplace_back(fl(k));
-    s.params.emplace_back("FSC-H");
-    s.params.emplace_back("SSC-H");
-    for (std::size_t k = 11; k <= 25; ++k) s.params.emplace_back(fl(k));
-    s.params.emplace_back("Time");
-    std::string text = std::to_string(kSpill);
-    for (std::size_t k = 1; k <= kSpill; ++k) text += "," + fl(k);
-    for (std::size_t r = 0; r < kSpill; ++r)
-      for (std::size_t c = 0; c < kSpill; ++c) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, ",%g", spill(r, c));
-        text += buf;
-      }
-    s.keywords = {{"$SPILLOVER", text}, {"$CYT", "Bench"}};
-
     std::uint32_t seed = 12345;
-    auto rand = [&] {
+    auto uniform = [&] {
       seed = seed * 1664525u + 1013904223u;
       return seed / 4294967296.0;
     };
-    auto gauss = [&] { return std::sqrt(-2 * std::log(rand() + 1e-12)) * std::cos(2 * std::numbers::pi * rand()); };
-    std::vector<float> data(kEvents * kParams);
-    double f[25];
-    for (std::size_t i = 0; i < kEvents; ++i) {
-      const int pop = rand() < 0.6 ? 0 : 1;
-      for (int k = 0; k < 25; ++k) f[k] = std::exp(6 + ((k % 3) + 1) * pop * 0.8 + 0.7 * gauss());
-      for (std::size_t k = kSpill - 1; k > 0; --k) f[k] += 0.1 * f[k - 1];
-      const double fsc = 60000 + 20000 * pop + 8000 * gauss(), ssc = 40000 + 10000 * gauss();
-      float* o = &data[i * kParams];
-      o[0] = static_cast<float>(fsc);
-      o[1] = static_cast<float>(ssc);
-      for (int k = 0; k < 10; ++k) o[2 + k] = static_cast<float>(f[k]);
-      o[12] = static_cast<float>(fsc * 0.8);
-      o[13] = static_cast<float>(ssc * 0.8);
-      for (int k = 10; k < 25; ++k) o[4 + k] = static_cast<float>(f[k]);
-      o[29] = static_cast<float>(static_cast<double>(i) / 1000);
-    }
-    std::string raw(data.size() * 4, '\0');
-    std::memcpy(raw.data(), data.data(), raw.size());
-    s.events.assign(kEvents, {});  // for $TOT only
-    s.raw_data = std::move(raw);
-    path = qv::test::write_fcs(dir / "peer_1M_30.fcs", s).string();
+    auto text = [](double v) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%g", v);
+      return std::string(buf);
+    };
+    path = qv::test::write_fcs(dir / "peer_1M_30.fcs", qv::bench::page_layout_spec(uniform, text)).string();
   }
 };
 

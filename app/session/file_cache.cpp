@@ -231,41 +231,44 @@ void finish_deferred(const std::string& path, const std::shared_ptr<Loading>& sl
   }
 }
 
+// The path's cached file, or its load in progress; `mine` when this caller
+// made the load and must run it.
+struct Claim {
+  std::shared_ptr<const FcsFile> cached;
+  std::shared_ptr<Loading> slot;
+  bool mine = false;
+};
+
+Claim claim_load(const std::string& path) {
+  Claim c;
+  auto l = lock_cache();
+  if (auto it = find(*l, path); it != l->entries.end()) {
+    c.cached = it->second;
+  } else if (auto lt = l->loading.find(path); lt != l->loading.end()) {
+    c.slot = lt->second;
+  } else {
+    c.slot = std::make_shared<Loading>();
+    l->loading.emplace(path, c.slot);
+    c.mine = true;
+  }
+  return c;
+}
+
 }  // namespace
 
 std::shared_ptr<const FcsFile> get_or_load_fcs_file(const std::string& path) {
-  std::shared_ptr<Loading> slot;
-  bool mine = false;
-  {
-    auto l = lock_cache();
-    if (auto it = find(*l, path); it != l->entries.end()) return it->second;
-    if (auto it = l->loading.find(path); it != l->loading.end()) {
-      slot = it->second;
-    } else {
-      slot = std::make_shared<Loading>();
-      l->loading.emplace(path, slot);
-      mine = true;
-    }
-  }
-  if (mine) return load_into(path, slot);
-  return slot->wait();
+  Claim c = claim_load(path);
+  if (c.cached) return c.cached;
+  if (c.mine) return load_into(path, c.slot);
+  return c.slot->wait();
 }
 
 std::shared_ptr<const FcsFile> open_fcs_file_metadata(const std::string& path) {
-  std::shared_ptr<Loading> slot;
-  bool mine = false;
-  {
-    auto l = lock_cache();
-    if (auto it = find(*l, path); it != l->entries.end()) return it->second;
-    if (auto it = l->loading.find(path); it != l->loading.end()) {
-      slot = it->second;
-    } else {
-      slot = std::make_shared<Loading>();
-      l->loading.emplace(path, slot);
-      mine = true;
-    }
-  }
-  if (!mine) {
+  Claim c = claim_load(path);
+  if (c.cached) return c.cached;
+  // A plain name: the read's thread below captures it.
+  const std::shared_ptr<Loading> slot = c.slot;
+  if (!c.mine) {
     {
       std::lock_guard<std::mutex> g(slot->m);
       if (slot->head) return slot->head;
