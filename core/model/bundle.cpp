@@ -132,11 +132,23 @@ struct Reader<Calibration> {
 };
 
 template <>
+struct Reader<OodFileSteps> {
+  static OodFileSteps read(const Json& v) {
+    ObjectReader r(v, "struct OodFileSteps", {"shifted", "far_outside", "fit_on"});
+    OodFileSteps s;
+    s.shifted = r.opt<float>("shifted");
+    s.far_outside = r.opt<float>("far_outside");
+    s.fit_on = r.get_or<std::string>("fit_on", {});
+    return s;
+  }
+};
+
+template <>
 struct Reader<OodStats> {
   static OodStats read(const Json& v) {
-    ObjectReader r(
-        v, "struct OodStats",
-        {"status", "method", "n_centroids", "d_model", "centroids", "reference_percentiles", "novel_cell_threshold"});
+    ObjectReader r(v, "struct OodStats",
+                   {"status", "method", "n_centroids", "d_model", "centroids", "reference_percentiles",
+                    "novel_cell_threshold", "calibrated_steps"});
     OodStats o;
     o.status = r.get_or<std::string>("status", {});
     o.method = r.get_or<std::string>("method", {});
@@ -145,6 +157,7 @@ struct Reader<OodStats> {
     o.centroids = r.get_or<std::vector<float>>("centroids", {});
     o.reference_percentiles = r.get_or<std::map<std::string, float>>("reference_percentiles", {});
     o.novel_cell_threshold = r.get_or<float>("novel_cell_threshold", 0.0f);
+    o.calibrated_steps = r.opt<OodFileSteps>("calibrated_steps");
     return o;
   }
 };

@@ -87,6 +87,14 @@ struct Calibration {
   std::optional<double> species_shift_cd3_f1;
 };
 
+// The bundle's own file-level steps on the novel fraction, fitted on files
+// it never saw; fit_on says which (documentation).
+struct OodFileSteps {
+  std::optional<float> shifted;
+  std::optional<float> far_outside;
+  std::string fit_on;
+};
+
 struct OodStats {
   std::string status;
   std::string method;
@@ -95,6 +103,7 @@ struct OodStats {
   std::vector<float> centroids;
   std::map<std::string, float> reference_percentiles;
   float novel_cell_threshold = 0.0f;
+  std::optional<OodFileSteps> calibrated_steps;
 };
 
 struct Manifest {

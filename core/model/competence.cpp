@@ -195,6 +195,18 @@ std::string far_outside_reason(float fraction) {
 
 }  // namespace
 
+NovelFractionSteps novel_fraction_steps(const OodStats& ood) {
+  NovelFractionSteps steps;
+  if (!ood.calibrated_steps) return steps;
+  // NaN fails every comparison, so it is ignored like a negative or zero step.
+  auto tighten = [](float& step, const std::optional<float>& fitted) {
+    if (fitted && *fitted > 0.0f && *fitted < step) step = *fitted;
+  };
+  tighten(steps.shifted, ood.calibrated_steps->shifted);
+  tighten(steps.far_outside, ood.calibrated_steps->far_outside);
+  return steps;
+}
+
 CompetenceReport assess_competence(const Manifest& manifest, PanelCoverage coverage, const OodCheck& ood) {
   CompetenceReport r;
   r.coverage = std::move(coverage);
@@ -245,6 +257,7 @@ CompetenceReport assess_competence(const Manifest& manifest, PanelCoverage cover
     }
   }
   // 6. Training manifold.
+  const NovelFractionSteps steps = novel_fraction_steps(manifest.ood);
   DistributionStatus status = DistributionStatus::Typical;
   if (!ood.available) {
     r.reasons.push_back(
@@ -260,10 +273,10 @@ CompetenceReport assess_competence(const Manifest& manifest, PanelCoverage cover
         "nothing about a shift carried by the markers it could not read, and those are often the ones that make "
         "a sample unusual.");
     status = DistributionStatus::NotComparable;
-  } else if (ood.novel_fraction >= 0.15f) {
+  } else if (ood.novel_fraction >= steps.far_outside) {
     r.reasons.push_back(far_outside_reason(ood.novel_fraction));
     status = DistributionStatus::FarOutside;
-  } else if (ood.novel_fraction >= 0.05f) {
+  } else if (ood.novel_fraction >= steps.shifted) {
     r.reasons.push_back(percent_text(ood.novel_fraction) +
                         "% of these cells fall outside the region the encoder was trained on (about 1% is normal). "
                         "The populations are probably still separable, but the decision thresholds were not fit on "

@@ -61,6 +61,15 @@ extern const char* const kCompetenceActionSummaryGating;  // R5
 OodCheck check_out_of_distribution(const OodStats& ood, std::span<const float> embeddings, std::size_t stride,
                                    std::size_t encoder_d_model);
 
+// The file-level novel-fraction steps: 0.05 (shifted) and 0.15 (far_outside),
+// each lowered to the bundle's calibrated step when that is a positive
+// number below it; a bundle can only tighten them.
+struct NovelFractionSteps {
+  float shifted = 0.05f;
+  float far_outside = 0.15f;
+};
+NovelFractionSteps novel_fraction_steps(const OodStats& ood);
+
 CompetenceReport assess_competence(const Manifest& manifest, PanelCoverage coverage, const OodCheck& ood);
 
 // in_repertoire names without a missing-marker entry, in order, repeats kept.

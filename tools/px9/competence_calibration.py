@@ -2,7 +2,7 @@
 decline on, and what each candidate rule would catch and wrongly decline.
 
     /usr/bin/python3 tools/px9/competence_calibration.py OUT.json [--run RUN_DIR]
-        [--validation 80] [--shift 40] [--procs 8]
+        [--validation 80] [--holdout 80] [--shift 40] [--procs 8]
 
 Without --run it reads the committed bundle (core/model/data/px9/), with it
 RUN_DIR/calibrated.pt and RUN_DIR/ood.json (rerun it on every new bundle;
@@ -28,6 +28,15 @@ percentile of the validation files (2% false declines by construction), and
 the output gives, for each, the share of shift files caught, of badly
 served shift files caught, of well served shift files declined, and whether
 each real file would be declined.
+
+"steps" gives the bundle's own file-level steps on the novel fraction (the
+validation files' 90th percentile for shifted, 98th for far_outside) and
+what the program's rule would do with them: a file is far_outside at or
+above the far step, else shifted at or above the shifted step (32-bit
+values, as the program compares them). competence_steps.py writes them
+into the bundle's manifest. The holdout files (further unseen validation
+seeds after the validation files) are not used for any threshold: their
+shares are the steps' false flags on files the fit did not see.
 """
 import argparse
 import json
@@ -56,6 +65,10 @@ TRAIN_FILES = 200
 SCORED = ["Lymphocytes", "CD4-T", "CD8-T"]
 BAD_F1 = 0.8
 FALSE_DECLINE_QUANTILE = 98
+# The shifted step only adds a caveat, so one in ten unseen in-distribution
+# files may carry it; far_outside declines, so it keeps the 98th.
+STEP_PERCENTILES = {"shifted": 90, "far_outside": FALSE_DECLINE_QUANTILE}
+PANEL_SIZES = [("up to 10 markers read", 0, 10), ("11 to 14 markers read", 11, 14), ("15 or more markers read", 15, 10**6)]
 _W = {}
 
 
@@ -92,6 +105,8 @@ def file_stats(r, truth=None):
 
 def sim_job(job):
     set_name, seed = job
+    if set_name == "holdout":
+        set_name = "validation"
     s = sim.make_sample(sim.SETS[set_name] + seed, set_name)
     if set_name == "species":
         unname_mouse_channels(s)
@@ -137,15 +152,56 @@ def share(flags):
     return round(float(np.mean(flags)), 4) if len(flags) else None
 
 
+def status(novel, steps):
+    v = np.float32(novel)
+    if v >= steps["far_outside"]:
+        return "far_outside"
+    return "shifted" if v >= steps["shifted"] else "typical"
+
+
+def steps_record(sets, real, shifted_files, n_validation):
+    vals = np.array([f["novel"] for f in sets["validation"]], float)
+    steps = {k: np.float32(np.percentile(vals, p)) for k, p in STEP_PERCENTILES.items()}
+
+    def shares(fs):
+        st = [status(f["novel"], steps) for f in fs]
+        return {"far_outside": share([s == "far_outside" for s in st]),
+                "shifted_or_far": share([s != "typical" for s in st]), "files": len(fs)}
+
+    first = sim.SETS["validation"] + FIRST_UNSEEN_VALIDATION
+    held = sets.get("holdout", [])
+    return {
+        "shifted": float(steps["shifted"]), "far_outside": float(steps["far_outside"]),
+        "percentiles": STEP_PERCENTILES,
+        "fit_on": (f"the novel fraction's {STEP_PERCENTILES['shifted']}th (shifted) and "
+                   f"{STEP_PERCENTILES['far_outside']}th (far_outside) percentiles over {n_validation} "
+                   f"simulated in-distribution validation files (seeds {first} to {first + n_validation - 1}; "
+                   "not used to fit, calibrate or set the OOD threshold)"),
+        "validation": shares(sets["validation"]),
+        "validation_by_panel": {name: shares([f for f in sets["validation"] if lo <= f["read"] <= hi])
+                                for name, lo, hi in PANEL_SIZES},
+        "holdout": shares(held),
+        "holdout_by_panel": {name: shares([f for f in held if lo <= f["read"] <= hi]) for name, lo, hi in PANEL_SIZES},
+        "instrument": shares(sets["instrument"]),
+        "species": shares(sets["species"]),
+        "served_badly": shares([f for f in shifted_files if served_badly(f)]),
+        "served_well": shares([f for f in shifted_files if not served_badly(f)]),
+        "real_files": {rel: {"novel": round(float(f["novel"]), 6), "status": status(f["novel"], steps)}
+                       for rel, f in real.items()},
+    }
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("out")
     ap.add_argument("--run")
     ap.add_argument("--validation", type=int, default=80)
+    ap.add_argument("--holdout", type=int, default=80)
     ap.add_argument("--shift", type=int, default=40)
     ap.add_argument("--procs", type=int, default=8)
     args = ap.parse_args()
     torch.set_num_threads(1)
+    weights_crc32 = None
     if args.run:
         _W["net"] = calibrate.load_net(os.path.join(args.run, "calibrated.pt"))
         with open(os.path.join(args.run, "ood.json")) as f:
@@ -154,8 +210,10 @@ def main():
         import golden
         manifest, _W["net"] = golden.load()
         _W["ood"] = manifest["ood"]
+        weights_crc32 = manifest["weights_crc32"]
     jobs = ([("train", k) for k in range(TRAIN_FILES)]
             + [("validation", FIRST_UNSEEN_VALIDATION + k) for k in range(args.validation)]
+            + [("holdout", FIRST_UNSEEN_VALIDATION + args.validation + k) for k in range(args.holdout)]
             + [(s, k) for s in ("instrument", "species") for k in range(args.shift)])
     with multiprocessing.get_context("fork").Pool(args.procs) as pool:
         res = pool.map(sim_job, jobs, chunksize=1)
@@ -168,7 +226,7 @@ def main():
         f["marginals"] = markers_outside(f, ranges)
         del f["quantiles"]
 
-    out = {"bundle": args.run or "committed", "files": {k: len(v) for k, v in sets.items()},
+    out = {"bundle": args.run or "committed", "weights_crc32": weights_crc32, "files": {k: len(v) for k, v in sets.items()},
            "served_badly_share": {k: share([served_badly(f) for f in v]) for k, v in sets.items()},
            "mean_f1": {k: {p: round(float(np.mean([f["f1"][p] for f in v if p in f["f1"]])), 4) for p in SCORED}
                        for k, v in sets.items()},
@@ -191,14 +249,15 @@ def main():
                            for rel, f in real.items()},
             "validation_percentiles": {p: round(float(np.percentile(vals, p)), 6) for p in (50, 90, 98, 100)},
         }
+    out["steps"] = steps_record(sets, real, shifted, args.validation)
     out["per_file"] = {k: [{s: (round(float(f[s]), 6) if s != "f1" else {p: round(v, 4) for p, v in f[s].items()})
-                            for s in ("novel", "ambiguity", "marginals", "f1")} for f in v]
+                            for s in ("novel", "ambiguity", "marginals", "read", "f1")} for f in v]
                        for k, v in sets.items()}
     out["real_files"] = {rel: {s: round(float(f[s]), 6) for s in ("novel", "ambiguity", "marginals")}
                          for rel, f in real.items()}
     with open(args.out, "w") as f:
         json.dump(out, f, indent=1)
-    print(json.dumps({k: out[k] for k in ("files", "served_badly_share", "mean_f1", "statistics")}, indent=1))
+    print(json.dumps({k: out[k] for k in ("files", "served_badly_share", "mean_f1", "statistics", "steps")}, indent=1))
 
 
 if __name__ == "__main__":

@@ -56,4 +56,7 @@ PX9_PROCS="$threads" $py evaluate.py "$run" 100
 $py manifest_extra.py "$run"
 $py export.py --state "$run/calibrated.pt" --extra "$run/extra.json"
 $py golden.py
-$py competence_calibration.py competence_calibration.json --run "$run" --procs "$threads"
+# Measured on the exported bundle itself; its novel-fraction steps go into
+# the manifest (the program only ever lowers its fixed steps to them).
+$py competence_calibration.py competence_calibration.json --procs "$threads"
+$py competence_steps.py competence_calibration.json

@@ -13,7 +13,9 @@ evaluate.py writes metrics.json; then the manifest's `ood` and `metrics`
 records and the calibration fields taken from the evaluation (known failure,
 species-shift CD3 figures) are replaced in place and golden.py rewrites the fixtures (only the
 OOD figures of sim_golden.json change). weights.bin, its CRC and every other
-record stay unchanged.
+record stay unchanged. The new record has no calibrated novel-fraction steps
+(they were fit on the old one), so the fixed steps apply until
+competence_calibration.py and competence_steps.py are rerun.
 """
 import json
 import os

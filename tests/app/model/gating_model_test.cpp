@@ -18,6 +18,7 @@
 #include "app/session/file_cache.hpp"
 #include "core/fcs/reader.hpp"
 #include "core/json.hpp"
+#include "core/model/competence.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
@@ -115,20 +116,28 @@ TEST(Px9Run, MassCytometryFileWithAFilNameThatIsNotUtf8) {
 }
 
 // Files the model serves (REPORT.md, the real files against the hand-drawn
-// gates) must not be declined by the competence checks, and the populations
-// it gets right there keep their figures.
+// gates) must not be declined by the competence checks, the bundle's own
+// novel-fraction steps included, and the populations it gets right there
+// keep their figures.
 TEST(Px9Run, RealFilesTheModelServesAreAnswered) {
   QV_REQUIRE_SHARED_DATA(data);
   const struct {
     const char* file;
+    const char* verdict;
+    const char* distribution;
     Strings answered;
   } cases[] = {
-      {"fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs", {"Lymphocytes", "CD4-T"}},
-      {"fcs/mass/130515_C2_stim_CD19-.fcs", {"CD4-T", "CD8-T"}},
+      {"fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs", "qualified", "typical", {"Lymphocytes", "CD4-T"}},
+      // Markers without an embedding: the distribution check does not apply.
+      {"fcs/mass/130515_C2_stim_CD19-.fcs", "qualified", "not_comparable", {"CD4-T", "CD8-T"}},
   };
+  const NovelFractionSteps steps = novel_fraction_steps(px9_bundle().bundle->manifest.ood);
   for (const auto& c : cases) {
     const Px9Report r = run_px9_prediction((data / c.file).string(), std::nullopt);
-    EXPECT_NE(r.verdict, "abstain") << c.file << ": " << r.headline;
+    EXPECT_EQ(r.verdict, c.verdict) << c.file << ": " << r.headline;
+    EXPECT_EQ(r.distribution_status, c.distribution) << c.file << ": novel fraction " << r.novel_fraction;
+    // Under the shifted step, so neither step would mark it.
+    EXPECT_LT(r.novel_fraction, steps.shifted) << c.file;
     for (const std::string& name : c.answered) {
       const auto p = std::find_if(r.populations.begin(), r.populations.end(),
                                   [&](const Px9PopulationResult& x) { return x.population == name; });

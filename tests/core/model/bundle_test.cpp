@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/error.hpp"
@@ -313,6 +314,48 @@ TEST(Px9Bundle, MalformedJsonAndTrailingText) {
   const std::string twice = "{\"format\":\"a\"," + text.substr(text.find('{') + 1);
   const Px9BundleLoad r = load_px9_bundle_from(twice, embedded_px9_weights(), embedded_marker_vocabulary_text());
   EXPECT_EQ(r.error.rfind("embedded PX-9 manifest is malformed: duplicate field `format`", 0), 0u) << r.error;
+}
+
+// The OOD record's calibrated steps: optional as a whole and field by field,
+// unread keys skipped, read keys once, numbers only.
+TEST(Px9Bundle, CalibratedStepsRecord) {
+  Json m = stored_manifest();
+  m["ood"]["calibrated_steps"] = {
+      {"shifted", 0.0148}, {"far_outside", 0.0383}, {"fit_on", "80 files"}, {"percentiles", {{"shifted", 90}}}};
+  Px9BundleLoad r = load_with(m);
+  ASSERT_TRUE(r.ok()) << r.error;
+  const std::optional<OodFileSteps>& steps = r.bundle->manifest.ood.calibrated_steps;
+  ASSERT_TRUE(steps);
+  EXPECT_EQ(steps->shifted, 0.0148f);
+  EXPECT_EQ(steps->far_outside, 0.0383f);
+  EXPECT_EQ(steps->fit_on, "80 files");
+  // The rest of the record reads as before.
+  EXPECT_EQ(r.bundle->manifest.ood.centroids, px9_bundle().bundle->manifest.ood.centroids);
+  EXPECT_EQ(r.bundle->manifest.ood.novel_cell_threshold, px9_bundle().bundle->manifest.ood.novel_cell_threshold);
+
+  m["ood"]["calibrated_steps"] = {{"far_outside", 0.0383}, {"shifted", nullptr}};
+  r = load_with(m);
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_FALSE(r.bundle->manifest.ood.calibrated_steps->shifted);
+  EXPECT_EQ(r.bundle->manifest.ood.calibrated_steps->far_outside, 0.0383f);
+  EXPECT_EQ(r.bundle->manifest.ood.calibrated_steps->fit_on, "");
+
+  m["ood"].erase("calibrated_steps");
+  r = load_with(m);
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_FALSE(r.bundle->manifest.ood.calibrated_steps);
+
+  for (const Json& bad : {Json{{"shifted", "0.01"}}, Json("0.01"), Json{{"far_outside", true}}}) {
+    m["ood"]["calibrated_steps"] = bad;
+    r = load_with(m);
+    EXPECT_EQ(r.error.rfind("embedded PX-9 manifest is malformed: ", 0), 0u) << bad.dump() << ": " << r.error;
+  }
+  m["ood"]["calibrated_steps"] = {{"shifted", 0.0148}};
+  std::string twice = m.dump();
+  const std::string key = "\"calibrated_steps\":{";
+  twice.insert(twice.find(key) + key.size(), "\"shifted\":0.5,");
+  r = load_px9_bundle_from(twice, embedded_px9_weights(), embedded_marker_vocabulary_text());
+  EXPECT_EQ(r.error.rfind("embedded PX-9 manifest is malformed: duplicate field `shifted`", 0), 0u) << r.error;
 }
 
 TEST(Px9Bundle, VocabularyWithCrLfChecksAsLineFeeds) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/markers/vocabulary.hpp"
 #include "tests/support/test_env.hpp"
@@ -18,6 +19,8 @@ const Manifest& stored() { return px9_bundle().bundle->manifest; }
 
 Manifest human_manifest(std::optional<double> auroc = std::nullopt, std::optional<double> f1 = std::nullopt) {
   Manifest m = stored();
+  // The fixed steps; the stored bundle's own are tested on their own.
+  m.ood.calibrated_steps.reset();
   m.calibration.thresholds_fit_on = "Homo sapiens PBMC, panel of study A";
   m.calibration.species_shift_cd3_auroc = auroc;
   m.calibration.species_shift_cd3_f1 = f1;
@@ -184,6 +187,98 @@ TEST(Px9Competence, DistributionThresholds) {
   const Manifest simulated = human_manifest(0.91, 0.04);
   EXPECT_EQ(assess_competence(simulated, coverage(simulated, {"CD8-T"}, kFullPanel), ood_with(0.234f)).reasons[0],
             far.reasons[0]);
+}
+
+Manifest with_steps(std::optional<float> shifted, std::optional<float> far) {
+  Manifest m = human_manifest();
+  m.ood.calibrated_steps = OodFileSteps{shifted, far, "validation files"};
+  return m;
+}
+
+// A bundle's calibrated steps can only lower the fixed ones; a step that is
+// missing, NaN, zero, negative or above the fixed one leaves the fixed one.
+TEST(Px9Competence, CalibratedStepsOnlyTighten) {
+  const float nan = std::nanf("");
+  const float below_shifted = std::nextafter(0.0148f, 0.0f);
+  const float above_shifted = std::nextafter(0.0148f, 1.0f);
+  const float below_far = std::nextafter(0.0383f, 0.0f);
+  const float above_far = std::nextafter(0.0383f, 1.0f);
+  struct Case {
+    const char* what;
+    std::optional<float> shifted, far;
+    float fraction;
+    DistributionStatus status;
+  };
+  using S = DistributionStatus;
+  const Case cases[] = {
+      {"just under the shifted step", 0.0148f, 0.0383f, below_shifted, S::Typical},
+      {"at the shifted step", 0.0148f, 0.0383f, 0.0148f, S::Shifted},
+      {"just over the shifted step", 0.0148f, 0.0383f, above_shifted, S::Shifted},
+      {"just under the far step", 0.0148f, 0.0383f, below_far, S::Shifted},
+      {"at the far step", 0.0148f, 0.0383f, 0.0383f, S::FarOutside},
+      {"just over the far step", 0.0148f, 0.0383f, above_far, S::FarOutside},
+      {"NaN fraction", 0.0148f, 0.0383f, nan, S::Typical},
+      {"far only: under it", std::nullopt, 0.0383f, below_far, S::Typical},
+      {"far only: the fixed shifted step above it", std::nullopt, 0.0383f, 0.0383f, S::FarOutside},
+      {"shifted only: the fixed far step", 0.0148f, std::nullopt, 0.1499f, S::Shifted},
+      {"shifted only: at the fixed far step", 0.0148f, std::nullopt, 0.15f, S::FarOutside},
+      {"steps above the fixed ones", 0.08f, 0.3f, 0.05f, S::Shifted},
+      {"steps above the fixed ones: far", 0.08f, 0.3f, 0.15f, S::FarOutside},
+      {"steps above the fixed ones: under", 0.08f, 0.3f, 0.0499f, S::Typical},
+      {"NaN steps", nan, nan, 0.0499f, S::Typical},
+      {"NaN steps: fixed far", nan, nan, 0.15f, S::FarOutside},
+      {"negative steps", -0.01f, -0.02f, 0.0499f, S::Typical},
+      {"negative steps: fixed shifted", -0.01f, -0.02f, 0.05f, S::Shifted},
+      {"zero steps", 0.0f, 0.0f, 0.0f, S::Typical},
+      {"infinite steps", std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 0.15f,
+       S::FarOutside},
+  };
+  for (const Case& c : cases) {
+    const Manifest m = with_steps(c.shifted, c.far);
+    const CompetenceReport r = assess_competence(m, coverage(m, {"CD8-T"}, kFullPanel), ood_with(c.fraction));
+    EXPECT_EQ(r.distribution_status, c.status) << c.what;
+    const bool far = c.status == S::FarOutside;
+    EXPECT_EQ(r.verdict, far ? CompetenceVerdict::Abstain
+                             : (c.status == S::Shifted ? CompetenceVerdict::Qualified : CompetenceVerdict::Answer))
+        << c.what;
+    EXPECT_EQ(r.reasons.size(), c.status == S::Typical ? 0u : 1u) << c.what;
+  }
+  // The reasons are the fixed steps' texts whichever step was crossed.
+  const Manifest m = with_steps(0.0148f, 0.0383f);
+  const Manifest fixed = human_manifest();
+  EXPECT_EQ(assess_competence(m, coverage(m, {"CD8-T"}, kFullPanel), ood_with(0.02f)).reasons[0],
+            "2.0% of these cells fall outside the region the encoder was trained on (about 1% is normal). The "
+            "populations are probably still separable, but the decision thresholds were not fit on data like this.");
+  EXPECT_EQ(assess_competence(m, coverage(m, {"CD8-T"}, kFullPanel), ood_with(0.234f)).reasons,
+            assess_competence(fixed, coverage(fixed, {"CD8-T"}, kFullPanel), ood_with(0.234f)).reasons);
+  const CompetenceReport far = assess_competence(m, coverage(m, {"CD8-T"}, kFullPanel), ood_with(0.04f));
+  EXPECT_STREQ(far.recommended_action.c_str(), kCompetenceActionRankingOnly);
+  EXPECT_EQ(competence_headline(far), "Declined — outside this model's competence.");
+  // A partial panel stays not comparable under the tighter steps.
+  EXPECT_EQ(assess_competence(m, coverage(m, {"CD4-T"}, kFullPanel, {"GZMB"}), ood_with(0.3f)).distribution_status,
+            S::NotComparable);
+}
+
+// The shipped bundle carries its own steps (tools/px9/competence_steps.py),
+// in order and tighter than the fixed ones, and the check uses them.
+TEST(Px9Competence, StoredBundleCarriesItsOwnSteps) {
+  const std::optional<OodFileSteps>& s = stored().ood.calibrated_steps;
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->shifted && s->far_outside);
+  EXPECT_GT(*s->shifted, 0.0f);
+  EXPECT_LT(*s->shifted, *s->far_outside);
+  EXPECT_LT(*s->shifted, 0.05f);
+  EXPECT_LT(*s->far_outside, 0.15f);
+  EXPECT_NE(s->fit_on.find("validation files"), std::string::npos) << s->fit_on;
+  const NovelFractionSteps steps = novel_fraction_steps(stored().ood);
+  EXPECT_EQ(steps.shifted, *s->shifted);
+  EXPECT_EQ(steps.far_outside, *s->far_outside);
+  Manifest m = stored();
+  m.calibration.thresholds_fit_on = "Homo sapiens PBMC";
+  auto status = [&](float f) { return assess_competence(m, coverage(m, {"CD8-T"}, kFullPanel), ood_with(f)); };
+  EXPECT_EQ(status(*s->far_outside).verdict, CompetenceVerdict::Abstain);
+  EXPECT_EQ(status(*s->shifted).distribution_status, DistributionStatus::Shifted);
+  EXPECT_EQ(status(std::nextafter(*s->shifted, 0.0f)).verdict, CompetenceVerdict::Answer);
 }
 
 TEST(Px9Competence, PartialPanelIsNotComparable) {
