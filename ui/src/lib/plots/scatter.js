@@ -9,6 +9,8 @@
 import { Buffer, BufferUsage, Container, Geometry, Mesh, Rectangle, RenderTexture, Shader, Sprite, Texture } from '$lib/platform/pixi.js';
 import { DARK_PLOT_THEME } from './theme.js';
 import { unitFunction } from './transform.js';
+import { effectiveTop } from './scales.js';
+import { hyperlogUnitsInto, logicleUnitsInto } from './pointUnits.js';
 
 export const MAX_POINTS = 100000;
 export const SMALL_POINTS_ABOVE = 30000;
@@ -62,6 +64,9 @@ const OFF_PLOT = -1000;
 export function axisUnits(values, type, min, max, stride, n) {
   const out = new Float32Array(Math.ceil(n / stride));
   const f = unitFunction(type, min, max);
+  // many values at once, within what a pixel can show of the solve per value
+  if (type === 'logicle') return logicleUnitsInto(values, effectiveTop(max), stride, n, out, f);
+  if (type === 'hyperlog') return hyperlogUnitsInto(values, effectiveTop(max), stride, n, out, f);
   for (let i = 0, k = 0; i < n; i += stride, k += 1) {
     const u = f(values[i]);
     out[k] = Number.isFinite(u) ? u : OFF_PLOT;
