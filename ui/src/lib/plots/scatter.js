@@ -127,6 +127,17 @@ export class AxisUnitCache {
   }
 }
 
+/** The first count colour triples of out, all c (0xRRGGBB): one written, then copied in doubling runs. */
+export function fillColor(out, c, count) {
+  if (count <= 0) return out;
+  out[0] = ((c >> 16) & 255) / 255;
+  out[1] = ((c >> 8) & 255) / 255;
+  out[2] = (c & 255) / 255;
+  const end = 3 * count;
+  for (let done = 3; done < end; done *= 2) out.copyWithin(done, 0, Math.min(done, end - done));
+  return out;
+}
+
 /** Viewports of picture beyond each side of the plot area. */
 export const PICTURE_MARGIN = 1;
 /** A stretched picture is drawn again this long after the last change. */
@@ -274,12 +285,14 @@ export class ScatterLayer {
     const ckey = `${colors ? 'own' : base}|${n}|${stride}`;
     if (ckey !== this.#colorKey) {
       const out = this.#colorBuffer.data;
-      for (let i = 0, k = 0; i < n; i += stride, k += 3) {
-        const c = colors ? colors[i] : base;
-        out[k] = ((c >> 16) & 255) / 255;
-        out[k + 1] = ((c >> 8) & 255) / 255;
-        out[k + 2] = (c & 255) / 255;
-      }
+      if (colors) {
+        for (let i = 0, k = 0; i < n; i += stride, k += 3) {
+          const c = colors[i];
+          out[k] = ((c >> 16) & 255) / 255;
+          out[k + 1] = ((c >> 8) & 255) / 255;
+          out[k + 2] = (c & 255) / 255;
+        }
+      } else fillColor(out, base, count);
       this.#colorBuffer.update(count * 12);
       this.#colorKey = ckey;
     }
