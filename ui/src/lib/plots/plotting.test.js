@@ -2,9 +2,9 @@ import { describe, it, expect, vi } from 'vitest';
 // Drawing classes are not exercised here; pixi needs a browser.
 vi.mock('$lib/platform/pixi.js', () => ({ Graphics: class {}, Text: class {}, TextStyle: class {}, Sprite: class {}, Texture: {}, Container: class {}, Application: class {}, Buffer: class {}, BufferUsage: {}, Geometry: class {}, Mesh: class {}, Shader: {}, RenderTexture: {}, Rectangle: class {} }));
 
-import { PlotTransform } from './transform.js';
+import { PlotTransform, unitFunction } from './transform.js';
 import { thinTickLabels, labelPill, clearOfPills, gatePixelGeometry, ellipseBoundary } from './geometry.js';
-import { AxisUnitCache, KEPT_UNITS, axisUnits, picturePlacement, pointPlan, unitPositions } from './scatter.js';
+import { AxisUnitCache, KEPT_UNITS, axisUnits, fillColor, picturePlacement, pointPlan, unitPositions } from './scatter.js';
 import { GateDrawingTool, GateHandleEditor, dragGate, hitTestGates, plotGatesFor } from './drawing.js';
 import { gateContains } from './gateGeometry.js';
 import { histogramBars, countTicks, oneDimensionalTicks, histogramAxisRecord, HistogramRangeController } from './histogram.js';
@@ -90,6 +90,25 @@ describe('points', () => {
     const log = unitPositions([1, 1000], [10, 10], { x: 'log', y: 'log' }, { xMin: 1, xMax: 1000, yMin: 1, yMax: 1000 });
     expect(log[0]).toBe(0);
     expect(log[2]).toBeCloseTo(1, 6);
+  });
+  it('places every stride-th value on a logicle or hyperlog axis where the axis\'s own solve does, to the 32-bit position', () => {
+    const vs = Array.from({ length: 3001 }, (_, i) => (i % 4 === 0 ? -1 : 1) * Math.pow(10, -2 + (7 * i) / 3000));
+    for (const type of ['logicle', 'hyperlog']) {
+      const exact = unitFunction(type, 0, 262144);
+      const got = axisUnits(vs, type, -100, 262144, 3, vs.length);
+      expect(got).toHaveLength(1001);
+      for (let k = 0; k < got.length; k++) expect(Math.abs(got[k] - exact(vs[3 * k]))).toBeLessThan(1e-7);
+    }
+  });
+  it('fills the first count colour triples with one colour and leaves the rest of the buffer', () => {
+    for (const count of [0, 1, 2, 3, 7, 64, 100001]) {
+      const out = new Float32Array(3 * count + 6).fill(-1);
+      fillColor(out, 0x3366cc, count);
+      const want = [0x33 / 255, 0x66 / 255, 0xcc / 255].map((v) => Math.fround(v));
+      let wrong = 0;
+      for (let k = 0; k < 3 * count; k++) if (out[k] !== want[k % 3]) wrong += 1;
+      expect([count, wrong, Array.from(out.subarray(3 * count))]).toEqual([count, 0, [-1, -1, -1, -1, -1, -1]]);
+    }
   });
   it('keeps an axis\'s unit positions only while its values, scale, bounds and stride stay', () => {
     const c = new AxisUnitCache();

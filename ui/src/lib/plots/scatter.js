@@ -9,6 +9,8 @@
 import { Buffer, BufferUsage, Container, Geometry, Mesh, Rectangle, RenderTexture, Shader, Sprite, Texture } from '$lib/platform/pixi.js';
 import { DARK_PLOT_THEME } from './theme.js';
 import { unitFunction } from './transform.js';
+import { effectiveTop } from './scales.js';
+import { hyperlogUnitsInto, logicleUnitsInto } from './pointUnits.js';
 
 export const MAX_POINTS = 100000;
 export const SMALL_POINTS_ABOVE = 30000;
@@ -62,6 +64,9 @@ const OFF_PLOT = -1000;
 export function axisUnits(values, type, min, max, stride, n) {
   const out = new Float32Array(Math.ceil(n / stride));
   const f = unitFunction(type, min, max);
+  // many values at once, within what a pixel can show of the solve per value
+  if (type === 'logicle') return logicleUnitsInto(values, effectiveTop(max), stride, n, out, f);
+  if (type === 'hyperlog') return hyperlogUnitsInto(values, effectiveTop(max), stride, n, out, f);
   for (let i = 0, k = 0; i < n; i += stride, k += 1) {
     const u = f(values[i]);
     out[k] = Number.isFinite(u) ? u : OFF_PLOT;
@@ -120,6 +125,17 @@ export class AxisUnitCache {
     this.#kept.length = Math.min(this.#kept.length, KEPT_UNITS);
     return units;
   }
+}
+
+/** The first count colour triples of out, all c (0xRRGGBB): one written, then copied in doubling runs. */
+export function fillColor(out, c, count) {
+  if (count <= 0) return out;
+  out[0] = ((c >> 16) & 255) / 255;
+  out[1] = ((c >> 8) & 255) / 255;
+  out[2] = (c & 255) / 255;
+  const end = 3 * count;
+  for (let done = 3; done < end; done *= 2) out.copyWithin(done, 0, Math.min(done, end - done));
+  return out;
 }
 
 /** Viewports of picture beyond each side of the plot area. */
@@ -269,12 +285,14 @@ export class ScatterLayer {
     const ckey = `${colors ? 'own' : base}|${n}|${stride}`;
     if (ckey !== this.#colorKey) {
       const out = this.#colorBuffer.data;
-      for (let i = 0, k = 0; i < n; i += stride, k += 3) {
-        const c = colors ? colors[i] : base;
-        out[k] = ((c >> 16) & 255) / 255;
-        out[k + 1] = ((c >> 8) & 255) / 255;
-        out[k + 2] = (c & 255) / 255;
-      }
+      if (colors) {
+        for (let i = 0, k = 0; i < n; i += stride, k += 3) {
+          const c = colors[i];
+          out[k] = ((c >> 16) & 255) / 255;
+          out[k + 1] = ((c >> 8) & 255) / 255;
+          out[k + 2] = (c & 255) / 255;
+        }
+      } else fillColor(out, base, count);
       this.#colorBuffer.update(count * 12);
       this.#colorKey = ckey;
     }
