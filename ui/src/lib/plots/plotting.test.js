@@ -110,6 +110,15 @@ describe('points', () => {
       expect([count, wrong, Array.from(out.subarray(3 * count))]).toEqual([count, 0, [-1, -1, -1, -1, -1, -1]]);
     }
   });
+  it('sends a value that is not a number off the plot on every scale, where infinities keep their scale\'s place', () => {
+    for (const type of ['linear', 'log', 'logicle', 'hyperlog']) {
+      const got = axisUnits([NaN, 10, NaN], type, -100, 262144, 1, 3);
+      expect(got[0], type).toBeLessThan(-1);
+      expect(got[2], type).toBeLessThan(-1);
+      expect(got[1], type).toBeGreaterThanOrEqual(0);
+    }
+    expect(axisUnits([Infinity], 'logicle', -100, 262144, 1, 1)[0]).toBe(1);
+  });
   it('keeps an axis\'s unit positions only while its values, scale, bounds and stride stay', () => {
     const c = new AxisUnitCache();
     const first = c.get([1, 10, NaN, 0, 1e4], 'logicle', 0, 1e4, 1, 5);

@@ -64,9 +64,11 @@ const OFF_PLOT = -1000;
 export function axisUnits(values, type, min, max, stride, n) {
   const out = new Float32Array(Math.ceil(n / stride));
   const f = unitFunction(type, min, max);
+  // The scales' solve clamps NaN to the top end; a value that is not a number has no place on the plot.
+  const g = (v) => (Number.isNaN(v) ? OFF_PLOT : f(v));
   // many values at once, within what a pixel can show of the solve per value
-  if (type === 'logicle') return logicleUnitsInto(values, effectiveTop(max), stride, n, out, f);
-  if (type === 'hyperlog') return hyperlogUnitsInto(values, effectiveTop(max), stride, n, out, f);
+  if (type === 'logicle') return logicleUnitsInto(values, effectiveTop(max), stride, n, out, g);
+  if (type === 'hyperlog') return hyperlogUnitsInto(values, effectiveTop(max), stride, n, out, g);
   for (let i = 0, k = 0; i < n; i += stride, k += 1) {
     const u = f(values[i]);
     out[k] = Number.isFinite(u) ? u : OFF_PLOT;
