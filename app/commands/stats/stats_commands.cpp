@@ -7,7 +7,7 @@
 
 #include "app/session/compensated_cache.hpp"
 #include "app/dispatch/dispatcher.hpp"
-#include "app/session/count_cache.hpp"
+#include "app/session/reply_cache.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/label_store.hpp"
 #include "app/session/population.hpp"
@@ -170,7 +170,7 @@ Json get_batch_gate_statistics(Args& a) {
   auto spillover = spillover_from_args(a);
 
   auto file = get_or_load_fcs_file(path);
-  CountKey key("get_batch_gate_statistics", path);
+  ReplyKey key("get_batch_gate_statistics", path);
   key.spillover(spillover).number(requests.size());
   for (const auto& q : requests) {
     key.text(q.id).gate(&q.gate).number(q.ancestor_ids.size());
@@ -182,7 +182,7 @@ Json get_batch_gate_statistics(Args& a) {
     key.number(q.parameter_indices->size());
     for (std::uint64_t k : *q.parameter_indices) key.number(k);
   }
-  return cached_count_reply(key, file, [&] { return batch_statistics_reply(path, file, requests, spillover); });
+  return cached_reply(key, file, [&] { return batch_statistics_reply(path, file, requests, spillover); });
 }
 
 Json evaluate_gate(Args& a) {
@@ -208,9 +208,9 @@ Json evaluate_gate_with_parent(Args& a) {
   auto file = get_or_load_fcs_file(path);
   refuse_gate_on_computed_parameters(file->parameters, gate);
   if (parent) refuse_gate_on_computed_parameters(file->parameters, *parent);
-  CountKey key("evaluate_gate_with_parent", path);
+  ReplyKey key("evaluate_gate_with_parent", path);
   key.gate(&gate).gate(parent ? &*parent : nullptr).spillover(spillover);
-  return cached_count_reply(key, file, [&] {
+  return cached_reply(key, file, [&] {
     const std::uint64_t total = file->total_events;
     const PopulationEvents ev =
         population_events(path, file, spillover, population_reads({}, {&gate, parent ? &*parent : nullptr}));

@@ -1,4 +1,4 @@
-#include "app/session/count_cache.hpp"
+#include "app/session/reply_cache.hpp"
 
 #include <atomic>
 #include <future>
@@ -26,11 +26,11 @@ struct InFlight {
   Pending answer;
 };
 
-struct CountTable {
+struct ReplyTable {
   std::list<Entry> order;  // least recent first
   std::unordered_map<std::string, std::list<Entry>::iterator> index;
   std::unordered_multimap<std::string, InFlight> computing;
-  std::size_t bytes = 0, limit = kCountCacheLimit;
+  std::size_t bytes = 0, limit = kReplyCacheLimit;
 
   void erase(std::list<Entry>::iterator it) {
     bytes -= it->bytes;
@@ -49,8 +49,8 @@ struct CountTable {
   }
 };
 
-Guarded<CountTable>& table() {
-  static Guarded<CountTable> t;
+Guarded<ReplyTable>& table() {
+  static Guarded<ReplyTable> t;
   return t;
 }
 std::atomic<std::size_t> g_hits{0}, g_computed{0};
@@ -62,20 +62,35 @@ bool same_load(const std::weak_ptr<const FcsFile>& a, const std::shared_ptr<cons
 const bool g_listening = [] {
   add_file_drop_listener([](const std::string& path) {
     try {
-      table().with([&](CountTable& t) { t.remove_path(path); });
+      table().with([&](ReplyTable& t) { t.remove_path(path); });
     } catch (const PoisonError&) {
     }
   });
   return true;
 }();
 
-std::size_t entry_bytes(const CountKey& key, const Json& reply) {
-  return 2 * key.str().size() + dump_json(reply).size() + 128;
+// What a value takes in memory, about: its own slot, then what it owns.
+std::size_t json_bytes(const Json& v) {
+  std::size_t n = sizeof(Json);
+  if (v.is_string()) return n + v.get_ref<const std::string&>().capacity();
+  if (v.is_array()) {
+    const auto& a = v.get_ref<const Json::array_t&>();
+    n += (a.capacity() - a.size()) * sizeof(Json);
+    for (const auto& e : a) n += e.is_primitive() && !e.is_string() ? sizeof(Json) : json_bytes(e);
+    return n;
+  }
+  if (v.is_object())
+    for (auto it = v.begin(); it != v.end(); ++it) n += 64 + it.key().size() + json_bytes(it.value());
+  return n;
+}
+
+std::size_t entry_bytes(const ReplyKey& key, const Json& reply) {
+  return 2 * key.str().size() + json_bytes(reply) + 128;
 }
 
 }  // namespace
 
-CountKey::CountKey(const std::string& command, const std::string& path) : path_(path) {
+ReplyKey::ReplyKey(const std::string& command, const std::string& path) : path_(path) {
   key_ = command;
   key_ += '\n';
   key_ += path;
@@ -84,7 +99,7 @@ CountKey::CountKey(const std::string& command, const std::string& path) : path_(
 
 // Every coordinate in shortest round-trip form, which tells -0 from 0 and
 // the non-finite values apart, so equal keys mean equal gates bit for bit.
-void CountKey::write_gate(const GateSpec& g) {
+void ReplyKey::write_gate(const GateSpec& g) {
   auto d = [&](double v) {
     key_ += format_double(v);
     key_ += ',';
@@ -139,7 +154,7 @@ void CountKey::write_gate(const GateSpec& g) {
   key_ += ')';
 }
 
-CountKey& CountKey::gate(const GateSpec* g) {
+ReplyKey& ReplyKey::gate(const GateSpec* g) {
   if (g)
     write_gate(*g);
   else
@@ -148,14 +163,14 @@ CountKey& CountKey::gate(const GateSpec* g) {
   return *this;
 }
 
-CountKey& CountKey::spillover(const std::optional<SpilloverArgs>& s) {
+ReplyKey& ReplyKey::spillover(const std::optional<SpilloverArgs>& s) {
   // The compensated cache's key names the matrix by its exact value bits.
   key_ += s ? compensated_cache_key("", *s) : std::string("|raw");
   key_ += '\n';
   return *this;
 }
 
-CountKey& CountKey::text(const std::string& s) {
+ReplyKey& ReplyKey::text(const std::string& s) {
   key_ += std::to_string(s.size());
   key_ += ':';
   key_ += s;
@@ -163,14 +178,20 @@ CountKey& CountKey::text(const std::string& s) {
   return *this;
 }
 
-CountKey& CountKey::number(std::uint64_t v) {
+ReplyKey& ReplyKey::number(std::uint64_t v) {
   key_ += std::to_string(v);
   key_ += '\n';
   return *this;
 }
 
-Json cached_count_reply(const CountKey& key, const std::shared_ptr<const FcsFile>& file,
-                        const std::function<Json()>& compute) {
+ReplyKey& ReplyKey::number(const std::optional<std::uint64_t>& v) {
+  if (v) return number(*v);
+  key_ += "none\n";
+  return *this;
+}
+
+Json cached_reply(const ReplyKey& key, const std::shared_ptr<const FcsFile>& file,
+                  const std::function<Json()>& compute) {
   auto run = [&] {
     ++g_computed;
     return compute();
@@ -182,7 +203,7 @@ Json cached_count_reply(const CountKey& key, const std::shared_ptr<const FcsFile
   std::optional<Pending> wait;
   std::promise<std::optional<Json>> mine;
   try {
-    table().with([&](CountTable& t) {
+    table().with([&](ReplyTable& t) {
       if (auto it = t.index.find(key.str()); it != t.index.end()) {
         if (same_load(it->second->source, file)) {
           t.order.splice(t.order.end(), t.order, it->second);
@@ -217,7 +238,7 @@ Json cached_count_reply(const CountKey& key, const std::shared_ptr<const FcsFile
   // Ours to compute; the in-flight mark goes whatever happens.
   auto finish = [&](const std::optional<Json>& reply) {
     try {
-      table().with([&](CountTable& t) {
+      table().with([&](ReplyTable& t) {
         auto [b, e] = t.computing.equal_range(key.str());
         for (auto it = b; it != e; ++it)
           if (same_load(it->second.source, file)) {
@@ -248,31 +269,31 @@ Json cached_count_reply(const CountKey& key, const std::shared_ptr<const FcsFile
   return reply;
 }
 
-void set_count_cache_limit(std::size_t bytes) {
-  table().with([&](CountTable& t) {
+void set_reply_cache_limit(std::size_t bytes) {
+  table().with([&](ReplyTable& t) {
     t.limit = bytes;
     t.trim();
   });
 }
 
-void clear_count_cache() {
-  table().with([](CountTable& t) {
+void clear_reply_cache() {
+  table().with([](ReplyTable& t) {
     t.order.clear();
     t.index.clear();
     t.bytes = 0;
   });
 }
 
-std::size_t count_cache_bytes() {
-  return table().with([](CountTable& t) { return t.bytes; });
+std::size_t reply_cache_bytes() {
+  return table().with([](ReplyTable& t) { return t.bytes; });
 }
 
-std::size_t count_cache_size() {
-  return table().with([](CountTable& t) { return t.order.size(); });
+std::size_t reply_cache_size() {
+  return table().with([](ReplyTable& t) { return t.order.size(); });
 }
 
-std::size_t count_cache_hits() { return g_hits.load(); }
+std::size_t reply_cache_hits() { return g_hits.load(); }
 
-std::size_t count_cache_computations() { return g_computed.load(); }
+std::size_t reply_cache_computations() { return g_computed.load(); }
 
 }  // namespace qv
