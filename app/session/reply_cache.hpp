@@ -1,6 +1,6 @@
 // Replies of the data commands that depend only on their arguments and the
 // file's events (gate counts, the batch statistics, the compensated scatter
-// plot) kept between requests, so a workspace opened again, a file shown
+// plot, the suggested transforms) kept between requests, so a workspace opened again, a file shown
 // again or a count asked twice costs nothing. An entry is found only for the
 // same load of the file (its FcsFile object) and the same key, which names
 // every input exactly: the command, the gates and their parents, the

@@ -119,8 +119,9 @@ TEST(ReplyCache, EveryChangeOfTheInputsGivesTheUncachedAnswer) {
 }
 
 // The compensated plot asked again gives the reply a fresh computation
-// gives, after each change of what decides it; a plot coloured by a label set
-// is computed every time, so a replaced set's codes are shown at once.
+// gives, after each change of what decides it, and the suggested transforms
+// are read again for another load; a plot coloured by a label set is computed
+// every time, so a replaced set's codes are shown at once.
 TEST(ReplyCache, TheSamePlotAskedAgainIsTheUncachedPlot) {
   test::TempDir dir;
   const std::string path = (dir / "plot.fcs").string();
@@ -166,6 +167,15 @@ TEST(ReplyCache, TheSamePlotAskedAgainIsTheUncachedPlot) {
     EXPECT_NE(dump_json(first), dump_json(last));
     last = first;
   }
+
+  // The suggested transforms, kept for this load of the file only.
+  const Json transforms = ok("suggest_transforms", Json{{"path", path}});
+  const std::size_t computed = reply_cache_computations();
+  EXPECT_EQ(dump_json(ok("suggest_transforms", Json{{"path", path}})), dump_json(transforms));
+  EXPECT_EQ(reply_cache_computations(), computed);
+  evict_fcs_file(path);
+  EXPECT_EQ(dump_json(ok("suggest_transforms", Json{{"path", path}})), dump_json(transforms));
+  EXPECT_EQ(reply_cache_computations(), computed + 1);
 
   // Coloured by a label set: the codes of the set registered now.
   auto file = get_or_load_fcs_file(path);
