@@ -15,12 +15,12 @@ namespace {
 struct Entry {
   std::string key, path;
   std::weak_ptr<const FcsFile> source;
-  Json reply;
+  std::shared_ptr<const Json> reply;  // copied out of the lock
   std::size_t bytes = 0;
 };
 
-// An answer being computed: empty when the computation failed.
-using Pending = std::shared_future<std::optional<Json>>;
+// An answer being computed: null when the computation failed.
+using Pending = std::shared_future<std::shared_ptr<const Json>>;
 struct InFlight {
   std::weak_ptr<const FcsFile> source;
   Pending answer;
@@ -199,9 +199,9 @@ Json cached_reply(const ReplyKey& key, const std::shared_ptr<const FcsFile>& fil
   if (!key.cacheable() || !file) return run();
 
   // A kept answer, one being computed, or the promise to compute it here.
-  std::optional<Json> kept;
+  std::shared_ptr<const Json> kept;
   std::optional<Pending> wait;
-  std::promise<std::optional<Json>> mine;
+  std::promise<std::shared_ptr<const Json>> mine;
   try {
     table().with([&](ReplyTable& t) {
       if (auto it = t.index.find(key.str()); it != t.index.end()) {
@@ -225,18 +225,19 @@ Json cached_reply(const ReplyKey& key, const std::shared_ptr<const FcsFile>& fil
   }
   if (kept) {
     ++g_hits;
-    return std::move(*kept);
+    return *kept;
   }
   if (wait) {
-    if (std::optional<Json> answer = wait->get()) {
+    if (std::shared_ptr<const Json> answer = wait->get()) {
       ++g_hits;
-      return std::move(*answer);
+      return *answer;
     }
     return run();
   }
 
   // Ours to compute; the in-flight mark goes whatever happens.
-  auto finish = [&](const std::optional<Json>& reply) {
+  auto finish = [&](std::shared_ptr<const Json> reply) {
+    const std::size_t bytes = reply ? entry_bytes(key, *reply) : 0;
     try {
       table().with([&](ReplyTable& t) {
         auto [b, e] = t.computing.equal_range(key.str());
@@ -245,28 +246,26 @@ Json cached_reply(const ReplyKey& key, const std::shared_ptr<const FcsFile>& fil
             t.computing.erase(it);
             break;
           }
-        if (!reply) return;
-        const std::size_t bytes = entry_bytes(key, *reply);
-        if (bytes > t.limit / 8) return;
+        if (!reply || bytes > t.limit / 8) return;
         if (auto it = t.index.find(key.str()); it != t.index.end()) t.erase(it->second);
-        t.order.push_back(Entry{key.str(), key.path(), file, *reply, bytes});
+        t.order.push_back(Entry{key.str(), key.path(), file, reply, bytes});
         t.index.emplace(key.str(), std::prev(t.order.end()));
         t.bytes += bytes;
         t.trim();
       });
     } catch (const PoisonError&) {
     }
-    mine.set_value(reply);
+    mine.set_value(std::move(reply));
   };
-  Json reply;
+  std::shared_ptr<const Json> reply;
   try {
-    reply = run();
+    reply = std::make_shared<const Json>(run());
   } catch (...) {
-    finish(std::nullopt);
+    finish(nullptr);
     throw;
   }
   finish(reply);
-  return reply;
+  return *reply;
 }
 
 void set_reply_cache_limit(std::size_t bytes) {
