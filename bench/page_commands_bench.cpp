@@ -10,8 +10,14 @@
 //   FL2-A, the rectangle gate's count and the batch statistics asked at once.
 // - SwitchFile: the other open file shown again (transforms, plot and counts
 //   from warm caches).
+// - WorkspaceCounts: a workspace of both files and five gates (a rectangle,
+//   four gates inside it) opened again, as after a reload of the page: the
+//   active file's five counts asked at once, then the other file's.
+//   Counters: the active file's five and all ten counts from the first
+//   request, for the first opening and for the openings after it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -180,6 +186,59 @@ void BM_SwitchFile(benchmark::State& state) {
   for (const auto& p : paths) qv::evict_fcs_file(p);
 }
 BENCHMARK(BM_SwitchFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_WorkspaceCounts(benchmark::State& state) {
+  const auto& f = files();
+  const qv::Json cells = {{"type", "rectangle"}, {"x_param_index", 0}, {"y_param_index", 1}, {"x_min", 30000.0},
+                          {"x_max", 110000.0},   {"y_min", 10000.0},   {"y_max", 80000.0}};
+  const qv::Json inside[] = {{{"type", "range"}, {"param_index", 2}, {"min", 1000.0}, {"max", 1e6}},
+                             {{"type", "range"}, {"param_index", 3}, {"min", 3000.0}, {"max", 1e6}},
+                             {{"type", "ellipse"},
+                              {"x_param_index", 2},
+                              {"y_param_index", 3},
+                              {"center_x", 8000.0},
+                              {"center_y", 9000.0},
+                              {"radius_x", 6000.0},
+                              {"radius_y", 5000.0},
+                              {"rotation", 0.3}},
+                             {{"type", "range"}, {"param_index", 4}, {"min", 500.0}, {"max", 1e6}}};
+  auto counts_of = [&](const std::string& p) {
+    std::vector<std::pair<const char*, qv::Json>> calls = {
+        {"evaluate_gate_with_parent", with({{"gate", cells}, {"parentGate", nullptr}}, p, f.spillover)}};
+    for (const auto& g : inside)
+      calls.push_back({"evaluate_gate_with_parent", with({{"gate", g}, {"parentGate", cells}}, p, f.spillover)});
+    return calls;
+  };
+  const auto active = counts_of(f.a), other = counts_of(f.b);
+  for (const auto& p : {f.a, f.b}) {
+    call(state, "open_fcs_file", {{"path", p}});
+    call(state, "get_compensated_scatter_data", with(kScatter, p, f.spillover));  // the matrix's columns made
+  }
+  double active_ms = 0, all_ms = 0, first_active = 0, first_all = 0;
+  bool first = true;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    call_together(state, active);
+    const double a = ms_since(t0);
+    call_together(state, other);
+    const double all = ms_since(t0);
+    if (first) {
+      first_active = a;
+      first_all = all;
+      first = false;
+    } else {
+      active_ms += a;
+      all_ms += all;
+    }
+  }
+  const double again = std::max(1.0, static_cast<double>(state.iterations()) - 1);
+  state.counters["first_active_ms"] = first_active;
+  state.counters["first_all_ms"] = first_all;
+  state.counters["again_active_ms"] = active_ms / again;
+  state.counters["again_all_ms"] = all_ms / again;
+  for (const auto& p : {f.a, f.b}) qv::evict_fcs_file(p);
+}
+BENCHMARK(BM_WorkspaceCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
+#include "app/session/reply_cache.hpp"
 
 namespace qv {
 
@@ -95,7 +96,9 @@ const CommandRegistration reg_keywords{"get_fcs_keywords", Completion::Task, [](
 const CommandRegistration reg_suggest{"suggest_transforms", Completion::Task, [](Args& a) -> Json {
                                         auto path = a.req<std::string>("path");
                                         auto file = get_or_load_fcs_file(path);
-                                        return transform_suggestions(*file);
+                                        // Read from the events alone: kept for the file's load.
+                                        return cached_reply(ReplyKey("suggest_transforms", path), file,
+                                                            [&] { return transform_suggestions(*file); });
                                       }};
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/session/label_store.hpp"
 #include "app/session/population.hpp"
 #include "app/session/range_cache.hpp"
+#include "app/session/reply_cache.hpp"
 #include "core/analysis/axis_range.hpp"
 #include "core/analysis/thinning.hpp"
 #include "core/parallel.hpp"
@@ -163,19 +164,8 @@ bool matrix_touches(const FcsFile& file, const SpilloverArgs& spill, const std::
   return false;
 }
 
-Json compensated_scatter_body(Args& a) {
-  auto path = a.req<std::string>("path");
-  ScatterRequest r;
-  r.x_index = a.req<std::size_t>("xIndex");
-  r.y_index = a.req<std::size_t>("yIndex");
-  auto channels = a.req<std::vector<std::string>>("spilloverChannels");
-  auto values = a.req<std::vector<double>>("spilloverValues");
-  r.max_events = a.opt<std::size_t>("maxEvents");
-  r.gate = a.opt<GateSpec>("gate");
-  r.label_set = a.opt<std::string>("labelSetId");
-  r.color_index = a.opt<std::size_t>("colorIndex");
-  auto file = get_or_load_fcs_file(path);
-  SpilloverArgs spill{channels, values};
+Json compensated_scatter_reply(const std::string& path, const std::shared_ptr<const FcsFile>& file,
+                               const ScatterRequest& r, const SpilloverArgs& spill) {
   const RangeScope scope = range_scope(path, file, spill, r.gate);
   std::vector<std::uint64_t> shown{r.x_index, r.y_index};
   if (r.color_index) shown.push_back(*r.color_index);
@@ -191,6 +181,28 @@ Json compensated_scatter_body(Args& a) {
     return population_moves || matrix_touches(*file, spill, {c}) ? scope : raw;
   };
   return scatter_reply(*file, ev.matrix(), r, axis_scope(r.x_index), axis_scope(r.y_index));
+}
+
+Json compensated_scatter_body(Args& a) {
+  auto path = a.req<std::string>("path");
+  ScatterRequest r;
+  r.x_index = a.req<std::size_t>("xIndex");
+  r.y_index = a.req<std::size_t>("yIndex");
+  auto channels = a.req<std::vector<std::string>>("spilloverChannels");
+  auto values = a.req<std::vector<double>>("spilloverValues");
+  r.max_events = a.opt<std::size_t>("maxEvents");
+  r.gate = a.opt<GateSpec>("gate");
+  r.label_set = a.opt<std::string>("labelSetId");
+  r.color_index = a.opt<std::size_t>("colorIndex");
+  auto file = get_or_load_fcs_file(path);
+  SpilloverArgs spill{channels, values};
+  // The same plot asked again (a file shown again) is answered from the reply
+  // cache; label codes are read afresh every time.
+  ReplyKey key("get_compensated_scatter_data", path);
+  key.number(r.x_index).number(r.y_index).number(r.max_events).number(r.color_index);
+  key.gate(r.gate ? &*r.gate : nullptr).spillover(spill);
+  if (r.label_set) key.uncacheable();
+  return cached_reply(key, file, [&] { return compensated_scatter_reply(path, file, r, spill); });
 }
 
 // ---- coloured scatter -----------------------------------------------------

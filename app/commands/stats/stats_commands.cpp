@@ -7,6 +7,7 @@
 
 #include "app/session/compensated_cache.hpp"
 #include "app/dispatch/dispatcher.hpp"
+#include "app/session/reply_cache.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/label_store.hpp"
 #include "app/session/population.hpp"
@@ -99,12 +100,11 @@ struct Reader<GateStatsRequest> {
 
 namespace {
 
-Json get_batch_gate_statistics(Args& a) {
-  auto path = a.req<std::string>("path");
-  auto requests = a.req<std::vector<GateStatsRequest>>("requests");
-  auto spillover = spillover_from_args(a);
-
-  auto file = get_or_load_fcs_file(path);
+// The batch computed: its gates' columns of the (compensated) events, the label
+// sets made for this file, then every request's count and statistics.
+Json batch_statistics_reply(const std::string& path, const std::shared_ptr<const FcsFile>& file,
+                            const std::vector<GateStatsRequest>& requests,
+                            const std::optional<SpilloverArgs>& spillover) {
   std::vector<std::string> names;
   for (const auto& p : file->parameters) names.push_back(p.short_name);
   // The gates' columns and the statistics' parameters; all of them as soon
@@ -164,6 +164,27 @@ Json get_batch_gate_statistics(Args& a) {
   return out;
 }
 
+Json get_batch_gate_statistics(Args& a) {
+  auto path = a.req<std::string>("path");
+  auto requests = a.req<std::vector<GateStatsRequest>>("requests");
+  auto spillover = spillover_from_args(a);
+
+  auto file = get_or_load_fcs_file(path);
+  ReplyKey key("get_batch_gate_statistics", path);
+  key.spillover(spillover).number(requests.size());
+  for (const auto& q : requests) {
+    key.text(q.id).gate(&q.gate).number(q.ancestor_ids.size());
+    for (const auto& id : q.ancestor_ids) key.text(id);
+    if (!q.parameter_indices) {
+      key.text("all");
+      continue;
+    }
+    key.number(q.parameter_indices->size());
+    for (std::uint64_t k : *q.parameter_indices) key.number(k);
+  }
+  return cached_reply(key, file, [&] { return batch_statistics_reply(path, file, requests, spillover); });
+}
+
 Json evaluate_gate(Args& a) {
   auto path = a.req<std::string>("path");
   auto gate = a.req<GateSpec>("gate");
@@ -187,29 +208,33 @@ Json evaluate_gate_with_parent(Args& a) {
   auto file = get_or_load_fcs_file(path);
   refuse_gate_on_computed_parameters(file->parameters, gate);
   if (parent) refuse_gate_on_computed_parameters(file->parameters, *parent);
-  const std::uint64_t total = file->total_events;
-  const PopulationEvents ev =
-      population_events(path, file, spillover, population_reads({}, {&gate, parent ? &*parent : nullptr}));
+  ReplyKey key("evaluate_gate_with_parent", path);
+  key.gate(&gate).gate(parent ? &*parent : nullptr).spillover(spillover);
+  return cached_reply(key, file, [&] {
+    const std::uint64_t total = file->total_events;
+    const PopulationEvents ev =
+        population_events(path, file, spillover, population_reads({}, {&gate, parent ? &*parent : nullptr}));
 
-  std::uint64_t count = 0;
-  std::optional<std::uint64_t> parent_count;
-  std::optional<double> percent_of_parent;
-  if (parent) {
-    // The gate is tested only inside its parent.
-    const NestedMasks m = population_masks_within(*file, ev.matrix(), gate, *parent);
-    count = count_set(m.inner);
-    parent_count = count_set(m.parent);
-    if (*parent_count > 0) percent_of_parent = percent_of(count, *parent_count);
-  } else {
-    count = count_set(population_mask_for_file(*file, ev.matrix(), gate));
-  }
-  Json out = Json::object();
-  out["count"] = count;
-  out["total"] = total;
-  out["percent"] = percent_of(count, total);
-  out["parentCount"] = parent_count ? Json(*parent_count) : Json(nullptr);
-  out["percentOfParent"] = number_or_null(percent_of_parent);
-  return out;
+    std::uint64_t count = 0;
+    std::optional<std::uint64_t> parent_count;
+    std::optional<double> percent_of_parent;
+    if (parent) {
+      // The gate is tested only inside its parent.
+      const NestedMasks m = population_masks_within(*file, ev.matrix(), gate, *parent);
+      count = count_set(m.inner);
+      parent_count = count_set(m.parent);
+      if (*parent_count > 0) percent_of_parent = percent_of(count, *parent_count);
+    } else {
+      count = count_set(population_mask_for_file(*file, ev.matrix(), gate));
+    }
+    Json out = Json::object();
+    out["count"] = count;
+    out["total"] = total;
+    out["percent"] = percent_of(count, total);
+    out["parentCount"] = parent_count ? Json(*parent_count) : Json(nullptr);
+    out["percentOfParent"] = number_or_null(percent_of_parent);
+    return out;
+  });
 }
 
 const CommandRegistration reg_gate_stats{"get_gate_statistics", Completion::Task, get_gate_statistics};

@@ -637,7 +637,20 @@ export class GateStore {
     }
   }
 
+  // path → the evaluateAllGates pass under way for it
+  #passes = new Map();
+
   async evaluateAllGates(path) {
+    const pass = this.#evaluateAll(path);
+    this.#passes.set(path, pass);
+    try {
+      await pass;
+    } finally {
+      if (this.#passes.get(path) === pass) this.#passes.delete(path);
+    }
+  }
+
+  async #evaluateAll(path) {
     delete this.results[path];
     delete this.errors[path];
     for (const g of this.gates) {
@@ -665,8 +678,12 @@ export class GateStore {
 
   async evaluateMissing(paths) {
     for (const path of paths) {
-      if (this.#running.has(path) || !this.#missingOn(path)) continue;
+      const under = this.#passes.get(path);
+      if (this.#running.has(path) || (!under && !this.#missingOn(path))) continue;
       const run = (async () => {
+        // A pass asked for directly (a workspace's counts) is not asked again
+        // beside it: its answers come first, then whatever it left without one.
+        if (under) await under.catch(() => {});
         // A change during a pass leaves gates without counts: go round again, a few times at most.
         for (let pass = 0; pass < 3 && this.#missingOn(path); pass++) await this.evaluateAllGates(path);
       })();

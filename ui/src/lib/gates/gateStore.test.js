@@ -254,6 +254,33 @@ describe('evaluation', () => {
     expect(store.isEvaluating).toBe(false);
     expect([a, b, c].map((g) => store.getGateResult(g, '/a.fcs')?.count)).toEqual([1, 2, 3]);
   });
+  it('a pass asked for directly, as a workspace asks its counts, is not asked again beside it; what it left is counted after it', async () => {
+    const waiting = [];
+    const invoke = vi.fn((cmd, args) => new Promise((r) => waiting.push(() => r({ count: args.gate.min, total: 10 }))));
+    const { store } = makeStore({ invoke });
+    const a = store.addGate(range(2, 1));
+    const b = store.addGate(range(3, 2), 'B', a);
+    const direct = store.evaluateAllGates('/a.fcs');
+    await Promise.resolve();
+    expect(invoke).toHaveBeenCalledTimes(2);
+    const missing = store.evaluateMissing(['/a.fcs']);
+    await new Promise((r) => setTimeout(r, 0));
+    expect(invoke).toHaveBeenCalledTimes(2);
+    const c = store.addGate(range(2, 3)); // added while the pass is out
+    const answerAll = async () => {
+      for (let k = 0; k < 5; k++) {
+        waiting.splice(0).forEach((w) => w());
+        await new Promise((r) => setTimeout(r, 0));
+      }
+    };
+    await answerAll();
+    await direct;
+    await answerAll();
+    await missing;
+    expect(invoke.mock.calls.slice(2).map(([, args]) => args.gate.min)).toContain(3);
+    expect([a, b, c].map((g) => store.getGateResult(g, '/a.fcs')?.count)).toEqual([1, 2, 3]);
+    expect(store.isEvaluating).toBe(false);
+  });
 });
 
 describe('editing gates', () => {
