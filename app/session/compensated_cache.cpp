@@ -146,10 +146,6 @@ PassHook& pass_hook() {
   throw CommandError(std::string("Cache lock error: ") + e.what());
 }
 
-bool same_load(const std::weak_ptr<const FcsFile>& a, const std::shared_ptr<const FcsFile>& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
-
 // Dropping or re-reading a file in the file cache takes its compensated
 // entries with it, so columns of an old load never meet a new one.
 const bool g_listening = [] {
@@ -345,7 +341,7 @@ std::optional<CompensatedEvents> lookup_compensated_events(const std::string& ke
     return cache().with([&](CompensatedLru& c) -> std::optional<CompensatedEvents> {
       const auto* e = c.find(key);
       if (!e) return std::nullopt;
-      if (file && !same_load(e->source, file)) return std::nullopt;
+      if (file && !same_file_load(e->source, file)) return std::nullopt;
       return e->events;
     });
   } catch (const PoisonError& e) {
@@ -487,7 +483,7 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path, con
       if (!slot->next) slot->next = std::make_shared<Round>(file);
       // Members of a round share one load; a request with another waits
       // for a pass of its own.
-      if (same_load(slot->next->source, file)) {
+      if (same_file_load(slot->next->source, file)) {
         mine = slot->next;
         add_reads(mine->reads, reads);
       }
@@ -498,7 +494,7 @@ CompensatedEvents get_or_compute_compensated_events(const std::string& path, con
   }
 
   std::shared_ptr<Round> round;
-  if (slot->next && same_load(slot->next->source, file)) {
+  if (slot->next && same_file_load(slot->next->source, file)) {
     round = std::move(slot->next);
   } else {
     round = std::make_shared<Round>(file);

@@ -26,7 +26,7 @@ EmbeddingCache& cache() {
 }
 
 bool same_instance(const std::weak_ptr<const FcsFile>& w, const std::shared_ptr<const FcsFile>& f) {
-  return !w.expired() && !w.owner_before(f) && !f.owner_before(w);
+  return !w.expired() && same_file_load(w, f);
 }
 
 bool carries_column(const FcsFile& f, std::uint64_t index, const std::string& name) {

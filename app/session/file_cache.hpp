@@ -71,6 +71,12 @@ void put_cached_fcs_file(const std::string& path, std::shared_ptr<const FcsFile>
 // must never call into this cache. Listeners live until the process ends.
 void add_file_drop_listener(std::function<void(const std::string& path)> listener);
 
+// Whether an entry kept for `kept` belongs to this load of the file: the
+// caches beside this one key their entries by the load, not by the path.
+inline bool same_file_load(const std::weak_ptr<const FcsFile>& kept, const std::shared_ptr<const FcsFile>& file) {
+  return !kept.owner_before(file) && !file.owner_before(kept);
+}
+
 // Paths currently cached, oldest first (for tests and diagnostics).
 std::vector<std::string> cached_fcs_paths();
 

@@ -41,10 +41,6 @@ Guarded<RangeTable>& table() {
 std::atomic<std::size_t> g_computed{0};
 std::atomic<std::size_t> g_extents_computed{0};
 
-bool same_load(const std::weak_ptr<const FcsFile>& a, const std::shared_ptr<const FcsFile>& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
-
 bool reads_labels(const GateSpec& g) {
   if (g.is<GateSpec::Label>()) return true;
   if (g.is<GateSpec::Boolean>())
@@ -82,7 +78,7 @@ AxisRange cached_value(const RangeScope& scope, const std::string& key, Compute 
   try {
     auto hit = table().with([&](RangeTable& t) -> std::optional<AxisRange> {
       auto it = t.index.find(key);
-      if (it == t.index.end() || !same_load(it->second->source, scope.file)) return std::nullopt;
+      if (it == t.index.end() || !same_file_load(it->second->source, scope.file)) return std::nullopt;
       t.order.splice(t.order.end(), t.order, it->second);
       return it->second->range;
     });

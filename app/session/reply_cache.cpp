@@ -55,10 +55,6 @@ Guarded<ReplyTable>& table() {
 }
 std::atomic<std::size_t> g_hits{0}, g_computed{0};
 
-bool same_load(const std::weak_ptr<const FcsFile>& a, const std::shared_ptr<const FcsFile>& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
-
 const bool g_listening = [] {
   add_file_drop_listener([](const std::string& path) {
     try {
@@ -205,7 +201,7 @@ Json cached_reply(const ReplyKey& key, const std::shared_ptr<const FcsFile>& fil
   try {
     table().with([&](ReplyTable& t) {
       if (auto it = t.index.find(key.str()); it != t.index.end()) {
-        if (same_load(it->second->source, file)) {
+        if (same_file_load(it->second->source, file)) {
           t.order.splice(t.order.end(), t.order, it->second);
           kept = it->second->reply;
           return;
@@ -214,7 +210,7 @@ Json cached_reply(const ReplyKey& key, const std::shared_ptr<const FcsFile>& fil
       }
       auto [b, e] = t.computing.equal_range(key.str());
       for (auto it = b; it != e; ++it)
-        if (same_load(it->second.source, file)) {
+        if (same_file_load(it->second.source, file)) {
           wait = it->second.answer;
           return;
         }
@@ -242,7 +238,7 @@ Json cached_reply(const ReplyKey& key, const std::shared_ptr<const FcsFile>& fil
       table().with([&](ReplyTable& t) {
         auto [b, e] = t.computing.equal_range(key.str());
         for (auto it = b; it != e; ++it)
-          if (same_load(it->second.source, file)) {
+          if (same_file_load(it->second.source, file)) {
             t.computing.erase(it);
             break;
           }
