@@ -16,9 +16,9 @@
 // interpolated inverse is off by at most h²/8 · c · e^(3c·h) = 2.6e-8 of the
 // axis (h = 1/8192, c = 13.8): a 38,000th of a pixel on a 1,000-pixel axis.
 
-const W = 0.5;
-const M = 4.5;
-const A = 1.5;
+import { BIEX_DEFAULTS } from './scales.js';
+
+const { w: W, m: M, a: A } = BIEX_DEFAULTS;
 const K = M + A;
 
 export const KNOTS = 8192;

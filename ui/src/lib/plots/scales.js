@@ -4,8 +4,9 @@
 
 export const SCALE_WORDS = ['linear', 'log', 'logicle', 'asinh', 'hyperlog'];
 
-const TEN_TO_MINUS_M = 3.1622776601683795e-5;
-const DEFAULT_TOP = 262144;
+/** The logicle and hyperlog axes' default top, width, decades and extra decades. */
+export const BIEX_DEFAULTS = Object.freeze({ t: 262144, w: 0.5, m: 4.5, a: 1.5 });
+const DEFAULT_TOP = BIEX_DEFAULTS.t;
 const ASINH_COFACTOR = 150;
 const ASINH_FLOOR = Math.asinh(-10);
 
@@ -74,7 +75,7 @@ function logicleData(t, w, m, a) {
 }
 
 /** Data value → unit position on a logicle axis, its constants worked out once. */
-export function logicleUnit(t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
+export function logicleUnit(t = DEFAULT_TOP, w = BIEX_DEFAULTS.w, m = BIEX_DEFAULTS.m, a = BIEX_DEFAULTS.a) {
   const p = Math.pow(10, -2 * w);
   const s = t * Math.pow(10, -m);
   const k = m + a;
@@ -102,11 +103,11 @@ export function logicleUnit(t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
   };
 }
 
-export function logicleToUnit(v, t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
+export function logicleToUnit(v, t = DEFAULT_TOP, w = BIEX_DEFAULTS.w, m = BIEX_DEFAULTS.m, a = BIEX_DEFAULTS.a) {
   return logicleUnit(t, w, m, a)(v);
 }
 
-export function logicleFromUnit(u, t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
+export function logicleFromUnit(u, t = DEFAULT_TOP, w = BIEX_DEFAULTS.w, m = BIEX_DEFAULTS.m, a = BIEX_DEFAULTS.a) {
   return logicleData(t, w, m, a)(u);
 }
 
@@ -120,7 +121,7 @@ function hyperlogData(t, w, m, a) {
 }
 
 /** Data value → unit position on a hyperlog axis, its constants worked out once. */
-export function hyperlogUnit(t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
+export function hyperlogUnit(t = DEFAULT_TOP, w = BIEX_DEFAULTS.w, m = BIEX_DEFAULTS.m, a = BIEX_DEFAULTS.a) {
   const q = Math.pow(10, -w);
   const s = t * Math.pow(10, -m);
   const k = m + a;
@@ -146,11 +147,11 @@ export function hyperlogUnit(t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
   };
 }
 
-export function hyperlogToUnit(v, t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
+export function hyperlogToUnit(v, t = DEFAULT_TOP, w = BIEX_DEFAULTS.w, m = BIEX_DEFAULTS.m, a = BIEX_DEFAULTS.a) {
   return hyperlogUnit(t, w, m, a)(v);
 }
 
-export function hyperlogFromUnit(u, t = DEFAULT_TOP, w = 0.5, m = 4.5, a = 1.5) {
+export function hyperlogFromUnit(u, t = DEFAULT_TOP, w = BIEX_DEFAULTS.w, m = BIEX_DEFAULTS.m, a = BIEX_DEFAULTS.a) {
   return hyperlogData(t, w, m, a)(u);
 }
 
@@ -209,9 +210,9 @@ export function transformToUnit(v, tr) {
     case 'log':
       return logToUnit(v, orDefault(tr.decades, 4), orDefault(tr.offset, 1));
     case 'logicle':
-      return logicleToUnit(v, orDefault(tr.t, DEFAULT_TOP), orDefault(tr.w, 0.5), orDefault(tr.m, 4.5), orDefault(tr.a, 1.5));
+      return logicleToUnit(v, orDefault(tr.t, DEFAULT_TOP), orDefault(tr.w, BIEX_DEFAULTS.w), orDefault(tr.m, BIEX_DEFAULTS.m), orDefault(tr.a, BIEX_DEFAULTS.a));
     case 'hyperlog':
-      return hyperlogToUnit(v, orDefault(tr.t, DEFAULT_TOP), orDefault(tr.w, 0.5), orDefault(tr.m, 4.5), orDefault(tr.a, 1.5));
+      return hyperlogToUnit(v, orDefault(tr.t, DEFAULT_TOP), orDefault(tr.w, BIEX_DEFAULTS.w), orDefault(tr.m, BIEX_DEFAULTS.m), orDefault(tr.a, BIEX_DEFAULTS.a));
     case 'asinh':
       return asinhToUnit(v, orDefault(tr.cofactor, ASINH_COFACTOR), tr.max);
     default:
@@ -224,9 +225,9 @@ export function transformFromUnit(u, tr) {
     case 'log':
       return logFromUnit(u, orDefault(tr.decades, 4), orDefault(tr.offset, 1));
     case 'logicle':
-      return logicleFromUnit(u, orDefault(tr.t, DEFAULT_TOP), orDefault(tr.w, 0.5), orDefault(tr.m, 4.5), orDefault(tr.a, 1.5));
+      return logicleFromUnit(u, orDefault(tr.t, DEFAULT_TOP), orDefault(tr.w, BIEX_DEFAULTS.w), orDefault(tr.m, BIEX_DEFAULTS.m), orDefault(tr.a, BIEX_DEFAULTS.a));
     case 'hyperlog':
-      return hyperlogFromUnit(u, orDefault(tr.t, DEFAULT_TOP), orDefault(tr.w, 0.5), orDefault(tr.m, 4.5), orDefault(tr.a, 1.5));
+      return hyperlogFromUnit(u, orDefault(tr.t, DEFAULT_TOP), orDefault(tr.w, BIEX_DEFAULTS.w), orDefault(tr.m, BIEX_DEFAULTS.m), orDefault(tr.a, BIEX_DEFAULTS.a));
     case 'asinh':
       return asinhFromUnit(u, orDefault(tr.cofactor, ASINH_COFACTOR), tr.max);
     default:
