@@ -10,6 +10,7 @@
 // Run by hand on a quiet machine (it judges nothing):
 //   node bench/page_first_plot.mjs                (starts build/quarivent --serve)
 //   QUARIVENT_BIN=/path/to/quarivent BENCH_RUNS=8 node bench/page_first_plot.mjs
+//   BENCH_IDLE_MS=0                              (the file chosen as soon as the page shows; 1500 ms by default)
 //   BENCH_TRACE=trace.json                        (a Chromium trace of the last run, with paint,
 //                                                   raster and graphics-process events)
 import { spawn } from 'node:child_process';
@@ -98,7 +99,8 @@ try {
     const path = join(work, `run${r}.fcs`);
     copyFileSync(big, path);
     const { page, context } = await openPage(browser, { init: hooks, url });
-    await page.waitForTimeout(1500); // the page's start-up work done
+    // by default the page's start-up work is done first; BENCH_IDLE_MS=0 opens as soon as it shows, as page_latency.mjs does
+    await page.waitForTimeout(Number(process.env.BENCH_IDLE_MS ?? 1500));
     await page.click('[data-menu="file"]');
     await page.click('[data-item="open-fcs-files"]');
     await page.evaluate(() => (window.__T0_AT_OK__ = true));
