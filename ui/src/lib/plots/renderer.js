@@ -63,6 +63,8 @@ export class PlotRenderer {
   frames = 0;
   /** times the canvas's drawing buffer was resized after it was made (the benchmark reads it) */
   canvasResizes = 0;
+  /** set while the plot waits for its first data: nothing is drawn and the canvas is hidden */
+  #held = false;
 
   constructor(theme, margins) {
     if (theme) this.theme = theme;
@@ -83,6 +85,7 @@ export class PlotRenderer {
     this.app = app;
     this.#installRenderOnDemand();
     app.canvas.style.display = 'block';
+    if (this.#held) app.canvas.style.visibility = 'hidden';
     this.#fit(elementSize(element));
     element.appendChild(app.canvas);
     const layer = () => new Container();
@@ -129,7 +132,7 @@ export class PlotRenderer {
     const app = this.app;
     app.ticker.remove(app.render, app);
     this.#tick = () => {
-      if (!this.app) return;
+      if (!this.app || this.#held) return;
       const r = app.renderer;
       const bg = r.background?.color?.toNumber?.() ?? -1;
       let draw = this.#force;
@@ -152,6 +155,27 @@ export class PlotRenderer {
       this.frames += 1;
     };
     app.ticker.add(this.#tick, null, -25);
+  }
+
+  /**
+   * Draws nothing, and shows no canvas, until `release()`: a plot waiting for
+   * its first data would draw empty axes under its loading notice, and with
+   * software graphics each such frame of the plot costs about as much as the
+   * one that shows the data, which waits for it.
+   */
+  hold() {
+    this.#held = true;
+    if (this.app?.canvas) this.app.canvas.style.visibility = 'hidden';
+  }
+  /** Ends `hold()`: the next frame draws, and the canvas shows again. */
+  release() {
+    if (!this.#held) return;
+    this.#held = false;
+    this.#force = true;
+    if (this.app?.canvas) this.app.canvas.style.visibility = '';
+  }
+  get held() {
+    return this.#held;
   }
 
   /** Draw on the next frame even if pixi saw no change (canvas textures). */

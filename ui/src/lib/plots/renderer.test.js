@@ -22,8 +22,13 @@ vi.mock('$lib/platform/pixi.js', () => {
     }
   }
   class Application {
-    stage = new Node();
-    ticker = { add() {}, remove() {} };
+    stage = Object.assign(new Node(), { renderGroup: { structureDidChange: false, childrenRenderablesToUpdate: { index: 0 }, childrenToUpdate: {} } });
+    ticks = [];
+    renders = 0;
+    ticker = { add: (fn) => this.ticks.push(fn), remove() {} };
+    render() {
+      this.renders += 1;
+    }
     canvas = { style: {}, remove() {}, addEventListener() {} };
     async init(options) {
       this.options = options;
@@ -98,5 +103,39 @@ describe('the plot canvas', () => {
     expect(cornerStyle({ width: 300, height: 200 }, 1)).toEqual({ width: '300px', height: '200px', objectFit: 'none', objectPosition: '0 0', transformOrigin: '0 0', transform: '' });
     // two buffer pixels per CSS pixel: a box of the buffer's pixels, scaled down to the plot's size
     expect(cornerStyle({ width: 300, height: 200 }, 2)).toMatchObject({ width: '600px', height: '400px', transform: 'scale(0.5)' });
+  });
+
+  it('draws nothing and shows no canvas while held, and draws once on release', async () => {
+    const r = new PlotRenderer();
+    r.hold();
+    await r.init(element(600, 400));
+    const app = made[0];
+    const tick = () => app.ticks.forEach((f) => f());
+    // held from before the canvas was made: hidden as it is put in the page
+    expect(app.canvas.style.visibility).toBe('hidden');
+    tick();
+    observe(580, 380); // the layout settling while the data is out
+    r.render();
+    tick();
+    expect(app.renders).toBe(0);
+    r.release();
+    expect(app.canvas.style.visibility).toBe('');
+    tick();
+    expect(app.renders).toBe(1);
+    tick(); // nothing changed since
+    expect(app.renders).toBe(1);
+    r.release(); // a second release draws nothing more
+    tick();
+    expect(app.renders).toBe(1);
+    // held again once made
+    r.hold();
+    expect(app.canvas.style.visibility).toBe('hidden');
+    observe(600, 400);
+    tick();
+    expect(app.renders).toBe(1);
+    r.release();
+    tick();
+    expect(app.renders).toBe(2);
+    r.destroy();
   });
 });

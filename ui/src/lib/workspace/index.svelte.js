@@ -4,6 +4,7 @@
 import { labelSetFiles } from '$lib/labels/labelSets.svelte.js';
 import { tick, untrack } from 'svelte';
 import { invoke, path as shellPath, appWindow } from '$lib/shell/index.js';
+import { titleSetter } from '$lib/shell/windowTitle.js';
 import { language, localizedErrorText, t } from '$lib/i18n/index.svelte.js';
 import { keptFormat } from '$lib/i18n/format.js';
 import { openFileDialog, saveFileDialog, showMessage } from '$lib/dialogs/dialogs.svelte.js';
@@ -237,6 +238,7 @@ export function watchWorkspace() {
   if (watching) return () => {};
   watching = true;
   let removers = [];
+  const showTitle = titleSetter((title) => appWindow.setTitle(title), { shown: typeof document !== 'undefined' ? document.title : null });
   const stop = $effect.root(() => {
     let first = true;
     $effect(() => {
@@ -273,7 +275,7 @@ export function watchWorkspace() {
       const star = workspaceStore.isDirty ? '* ' : '';
       const hint = workspaceStore.newerOrigin ? ` (${t('workspace.newerVersion.hint')})` : '';
       const title = name ? `${star}${name}${hint} — ${t('app.name')}` : `${star}${t('app.name')}${hint}`;
-      untrack(() => void appWindow.setTitle(title).catch(() => {}));
+      untrack(() => showTitle(title));
     });
 
     $effect(() => {
