@@ -62,8 +62,8 @@ Json batch_args(const std::string& path, const Inputs& in) {
   Json requests = Json::array();
   requests.push_back(
       Json{{"id", "p"}, {"gate", in.parent}, {"ancestor_ids", Json::array()}, {"parameter_indices", Json::array()}});
-  requests.push_back(Json{
-      {"id", "g"}, {"gate", in.gate}, {"ancestor_ids", Json::array({"p"})}, {"parameter_indices", Json::array()}});
+  requests.push_back(
+      Json{{"id", "g"}, {"gate", in.gate}, {"ancestor_ids", Json::array({"p"})}, {"parameter_indices", Json::array()}});
   return with_matrix(Json{{"path", path}, {"requests", requests}}, in.spill);
 }
 
