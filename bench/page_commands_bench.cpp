@@ -6,8 +6,10 @@
 //   reply (the page's own work on it) come suggest_transforms and the first
 //   compensated FSC-A × SSC-A plot. Counters: the open's reply and the plot's
 //   reply from the open's request.
-// - MatrixCellEdit: one spillover cell changed, then the plot of FL1-A ×
-//   FL2-A, the rectangle gate's count and the batch statistics asked at once.
+// - MatrixCellEdit/G: one spillover cell changed, then the plot of FL1-A ×
+//   FL2-A, the rectangle gate's count and the batch statistics asked at once;
+//   the gate on FL1-A × FL2-A (G = 0, matrix channels) or on FSC-A × SSC-A
+//   (G = 1, as the page bench's one gate).
 // - SwitchFile: the other open file shown again (transforms, plot and counts
 //   from warm caches).
 // - WorkspaceCounts: a workspace of both files and five gates (a rectangle,
@@ -141,24 +143,29 @@ void BM_MatrixCellEdit(benchmark::State& state) {
   static int edits = 0;
   std::vector<std::pair<const char*, qv::Json>> calls;
   std::vector<double> ms;
+  qv::Json gate = kRect;
+  if (state.range(0) == 1) {
+    gate["x_param_index"] = 0;
+    gate["y_param_index"] = 1;
+  }
   for (auto _ : state) {
     qv::Json sp = f.spillover;
     sp["spilloverValues"][1] = 0.1 + 0.001 * ++edits;
     const qv::Json batch = {{"requests", qv::Json::array({{{"id", "g1"},
-                                                           {"gate", kRect},
+                                                           {"gate", gate},
                                                            {"ancestor_ids", qv::Json::array()},
                                                            {"parameter_indices", qv::Json::array()}}})}};
     calls = {{"get_compensated_scatter_data",
               with({{"xIndex", 2}, {"yIndex", 3}, {"gate", nullptr}, {"maxEvents", 50000}, {"labelSetId", nullptr}},
                    f.a, sp)},
-             {"evaluate_gate_with_parent", with({{"gate", kRect}, {"parentGate", nullptr}}, f.a, sp)},
+             {"evaluate_gate_with_parent", with({{"gate", gate}, {"parentGate", nullptr}}, f.a, sp)},
              {"get_batch_gate_statistics", with(batch, f.a, sp)}};
     call_together(state, calls, &ms);
   }
   per_call_counters(state, calls, ms);
   qv::evict_fcs_file(f.a);
 }
-BENCHMARK(BM_MatrixCellEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(12);
+BENCHMARK(BM_MatrixCellEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(12);
 
 void BM_SwitchFile(benchmark::State& state) {
   const auto& f = files();

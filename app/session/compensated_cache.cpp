@@ -17,6 +17,13 @@
 
 namespace qv {
 
+bool spillover_touches(const FcsFile& file, const SpilloverArgs& args, const std::vector<std::uint64_t>& columns) {
+  for (const auto& name : args.channels)
+    if (const FcsParameter* p = find_parameter(file.parameters, name))
+      if (std::find(columns.begin(), columns.end(), p->index) != columns.end()) return true;
+  return false;
+}
+
 void check_spillover_size(const SpilloverArgs& args) {
   const std::size_t n = args.channels.size();
   std::size_t want = 0;
@@ -177,6 +184,14 @@ ResolvedMatrix resolve_matrix(const FcsFile& file, const SpilloverArgs& args) {
   return r;
 }
 
+// Refused as the whole matrix's compensation would be, whichever columns
+// are read.
+void refuse_columns_past_events(const FcsFile& file, const ResolvedMatrix& r) {
+  for (std::size_t c : r.columns)
+    if (c >= file.events.cols())
+      throw CommandError("Failed to apply compensation: " + CoreError::invalid_parameter_index(c).display());
+}
+
 // For each file column, the matrix channel that compensates it: of two
 // channels on one column the later one wins, as when every channel's column
 // is put in in matrix order.
@@ -224,11 +239,7 @@ bool holds_reads(const EventMatrix& m, const ColumnReads& reads) {
 CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const ResolvedMatrix& r,
                           const std::unordered_map<std::size_t, std::size_t>& channels, const EventMatrix* base,
                           const std::vector<std::size_t>& missing) {
-  // Refused as the whole matrix's compensation would be, whichever columns
-  // are read.
-  for (std::size_t c : r.columns)
-    if (c >= file->events.cols())
-      throw CommandError("Failed to apply compensation: " + CoreError::invalid_parameter_index(c).display());
+  refuse_columns_past_events(*file, r);
   std::shared_ptr<EventMatrix> out;
   if (base) {
     out = std::make_shared<EventMatrix>(*base);
@@ -253,6 +264,10 @@ CompensatedEvents compute(const std::shared_ptr<const FcsFile>& file, const Reso
 }
 
 }  // namespace
+
+void check_compensation(const FcsFile& file, const SpilloverArgs& args) {
+  refuse_columns_past_events(file, resolve_matrix(file, args));
+}
 
 std::string compensated_cache_key(const std::string& path, const SpilloverArgs& args) {
   std::string k = path;

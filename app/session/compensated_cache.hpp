@@ -46,6 +46,16 @@ std::optional<SpilloverArgs> spillover_from_args(Args& a);
 // command that compensates checks this before it asks the cache.
 void check_spillover_size(const SpilloverArgs& args);
 
+// Whether compensating by `args` changes any of `columns`: one of them is a
+// matrix channel of `file`. A channel the file lacks is refused by the
+// compensation itself.
+bool spillover_touches(const FcsFile& file, const SpilloverArgs& args, const std::vector<std::uint64_t>& columns);
+
+// Throws what a compensation that computes no column throws for this matrix
+// ("Failed to create compensation matrix: {}", "Channel '{}' not found in FCS
+// file", "Failed to apply compensation: {}"), without a pass or the cache.
+void check_compensation(const FcsFile& file, const SpilloverArgs& args);
+
 // "{path}|{channels}|{values}": names quoted and escaped, values in shortest
 // round-trip form with a fractional part or an exponent ("1.0", "-0.0",
 // "1e-5", "1e16").

@@ -212,7 +212,12 @@ PopulationEvents population_events(const std::string& path, std::shared_ptr<cons
   PopulationEvents ev;
   if (spillover) {
     check_spillover_size(*spillover);
-    ev.compensated = get_or_compute_compensated_events(path, file, *spillover, reads);
+    // Reading no matrix channel, the events are the file's own under every
+    // matrix the compensation accepts: no pass to wait for.
+    if (reads && !spillover_touches(*file, *spillover, *reads))
+      check_compensation(*file, *spillover);
+    else
+      ev.compensated = get_or_compute_compensated_events(path, file, *spillover, reads);
   }
   ev.file = std::move(file);
   return ev;

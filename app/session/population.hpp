@@ -33,7 +33,9 @@ struct PopulationEvents {
 // With a spillover matrix, check_spillover_size then the compensated-data
 // cache (its messages passed on); without one, the file's own events. Only
 // the columns of `reads` (all when absent) may be read from a compensated
-// matrix: it computes no others.
+// matrix: it computes no others. When `reads` names no matrix channel, the
+// matrix is checked as the cache would check it and the events are the
+// file's own (`compensated` stays empty).
 PopulationEvents population_events(const std::string& path, std::shared_ptr<const FcsFile> file,
                                    const std::optional<SpilloverArgs>& spillover,
                                    const ColumnReads& reads = std::nullopt);

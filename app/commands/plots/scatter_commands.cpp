@@ -155,15 +155,6 @@ Json gated_scatter_body(Args& a) {
   return scatter_reply(*file, file->events, r, scope, scope);
 }
 
-// Whether the matrix changes any of `columns`: one of them is a matrix
-// channel's. A channel the file lacks is refused by the compensation itself.
-bool matrix_touches(const FcsFile& file, const SpilloverArgs& spill, const std::vector<std::uint64_t>& columns) {
-  for (const auto& name : spill.channels)
-    if (const FcsParameter* p = find_parameter(file.parameters, name))
-      if (std::find(columns.begin(), columns.end(), p->index) != columns.end()) return true;
-  return false;
-}
-
 Json compensated_scatter_reply(const std::string& path, const std::shared_ptr<const FcsFile>& file,
                                const ScatterRequest& r, const SpilloverArgs& spill) {
   const RangeScope scope = range_scope(path, file, spill, r.gate);
@@ -175,10 +166,10 @@ Json compensated_scatter_reply(const std::string& path, const std::shared_ptr<co
   // range of the uncompensated plot, so a matrix edit need not compute it again.
   const std::vector<std::uint64_t> gated =
       r.gate ? collect_gate_parameter_indices(*r.gate) : std::vector<std::uint64_t>{};
-  const bool population_moves = matrix_touches(*file, spill, gated);
+  const bool population_moves = spillover_touches(*file, spill, gated);
   const RangeScope raw = range_scope(path, file, std::nullopt, r.gate);
   auto axis_scope = [&](std::size_t c) -> const RangeScope& {
-    return population_moves || matrix_touches(*file, spill, {c}) ? scope : raw;
+    return population_moves || spillover_touches(*file, spill, {c}) ? scope : raw;
   };
   return scatter_reply(*file, ev.matrix(), r, axis_scope(r.x_index), axis_scope(r.y_index));
 }

@@ -1,5 +1,6 @@
 // Gate counts and statistics: one gate at a time, a whole gate tree at once,
 // and the light counting commands behind the gate list.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/session/reply_cache.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/label_store.hpp"
+#include "app/session/mask_cache.hpp"
 #include "app/session/population.hpp"
 #include "core/analysis/gate_stats.hpp"
 #include "core/error.hpp"
@@ -22,6 +24,14 @@ namespace {
 std::uint64_t count_set(const EventMask& m) {
   std::uint64_t c = 0;
   for (std::uint8_t b : m) c += b != 0;
+  return c;
+}
+
+// Events in both masks: a gate's count inside its parent.
+std::uint64_t count_both(const EventMask& a, const EventMask& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  std::uint64_t c = 0;
+  for (std::size_t i = 0; i < n; ++i) c += (a[i] != 0) & (b[i] != 0);
   return c;
 }
 
@@ -148,7 +158,10 @@ Json batch_statistics_reply(const std::string& path, const std::shared_ptr<const
   try {
     results = compute_batch_gate_statistics(events, names, pops, [&](std::size_t i) {
       try {
-        return MaskOutcome{evaluate_gate_spec(events, requests[i].gate, labels), std::nullopt};
+        const GateSpec& gate = requests[i].gate;
+        return MaskOutcome{
+            *shared_gate_mask(path, file, spillover, gate, [&] { return evaluate_gate_spec(events, gate, labels); }),
+            std::nullopt};
       } catch (const GateSpecError& e) {
         return MaskOutcome{{}, display_gate_spec_error(e)};
       }
@@ -218,14 +231,25 @@ Json evaluate_gate_with_parent(Args& a) {
     std::uint64_t count = 0;
     std::optional<std::uint64_t> parent_count;
     std::optional<double> percent_of_parent;
-    if (parent) {
+    // Masks are shared with the batch statistics of the same redraw.
+    auto mask_of = [&](const GateSpec& g) {
+      return shared_gate_mask(path, file, spillover, g,
+                              [&] { return population_mask_for_file(*file, ev.matrix(), g); });
+    };
+    if (parent && gate_mask_shareable(gate) && gate_mask_shareable(*parent)) {
+      // The gate's errors come before its parent's, as below.
+      const SharedMask inner = mask_of(gate), outer = mask_of(*parent);
+      count = count_both(*inner, *outer);
+      parent_count = count_set(*outer);
+      if (*parent_count > 0) percent_of_parent = percent_of(count, *parent_count);
+    } else if (parent) {
       // The gate is tested only inside its parent.
       const NestedMasks m = population_masks_within(*file, ev.matrix(), gate, *parent);
       count = count_set(m.inner);
       parent_count = count_set(m.parent);
       if (*parent_count > 0) percent_of_parent = percent_of(count, *parent_count);
     } else {
-      count = count_set(population_mask_for_file(*file, ev.matrix(), gate));
+      count = count_set(*mask_of(gate));
     }
     Json out = Json::object();
     out["count"] = count;

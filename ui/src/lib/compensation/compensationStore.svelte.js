@@ -217,7 +217,10 @@ export class CompensationStore {
         if (shown !== sent && now && now.matrix === shown) this.#setState(path, { matrix: sent, isApplied: before.isApplied }, { edit: true });
       }
     };
-    const tail = (this.#edits.get(path) ?? Promise.resolve()).then(run);
+    // With no edit of this file on the way, the edit starts now, so its
+    // request and the redraw's leave before the page renders the change.
+    const queued = this.#edits.get(path);
+    const tail = queued ? queued.then(run) : run();
     this.#edits.set(path, tail);
     tail.finally(() => {
       if (this.#edits.get(path) === tail) this.#edits.delete(path);

@@ -113,6 +113,27 @@ describe('edits of the analyst', () => {
     expect(s.editRevision).toBe(2);
   });
 
+  it('an edit with none on the way is the state, told and sent in the same turn; a queued one waits for the reply before it', async () => {
+    const { s, held, calls } = await active();
+    const told = [];
+    s.onChange((p) => told.push([p, calls.filter(([c]) => c === 'modify_spillover_value').length]));
+    const e1 = s.setSpilloverValue(0, 1, 0.2);
+    // before any await: the redraw can be asked for now, and the edit is out
+    expect(s.matrix.values).toEqual([1, 0.2, 0.05, 1]);
+    expect(told).toEqual([['/a.fcs', 0]]);
+    expect(calls.filter(([c]) => c === 'modify_spillover_value')).toHaveLength(1);
+    const e2 = s.setSpilloverValue(1, 0, 0.3);
+    expect(s.matrix.values).toEqual([1, 0.2, 0.05, 1]);
+    expect(calls.filter(([c]) => c === 'modify_spillover_value')).toHaveLength(1);
+    held.shift()();
+    await e1;
+    await flush();
+    expect(s.matrix.values).toEqual([1, 0.2, 0.3, 1]);
+    held.shift()();
+    await e2;
+    expect(s.matrix.values).toEqual([1, 0.2, 0.3, 1]);
+  });
+
   it('an edit is the state while its reply is on the way; the reply, or a refusal, settles it', async () => {
     for (const { value, refused, values } of [
       { value: 0.25, refused: false, values: [1, 0.25, 0.05, 1] },
