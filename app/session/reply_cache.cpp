@@ -1,69 +1,18 @@
 #include "app/session/reply_cache.hpp"
 
 #include <atomic>
-#include <future>
-#include <list>
-#include <unordered_map>
 
-#include "app/session/file_cache.hpp"
-#include "core/sync.hpp"
+#include "app/session/load_keyed_table.hpp"
 
 namespace qv {
 
 namespace {
 
-struct Entry {
-  std::string key, path;
-  std::weak_ptr<const FcsFile> source;
-  std::shared_ptr<const Json> reply;  // copied out of the lock
-  std::size_t bytes = 0;
-};
-
-// An answer being computed: null when the computation failed.
-using Pending = std::shared_future<std::shared_ptr<const Json>>;
-struct InFlight {
-  std::weak_ptr<const FcsFile> source;
-  Pending answer;
-};
-
-struct ReplyTable {
-  std::list<Entry> order;  // least recent first
-  std::unordered_map<std::string, std::list<Entry>::iterator> index;
-  std::unordered_multimap<std::string, InFlight> computing;
-  std::size_t bytes = 0, limit = kReplyCacheLimit;
-
-  void erase(std::list<Entry>::iterator it) {
-    bytes -= it->bytes;
-    index.erase(it->key);
-    order.erase(it);
-  }
-  void trim() {
-    while (bytes > limit && !order.empty()) erase(order.begin());
-  }
-  void remove_path(const std::string& path) {
-    for (auto it = order.begin(); it != order.end();) {
-      auto next = std::next(it);
-      if (it->path == path) erase(it);
-      it = next;
-    }
-  }
-};
-
-Guarded<ReplyTable>& table() {
-  static Guarded<ReplyTable> t;
+LoadKeyedTable<Json>& table() {
+  static LoadKeyedTable<Json>& t = LoadKeyedTable<Json>::make(kReplyCacheLimit);
   return t;
 }
 std::atomic<std::size_t> g_hits{0}, g_computed{0};
-
-const bool g_listening = [] {
-  add_file_drop_listener([](const std::string& path) {
-    try {
-      table().with([&](ReplyTable& t) { t.remove_path(path); });
-    } catch (const PoisonError&) {
-    }
-  });
-  return true;
-}();
 
 // What a value takes in memory, about: its own slot, then what it owns.
 std::size_t json_bytes(const Json& v) {
@@ -78,10 +27,6 @@ std::size_t json_bytes(const Json& v) {
   if (v.is_object())
     for (auto it = v.begin(); it != v.end(); ++it) n += 64 + it.key().size() + json_bytes(it.value());
   return n;
-}
-
-std::size_t entry_bytes(const ReplyKey& key, const Json& reply) {
-  return 2 * key.str().size() + json_bytes(reply) + 128;
 }
 
 }  // namespace
@@ -193,99 +138,19 @@ Json cached_reply(const ReplyKey& key, const std::shared_ptr<const FcsFile>& fil
     return compute();
   };
   if (!key.cacheable() || !file) return run();
-
-  // A kept answer, one being computed, or the promise to compute it here.
-  std::shared_ptr<const Json> kept;
-  std::optional<Pending> wait;
-  std::promise<std::shared_ptr<const Json>> mine;
-  try {
-    table().with([&](ReplyTable& t) {
-      if (auto it = t.index.find(key.str()); it != t.index.end()) {
-        if (same_file_load(it->second->source, file)) {
-          t.order.splice(t.order.end(), t.order, it->second);
-          kept = it->second->reply;
-          return;
-        }
-        t.erase(it->second);  // another load of the path: never used again
-      }
-      auto [b, e] = t.computing.equal_range(key.str());
-      for (auto it = b; it != e; ++it)
-        if (same_file_load(it->second.source, file)) {
-          wait = it->second.answer;
-          return;
-        }
-      t.computing.emplace(key.str(), InFlight{file, mine.get_future().share()});
-    });
-  } catch (const PoisonError&) {
-    return run();
-  }
-  if (kept) {
-    ++g_hits;
-    return *kept;
-  }
-  if (wait) {
-    if (std::shared_ptr<const Json> answer = wait->get()) {
-      ++g_hits;
-      return *answer;
-    }
-    return run();
-  }
-
-  // Ours to compute; the in-flight mark goes whatever happens.
-  auto finish = [&](std::shared_ptr<const Json> reply) {
-    const std::size_t bytes = reply ? entry_bytes(key, *reply) : 0;
-    try {
-      table().with([&](ReplyTable& t) {
-        auto [b, e] = t.computing.equal_range(key.str());
-        for (auto it = b; it != e; ++it)
-          if (same_file_load(it->second.source, file)) {
-            t.computing.erase(it);
-            break;
-          }
-        if (!reply || bytes > t.limit / 8) return;
-        if (auto it = t.index.find(key.str()); it != t.index.end()) t.erase(it->second);
-        t.order.push_back(Entry{key.str(), key.path(), file, reply, bytes});
-        t.index.emplace(key.str(), std::prev(t.order.end()));
-        t.bytes += bytes;
-        t.trim();
-      });
-    } catch (const PoisonError&) {
-    }
-    mine.set_value(std::move(reply));
-  };
-  std::shared_ptr<const Json> reply;
-  try {
-    reply = std::make_shared<const Json>(run());
-  } catch (...) {
-    finish(nullptr);
-    throw;
-  }
-  finish(reply);
-  return *reply;
+  auto answer = table().get(
+      key.str(), key.path(), file, [&] { return std::make_shared<const Json>(run()); }, json_bytes);
+  if (!answer.computed) ++g_hits;
+  return *answer.value;
 }
 
-void set_reply_cache_limit(std::size_t bytes) {
-  table().with([&](ReplyTable& t) {
-    t.limit = bytes;
-    t.trim();
-  });
-}
+void set_reply_cache_limit(std::size_t bytes) { table().set_limit(bytes); }
 
-void clear_reply_cache() {
-  table().with([](ReplyTable& t) {
-    t.order.clear();
-    t.index.clear();
-    t.bytes = 0;
-  });
-}
+void clear_reply_cache() { table().clear(); }
 
-std::size_t reply_cache_bytes() {
-  return table().with([](ReplyTable& t) { return t.bytes; });
-}
+std::size_t reply_cache_bytes() { return table().bytes(); }
 
-std::size_t reply_cache_size() {
-  return table().with([](ReplyTable& t) { return t.order.size(); });
-}
+std::size_t reply_cache_size() { return table().size(); }
 
 std::size_t reply_cache_hits() { return g_hits.load(); }
 
