@@ -469,6 +469,49 @@ describe('the order a document is applied in', () => {
     await run;
   });
 
+  it("makes the shown file active once its counts are in, so its controls are first drawn with them", async () => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    const events = [];
+    target.setActive = (p) => {
+      events.push(`active ${p}`);
+      active = p;
+    };
+    const answers = new Map();
+    target.evaluateAllGates = (p) => {
+      events.push(`count ${p} (shown: ${active})`);
+      return new Promise((ok) => answers.set(p, ok));
+    };
+    target.afterPaint = async () => void events.push('paint');
+    target.restoreViews = () => void events.push('views');
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    const run = applyWorkspaceDocument({ version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs'], activeIndex: 1 }, gates: [gate] }, target);
+    await vi.waitFor(() => expect(events).toEqual(['count /d/b.fcs (shown: null)', 'views']));
+    // not shown while its counts are out, though the wait is far from over
+    await new Promise((ok) => setTimeout(ok, 20));
+    expect(active).toBe(null);
+    answers.get('/d/b.fcs')();
+    await vi.waitFor(() => expect(events).toEqual(['count /d/b.fcs (shown: null)', 'views', 'active /d/b.fcs', 'paint', 'count /d/a.fcs (shown: /d/b.fcs)']));
+    answers.get('/d/a.fcs')();
+    await run;
+  });
+
+  it.each([
+    ['counts that do not come', () => new Promise(() => {})],
+    ['counts that fail', () => Promise.reject(new Error('the back end could not be reached'))]
+  ])('shows the file all the same after %s', async (_, answer) => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    target.shownCountsWaitMs = 30;
+    target.evaluateAllGates = answer;
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    void applyWorkspaceDocument({ version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs'], activeIndex: 0 }, gates: [gate] }, { ...target, log: { error() {} } });
+    await vi.waitFor(() => expect(active).toBe('/d/a.fcs'), { timeout: 1000 });
+  });
+
   it.each([
     ['the document names no open file: the last one opened is shown', { paths: ['/d/a.fcs', '/d/b.fcs', '/d/missing.fcs'], activeIndex: 2 }, '/d/b.fcs'],
     ['the document names none at all', { paths: ['/d/a.fcs', '/d/b.fcs'] }, '/d/b.fcs']
