@@ -43,6 +43,8 @@ const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
 // without them (a first count of a large file reads its events).
 export const SHOWN_COUNTS_WAIT_MS = 250;
 
+const nextTask = () => new Promise((ok) => setTimeout(ok, 0));
+
 /** Resolves when `promise` settles or after `ms`, whichever comes first. */
 function within(promise, ms) {
   let timer;
@@ -203,7 +205,15 @@ export async function applyWorkspaceDocument(doc, target) {
       await firstCounts;
       await (target.afterPaint ?? afterPaint)();
     }
-    await Promise.all(paths.filter((p) => p !== first).map(evaluate));
+    // Each file's requests in a task of their own (a file's five cost the
+    // page several ms): input and frames are served between them.
+    const asked = [];
+    for (const p of paths.filter((q) => q !== first)) {
+      if (asked.length > 0) await nextTask();
+      // a file closed meanwhile is not counted
+      if (target.openPaths().includes(p)) asked.push(evaluate(p));
+    }
+    await Promise.all(asked);
   }
 
   if (missing.length > 0) {

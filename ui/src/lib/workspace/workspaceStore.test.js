@@ -497,6 +497,36 @@ describe('the order a document is applied in', () => {
     await run;
   });
 
+  it("asks for each other file's counts in a task of its own, and not for a file closed meanwhile", async () => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    const open = ['/d/a.fcs', '/d/b.fcs', '/d/c.fcs', '/d/d.fcs'];
+    target.openFiles = async () => open.map(() => null);
+    target.openPaths = () => open;
+    // a count of the tasks that have run, to tell which task each file was asked in
+    let turn = 0;
+    let ticking = true;
+    const tick = () => {
+      turn += 1;
+      if (ticking) setTimeout(tick, 0);
+    };
+    setTimeout(tick, 0);
+    const asked = [];
+    target.evaluateAllGates = async (p) => {
+      asked.push([p, turn]);
+      // the first other file's requests are sent: the page closes the third meanwhile
+      if (p === '/d/b.fcs') open.splice(open.indexOf('/d/c.fcs'), 1);
+    };
+    target.afterPaint = async () => {};
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    await applyWorkspaceDocument({ version: 2, files: { paths: [...open], activeIndex: 0 }, gates: [gate] }, target);
+    ticking = false;
+    expect(asked.map(([p]) => p)).toEqual(['/d/a.fcs', '/d/b.fcs', '/d/d.fcs']);
+    expect(asked[2][1]).toBeGreaterThan(asked[1][1]);
+  });
+
   it.each([
     ['counts that do not come', () => new Promise(() => {})],
     ['counts that fail', () => Promise.reject(new Error('the back end could not be reached'))]
