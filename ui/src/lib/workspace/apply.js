@@ -194,9 +194,11 @@ export async function applyWorkspaceDocument(doc, target) {
     );
   }
 
+  const shownBefore = target.activePath();
   if (firstCounts) await within(firstCounts, target.shownCountsWaitMs ?? SHOWN_COUNTS_WAIT_MS);
 
-  if (active !== null && active !== target.activePath()) target.setActive(active);
+  // a file the analyst chose while the counts were out stays shown
+  if (active !== null && active !== target.activePath() && target.activePath() === shownBefore) target.setActive(active);
 
   if (gates.length > 0) {
     // The other files' counts side by side, once the page has drawn the

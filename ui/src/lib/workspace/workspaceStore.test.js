@@ -527,6 +527,23 @@ describe('the order a document is applied in', () => {
     expect(asked[2][1]).toBeGreaterThan(asked[1][1]);
   });
 
+  it('keeps a file the analyst made active while the shown file waited for its counts', async () => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    let answer = () => {};
+    target.evaluateAllGates = (p) => (p === '/d/b.fcs' ? new Promise((ok) => (answer = ok)) : Promise.resolve());
+    target.afterPaint = async () => {};
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    const run = applyWorkspaceDocument({ version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs'], activeIndex: 1 }, gates: [gate] }, target);
+    await new Promise((ok) => setTimeout(ok, 10));
+    active = '/d/a.fcs';
+    answer();
+    await run;
+    expect(active).toBe('/d/a.fcs');
+  });
+
   it.each([
     ['counts that do not come', () => new Promise(() => {})],
     ['counts that fail', () => Promise.reject(new Error('the back end could not be reached'))]
