@@ -33,7 +33,8 @@ const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
  *   gives the saved channels of axes the files no longer have
  * @property {(section: any, activePath: string | null) => void} restoreStatsTable for the file about to be shown
  * @property {(name: string, paths: string[]) => void} createGroup
- * @property {(path: string) => Promise<void>} evaluateAllGates
+ * @property {(path: string, opts?: {after?: Promise<boolean>}) => Promise<void>} evaluateAllGates with `after`, asks
+ *   once it settles (nothing when it gives false), the pass counting as under way meanwhile
  * @property {() => Promise<void>} [afterPaint] resolves once the page has drawn the active file's counts
  * @property {number} [shownCountsWaitMs] the longest the shown file waits for its counts before it is made active
  * @property {{error: Function}} [log]
@@ -166,9 +167,9 @@ export async function applyWorkspaceDocument(doc, target) {
 
   if (isObject(doc.parameterAliases)) target.importAliases(doc.parameterAliases.fileAliases, doc.parameterAliases.templates);
 
-  const evaluate = async (p) => {
+  const evaluate = async (p, after) => {
     try {
-      await target.evaluateAllGates(p);
+      await (after ? target.evaluateAllGates(p, { after }) : target.evaluateAllGates(p));
     } catch (e) {
       log.error('Gate evaluation failed:', e);
     }
@@ -180,6 +181,24 @@ export async function applyWorkspaceDocument(doc, target) {
   const paths = open();
   const first = gates.length > 0 && active !== null && paths.includes(active) ? active : null;
   const firstCounts = first !== null ? evaluate(first) : null;
+  // The other files' passes are begun now and held until the shown counts
+  // are drawn, then let go one file per task (a file's five requests cost
+  // the page several ms: input and frames are served between them). Begun
+  // now, the page's settled-changes pass waits for them instead of asking
+  // the same counts beside them. A file closed meanwhile is not asked for.
+  /** @type {(v?: any) => void} */
+  let release = () => {};
+  const released = new Promise((ok) => (release = ok));
+  let turn = released;
+  const others =
+    gates.length > 0
+      ? paths
+          .filter((q) => q !== first)
+          .map((p, i) => {
+            turn = turn.then(() => (i > 0 ? nextTask() : undefined));
+            return evaluate(p, turn.then(() => target.openPaths().includes(p)));
+          })
+      : [];
 
   const lostAxes = target.restoreViews(doc.views, doc.plotView, active);
   if (Array.isArray(lostAxes) && lostAxes.length > 0) errors.push(t('workspace.persistence.axesNotKept', { channels: lostAxes.join(', ') }));
@@ -200,23 +219,14 @@ export async function applyWorkspaceDocument(doc, target) {
   // a file the analyst chose while the counts were out stays shown
   if (active !== null && active !== target.activePath() && target.activePath() === shownBefore) target.setActive(active);
 
-  if (gates.length > 0) {
-    // The other files' counts side by side, once the page has drawn the
-    // shown ones (asking for them is page work that would hold up that frame).
-    if (firstCounts) {
-      await firstCounts;
-      await (target.afterPaint ?? afterPaint)();
-    }
-    // Each file's requests in a task of their own (a file's five cost the
-    // page several ms): input and frames are served between them.
-    const asked = [];
-    for (const p of paths.filter((q) => q !== first)) {
-      if (asked.length > 0) await nextTask();
-      // a file closed meanwhile is not counted
-      if (target.openPaths().includes(p)) asked.push(evaluate(p));
-    }
-    await Promise.all(asked);
+  // The other files' counts once the page has drawn the shown ones (asking
+  // for them is page work that would hold up that frame).
+  if (firstCounts) {
+    await firstCounts;
+    await (target.afterPaint ?? afterPaint)();
   }
+  release();
+  await Promise.all(others);
 
   if (missing.length > 0) {
     errors.push(

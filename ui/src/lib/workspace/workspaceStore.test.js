@@ -441,7 +441,8 @@ describe('the order a document is applied in', () => {
     target.setActive = (p) => (active = p);
     const asked = [];
     const answers = new Map();
-    target.evaluateAllGates = (p) => {
+    target.evaluateAllGates = async (p, o) => {
+      if (o?.after && (await o.after) === false) return;
       asked.push(p);
       return new Promise((ok) => answers.set(p, ok));
     };
@@ -479,7 +480,8 @@ describe('the order a document is applied in', () => {
       active = p;
     };
     const answers = new Map();
-    target.evaluateAllGates = (p) => {
+    target.evaluateAllGates = async (p, o) => {
+      if (o?.after && (await o.after) === false) return;
       events.push(`count ${p} (shown: ${active})`);
       return new Promise((ok) => answers.set(p, ok));
     };
@@ -495,6 +497,22 @@ describe('the order a document is applied in', () => {
     await vi.waitFor(() => expect(events).toEqual(['count /d/b.fcs (shown: null)', 'views', 'active /d/b.fcs', 'paint', 'count /d/a.fcs (shown: /d/b.fcs)']));
     answers.get('/d/a.fcs')();
     await run;
+  });
+
+  it("begins the other files' passes, held back, before the shown file's counts are in", async () => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    const begun = [];
+    target.evaluateAllGates = (p, o) => {
+      begun.push([p, !!o?.after]);
+      return p === '/d/b.fcs' ? new Promise(() => {}) : Promise.resolve();
+    };
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    void applyWorkspaceDocument({ version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs', '/d/c.fcs'], activeIndex: 1 }, gates: [gate] }, target);
+    await vi.waitFor(() => expect(begun).toEqual([['/d/b.fcs', false], ['/d/a.fcs', true], ['/d/c.fcs', true]]));
+    expect(active).toBe(null);
   });
 
   it("asks for each other file's counts in a task of its own, and not for a file closed meanwhile", async () => {
@@ -514,7 +532,8 @@ describe('the order a document is applied in', () => {
     };
     setTimeout(tick, 0);
     const asked = [];
-    target.evaluateAllGates = async (p) => {
+    target.evaluateAllGates = async (p, o) => {
+      if (o?.after && (await o.after) === false) return;
       asked.push([p, turn]);
       // the first other file's requests are sent: the page closes the third meanwhile
       if (p === '/d/b.fcs') open.splice(open.indexOf('/d/c.fcs'), 1);
@@ -606,7 +625,8 @@ describe('opening a workspace with gates', () => {
     target.activePath = () => active;
     const events = [];
     const held = [];
-    target.evaluateAllGates = (p) => {
+    target.evaluateAllGates = async (p, o) => {
+      if (o?.after && (await o.after) === false) return;
       events.push(`start ${p}`);
       return new Promise((ok) =>
         held.push(() => {
