@@ -400,6 +400,8 @@ await until('lastCounted')
     let counts = [];
     const shownMs = [];
     const settledMs = [];
+    const shownFrameMs = [];
+    const settledFrameMs = [];
     // Opened as soon as the page shows, then (the shown figure only) once it has settled, as after a click on the start page.
     for (let r = 0; r < 2 * Math.min(RUNS, 3); r++) {
       const settled = r % 2 === 1;
@@ -409,14 +411,29 @@ await until('lastCounted')
       if (settled) await fresh.page.waitForTimeout(2000);
       await fresh.page.evaluate(() => (window.__T0__ = performance.now()));
       fresh.page.evaluate((p) => window.__QUARIVENT_PAGE_STORES__.workspace.openWorkspacePath(p), wsPath).catch(() => {});
+      // Two clocks: the frame in which the state first holds (as every other
+      // row), and the page's next free moment after it, when this script's
+      // next call runs there (what these rows recorded until now).
       const waitFor = async (name, arg) => {
-        await fresh.page.waitForFunction(([n, a]) => window.__BENCH__[n](a), [name, arg], { timeout: 120000, polling: 'raf' });
-        return fresh.page.evaluate(() => performance.now() - window.__T0__);
+        await fresh.page.waitForFunction(
+          ([n, a]) => {
+            const ok = window.__BENCH__[n](a);
+            if (ok && window.__AT__ == null) window.__AT__ = performance.now();
+            return ok;
+          },
+          [name, arg],
+          { timeout: 120000, polling: 'raf' }
+        );
+        return fresh.page.evaluate(() => {
+          const at = window.__AT__ - window.__T0__;
+          window.__AT__ = null;
+          return { frame: at, free: performance.now() - window.__T0__ };
+        });
       };
-      const listedAt = await waitFor('listed', all);
+      const listedAt = (await waitFor('listed', all)).free;
       const shownAt = await waitFor('activeCounted');
-      if (settled) settledMs.push(shownAt);
-      else listedMs.push(listedAt), shownMs.push(shownAt);
+      if (settled) settledMs.push(shownAt.free), settledFrameMs.push(shownAt.frame);
+      else listedMs.push(listedAt), shownMs.push(shownAt.free), shownFrameMs.push(shownAt.frame);
       if (r === 0) {
         // Every file's counts once all are in: the figures before and after a change must agree.
         counts = await fresh.page.waitForFunction(
@@ -437,6 +454,8 @@ await until('lastCounted')
     record('open a workspace of 6 files and 5 gates → listed', 1500, listedMs);
     record('open a workspace of 6 files and 5 gates → the active file\'s counts shown', 400, shownMs);
     record('… the same, opened 2 s after the page showed', 400, settledMs);
+    record('… counts shown, the frame they are first in', 400, shownFrameMs);
+    record('… the same, opened 2 s after the page showed', 400, settledFrameMs);
   }
 
   if (tracing) await browser.stopTracing();

@@ -640,8 +640,15 @@ export class GateStore {
   // path → the evaluateAllGates pass under way for it
   #passes = new Map();
 
-  async evaluateAllGates(path) {
-    const pass = this.#evaluateAll(path);
+  /**
+   * Counts every gate on `path`. With `after`, the pass waits for it before
+   * asking (and asks nothing when it gives false), and counts as under way
+   * meanwhile: the settled-changes pass waits for it instead of asking.
+   * @param {string} path
+   * @param {{after?: Promise<boolean | void>}} [opts]
+   */
+  async evaluateAllGates(path, { after } = {}) {
+    const pass = after ? after.then((go) => (go === false ? undefined : this.#evaluateAll(path))) : this.#evaluateAll(path);
     this.#passes.set(path, pass);
     try {
       await pass;

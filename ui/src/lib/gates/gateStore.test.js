@@ -254,6 +254,28 @@ describe('evaluation', () => {
     expect(store.isEvaluating).toBe(false);
     expect([a, b, c].map((g) => store.getGateResult(g, '/a.fcs')?.count)).toEqual([1, 2, 3]);
   });
+  it.each([
+    ['let go', true, 2],
+    ['called off (its file closed)', false, 0]
+  ])('a pass held back is under way: the settled-changes pass asks nothing beside it; %s, it asks its gates once', async (_, go, calls) => {
+    const invoke = vi.fn(async (cmd, args) => ({ count: args.gate.min, total: 10 }));
+    const { store } = makeStore({ invoke });
+    store.addGate(range(2, 1));
+    store.addGate(range(3, 2));
+    let letGo = (v) => void v;
+    const held = store.evaluateAllGates('/a.fcs', { after: new Promise((ok) => (letGo = ok)) });
+    const missing = store.evaluateMissing(['/a.fcs']);
+    await new Promise((r) => setTimeout(r, 10));
+    expect(invoke).toHaveBeenCalledTimes(0);
+    letGo(go);
+    await held;
+    expect(invoke).toHaveBeenCalledTimes(calls);
+    if (go) {
+      // nothing left without an answer: the settled-changes pass asks nothing more
+      await missing;
+      expect(invoke).toHaveBeenCalledTimes(2);
+    }
+  });
   it('a pass asked for directly, as a workspace asks its counts, is not asked again beside it; what it left is counted after it', async () => {
     const waiting = [];
     const invoke = vi.fn((cmd, args) => new Promise((r) => waiting.push(() => r({ count: args.gate.min, total: 10 }))));

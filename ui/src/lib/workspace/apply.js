@@ -33,10 +33,24 @@ const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
  *   gives the saved channels of axes the files no longer have
  * @property {(section: any, activePath: string | null) => void} restoreStatsTable for the file about to be shown
  * @property {(name: string, paths: string[]) => void} createGroup
- * @property {(path: string) => Promise<void>} evaluateAllGates
+ * @property {(path: string, opts?: {after?: Promise<boolean>}) => Promise<void>} evaluateAllGates with `after`, asks
+ *   once it settles (nothing when it gives false), the pass counting as under way meanwhile
  * @property {() => Promise<void>} [afterPaint] resolves once the page has drawn the active file's counts
+ * @property {number} [shownCountsWaitMs] the longest the shown file waits for its counts before it is made active
  * @property {{error: Function}} [log]
  */
+
+// How long a workspace's shown file waits for its counts before it is shown
+// without them (a first count of a large file reads its events).
+export const SHOWN_COUNTS_WAIT_MS = 250;
+
+const nextTask = () => new Promise((ok) => setTimeout(ok, 0));
+
+/** Resolves when `promise` settles or after `ms`, whichever comes first. */
+function within(promise, ms) {
+  let timer;
+  return Promise.race([promise, new Promise((ok) => (timer = setTimeout(ok, ms)))]).finally(() => clearTimeout(timer));
+}
 
 /** Resolves once the page has drawn a frame (at once where nothing draws). */
 export function afterPaint() {
@@ -142,8 +156,8 @@ export async function applyWorkspaceDocument(doc, target) {
   target.ensureCompensationDefaults();
   target.activateCompensation(active);
 
-  // From here on nothing waits: the page draws the restored gates, views and
-  // active file once, after the active file's counts have been asked for.
+  // The page draws the restored gates, views and active file once, after
+  // the active file's counts have been asked for.
   const known = (g) => isObject(g.gate) && GATE_TYPES.includes(g.gate.type);
   const records = doc.gates.filter(isObject);
   const heldGates = records.filter((g) => !known(g));
@@ -152,6 +166,39 @@ export async function applyWorkspaceDocument(doc, target) {
   target.clearHistory();
 
   if (isObject(doc.parameterAliases)) target.importAliases(doc.parameterAliases.fileAliases, doc.parameterAliases.templates);
+
+  const evaluate = async (p, after) => {
+    try {
+      await (after ? target.evaluateAllGates(p, { after }) : target.evaluateAllGates(p));
+    } catch (e) {
+      log.error('Gate evaluation failed:', e);
+    }
+  };
+  // The shown file's counts are asked for before anything of it is built,
+  // and the file is made active once they are in (or have taken too long):
+  // the frame that first shows its controls shows its counts, instead of
+  // their answers waiting behind the building of the controls and the plot.
+  const paths = open();
+  const first = gates.length > 0 && active !== null && paths.includes(active) ? active : null;
+  const firstCounts = first !== null ? evaluate(first) : null;
+  // The other files' passes are begun now and held until the shown counts
+  // are drawn, then let go one file per task (a file's five requests cost
+  // the page several ms: input and frames are served between them). Begun
+  // now, the page's settled-changes pass waits for them instead of asking
+  // the same counts beside them. A file closed meanwhile is not asked for.
+  /** @type {(v?: any) => void} */
+  let release = () => {};
+  const released = new Promise((ok) => (release = ok));
+  let turn = released;
+  const others =
+    gates.length > 0
+      ? paths
+          .filter((q) => q !== first)
+          .map((p, i) => {
+            turn = turn.then(() => (i > 0 ? nextTask() : undefined));
+            return evaluate(p, turn.then(() => target.openPaths().includes(p)));
+          })
+      : [];
 
   const lostAxes = target.restoreViews(doc.views, doc.plotView, active);
   if (Array.isArray(lostAxes) && lostAxes.length > 0) errors.push(t('workspace.persistence.axesNotKept', { channels: lostAxes.join(', ') }));
@@ -166,27 +213,20 @@ export async function applyWorkspaceDocument(doc, target) {
     );
   }
 
-  if (active !== null && active !== target.activePath()) target.setActive(active);
+  const shownBefore = target.activePath();
+  if (firstCounts) await within(firstCounts, target.shownCountsWaitMs ?? SHOWN_COUNTS_WAIT_MS);
 
-  if (gates.length > 0) {
-    const evaluate = async (p) => {
-      try {
-        await target.evaluateAllGates(p);
-      } catch (e) {
-        log.error('Gate evaluation failed:', e);
-      }
-    };
-    // The active file's counts are the ones on screen: first, then the other
-    // files' side by side, once the page has drawn the first ones (asking for
-    // them is page work that would hold up that frame).
-    const first = target.activePath();
-    const paths = open();
-    if (first !== null && paths.includes(first)) {
-      await evaluate(first);
-      await (target.afterPaint ?? afterPaint)();
-    }
-    await Promise.all(paths.filter((p) => p !== first).map(evaluate));
+  // a file the analyst chose while the counts were out stays shown
+  if (active !== null && active !== target.activePath() && target.activePath() === shownBefore) target.setActive(active);
+
+  // The other files' counts once the page has drawn the shown ones (asking
+  // for them is page work that would hold up that frame).
+  if (firstCounts) {
+    await firstCounts;
+    await (target.afterPaint ?? afterPaint)();
   }
+  release();
+  await Promise.all(others);
 
   if (missing.length > 0) {
     errors.push(

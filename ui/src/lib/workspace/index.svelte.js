@@ -139,8 +139,8 @@ const target = {
       paths.map((p) => entryOf(p)?.id).filter(Boolean)
     );
   },
-  evaluateAllGates: async (p) => {
-    await pageStores.gates?.evaluateAllGates?.(p);
+  evaluateAllGates: async (p, opts) => {
+    await pageStores.gates?.evaluateAllGates?.(p, opts);
   }
 };
 

@@ -441,7 +441,8 @@ describe('the order a document is applied in', () => {
     target.setActive = (p) => (active = p);
     const asked = [];
     const answers = new Map();
-    target.evaluateAllGates = (p) => {
+    target.evaluateAllGates = async (p, o) => {
+      if (o?.after && (await o.after) === false) return;
       asked.push(p);
       return new Promise((ok) => answers.set(p, ok));
     };
@@ -467,6 +468,114 @@ describe('the order a document is applied in', () => {
     expect(done).toBe(false);
     answers.get('/d/c.fcs')();
     await run;
+  });
+
+  it("makes the shown file active once its counts are in, so its controls are first drawn with them", async () => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    const events = [];
+    target.setActive = (p) => {
+      events.push(`active ${p}`);
+      active = p;
+    };
+    const answers = new Map();
+    target.evaluateAllGates = async (p, o) => {
+      if (o?.after && (await o.after) === false) return;
+      events.push(`count ${p} (shown: ${active})`);
+      return new Promise((ok) => answers.set(p, ok));
+    };
+    target.afterPaint = async () => void events.push('paint');
+    target.restoreViews = () => void events.push('views');
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    const run = applyWorkspaceDocument({ version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs'], activeIndex: 1 }, gates: [gate] }, target);
+    await vi.waitFor(() => expect(events).toEqual(['count /d/b.fcs (shown: null)', 'views']));
+    // not shown while its counts are out, though the wait is far from over
+    await new Promise((ok) => setTimeout(ok, 20));
+    expect(active).toBe(null);
+    answers.get('/d/b.fcs')();
+    await vi.waitFor(() => expect(events).toEqual(['count /d/b.fcs (shown: null)', 'views', 'active /d/b.fcs', 'paint', 'count /d/a.fcs (shown: /d/b.fcs)']));
+    answers.get('/d/a.fcs')();
+    await run;
+  });
+
+  it("begins the other files' passes, held back, before the shown file's counts are in", async () => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    const begun = [];
+    target.evaluateAllGates = (p, o) => {
+      begun.push([p, !!o?.after]);
+      return p === '/d/b.fcs' ? new Promise(() => {}) : Promise.resolve();
+    };
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    void applyWorkspaceDocument({ version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs', '/d/c.fcs'], activeIndex: 1 }, gates: [gate] }, target);
+    await vi.waitFor(() => expect(begun).toEqual([['/d/b.fcs', false], ['/d/a.fcs', true], ['/d/c.fcs', true]]));
+    expect(active).toBe(null);
+  });
+
+  it("asks for each other file's counts in a task of its own, and not for a file closed meanwhile", async () => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    const open = ['/d/a.fcs', '/d/b.fcs', '/d/c.fcs', '/d/d.fcs'];
+    target.openFiles = async () => open.map(() => null);
+    target.openPaths = () => open;
+    // a count of the tasks that have run, to tell which task each file was asked in
+    let turn = 0;
+    let ticking = true;
+    const tick = () => {
+      turn += 1;
+      if (ticking) setTimeout(tick, 0);
+    };
+    setTimeout(tick, 0);
+    const asked = [];
+    target.evaluateAllGates = async (p, o) => {
+      if (o?.after && (await o.after) === false) return;
+      asked.push([p, turn]);
+      // the first other file's requests are sent: the page closes the third meanwhile
+      if (p === '/d/b.fcs') open.splice(open.indexOf('/d/c.fcs'), 1);
+    };
+    target.afterPaint = async () => {};
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    await applyWorkspaceDocument({ version: 2, files: { paths: [...open], activeIndex: 0 }, gates: [gate] }, target);
+    ticking = false;
+    expect(asked.map(([p]) => p)).toEqual(['/d/a.fcs', '/d/b.fcs', '/d/d.fcs']);
+    expect(asked[2][1]).toBeGreaterThan(asked[1][1]);
+  });
+
+  it('keeps a file the analyst made active while the shown file waited for its counts', async () => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    let answer = () => {};
+    target.evaluateAllGates = (p) => (p === '/d/b.fcs' ? new Promise((ok) => (answer = ok)) : Promise.resolve());
+    target.afterPaint = async () => {};
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    const run = applyWorkspaceDocument({ version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs'], activeIndex: 1 }, gates: [gate] }, target);
+    await new Promise((ok) => setTimeout(ok, 10));
+    active = '/d/a.fcs';
+    answer();
+    await run;
+    expect(active).toBe('/d/a.fcs');
+  });
+
+  it.each([
+    ['counts that do not come', () => new Promise(() => {})],
+    ['counts that fail', () => Promise.reject(new Error('the back end could not be reached'))]
+  ])('shows the file all the same after %s', async (_, answer) => {
+    const { target } = setup();
+    let active = null;
+    target.activePath = () => active;
+    target.setActive = (p) => (active = p);
+    target.shownCountsWaitMs = 30;
+    target.evaluateAllGates = answer;
+    const gate = { id: 'g1', name: 'R', parentId: null, gate: { type: 'range', param_index: 0, min: 0, max: 1 } };
+    void applyWorkspaceDocument({ version: 2, files: { paths: ['/d/a.fcs', '/d/b.fcs'], activeIndex: 0 }, gates: [gate] }, { ...target, log: { error() {} } });
+    await vi.waitFor(() => expect(active).toBe('/d/a.fcs'), { timeout: 1000 });
   });
 
   it.each([
@@ -516,7 +625,8 @@ describe('opening a workspace with gates', () => {
     target.activePath = () => active;
     const events = [];
     const held = [];
-    target.evaluateAllGates = (p) => {
+    target.evaluateAllGates = async (p, o) => {
+      if (o?.after && (await o.after) === false) return;
       events.push(`start ${p}`);
       return new Promise((ok) =>
         held.push(() => {
