@@ -7,6 +7,8 @@
 // the browser's processes and the back end spent from the OK to that frame:
 // with software graphics the graphics process's share is what the page's
 // frames cost, and it shares the processors with the page and the back end.
+// "Two frames later" is when the page begins its second frame after that one,
+// which waits for the graphics process to draw the plot.
 // Run by hand on a quiet machine (it judges nothing):
 //   node bench/page_first_plot.mjs                (starts build/quarivent --serve)
 //   QUARIVENT_BIN=/path/to/quarivent BENCH_RUNS=8 node bench/page_first_plot.mjs
@@ -93,6 +95,7 @@ const hooks = () => {
 
 const browser = await launchBrowser({ webgl: true });
 const times = [];
+const shown = [];
 const cpu = [];
 try {
   for (let r = 0; r < RUNS; r++) {
@@ -121,13 +124,16 @@ try {
       null,
       { timeout: 60000, polling: 'raf' }
     );
-    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => ok())));
+    // The page's next frames wait for the graphics process to draw the
+    // plot's: the second one after starts once that frame is on its way.
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(() => ok((window.__T2__ = performance.now()))))));
     const after = processorTimes();
-    const run = await page.evaluate(() => ({ ms: window.__T1__ - window.__T0__, frames: window.__QUARIVENT_PLOTS__.panels[0].frames() }));
+    const run = await page.evaluate(() => ({ ms: window.__T1__ - window.__T0__, shown: window.__T2__ - window.__T0__, frames: window.__QUARIVENT_PLOTS__.panels[0].frames() }));
     if (trace) await browser.stopTracing();
     times.push(run.ms);
+    shown.push(run.shown);
     if (before && after) cpu.push(Object.fromEntries(Object.keys(after).map((k) => [k, after[k] - (before[k] ?? 0)])));
-    console.log(`run ${r + 1}: first plot ${run.ms.toFixed(0)} ms, plot frames drawn ${run.frames}`);
+    console.log(`run ${r + 1}: first plot ${run.ms.toFixed(0)} ms, two frames later ${run.shown.toFixed(0)} ms, plot frames drawn ${run.frames}`);
     await context.close();
     rmSync(path, { force: true });
   }
@@ -138,6 +144,8 @@ try {
 }
 const sorted = [...times].sort((a, b) => a - b);
 console.log(`first plot after choosing a 1M × 30 file: median ${sorted[Math.floor(sorted.length / 2)].toFixed(0)} ms (goal ≤ 300 ms) [${times.map((m) => m.toFixed(0)).join(', ')}]`);
+const later = [...shown].sort((a, b) => a - b);
+console.log(`  two frames later: median ${later[Math.floor(later.length / 2)].toFixed(0)} ms [${shown.map((m) => m.toFixed(0)).join(', ')}]`);
 for (const kind of [...new Set(cpu.flatMap(Object.keys))].sort().filter((k) => cpu.some((c) => (c[k] ?? 0) >= 50))) {
   console.log(`  processor time of ${kind} from the OK to that frame, ms: ${cpu.map((c) => (c[kind] ?? 0).toFixed(0)).join(', ')}`);
 }
