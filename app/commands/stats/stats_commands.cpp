@@ -31,7 +31,8 @@ std::uint64_t count_set(const EventMask& m) {
 std::uint64_t count_both(const EventMask& a, const EventMask& b) {
   const std::size_t n = std::min(a.size(), b.size());
   std::uint64_t c = 0;
-  for (std::size_t i = 0; i < n; ++i) c += (a[i] != 0) & (b[i] != 0);
+  for (std::size_t i = 0; i < n; ++i)
+    c += static_cast<std::uint64_t>(a[i] != 0) & static_cast<std::uint64_t>(b[i] != 0);
   return c;
 }
 
