@@ -11,11 +11,13 @@
 #include "app/session/reply_cache.hpp"
 #include "core/compensation/matrix.hpp"
 #include "tests/app/commands/plots/plot_test_support.hpp"
+#include "tests/app/session/count_inputs.hpp"
 
 namespace qv {
 namespace {
 
 using namespace plot_test;
+using namespace count_inputs;
 
 // 600 events: FSC-A = i, FL1-A = 10 i + shift, FL2-A = 2000 − 3 i + (i % 7);
 // FL2-A spills from FL1-A, so a matrix edit moves the compensated FL2-A and
@@ -31,33 +33,12 @@ void write_file(const std::string& path, double shift) {
   test::write_fcs(path, s);
 }
 
-Json range(std::size_t p, double lo, double hi) {
-  return Json{{"type", "range"}, {"param_index", p}, {"min", lo}, {"max", hi}};
-}
-
 std::optional<SpilloverArgs> matrix(std::optional<double> spill) {
   if (!spill) return std::nullopt;
   return SpilloverArgs{{"FL1-A", "FL2-A"}, {1.0, *spill, 0.0, 1.0}};
 }
 
-Json with_matrix(Json args, std::optional<double> spill) {
-  if (spill) {
-    args["spilloverChannels"] = Json::array({"FL1-A", "FL2-A"});
-    args["spilloverValues"] = Json::array({1.0, *spill, 0.0, 1.0});
-  }
-  return args;
-}
-
-struct Inputs {
-  Json gate, parent;
-  std::optional<double> spill;
-};
-
-// The counts as the page asks them: the gate under its parent, and a batch
-// of the parent and the gate inside it.
-Json eval_args(const std::string& path, const Inputs& in) {
-  return with_matrix(Json{{"path", path}, {"gate", in.gate}, {"parentGate", in.parent}}, in.spill);
-}
+// The batch as the page asks it: the parent and the gate inside it.
 Json batch_args(const std::string& path, const Inputs& in) {
   Json requests = Json::array();
   requests.push_back(

@@ -13,11 +13,13 @@
 #include "app/session/label_store.hpp"
 #include "app/session/population.hpp"
 #include "tests/app/commands/plots/plot_test_support.hpp"
+#include "tests/app/session/count_inputs.hpp"
 
 namespace qv {
 namespace {
 
 using namespace plot_test;
+using namespace count_inputs;
 
 // 400 events: FSC-A = i, FL1-A = 10 i + shift, FL2-A = 2000 − 3 i; FL2-A
 // spills from FL1-A, so a matrix edit moves the compensated FL2-A.
@@ -30,28 +32,6 @@ void write_file(const std::string& path, double shift) {
     s.events.push_back({d, 10 * d + shift, 2000 - 3 * d});
   }
   test::write_fcs(path, s);
-}
-
-Json range(std::size_t p, double lo, double hi) {
-  return Json{{"type", "range"}, {"param_index", p}, {"min", lo}, {"max", hi}};
-}
-
-Json with_matrix(Json args, std::optional<double> spill) {
-  if (spill) {
-    args["spilloverChannels"] = Json::array({"FL1-A", "FL2-A"});
-    args["spilloverValues"] = Json::array({1.0, *spill, 0.0, 1.0});
-  }
-  return args;
-}
-
-// One state of the page's inputs: the gate, its parent, the matrix.
-struct Inputs {
-  Json gate, parent;
-  std::optional<double> spill;
-};
-
-Json eval_args(const std::string& path, const Inputs& in) {
-  return with_matrix(Json{{"path", path}, {"gate", in.gate}, {"parentGate", in.parent}}, in.spill);
 }
 
 Json batch_args(const std::string& path, const Inputs& in) {
