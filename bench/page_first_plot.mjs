@@ -15,11 +15,10 @@
 //   BENCH_IDLE_MS=0                              (the file chosen as soon as the page shows; 1500 ms by default)
 //   BENCH_TRACE=trace.json                        (a Chromium trace of the last run, with paint,
 //                                                   raster and graphics-process events)
-import { spawn } from 'node:child_process';
 import { copyFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { choosePaths, launchBrowser, openPage, root } from '../tests/e2e/harness.mjs';
+import { choosePaths, launchBrowser, openPage, root, startServer } from '../tests/e2e/harness.mjs';
 import { writeBigFcs } from './page_files.mjs';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 8);
@@ -27,18 +26,8 @@ const work = mkdtempSync(join(tmpdir(), 'quarivent-first-plot-'));
 const big = join(work, 'bench_1M_30.fcs');
 writeBigFcs(big, 1_000_000);
 
-const bin = process.env.QUARIVENT_BIN ?? join(root, 'build', 'quarivent');
-const child = spawn(bin, ['--serve'], { env: { ...process.env, QUARIVENT_DATA_DIR: join(work, 'data') }, stdio: ['ignore', 'pipe', 'pipe'] });
-let out = '';
-child.stdout.on('data', (d) => (out += d));
-child.stderr.on('data', (d) => (out += d));
-const url = await new Promise((ok, fail) => {
-  const timer = setInterval(() => {
-    const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-    if (m) ok((clearInterval(timer), m[0]));
-  }, 50);
-  child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
-});
+const server = await startServer('first-plot', { dataDir: join(work, 'data'), program: process.env.QUARIVENT_BIN ?? join(root, 'build', 'quarivent') });
+const url = server.url;
 
 // Processor time (ms) of this script's descendants, by kind: the back end and
 // each kind of browser process ('gpu-process', 'renderer', ...).
@@ -71,7 +60,7 @@ function processorTimes() {
     let kind = 'other';
     try {
       const cmd = readFileSync(`/proc/${p}/cmdline`, 'utf8');
-      kind = String(child.pid) === p ? 'back end' : (/--type=([a-z-]+)/.exec(cmd)?.[1] ?? 'browser');
+      kind = String(server.pid) === p ? 'back end' : (/--type=([a-z-]+)/.exec(cmd)?.[1] ?? 'browser');
     } catch {
       continue;
     }
@@ -139,7 +128,7 @@ try {
   }
 } finally {
   await browser.close();
-  child.kill('SIGTERM');
+  server.stop();
   rmSync(work, { recursive: true, force: true });
 }
 const sorted = [...times].sort((a, b) => a - b);

@@ -45,11 +45,12 @@ function fail(why) {
  * as does one that sets `env` for it; `args` are added after --serve.
  * `launcher` runs the program through another one (its words come first,
  * then the program and its arguments), e.g. inside a private session bus.
+ * `program` stands in for build/quarivent; `pid` is the started process's.
  */
-export async function startServer(name, { dataDir: ownDir, env = null, args = [], launcher = [] } = {}) {
+export async function startServer(name, { dataDir: ownDir, env = null, args = [], launcher = [], program: bin = join(root, 'build', 'quarivent') } = {}) {
   if (process.env.QUARIVENT_E2E_URL && !ownDir && !env && launcher.length === 0) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
   const dataDir = ownDir ?? mkdtempSync(join(tmpdir(), `quarivent-${name}-e2e-`));
-  const program = [...launcher, join(root, 'build', 'quarivent'), '--serve', ...args];
+  const program = [...launcher, bin, '--serve', ...args];
   const child = spawn(program[0], program.slice(1), {
     env: { ...process.env, ...(env ?? {}), QUARIVENT_DATA_DIR: dataDir },
     stdio: ['ignore', 'pipe', 'pipe'],
@@ -73,6 +74,7 @@ export async function startServer(name, { dataDir: ownDir, env = null, args = []
   });
   return {
     url,
+    pid: child.pid,
     stop: () => {
       if (launcher.length > 0) {
         try {
