@@ -1,10 +1,10 @@
 // Values kept per load of a file under an exact key, least recently used out
-// past a byte limit: the table behind the reply cache and the shared gate
-// masks. An entry serves only the load it was computed from (a file read
-// again, replaced or evicted misses), and the file cache's drop notice takes
-// a path's entries with it. A request whose key is being computed waits for
-// that answer rather than computing it again; a failed computation keeps
-// nothing, and its waiters compute on their own.
+// past a byte limit: the table behind the reply cache, the shared gate masks
+// and the axis ranges. An entry serves only the load it was computed from (a
+// file read again, replaced or evicted misses), and the file cache's drop
+// notice takes a path's entries with it. A request whose key is being
+// computed waits for that answer rather than computing it again; a failed
+// computation keeps nothing, and its waiters compute on their own.
 #pragma once
 
 #include <cstddef>
@@ -37,12 +37,7 @@ class LoadKeyedTable {
   // drop notice while the process ends.
   static LoadKeyedTable& make(std::size_t limit) {
     auto* t = new LoadKeyedTable(limit);
-    add_file_drop_listener([t](const std::string& path) {
-      try {
-        t->state_.with([&](State& s) { s.remove_path(path); });
-      } catch (const PoisonError&) {
-      }
-    });
+    add_file_drop_listener([t](const std::string& path) { t->remove_path(path); });
     return *t;
   }
 
@@ -115,6 +110,13 @@ class LoadKeyedTable {
     return {std::move(value), true};
   }
 
+  // Every entry of `path`, whichever load it came from.
+  void remove_path(const std::string& path) {
+    try {
+      state_.with([&](State& s) { s.remove_path(path); });
+    } catch (const PoisonError&) {
+    }
+  }
   void set_limit(std::size_t limit) {
     state_.with([&](State& s) {
       s.limit = limit;

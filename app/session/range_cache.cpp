@@ -1,41 +1,15 @@
 #include "app/session/range_cache.hpp"
 
 #include <atomic>
-#include <list>
-#include <unordered_map>
 
-#include "app/session/file_cache.hpp"
-#include "core/sync.hpp"
+#include "app/session/load_keyed_table.hpp"
 
 namespace qv {
 
 namespace {
 
-struct Entry {
-  std::string key;  // path, then the population and column
-  std::string path;
-  std::weak_ptr<const FcsFile> source;
-  AxisRange range;
-};
-
-struct RangeTable {
-  std::list<Entry> order;  // least recent first
-  std::unordered_map<std::string, std::list<Entry>::iterator> index;
-
-  void remove_path(const std::string& path) {
-    for (auto it = order.begin(); it != order.end();) {
-      if (it->path == path) {
-        index.erase(it->key);
-        it = order.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-};
-
-Guarded<RangeTable>& table() {
-  static Guarded<RangeTable> t;
+LoadKeyedTable<AxisRange>& table() {
+  static LoadKeyedTable<AxisRange>& t = LoadKeyedTable<AxisRange>::make(kRangeCacheLimit);
   return t;
 }
 std::atomic<std::size_t> g_computed{0};
@@ -48,11 +22,6 @@ bool reads_labels(const GateSpec& g) {
       if (reads_labels(o)) return true;
   return false;
 }
-
-const bool g_listening = [] {
-  add_file_drop_listener([](const std::string& path) { remove_ranges_for_path(path); });
-  return true;
-}();
 
 }  // namespace
 
@@ -72,40 +41,14 @@ RangeScope range_scope(const std::string& path, std::shared_ptr<const FcsFile> f
 
 namespace {
 
-// The table's value for `key` in `scope`'s load, or `compute()` stored there.
+// The table's value for `key` in `scope`'s load, or `compute()` kept there.
 template <typename Compute>
 AxisRange cached_value(const RangeScope& scope, const std::string& key, Compute compute) {
-  try {
-    auto hit = table().with([&](RangeTable& t) -> std::optional<AxisRange> {
-      auto it = t.index.find(key);
-      if (it == t.index.end() || !same_file_load(it->second->source, scope.file)) return std::nullopt;
-      t.order.splice(t.order.end(), t.order, it->second);
-      return it->second->range;
-    });
-    if (hit) return *hit;
-  } catch (const PoisonError&) {
-    // A poisoned table: compute without it.
-    return compute();
-  }
-  const AxisRange r = compute();
-  try {
-    table().with([&](RangeTable& t) {
-      auto it = t.index.find(key);
-      if (it != t.index.end()) {
-        it->second->source = scope.file;
-        it->second->range = r;
-        return;
-      }
-      t.order.push_back(Entry{key, scope.path, scope.file, r});
-      t.index.emplace(key, std::prev(t.order.end()));
-      while (t.order.size() > kRangeCacheCapacity) {
-        t.index.erase(t.order.front().key);
-        t.order.pop_front();
-      }
-    });
-  } catch (const PoisonError&) {
-  }
-  return r;
+  return *table()
+              .get(
+                  key, scope.path, scope.file, [&] { return std::make_shared<const AxisRange>(compute()); },
+                  [](const AxisRange&) { return sizeof(AxisRange); })
+              .value;
 }
 
 std::string key_of(const RangeScope& scope, std::size_t column, const char* kind) {
@@ -141,23 +84,12 @@ FiniteExtent cached_finite_extent(const RangeScope& scope, std::size_t column, s
   return FiniteExtent{r.min, r.max};
 }
 
-void remove_ranges_for_path(const std::string& path) {
-  try {
-    table().with([&](RangeTable& t) { t.remove_path(path); });
-  } catch (const PoisonError&) {
-  }
-}
+void remove_ranges_for_path(const std::string& path) { table().remove_path(path); }
 
 std::size_t range_computation_count() { return g_computed.load(); }
 
 std::size_t extent_computation_count() { return g_extents_computed.load(); }
 
-std::size_t range_cache_size() {
-  try {
-    return table().with([](RangeTable& t) { return t.order.size(); });
-  } catch (const PoisonError&) {
-    return 0;
-  }
-}
+std::size_t range_cache_size() { return table().size(); }
 
 }  // namespace qv

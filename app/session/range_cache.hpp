@@ -1,8 +1,9 @@
 // Robust axis ranges of population columns, kept per file load, column,
 // compensation and population, so redrawing a plot of a million events does
-// not sort its columns again. A file dropped, replaced or re-read by the file
-// cache takes its ranges with it; a range from another load of the path is
-// never returned.
+// not sort its columns again; a range being computed is waited for, not
+// computed twice. A file dropped, replaced or re-read by the file cache takes
+// its ranges with it; a range from another load of the path is never
+// returned.
 #pragma once
 
 #include <cstddef>
@@ -40,8 +41,8 @@ AxisRange cached_robust_axis_range(const RangeScope& scope, std::size_t column, 
 // same way, so the auto-gates' scaling does not read every event each time.
 FiniteExtent cached_finite_extent(const RangeScope& scope, std::size_t column, std::span<const double> values);
 
-// Entries kept before the oldest go.
-inline constexpr std::size_t kRangeCacheCapacity = 4096;
+// Bytes kept (a range with its key, about 300) before the least recent go.
+inline constexpr std::size_t kRangeCacheLimit = std::size_t{2} << 20;
 
 // For tests and diagnostics.
 void remove_ranges_for_path(const std::string& path);
