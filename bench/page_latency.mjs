@@ -14,11 +14,10 @@
 //   BENCH_TRACE=trace.json                 (also writes a Chromium performance trace, with samples,
 //   BENCH_TRACE_PHASE='channel 50k'         of one phase: by default 'matrix cell 1 file';
 //   BENCH_TRACE_CATEGORIES=gpu,viz          more trace categories, comma-separated)
-import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { cpus, loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { choosePaths, launchBrowser, openPage, root, sharedData } from '../tests/e2e/harness.mjs';
+import { choosePaths, launchBrowser, openPage, root, sharedData, startServer } from '../tests/e2e/harness.mjs';
 import { bigNames, writeBigFcs } from './page_files.mjs';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
@@ -42,28 +41,20 @@ writeBigFcs(big2, 1_000_000, 777);
 // ---- the served application, its per-command timings collected --------
 const timings = [];
 async function startTimedServer() {
-  const bin = process.env.QUARIVENT_BIN ?? join(root, 'build', 'quarivent');
-  const dataDir = join(work, 'data');
-  const child = spawn(bin, ['--serve'], { env: { ...process.env, QUARIVENT_DATA_DIR: dataDir, QUARIVENT_COMMAND_TIMINGS: '1' }, stdio: ['ignore', 'pipe', 'pipe'] });
-  let out = '';
   let phase = 'setup';
-  const onData = (d) => {
-    out += d;
+  const onOutput = (d) => {
     for (const line of String(d).split('\n')) {
       const m = /^\[quarivent-timing\] (\S+) (.*)$/.exec(line);
       if (m) timings.push({ phase, command: m[1], fields: Object.fromEntries(m[2].split(' ').map((kv) => kv.split('='))) });
     }
   };
-  child.stdout.on('data', onData);
-  child.stderr.on('data', onData);
-  const url = await new Promise((ok, fail) => {
-    const timer = setInterval(() => {
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
-      if (m) ok((clearInterval(timer), m[0]));
-    }, 50);
-    child.on('exit', (code) => fail(new Error(`quarivent --serve ended (${code}): ${out}`)));
+  const server = await startServer('latency', {
+    dataDir: join(work, 'data'),
+    env: { QUARIVENT_COMMAND_TIMINGS: '1' },
+    program: process.env.QUARIVENT_BIN ?? join(root, 'build', 'quarivent'),
+    onOutput
   });
-  return { url, setPhase: (p) => (phase = p), stop: () => child.kill('SIGTERM') };
+  return { url: server.url, setPhase: (p) => (phase = p), stop: server.stop };
 }
 
 const benchHooks = () => {

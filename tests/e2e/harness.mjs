@@ -46,8 +46,9 @@ function fail(why) {
  * `launcher` runs the program through another one (its words come first,
  * then the program and its arguments), e.g. inside a private session bus.
  * `program` stands in for build/quarivent; `pid` is the started process's.
+ * `onOutput` gets every piece of the program's output, stdout and stderr.
  */
-export async function startServer(name, { dataDir: ownDir, env = null, args = [], launcher = [], program: bin = join(root, 'build', 'quarivent') } = {}) {
+export async function startServer(name, { dataDir: ownDir, env = null, args = [], launcher = [], program: bin = join(root, 'build', 'quarivent'), onOutput = null } = {}) {
   if (process.env.QUARIVENT_E2E_URL && !ownDir && !env && launcher.length === 0) return { url: process.env.QUARIVENT_E2E_URL, stop: () => {} };
   const dataDir = ownDir ?? mkdtempSync(join(tmpdir(), `quarivent-${name}-e2e-`));
   const program = [...launcher, bin, '--serve', ...args];
@@ -57,6 +58,10 @@ export async function startServer(name, { dataDir: ownDir, env = null, args = []
     // a launcher's children (the bus, the program) end with it as one group
     detached: launcher.length > 0
   });
+  if (onOutput) {
+    child.stdout.on('data', onOutput);
+    child.stderr.on('data', onOutput);
+  }
   const url = await new Promise((ok, fail) => {
     let out = '';
     const timer = setTimeout(() => fail(new Error(`no URL from quarivent --serve: ${out}`)), 15000);
@@ -65,6 +70,8 @@ export async function startServer(name, { dataDir: ownDir, env = null, args = []
       const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/#token=[A-Za-z0-9_-]+/);
       if (m) {
         clearTimeout(timer);
+        child.stdout.off('data', onData);
+        child.stderr.off('data', onData);
         ok(m[0]);
       }
     };
