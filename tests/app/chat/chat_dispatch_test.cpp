@@ -8,6 +8,7 @@
 #include "app/providers/provider_http.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"
+#include "tests/support/test_authority.hpp"
 
 namespace qv::ai {
 namespace {
@@ -239,29 +240,17 @@ TEST(ChatDispatch, NoSecretInAnyFailureText) {
 }
 
 TEST(ChatDispatch, ClientOverTlsTrustsOnlyTheConfiguredAuthority) {
-  ASSERT_EQ(std::system("command -v openssl >/dev/null"), 0) << "openssl is missing: run tools/setup.sh";
-  test::TempDir dir;
-  auto p = [&](const char* n) { return (dir / n).string(); };
-  std::string cmd =
-      "cd '" + dir.path().string() +
-      "' && "
-      "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 -subj /CN=test-ca 2>/dev/null && "
-      "openssl req -newkey rsa:2048 -nodes -keyout srv.key -out srv.csr -subj /CN=127.0.0.1 2>/dev/null && "
-      "printf 'subjectAltName=IP:127.0.0.1\\n' > ext && "
-      "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext "
-      "2>/dev/null && "
-      "openssl req -x509 -newkey rsa:2048 -nodes -keyout other.key -out other.pem -days 2 -subj /CN=other 2>/dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  LoopbackServer server(p("srv.pem"), p("srv.key"));
+  const test::TestAuthority tls;
+  LoopbackServer server(tls.server_cert, tls.server_key);
   ASSERT_EQ(server.origin().rfind("https://", 0), 0u);
   ScopedEnv origin("QUARIVENT_AI_ORIGIN_OVERRIDE", server.origin());
   ClaudeClient client(test::provider_config(ProviderType::Claude, "sk-ant-secret"));
   server.queue({200, {}, {R"({"content":[{"type":"text","text":"secure"}]})"}});
   {
-    ScopedEnv ca("QUARIVENT_CA_BUNDLE", p("ca.pem"));
+    ScopedEnv ca("QUARIVENT_CA_BUNDLE", tls.ca);
     EXPECT_EQ(client.chat(ProviderChatRequest{}).content, "secure");
   }
-  ScopedEnv other("QUARIVENT_CA_BUNDLE", p("other.pem"));
+  ScopedEnv other("QUARIVENT_CA_BUNDLE", tls.other);
   try {
     client.chat(ProviderChatRequest{});
     ADD_FAILURE() << "an untrusted certificate was accepted";

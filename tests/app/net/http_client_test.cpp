@@ -9,6 +9,7 @@
 
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/provider_fixture.hpp"
+#include "tests/support/test_authority.hpp"
 #include "tests/support/test_env.hpp"
 
 namespace qv::net {
@@ -149,28 +150,16 @@ TEST(HttpClient, LoopbackIgnoresTheEnvironmentsProxy) {
 }
 
 TEST(HttpClient, TlsTrustsOnlyTheConfiguredAuthority) {
-  ASSERT_EQ(std::system("command -v openssl >/dev/null"), 0) << "openssl is missing: run tools/setup.sh";
-  test::TempDir dir;
-  auto p = [&](const char* n) { return (dir / n).string(); };
-  std::string cmd =
-      "cd '" + dir.path().string() +
-      "' && "
-      "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 -subj /CN=test-ca 2>/dev/null && "
-      "openssl req -newkey rsa:2048 -nodes -keyout srv.key -out srv.csr -subj /CN=127.0.0.1 2>/dev/null && "
-      "printf 'subjectAltName=IP:127.0.0.1\\n' > ext && "
-      "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext "
-      "2>/dev/null && "
-      "openssl req -x509 -newkey rsa:2048 -nodes -keyout other.key -out other.pem -days 2 -subj /CN=other 2>/dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  LoopbackServer server(p("srv.pem"), p("srv.key"));
+  const test::TestAuthority tls;
+  LoopbackServer server(tls.server_cert, tls.server_key);
   server.queue({200, {}, {"secure"}});
   HttpRequest req;
   req.method = "GET";
   req.url = server.origin() + "/";
 
-  ::setenv("QUARIVENT_CA_BUNDLE", p("ca.pem").c_str(), 1);
+  ::setenv("QUARIVENT_CA_BUNDLE", tls.ca.c_str(), 1);
   auto trusted = send(req);
-  ::setenv("QUARIVENT_CA_BUNDLE", p("other.pem").c_str(), 1);
+  ::setenv("QUARIVENT_CA_BUNDLE", tls.other.c_str(), 1);
   auto untrusted = send(req);
   ::unsetenv("QUARIVENT_CA_BUNDLE");
   EXPECT_EQ(expect_response(trusted).body, "secure");
