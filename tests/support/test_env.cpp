@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +35,12 @@ std::string shared_data_searched() {
   if (const char* e = std::getenv("QUARIVENT_SHARED_DATA"); e && *e) return std::string("QUARIVENT_SHARED_DATA=") + e;
   return (fs::path(QV_SOURCE_DIR).parent_path() / "shared" / "data").string() +
          " (with an fcs folder), or the same beside an ancestor";
+}
+
+std::filesystem::path shared_data_or_fail() {
+  auto d = shared_data_dir();
+  if (!d) ADD_FAILURE() << "the shared data folder is missing: " << shared_data_searched();
+  return d.value_or(std::filesystem::path("/nonexistent-shared-data"));
 }
 
 fs::path fixture(const std::string& name) { return fs::path(QV_TEST_DATA_DIR) / name; }

@@ -18,6 +18,11 @@ std::optional<std::filesystem::path> shared_data_dir();
 // Where shared_data_dir() looked, for the failure message when it is missing.
 std::string shared_data_searched();
 
+// shared_data_dir(), or when it is missing a path that opens nothing, after
+// the calling test is marked failed with where it looked: for helpers that
+// return a file's path and cannot stop the test themselves.
+std::filesystem::path shared_data_or_fail();
+
 // Small fixtures kept in tests/data.
 std::filesystem::path fixture(const std::string& name);
 

@@ -20,11 +20,7 @@
 namespace qv {
 namespace {
 
-std::string shared_fcs(const std::string& rel) {
-  auto dir = test::shared_data_dir();
-  if (!dir) ADD_FAILURE() << "the shared data folder is missing";
-  return dir ? (*dir / "fcs" / rel).string() : std::string();
-}
+std::string shared_fcs(const std::string& rel) { return (test::shared_data_or_fail() / "fcs" / rel).string(); }
 
 // The pipeline's sample: seeded selection among the events whose chosen
 // values are all finite, standardised.

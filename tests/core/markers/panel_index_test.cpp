@@ -86,9 +86,7 @@ TEST(PanelMarkerIndex, MarkerNotesOfWrittenPanels) {
 }
 
 std::vector<ChannelLabel> channels_of(const std::string& relative) {
-  auto data = test::shared_data_dir();
-  if (!data) return {};
-  FcsFile f = read_fcs_file((*data / "fcs" / relative).string());
+  FcsFile f = read_fcs_file((test::shared_data_or_fail() / "fcs" / relative).string());
   std::vector<ChannelLabel> out;
   for (const auto& p : f.parameters) out.push_back({p.short_name, p.long_name.value_or("")});
   return out;

@@ -18,11 +18,7 @@ namespace fs = std::filesystem;
 using test::call_command;
 using test::call_error;
 
-fs::path shared_file(const std::string& rel) {
-  auto dir = test::shared_data_dir();
-  if (!dir) ADD_FAILURE() << "the shared data folder is missing";
-  return dir ? *dir / "fcs" / rel : fs::path();
-}
+fs::path shared_file(const std::string& rel) { return test::shared_data_or_fail() / "fcs" / rel; }
 
 class ClusterCommands : public ::testing::Test {
  protected:

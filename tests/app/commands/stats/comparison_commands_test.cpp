@@ -17,11 +17,7 @@ using test::call_error;
 Json vg(const std::string& label, const std::vector<double>& v) { return {{"label", label}, {"values", v}}; }
 Json range(int p, double lo, double hi) { return {{"type", "range"}, {"param_index", p}, {"min", lo}, {"max", hi}}; }
 
-fs::path shared_data() {
-  auto d = test::shared_data_dir();
-  if (!d) ADD_FAILURE() << "the shared data folder ../shared/data is missing";
-  return d.value_or(fs::path("/nonexistent-shared-data"));
-}
+fs::path shared_data() { return test::shared_data_or_fail(); }
 
 Json invoke_ok(const std::string& cmd, const Json& args) {
   auto r = test::run_invoke(cmd, args.dump());

@@ -21,11 +21,7 @@ Json vg(const std::string& label, const std::vector<double>& v) { return {{"labe
 Json range(int p, double lo, double hi) { return {{"type", "range"}, {"param_index", p}, {"min", lo}, {"max", hi}}; }
 
 // The real files, which must be there: a missing folder fails the test.
-fs::path shared_data() {
-  auto d = test::shared_data_dir();
-  if (!d) ADD_FAILURE() << "the shared data folder ../shared/data is missing";
-  return d.value_or(fs::path("/nonexistent-shared-data"));
-}
+fs::path shared_data() { return test::shared_data_or_fail(); }
 
 TEST(StatTestCommands, MessagesInTheirOrder) {
   const Json one = Json::array({vg("a", {1, 2, 3})});
