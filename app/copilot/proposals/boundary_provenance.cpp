@@ -6,21 +6,13 @@
 #include <set>
 
 #include "app/copilot/channels/marker_channel.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/number_text.hpp"
 
 namespace qv::ai {
 
 namespace {
-
-std::optional<std::uint64_t> unsigned_member(const Json& arguments, const char* key) {
-  auto it = arguments.find(key);
-  if (it == arguments.end()) return std::nullopt;
-  if (it->is_number_unsigned()) return it->get<std::uint64_t>();
-  if (it->is_number_integer() && it->get<std::int64_t>() >= 0)
-    return static_cast<std::uint64_t>(it->get<std::int64_t>());
-  return std::nullopt;
-}
 
 std::optional<double> number_at(const Json& object, const char* key) {
   if (!object.is_object()) return std::nullopt;
@@ -37,8 +29,8 @@ void push(std::vector<double>& out, std::optional<double> v) {
 std::vector<double> boundary_values(const Json& arguments, std::uint64_t c) {
   std::vector<double> out;
   if (!arguments.is_object()) return out;
-  const bool x_side = unsigned_member(arguments, "x_parameter_index") == c;
-  const bool y_side = unsigned_member(arguments, "y_parameter_index") == c;
+  const bool x_side = index_argument(arguments, "x_parameter_index") == c;
+  const bool y_side = index_argument(arguments, "y_parameter_index") == c;
   auto ci = arguments.find("coordinates");
   if (ci == arguments.end() || !ci->is_object() || (!x_side && !y_side)) return out;
   const Json& co = *ci;

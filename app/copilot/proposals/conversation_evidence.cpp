@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/model/prediction_memory.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/ai/guard/number_scan.hpp"
 
 namespace qv::ai {
@@ -30,22 +31,6 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-std::optional<std::uint64_t> index_member(const Json& arguments, const char* key) {
-  if (!arguments.is_object()) return std::nullopt;
-  auto it = arguments.find(key);
-  if (it == arguments.end()) return std::nullopt;
-  if (it->is_number_unsigned()) return it->get<std::uint64_t>();
-  if (it->is_number_integer() && it->get<std::int64_t>() >= 0)
-    return static_cast<std::uint64_t>(it->get<std::int64_t>());
-  return std::nullopt;
-}
-
-std::optional<std::uint64_t> non_negative(const Json& v) {
-  if (v.is_number_unsigned()) return v.get<std::uint64_t>();
-  if (v.is_number_integer() && v.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v.get<std::int64_t>());
-  return std::nullopt;
 }
 
 void file_all(ConversationEvidence& e, std::uint64_t channel, std::string_view text) {
@@ -129,7 +114,7 @@ void record_auto_gate(ConversationEvidence& e, const Json& arguments, std::strin
     auto it = arguments.find("parameter_indices");
     if (it != arguments.end() && it->is_array()) {
       for (const Json& v : *it) {
-        if (auto i = non_negative(v)) axes.push_back(*i);
+        if (auto i = non_negative_integer(v)) axes.push_back(*i);
       }
     }
   }
@@ -198,12 +183,12 @@ void record_tool_values(ConversationEvidence& e, std::string_view tool, const Js
   if (tool == "analyze_distributions") {
     record_distributions(e, answer);
   } else if (tool == "get_statistics") {
-    if (auto c = index_member(arguments, "parameter_index")) file_all(e, *c, answer);
+    if (auto c = index_argument(arguments, "parameter_index")) file_all(e, *c, answer);
   } else if (tool == "run_auto_gate") {
     record_auto_gate(e, arguments, answer);
   } else if (tool == "analyze_bivariate_distribution") {
-    auto x = index_member(arguments, "x_parameter_index");
-    auto y = index_member(arguments, "y_parameter_index");
+    auto x = index_argument(arguments, "x_parameter_index");
+    auto y = index_argument(arguments, "y_parameter_index");
     if (!x || !y) return;
     e.analysed_pairs.insert({*x, *y});
     e.analysed_pairs.insert({*y, *x});

@@ -10,6 +10,7 @@
 #include "app/copilot/proposers/proposal_json.hpp"
 #include "app/copilot/channels/pulse_channels.hpp"
 #include "app/copilot/channels/singlet_names.hpp"
+#include "app/copilot/records/tool_arguments.hpp"
 #include "core/proposer/number_text.hpp"
 #include "core/proposer/singlet_fit.hpp"
 
@@ -20,15 +21,6 @@ using proposer::format_adaptive_number;
 using proposer::PulsePairOrientation;
 
 namespace {
-
-std::optional<std::uint64_t> non_negative_integer(const Json& arguments, const char* key) {
-  auto it = arguments.find(key);
-  if (it == arguments.end()) return std::nullopt;
-  if (it->is_number_unsigned()) return it->get<std::uint64_t>();
-  if (it->is_number_integer() && it->get<std::int64_t>() >= 0)
-    return static_cast<std::uint64_t>(it->get<std::int64_t>());
-  return std::nullopt;
-}
 
 std::variant<SingletPair, std::string> path_of(std::size_t x, std::size_t y,
                                                const std::vector<ChannelLabel>& channels) {
@@ -116,8 +108,8 @@ std::variant<SingletPair, std::string> choose_singlet_pair(const Json& arguments
                                                            const std::vector<ChannelLabel>& channels) {
   const std::size_t n = channels.size();
   if (arguments.is_object()) {
-    const auto gx = non_negative_integer(arguments, "x_parameter_index");
-    const auto gy = non_negative_integer(arguments, "y_parameter_index");
+    const auto gx = index_argument(arguments, "x_parameter_index");
+    const auto gy = index_argument(arguments, "y_parameter_index");
     if (gx && gy) {
       if (*gx >= n || *gy >= n)
         return std::string(
