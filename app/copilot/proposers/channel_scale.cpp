@@ -80,6 +80,20 @@ Answer<ChannelScale> pair_scale(const ProposerPopulation& population, std::uint6
   return measure_channel_scale(population, index);
 }
 
+Answer<ScaledPair> read_scaled_pair(const ProposerPopulation& population, std::uint64_t x, std::uint64_t y) {
+  auto pair = read_population_pair(population, x, y);
+  if (auto* e = std::get_if<std::string>(&pair))
+    return Answer<ScaledPair>(std::in_place_index<1>, "Could not read the population: " + *e);
+  ScaledPair out{std::move(std::get<ChannelPair>(pair)), {}, {}};
+  auto sx = pair_scale(population, x, out.values.x);
+  if (auto* e = std::get_if<std::string>(&sx)) return Answer<ScaledPair>(std::in_place_index<1>, *e);
+  auto sy = pair_scale(population, y, out.values.y);
+  if (auto* e = std::get_if<std::string>(&sy)) return Answer<ScaledPair>(std::in_place_index<1>, *e);
+  out.x = std::get<ChannelScale>(sx);
+  out.y = std::get<ChannelScale>(sy);
+  return out;
+}
+
 std::optional<double> low_scatter_cluster_edge(std::span<const double> sorted) {
   std::vector<double> logs;
   logs.reserve(sorted.size());

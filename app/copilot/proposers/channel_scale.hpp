@@ -37,6 +37,15 @@ ChannelScale channel_scale_from_values(const ProposerPopulation& population, std
 Answer<ChannelScale> pair_scale(const ProposerPopulation& population, std::uint64_t index,
                                 std::span<const double> population_values);
 
+struct ScaledPair {
+  ChannelPair values;
+  ChannelScale x, y;
+};
+
+// Channels x and y of the population with their pair_scale; or "Could not
+// read the population: {}", or a scale's own error.
+Answer<ScaledPair> read_scaled_pair(const ProposerPopulation& population, std::uint64_t x, std::uint64_t y);
+
 // The pure part: `values` are the channel over all events, `range` its $PnR.
 ChannelScale channel_scale_of(std::span<const double> values, double range);
 

@@ -99,15 +99,12 @@ ProposerOutcome one_dimension(const ProposerPopulation& pop, std::size_t x, std:
 }
 
 ProposerOutcome side_scatter_cut(const ProposerPopulation& pop, std::size_t x, std::size_t y, std::uint64_t& counter) {
-  auto pair = read_population_pair(pop, x, y);
-  if (auto* e = std::get_if<std::string>(&pair)) return proposer_refusal("Could not read the population: " + *e);
-  const ChannelPair& cols = std::get<ChannelPair>(pair);
-  auto sx_read = pair_scale(pop, x, cols.x);
-  if (auto* e = std::get_if<std::string>(&sx_read)) return proposer_refusal(*e);
-  auto sy_read = pair_scale(pop, y, cols.y);
-  if (auto* e = std::get_if<std::string>(&sy_read)) return proposer_refusal(*e);
-  const ChannelScale sx = std::get<ChannelScale>(sx_read);
-  const ChannelScale sy = std::get<ChannelScale>(sy_read);
+  auto read = read_scaled_pair(pop, x, y);
+  if (auto* e = std::get_if<std::string>(&read)) return proposer_refusal(*e);
+  const ScaledPair& scaled = std::get<ScaledPair>(read);
+  const ChannelPair& cols = scaled.values;
+  const ChannelScale& sx = scaled.x;
+  const ChannelScale& sy = scaled.y;
 
   std::vector<double> sorted_y = proposer::sorted_copy(cols.y);
   const std::optional<double> edge = low_scatter_cluster_edge(sorted_y);

@@ -40,15 +40,12 @@ std::string combined_confidence(const std::string& x, const std::string& y) {
 }
 
 ProposerOutcome propose_quadrants(const ProposerPopulation& pop, std::uint64_t& counter, std::size_t x, std::size_t y) {
-  auto pair = read_population_pair(pop, x, y);
-  if (auto* e = std::get_if<std::string>(&pair)) return proposer_refusal("Could not read the population: " + *e);
-  const ChannelPair& cols = std::get<ChannelPair>(pair);
-  auto sx_read = pair_scale(pop, x, cols.x);
-  if (auto* e = std::get_if<std::string>(&sx_read)) return proposer_refusal(*e);
-  auto sy_read = pair_scale(pop, y, cols.y);
-  if (auto* e = std::get_if<std::string>(&sy_read)) return proposer_refusal(*e);
-  const ChannelScale sx = std::get<ChannelScale>(sx_read);
-  const ChannelScale sy = std::get<ChannelScale>(sy_read);
+  auto read = read_scaled_pair(pop, x, y);
+  if (auto* e = std::get_if<std::string>(&read)) return proposer_refusal(*e);
+  const ScaledPair& scaled = std::get<ScaledPair>(read);
+  const ChannelPair& cols = scaled.values;
+  const ChannelScale& sx = scaled.x;
+  const ChannelScale& sy = scaled.y;
 
   auto [fx_found, fy_found] = spawn_threshold_searches({cols.x, sx.cofactor, sx.top}, {cols.y, sy.cofactor, sy.top});
   if (auto* r = std::get_if<std::string>(&fx_found)) return proposer_refusal("No threshold found: " + *r + ".");
