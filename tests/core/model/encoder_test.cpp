@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/error.hpp"
+#include "tests/core/model/bundle_edits.hpp"
 #include "core/parallel.hpp"
 #include "core/markers/vocabulary.hpp"
 #include "core/model/gate_heads.hpp"
@@ -24,21 +25,8 @@ const Px9Bundle& stored() {
   return *l.bundle;
 }
 
-Px9BundleLoad load_edited(const std::function<void(Json&)>& edit) {
-  Json m = parse_json(embedded_px9_manifest_text());
-  edit(m);
-  return load_px9_bundle_from(m.dump(), embedded_px9_weights(), embedded_marker_vocabulary_text());
-}
-
-std::string model_error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const CoreError& e) {
-    EXPECT_EQ(e.kind(), CoreError::Kind::Model);
-    return e.display();
-  }
-  return "(no error)";
-}
+using test::load_edited;
+using test::model_error_of;
 
 bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "core/error.hpp"
+#include "tests/core/model/bundle_edits.hpp"
 #include "core/markers/vocabulary.hpp"
 
 namespace qv {
@@ -16,21 +17,8 @@ namespace {
 
 const Px9Bundle& stored() { return *px9_bundle().bundle; }
 
-Px9BundleLoad load_edited(const std::function<void(Json&)>& edit) {
-  Json m = parse_json(embedded_px9_manifest_text());
-  edit(m);
-  return load_px9_bundle_from(m.dump(), embedded_px9_weights(), embedded_marker_vocabulary_text());
-}
-
-std::string model_error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const CoreError& e) {
-    EXPECT_EQ(e.kind(), CoreError::Kind::Model);
-    return e.display();
-  }
-  return "(no error)";
-}
+using test::load_edited;
+using test::model_error_of;
 
 TEST(Px9Heads, HeadKeysAndSharing) {
   ASSERT_TRUE(px9_bundle().ok()) << px9_bundle().error;
