@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "app/dispatch/dispatcher.hpp"
 
 namespace qv::test {
@@ -36,6 +38,14 @@ inline CallResult call_command_text(const std::string& name, std::string_view ar
   inv->resolve = [p](CallResult r) { p->set_value(std::move(r)); };
   invoke(inv);
   return f.get();
+}
+
+// The command's value; a failure fails the calling test, naming the command
+// and its message, and gives null.
+inline Json call_ok(const std::string& name, const Json& payload) {
+  CallResult r = call_command(name, payload);
+  EXPECT_TRUE(r.ok) << name << ": " << r.error;
+  return r.ok ? r.value : Json();
 }
 
 // The command's error message, or "" when it succeeded.

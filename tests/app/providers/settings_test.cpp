@@ -61,11 +61,6 @@ class AiSettingsCommands : public ::testing::Test {
 
   fs::path file() const { return dir / "ai_settings.json"; }
   void write(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
-  Json ok(const std::string& cmd, const Json& args) {
-    CallResult r = call_command(cmd, args);
-    EXPECT_TRUE(r.ok) << cmd << ": " << r.error;
-    return r.value;
-  }
   static const Json& provider(const Json& reply, const std::string& type) {
     for (const auto& p : reply["providers"]) {
       if (p["provider_type"] == type) return p;
@@ -193,7 +188,7 @@ TEST_F(AiSettingsCommands, PrivacyModePermitsProvidersByTheTable) {
 }
 
 TEST_F(AiSettingsCommands, StatusReportsProviderModelAndTotals) {
-  EXPECT_EQ(dump_json(ok("ai_get_status", Json::object())),
+  EXPECT_EQ(dump_json(test::call_ok("ai_get_status", Json::object())),
             R"({"is_ready":false,"active_provider":null,"active_model":null,"privacy_mode":"standard",)"
             R"("total_input_tokens":0,"total_output_tokens":0})");
   ai_settings_state().with([](AiSettings& s) {
@@ -203,14 +198,14 @@ TEST_F(AiSettingsCommands, StatusReportsProviderModelAndTotals) {
     s.providers[0].model = "";
     s.total_output_tokens = 5;
   });
-  Json st = ok("ai_get_status", Json::object());
+  Json st = test::call_ok("ai_get_status", Json::object());
   EXPECT_EQ(st["is_ready"], true);
   EXPECT_EQ(st["active_model"], "");
   EXPECT_EQ(st["total_output_tokens"], 5);
 }
 
 TEST_F(AiSettingsCommands, LoadWithoutFileGivesDefaultsAndWritesNothing) {
-  Json r = ok("ai_load_settings", Json::object());
+  Json r = test::call_ok("ai_load_settings", Json::object());
   EXPECT_EQ(r["providers"].size(), 5u);
   EXPECT_EQ(provider(r, "local")["endpoint"], kDefaultOllamaEndpoint);
   EXPECT_FALSE(fs::exists(file()));
@@ -236,7 +231,7 @@ TEST_F(AiSettingsCommands, UnparseableFileGivesDefaultsAndStaysUntouched) {
     SCOPED_TRACE(text);
     write(text);
     testing::internal::CaptureStderr();
-    Json r = ok("ai_load_settings", Json::object());
+    Json r = test::call_ok("ai_load_settings", Json::object());
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r["providers"].size(), 5u);
     EXPECT_EQ(test::read_file(file()), text);
@@ -254,7 +249,7 @@ TEST_F(AiSettingsCommands, MigrationMovesPlainKeysAndKeepsStoredOnesTheFileLeave
     {"provider_type": "claude", "enabled": true, "api_key": "sk-plain-claude", "model": "c"},
     {"provider_type": "openai", "enabled": true, "model": "o"},
     {"provider_type": "bedrock", "enabled": false, "model": "anthropic.claude-3-5-sonnet-20241022-v2:0"}]})");
-  Json r = ok("ai_load_settings", Json::object());
+  Json r = test::call_ok("ai_load_settings", Json::object());
   EXPECT_EQ(store->items["claude.api_key"], "sk-plain-claude");
   EXPECT_EQ(store->items["openai.api_key"], "sk-stored-openai");
   EXPECT_EQ(provider(r, "claude")["has_api_key"], true);
@@ -267,14 +262,14 @@ TEST_F(AiSettingsCommands, MigrationMovesPlainKeysAndKeepsStoredOnesTheFileLeave
   struct stat st {};
   ASSERT_EQ(::stat(file().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  EXPECT_TRUE(ok("ai_get_status", Json::object())["is_ready"].get<bool>());
+  EXPECT_TRUE(test::call_ok("ai_get_status", Json::object())["is_ready"].get<bool>());
 }
 
 TEST_F(AiSettingsCommands, FailedMigrationLeavesTheFileByteForByteAndUsesTheKeyForThisRun) {
   store->fail = true;
   const std::string text = R"({"providers": [{"provider_type": "claude", "enabled": true, "api_key": "sk-x"}]})";
   write(text);
-  Json r = ok("ai_load_settings", Json::object());
+  Json r = test::call_ok("ai_load_settings", Json::object());
   EXPECT_EQ(test::read_file(file()), text);
   EXPECT_EQ(provider(r, "claude")["has_api_key"], true);
 }
@@ -283,7 +278,7 @@ TEST_F(AiSettingsCommands, SessionOnlyFileWithPlainKeyIsClearedAndRewritten) {
   write(R"({"active_provider": "claude", "session_only_keys": true, "providers": [
     {"provider_type": "claude", "enabled": true, "api_key": "sk-x", "model": "c"},
     {"provider_type": "local", "enabled": true, "model": "/m.gguf"}]})");
-  Json r = ok("ai_load_settings", Json::object());
+  Json r = test::call_ok("ai_load_settings", Json::object());
   EXPECT_TRUE(r["active_provider"].is_null());
   EXPECT_EQ(provider(r, "claude")["enabled"], false);
   EXPECT_TRUE(provider(r, "claude")["model"].is_null());
@@ -296,7 +291,7 @@ TEST_F(AiSettingsCommands, SessionOnlyFileWithPlainKeyIsClearedAndRewritten) {
 TEST_F(AiSettingsCommands, StoredBlankSecretCountsAsAbsent) {
   store->items["claude.api_key"] = "   ";
   store->items["managed.api_key"] = " key ";
-  Json r = ok("ai_load_settings", Json::object());
+  Json r = test::call_ok("ai_load_settings", Json::object());
   EXPECT_EQ(provider(r, "claude")["has_api_key"], false);
   EXPECT_EQ(provider(r, "managed")["has_api_key"], true);
 }
@@ -311,22 +306,23 @@ TEST_F(AiSettingsCommands, SetCredentialFollowsTheEnableRulesAndStoresExactly) {
             "invalid args `providerType` for command `ai_set_credential`: command ai_set_credential missing "
             "required key providerType");
 
-  Json r = ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "  sk-a  "}});
+  Json r =
+      test::call_ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "  sk-a  "}});
   EXPECT_EQ(store->items["claude.api_key"], "  sk-a  ");
   EXPECT_EQ(provider(r, "claude")["enabled"], true);
   for (Json clear : {Json("   "), Json(""), Json(nullptr)}) {
-    ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-b"}});
-    r = ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", clear}});
+    test::call_ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-b"}});
+    r = test::call_ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", clear}});
     EXPECT_EQ(provider(r, "claude")["enabled"], false);
     EXPECT_EQ(provider(r, "claude")["has_api_key"], false);
     EXPECT_EQ(store->items.count("claude.api_key"), 0u);
   }
 
-  r = ok("ai_set_credential", {{"providerType", "bedrock"}, {"field", "access_key_id"}, {"value", "AKIA"}});
+  r = test::call_ok("ai_set_credential", {{"providerType", "bedrock"}, {"field", "access_key_id"}, {"value", "AKIA"}});
   EXPECT_EQ(provider(r, "bedrock")["enabled"], false);
-  r = ok("ai_set_credential", {{"providerType", "bedrock"}, {"field", "secret_access_key"}, {"value", "s"}});
+  r = test::call_ok("ai_set_credential", {{"providerType", "bedrock"}, {"field", "secret_access_key"}, {"value", "s"}});
   EXPECT_EQ(provider(r, "bedrock")["enabled"], true);
-  r = ok("ai_set_credential", {{"providerType", "local"}, {"field", "api_key"}});
+  r = test::call_ok("ai_set_credential", {{"providerType", "local"}, {"field", "api_key"}});
   EXPECT_EQ(provider(r, "local")["enabled"], true);
 
   ai_settings_state().with([](AiSettings& s) { s.providers.erase(s.providers.begin()); });
@@ -336,22 +332,22 @@ TEST_F(AiSettingsCommands, SetCredentialFollowsTheEnableRulesAndStoresExactly) {
 
 TEST_F(AiSettingsCommands, SessionOnlyKeysNeverReachTheStore) {
   ai_settings_state().with([](AiSettings& s) { s.session_only_keys = true; });
-  Json r = ok("ai_set_credential", {{"providerType", "openai"}, {"field", "api_key"}, {"value", "sk-o"}});
+  Json r = test::call_ok("ai_set_credential", {{"providerType", "openai"}, {"field", "api_key"}, {"value", "sk-o"}});
   EXPECT_TRUE(store->log.empty());
   EXPECT_EQ(provider(r, "openai")["has_api_key"], true);
   EXPECT_NE(test::read_file(file()).find("\"has_api_key\": true"), std::string::npos);
 }
 
 TEST_F(AiSettingsCommands, SaveKeepsTheRunsSecretsAndTurningSessionOnlyOnDeletesAllTwenty) {
-  ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-real"}});
-  Json settings = ok("ai_load_settings", Json::object());
+  test::call_ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-real"}});
+  Json settings = test::call_ok("ai_load_settings", Json::object());
   settings["providers"][0]["api_key"] = "sk-from-page";
-  ok("ai_save_settings", {{"settings", settings}});
+  test::call_ok("ai_save_settings", {{"settings", settings}});
   EXPECT_TRUE(ai_settings_state().with([](AiSettings& s) { return s.providers[0].api_key->reveal() == "sk-real"; }));
 
   store->log.clear();
   settings["session_only_keys"] = true;
-  ok("ai_save_settings", {{"settings", settings}});
+  test::call_ok("ai_save_settings", {{"settings", settings}});
   ASSERT_EQ(store->log.size(), 20u);
   EXPECT_EQ(store->log.front(), "delete claude.api_key");
   EXPECT_EQ(store->log[5], "delete openai.access_key_id");
@@ -366,14 +362,14 @@ TEST_F(AiSettingsCommands, SaveKeepsTheRunsSecretsAndTurningSessionOnlyOnDeletes
 
 TEST_F(AiSettingsCommands, ReadingTheSettingsAgainKeepsThisRunsSessionOnlyKeys) {
   ai_settings_state().with([](AiSettings& s) { s.session_only_keys = true; });
-  ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-session"}});
-  Json settings = ok("ai_load_settings", Json::object());
+  test::call_ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-session"}});
+  Json settings = test::call_ok("ai_load_settings", Json::object());
   EXPECT_EQ(provider(settings, "claude")["has_api_key"], true);
   settings["providers"][0]["model"] = "c";
   settings["active_provider"] = "claude";
-  ok("ai_save_settings", {{"settings", settings}});
+  test::call_ok("ai_save_settings", {{"settings", settings}});
 
-  Json again = ok("ai_load_settings", Json::object());  // a reloaded page reads them once more
+  Json again = test::call_ok("ai_load_settings", Json::object());  // a reloaded page reads them once more
   EXPECT_EQ(provider(again, "claude")["has_api_key"], true);
   EXPECT_EQ(provider(again, "claude")["model"], "c");
   EXPECT_TRUE(ai_settings_state().with([](AiSettings& s) { return active_provider_ready(s); }));
@@ -382,13 +378,13 @@ TEST_F(AiSettingsCommands, ReadingTheSettingsAgainKeepsThisRunsSessionOnlyKeys) 
 }
 
 TEST_F(AiSettingsCommands, ClearAllKeysForgetsEverySecretButKeepsOtherSettings) {
-  ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-1"}});
+  test::call_ok("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "sk-1"}});
   ai_settings_state().with([](AiSettings& s) {
     s.active_provider = ProviderType::Claude;
     s.providers[0].model = "c";
   });
   store->fail = true;  // failures are warnings only
-  Json r = ok("ai_clear_all_keys", Json::object());
+  Json r = test::call_ok("ai_clear_all_keys", Json::object());
   EXPECT_TRUE(r["active_provider"].is_null());
   for (const auto& p : r["providers"]) {
     EXPECT_EQ(p["enabled"], false);
@@ -399,10 +395,10 @@ TEST_F(AiSettingsCommands, ClearAllKeysForgetsEverySecretButKeepsOtherSettings) 
 }
 
 TEST_F(AiSettingsCommands, StorageReportsTheInstalledStore) {
-  EXPECT_EQ(dump_json(ok("ai_credential_storage", Json::object())),
+  EXPECT_EQ(dump_json(test::call_ok("ai_credential_storage", Json::object())),
             R"({"available":true,"backend":"Test Store","detail":null})");
   detail::replace_credential_store({nullptr, "no session bus"});
-  EXPECT_EQ(dump_json(ok("ai_credential_storage", Json::object())),
+  EXPECT_EQ(dump_json(test::call_ok("ai_credential_storage", Json::object())),
             R"({"available":false,"backend":"Secret Service","detail":"Secret Service is not available: no )"
             R"(session bus. Turn on session-only keys to enter credentials for this run without storing them."})");
   EXPECT_EQ(call_error("ai_set_credential", {{"providerType", "claude"}, {"field", "api_key"}, {"value", "k"}}),

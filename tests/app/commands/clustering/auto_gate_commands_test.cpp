@@ -36,17 +36,13 @@ class ClusterCommands : public ::testing::Test {
     s.events.clear();
     empty_ = test::write_fcs(dir_ / "empty.fcs", s).string();
   }
-  Json ok(const std::string& cmd, const Json& args) {
-    auto r = call_command(cmd, args);
-    EXPECT_TRUE(r.ok) << cmd << ": " << r.error;
-    return r.value;
-  }
   test::TempDir dir_;
   std::string path_, empty_;
 };
 
 TEST_F(ClusterCommands, BicScanReply) {
-  const Json r = ok("auto_gate_gmm_bic", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 6}});
+  const Json r =
+      test::call_ok("auto_gate_gmm_bic", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 6}});
   ASSERT_EQ(r["points"].size(), 6u);
   EXPECT_EQ(r.begin().key(), "points");
   EXPECT_EQ(r["points"][0].begin().key(), "k");
@@ -54,21 +50,25 @@ TEST_F(ClusterCommands, BicScanReply) {
   EXPECT_TRUE(r["points"][2]["bic"].is_number());
   EXPECT_EQ(r["suggested_k"], 3);
   // maxK 0 → one point, 50 → ten.
-  EXPECT_EQ(
-      ok("auto_gate_gmm_bic", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 0}})["points"].size(),
-      1u);
-  EXPECT_EQ(ok("auto_gate_gmm_bic",
-               {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 50}, {"maxEvents", 500}})["points"]
+  EXPECT_EQ(test::call_ok("auto_gate_gmm_bic",
+                          {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 0}})["points"]
+                .size(),
+            1u);
+  EXPECT_EQ(test::call_ok(
+                "auto_gate_gmm_bic",
+                {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 50}, {"maxEvents", 500}})["points"]
                 .size(),
             10u);
   // No events: null BIC everywhere, suggestion 1.
-  const Json e = ok("auto_gate_gmm_bic", {{"path", empty_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 3}});
+  const Json e =
+      test::call_ok("auto_gate_gmm_bic", {{"path", empty_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 3}});
   EXPECT_TRUE(e["points"][1]["bic"].is_null());
   EXPECT_EQ(e["suggested_k"], 1);
 }
 
 TEST_F(ClusterCommands, ElbowReply) {
-  const Json r = ok("auto_gate_elbow", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 1}});
+  const Json r =
+      test::call_ok("auto_gate_elbow", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 1}});
   ASSERT_TRUE(r.is_array());
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[1]["k"], 2);
@@ -95,13 +95,14 @@ TEST_F(ClusterCommands, LoadingErrors) {
         "");
   }
   // Compensation applies: an identity matrix gives the raw answer.
-  const Json raw = ok("auto_gate_elbow", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 3}});
-  const Json comp = ok("auto_gate_elbow", {{"path", path_},
-                                           {"xParamIndex", 0},
-                                           {"yParamIndex", 1},
-                                           {"maxK", 3},
-                                           {"spilloverChannels", {"FSC-A", "SSC-A"}},
-                                           {"spilloverValues", {1, 0, 0, 1}}});
+  const Json raw =
+      test::call_ok("auto_gate_elbow", {{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}, {"maxK", 3}});
+  const Json comp = test::call_ok("auto_gate_elbow", {{"path", path_},
+                                                      {"xParamIndex", 0},
+                                                      {"yParamIndex", 1},
+                                                      {"maxK", 3},
+                                                      {"spilloverChannels", {"FSC-A", "SSC-A"}},
+                                                      {"spilloverValues", {1, 0, 0, 1}}});
   EXPECT_EQ(dump_json(raw), dump_json(comp));
 }
 
@@ -147,7 +148,7 @@ TEST_F(ClusterCommands, GateCommandsAnswerTheBodiesResult) {
     SCOPED_TRACE(c.name);
     Json args{{"path", path_}, {"xParamIndex", 0}, {"yParamIndex", 1}};
     args.update(c.method);
-    const Json r = ok(c.name, args);
+    const Json r = test::call_ok(c.name, args);
     EXPECT_EQ(keys_of(r), c.keys);
     ASSERT_FALSE(r["gates"].empty());
     EXPECT_EQ(keys_of(r["gates"][0]),
@@ -161,12 +162,12 @@ TEST_F(ClusterCommands, GateCommandsAnswerTheBodiesResult) {
     for (const Json& m : {Json(nullptr), Json(20000), Json(0)}) {
       Json with = args;
       with["maxEvents"] = m;
-      EXPECT_EQ(dump_json(ok(c.name, with)), dump_json(r)) << m.dump();
+      EXPECT_EQ(dump_json(test::call_ok(c.name, with)), dump_json(r)) << m.dump();
     }
     // A thinner sample counts fewer events.
     Json thin = args;
     thin["maxEvents"] = 300;
-    const Json thinned = ok(c.name, thin);
+    const Json thinned = test::call_ok(c.name, thin);
     std::uint64_t n = thinned.value("noise_count", std::uint64_t{0});
     for (const auto& g : thinned["gates"]) n += g["event_count"].get<std::uint64_t>();
     EXPECT_EQ(n, 300u);
@@ -174,11 +175,11 @@ TEST_F(ClusterCommands, GateCommandsAnswerTheBodiesResult) {
     Json empty = args;
     empty["spilloverChannels"] = Json::array();
     empty["spilloverValues"] = Json::array();
-    EXPECT_EQ(dump_json(ok(c.name, empty)), dump_json(r));
+    EXPECT_EQ(dump_json(test::call_ok(c.name, empty)), dump_json(r));
     Json comp = args;
     comp["spilloverChannels"] = {"FSC-A", "SSC-A"};
     comp["spilloverValues"] = {1, 0.5, 0, 1};
-    EXPECT_NE(ok(c.name, comp)["gates"][0]["center_y"], r["gates"][0]["center_y"]);
+    EXPECT_NE(test::call_ok(c.name, comp)["gates"][0]["center_y"], r["gates"][0]["center_y"]);
     // The bodies' failures unchanged; argument errors from the command layer.
     Json bad = args;
     bad["yParamIndex"] = 9;

@@ -41,12 +41,6 @@ Json request(const std::string& path, Json extra = Json::object()) {
   return Json{{"request", r}};
 }
 
-Json ok(const std::string& cmd, const Json& args) {
-  auto r = call_command(cmd, args);
-  EXPECT_TRUE(r.ok) << cmd << ": " << r.error;
-  return r.value;
-}
-
 class Embedding : public ::testing::Test {
  protected:
   void SetUp() override { small_ = write_panel(dir_, "small.fcs", 5000); }
@@ -56,7 +50,7 @@ class Embedding : public ::testing::Test {
 };
 
 TEST_F(Embedding, ResultShapeDefaultsAndTheCache) {
-  const Json a = ok("compute_embedding", request(small_, {{"maxPoints", 600}}));
+  const Json a = test::call_ok("compute_embedding", request(small_, {{"maxPoints", 600}}));
   std::vector<std::string> keys;
   for (auto it = a.begin(); it != a.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"xIndex", "yIndex", "xName", "yName", "embedded", "notEmbedded", "seed",
@@ -80,7 +74,7 @@ TEST_F(Embedding, ResultShapeDefaultsAndTheCache) {
       {{"maxPoints", 600}, {"seed", nullptr}, {"nNeighbors", nullptr}, {"token", "another"}},
   };
   for (const Json& extra : same) {
-    const Json b = ok("compute_embedding", request(small_, extra));
+    const Json b = test::call_ok("compute_embedding", request(small_, extra));
     EXPECT_EQ(b["cached"], true) << extra.dump();
     Json b_uncached = b;
     b_uncached["cached"] = false;
@@ -96,29 +90,29 @@ TEST_F(Embedding, ResultShapeDefaultsAndTheCache) {
       {{"maxPoints", 600}, {"parameters", {3, 4, 4}}},
   };
   for (const Json& extra : other) {
-    const Json c = ok("compute_embedding", request(small_, extra));
+    const Json c = test::call_ok("compute_embedding", request(small_, extra));
     EXPECT_EQ(c["cached"], false) << extra.dump();
     EXPECT_EQ(c["xIndex"], 6);
     EXPECT_EQ(c["yIndex"], 7);
     EXPECT_EQ(get_or_load_fcs_file(small_)->parameters.size(), 8u);
   }
   // The last run replaced the entry: the first request computes again.
-  EXPECT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 600}}))["cached"], false);
-  EXPECT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 600}}))["cached"], true);
+  EXPECT_EQ(test::call_ok("compute_embedding", request(small_, {{"maxPoints", 600}}))["cached"], false);
+  EXPECT_EQ(test::call_ok("compute_embedding", request(small_, {{"maxPoints", 600}}))["cached"], true);
 
   // Closed and read again: no derived column at xIndex, so stale.
   evict_fcs_file(small_);
-  EXPECT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 600}}))["cached"], false);
+  EXPECT_EQ(test::call_ok("compute_embedding", request(small_, {{"maxPoints", 600}}))["cached"], false);
 }
 
 TEST_F(Embedding, AllEventsSummaryAndSuggestion) {
-  EXPECT_EQ(ok("suggested_embedding_parameters", {{"path", small_}}), Json::parse("[3, 4]"));
-  const Json a = ok("compute_embedding", request(small_, {{"parameters", {0, 3, 4}}, {"nNeighbors", 5}}));
+  EXPECT_EQ(test::call_ok("suggested_embedding_parameters", {{"path", small_}}), Json::parse("[3, 4]"));
+  const Json a = test::call_ok("compute_embedding", request(small_, {{"parameters", {0, 3, 4}}, {"nNeighbors", 5}}));
   EXPECT_EQ(a["embedded"], 5000);
   EXPECT_EQ(a["notEmbedded"], 0);
   EXPECT_EQ(a["summary"], "Embedded all 5000 events.");
   // The computed columns are not suggested either.
-  EXPECT_EQ(ok("suggested_embedding_parameters", {{"path", small_}}), Json::parse("[3, 4]"));
+  EXPECT_EQ(test::call_ok("suggested_embedding_parameters", {{"path", small_}}), Json::parse("[3, 4]"));
   EXPECT_NE(call_error("suggested_embedding_parameters", {{"path", (dir_.path() / "none.fcs").string()}}), "");
 }
 
@@ -155,10 +149,11 @@ TEST(EmbeddingSuggestion, ShortNamesAndTheTimeLabel) {
 }
 
 TEST_F(Embedding, RefusalsAndTheirEffectOnTheCachedFile) {
-  ASSERT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 400}}))["xIndex"], 6);
+  ASSERT_EQ(test::call_ok("compute_embedding", request(small_, {{"maxPoints", 400}}))["xIndex"], 6);
   // Embedding on UMAP1 (index 6) or beyond: refused, and the earlier embedding is gone.
   for (int bad : {6, 7, 99}) {
-    ASSERT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 400}, {"seed", 1000 + bad}}))["cached"], false);
+    ASSERT_EQ(test::call_ok("compute_embedding", request(small_, {{"maxPoints", 400}, {"seed", 1000 + bad}}))["cached"],
+              false);
     EXPECT_EQ(call_error("compute_embedding", request(small_, {{"parameters", {3, bad}}})),
               "Parameter " + std::to_string(bad) +
                   " cannot be embedded on: it is either out of range or itself a computed column. Embed on measured "
@@ -179,7 +174,7 @@ TEST_F(Embedding, RefusalsAndTheirEffectOnTheCachedFile) {
   };
   for (const auto& c : pipeline) EXPECT_EQ(call_error("compute_embedding", request(small_, c.extra)), c.error);
   // The JSON reader refuses wrong signs, fractions and shapes before anything happens.
-  ASSERT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 400}}))["cached"], false);
+  ASSERT_EQ(test::call_ok("compute_embedding", request(small_, {{"maxPoints", 400}}))["cached"], false);
   for (const char* key : {"seed", "nNeighbors", "maxPoints"}) {
     for (const Json& v : {Json(-1), Json(1.5), Json("3")}) {
       const std::string e = call_error("compute_embedding", request(small_, {{key, v}}));
@@ -195,19 +190,19 @@ TEST_F(Embedding, RefusalsAndTheirEffectOnTheCachedFile) {
                 .find("missing field `token`"),
             std::string::npos);
   // None of these touched the embedding.
-  EXPECT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 400}}))["cached"], true);
+  EXPECT_EQ(test::call_ok("compute_embedding", request(small_, {{"maxPoints", 400}}))["cached"], true);
 }
 
 TEST_F(Embedding, UnsharedFileIsTakenOverWithoutCopy) {
   const double* column = get_or_load_fcs_file(small_)->events.column(3).data();
-  ok("compute_embedding", request(small_, {{"maxPoints", 300}}));
+  test::call_ok("compute_embedding", request(small_, {{"maxPoints", 300}}));
   auto after = get_or_load_fcs_file(small_);
   EXPECT_EQ(after->events.column(3).data(), column);
   EXPECT_EQ(after->parameters.size(), 8u);
   // A holder keeps its file unchanged; the job works on a copy, which may
   // share the measured columns (they are never written) but not the file.
   auto held = after;
-  ok("compute_embedding", request(small_, {{"maxPoints", 300}, {"seed", 5}}));
+  test::call_ok("compute_embedding", request(small_, {{"maxPoints", 300}, {"seed", 5}}));
   auto replaced = get_or_load_fcs_file(small_);
   EXPECT_NE(replaced.get(), held.get());
   EXPECT_EQ(replaced->events.cols(), 8u);
@@ -223,7 +218,7 @@ TEST_F(Embedding, ResultOfAnOlderInstanceIsStale) {
   const EmbeddingRun run_a = run_embedding(a);
   const EmbeddingRun run_b = run_embedding(b);
   remember_embedding(EmbeddingKey{small_, {3, 4}, 300, 15, 1}, run_a.result, run_a.file);
-  const Json again = ok("compute_embedding", request(small_, {{"maxPoints", 300}, {"seed", 1}}));
+  const Json again = test::call_ok("compute_embedding", request(small_, {{"maxPoints", 300}, {"seed", 1}}));
   EXPECT_EQ(again["cached"], false);
   // The answer now matches the file: the cached columns are A's.
   const auto f = get_or_load_fcs_file(small_);
@@ -231,7 +226,7 @@ TEST_F(Embedding, ResultOfAnOlderInstanceIsStale) {
   const auto bx = run_b.file->events.column(6);
   EXPECT_FALSE(std::equal(ux.begin(), ux.end(), bx.begin(),
                           [](double p, double q) { return (std::isnan(p) && std::isnan(q)) || p == q; }));
-  EXPECT_EQ(ok("compute_embedding", request(small_, {{"maxPoints", 300}, {"seed", 1}}))["cached"], true);
+  EXPECT_EQ(test::call_ok("compute_embedding", request(small_, {{"maxPoints", 300}, {"seed", 1}}))["cached"], true);
 }
 
 int stage_number(const std::string& text) {

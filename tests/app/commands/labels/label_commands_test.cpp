@@ -35,16 +35,12 @@ class LabelCommands : public ::testing::Test {
     std::ofstream(p, std::ios::binary) << text;
     return p.string();
   }
-  Json ok(const std::string& cmd, const Json& args) {
-    CallResult r = call_command(cmd, args);
-    EXPECT_TRUE(r.ok) << cmd << ": " << r.error;
-    return r.value;
-  }
   Json preview(const std::string& path, bool header) {
-    return ok("preview_label_file", {{"request", {{"fcsPath", fcs}, {"labelPath", path}, {"hasHeader", header}}}});
+    return test::call_ok("preview_label_file",
+                         {{"request", {{"fcsPath", fcs}, {"labelPath", path}, {"hasHeader", header}}}});
   }
   Json import(const std::string& path, bool header, std::uint64_t column) {
-    return ok("import_label_column", {{"request", Json::array({fcs, path, header, column})}});
+    return test::call_ok("import_label_column", {{"request", Json::array({fcs, path, header, column})}});
   }
   test::TempDir dir;
   std::string fcs;
@@ -108,14 +104,14 @@ TEST_F(LabelCommands, ImportRegistersOneSetPerFileNameAndColumn) {
 TEST_F(LabelCommands, SnapshotClearRestoreGivesTheSameSets) {
   auto p = labels("l.csv", "c\na\nb\na\nb\n\"\"\nc\n");
   import(p, true, 0);
-  Json snaps = ok("snapshot_label_sets", Json::object());
+  Json snaps = test::call_ok("snapshot_label_sets", Json::object());
   ASSERT_EQ(snaps.size(), 1u);
   EXPECT_EQ(snaps[0]["events"], 6);
   EXPECT_EQ(snaps[0]["sourceFile"]["path"], fcs);
   auto before = list_label_sets().front();
-  ok("clear_label_sets", Json::object());
-  EXPECT_TRUE(ok("snapshot_label_sets", Json::object()).empty());
-  EXPECT_TRUE(ok("restore_label_sets", {{"fcsPath", fcs}, {"snapshots", snaps}}).empty());
+  test::call_ok("clear_label_sets", Json::object());
+  EXPECT_TRUE(test::call_ok("snapshot_label_sets", Json::object()).empty());
+  EXPECT_TRUE(test::call_ok("restore_label_sets", {{"fcsPath", fcs}, {"snapshots", snaps}}).empty());
   auto after = list_label_sets();
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].id, before.id);
@@ -144,7 +140,7 @@ TEST_F(LabelCommands, RestoreReportsEachBadSnapshotAndKeepsTheGoodOnes) {
       snap("names", six, many, 6),
       snap("events", {0, 1, 0, 1, 0}, {"a", "b"}, 5),
   });
-  Json problems = ok("restore_label_sets", {{"fcsPath", fcs}, {"snapshots", snaps}});
+  Json problems = test::call_ok("restore_label_sets", {{"fcsPath", fcs}, {"snapshots", snaps}});
   EXPECT_EQ(dump_json(problems),
             dump_json(Json::array({
                 "fp: these labels were made for /elsewhere.fcs, and this file's contents differ -- they cannot be "
@@ -159,7 +155,7 @@ TEST_F(LabelCommands, RestoreReportsEachBadSnapshotAndKeepsTheGoodOnes) {
   EXPECT_EQ(list_label_sets()[0].id, "good");
   EXPECT_EQ(list_label_sets()[0].source_file.path, fcs);
 
-  EXPECT_TRUE(ok("restore_label_sets", {{"fcsPath", other}, {"snapshots", Json::array()}}).empty());
+  EXPECT_TRUE(test::call_ok("restore_label_sets", {{"fcsPath", other}, {"snapshots", Json::array()}}).empty());
   EXPECT_FALSE(
       call_error("restore_label_sets", {{"fcsPath", (dir / "gone.fcs").string()}, {"snapshots", Json::array()}})
           .empty());
@@ -174,7 +170,7 @@ TEST_F(LabelCommands, ImportsAClusterColumnOfARealFile) {
   std::string text = "cluster\n";
   for (int i = 0; i < 23126; ++i) text += i % 3 == 0 ? "T\n" : i % 3 == 1 ? "B\n" : "NK\n";
   auto p = labels("real.csv", text);
-  Json info = ok("import_label_column", {{"request", Json::array({real, p, true, 0})}});
+  Json info = test::call_ok("import_label_column", {{"request", Json::array({real, p, true, 0})}});
   EXPECT_EQ(info["populations"][0]["count"].get<int>() + info["populations"][1]["count"].get<int>() +
                 info["populations"][2]["count"].get<int>(),
             23126);

@@ -46,11 +46,7 @@ struct Fixture {
   }
 };
 
-inline Json ok(const std::string& cmd, const Json& args) {
-  CallResult r = call_command(cmd, args);
-  EXPECT_TRUE(r.ok) << cmd << ": " << r.error;
-  return r.ok ? parse_json(dump_json(r.value)) : Json();
-}
+inline Json ok(const std::string& cmd, const Json& args) { return parse_json(dump_json(test::call_ok(cmd, args))); }
 
 inline Json rect(std::size_t x, std::size_t y, double x0, double x1, double y0, double y1) {
   return Json{{"type", "rectangle"}, {"x_param_index", x}, {"y_param_index", y}, {"x_min", x0},

@@ -35,18 +35,13 @@ class StatsCommands : public ::testing::Test {
     s.events.clear();
     empty_ = test::write_fcs(dir_ / "empty.fcs", s).string();
   }
-  Json ok(const std::string& cmd, const Json& args) {
-    auto r = call_command(cmd, args);
-    EXPECT_TRUE(r.ok) << cmd << ": " << r.error;
-    return r.value;
-  }
   test::TempDir dir_;
   std::string path_, empty_;
 };
 
 TEST_F(StatsCommands, GateStatisticsReply) {
   // Events 2..6 inside the gate, 0..4 inside the parent: 2, 3, 4 counted.
-  Json r = ok(
+  Json r = test::call_ok(
       "get_gate_statistics",
       {{"path", path_}, {"gate", range(0, 20, 60)}, {"parentGate", range(1, 0, 5)}, {"parameterIndices", {1, 1, 999}}});
   SummaryStatistics s = compute_summary_statistics(std::vector<double>{3, 4, 5});
@@ -65,7 +60,7 @@ TEST_F(StatsCommands, GateStatisticsReply) {
   EXPECT_EQ(dump_json(r), dump_json(want));
 
   // Without a parent; every parameter by default.
-  r = ok("get_gate_statistics", {{"path", path_}, {"gate", range(0, 0, 70)}});
+  r = test::call_ok("get_gate_statistics", {{"path", path_}, {"gate", range(0, 0, 70)}});
   EXPECT_EQ(r["count"], 8);
   EXPECT_EQ(r["percent_of_total"], 100.0);
   EXPECT_TRUE(r["parent_count"].is_null());
@@ -75,20 +70,21 @@ TEST_F(StatsCommands, GateStatisticsReply) {
   EXPECT_EQ(r["parameter_stats"][2]["geometric_mean_n"], 4);  // 0.5 … 3.5
 
   // A parent no event satisfies; an empty gate.
-  r = ok("get_gate_statistics", {{"path", path_},
-                                 {"gate", range(0, 0, 70)},
-                                 {"parentGate", range(0, 500, 600)},
-                                 {"parameterIndices", Json::array({0})}});
+  r = test::call_ok("get_gate_statistics", {{"path", path_},
+                                            {"gate", range(0, 0, 70)},
+                                            {"parentGate", range(0, 500, 600)},
+                                            {"parameterIndices", Json::array({0})}});
   EXPECT_EQ(r["parent_count"], 0);
   EXPECT_TRUE(r["percent_of_parent"].is_null());
   EXPECT_EQ(r["count"], 0);
   EXPECT_EQ(r["parameter_stats"][0]["count"], 0);
   EXPECT_TRUE(r["parameter_stats"][0]["mean"].is_null());
-  r = ok("get_gate_statistics", {{"path", path_}, {"gate", range(0, 0, 70)}, {"parameterIndices", Json::array()}});
+  r = test::call_ok("get_gate_statistics",
+                    {{"path", path_}, {"gate", range(0, 0, 70)}, {"parameterIndices", Json::array()}});
   EXPECT_TRUE(r["parameter_stats"].empty());
 
   // $TOT of 0.
-  r = ok("get_gate_statistics", {{"path", empty_}, {"gate", range(0, 0, 70)}});
+  r = test::call_ok("get_gate_statistics", {{"path", empty_}, {"gate", range(0, 0, 70)}});
   EXPECT_EQ(r["percent_of_total"], 0.0);
 }
 
@@ -104,26 +100,26 @@ TEST_F(StatsCommands, CountingCommandsAgree) {
   };
   for (const auto& c : cases) {
     Json args = {{"path", path_}, {"gate", c.gate}, {"parentGate", c.parent}};
-    Json e = ok("evaluate_gate_with_parent", args);
+    Json e = test::call_ok("evaluate_gate_with_parent", args);
     EXPECT_EQ(e["count"], c.count);
     EXPECT_EQ(e["total"], 8);
     EXPECT_EQ(e["percent"], static_cast<double>(c.count) / 8 * 100);
     EXPECT_EQ(e["parentCount"], c.parent_count);
     EXPECT_EQ(e["percentOfParent"], c.pct_parent);
-    Json g = ok("get_gate_statistics", args);
+    Json g = test::call_ok("get_gate_statistics", args);
     EXPECT_EQ(g["count"], e["count"]);
     EXPECT_EQ(g["percent_of_total"], e["percent"]);
     if (c.parent.is_null()) {
-      Json plain = ok("evaluate_gate", {{"path", path_}, {"gate", c.gate}});
+      Json plain = test::call_ok("evaluate_gate", {{"path", path_}, {"gate", c.gate}});
       EXPECT_EQ(dump_json(plain), dump_json(Json{{"count", c.count}, {"total", 8}, {"percent", e["percent"]}}));
     }
   }
   // evaluate_gate never compensates, whatever it is sent.
-  Json plain =
-      ok("evaluate_gate",
-         {{"path", path_}, {"gate", range(1, 0, 3)}, {"spilloverChannels", {"FL1-A"}}, {"spilloverValues", {1, 2}}});
+  Json plain = test::call_ok(
+      "evaluate_gate",
+      {{"path", path_}, {"gate", range(1, 0, 3)}, {"spilloverChannels", {"FL1-A"}}, {"spilloverValues", {1, 2}}});
   EXPECT_EQ(plain["count"], 3);
-  EXPECT_EQ(ok("evaluate_gate", {{"path", empty_}, {"gate", range(0, 0, 1)}})["percent"], 0.0);
+  EXPECT_EQ(test::call_ok("evaluate_gate", {{"path", empty_}, {"gate", range(0, 0, 1)}})["percent"], 0.0);
 }
 
 TEST_F(StatsCommands, CompensationAndItsErrors) {
@@ -131,16 +127,16 @@ TEST_F(StatsCommands, CompensationAndItsErrors) {
   Json spill = {{"spilloverChannels", {"FL1-A", "FL2-A"}}, {"spilloverValues", {1, 0.5, 0, 1}}};
   Json args = {{"path", path_}, {"gate", range(0, 0, 70)}, {"parameterIndices", {2}}};
   args.update(spill);
-  Json r = ok("get_gate_statistics", args);
+  Json r = test::call_ok("get_gate_statistics", args);
   std::vector<double> comp;
   for (int e = 0; e < 8; ++e) comp.push_back((e - 3.5) - 0.5 * (e + 1.0));
   EXPECT_NEAR(r["parameter_stats"][0]["mean"].get<double>(), compute_summary_statistics(comp).mean, 1e-12);
   // Raw events give another mean.
-  EXPECT_EQ(ok("get_gate_statistics", {{"path", path_},
-                                       {"gate", range(0, 0, 70)},
-                                       {"parameterIndices", {2}},
-                                       {"spilloverChannels", Json::array()},
-                                       {"spilloverValues", {1, 2, 3}}})["parameter_stats"][0]["mean"],
+  EXPECT_EQ(test::call_ok("get_gate_statistics", {{"path", path_},
+                                                  {"gate", range(0, 0, 70)},
+                                                  {"parameterIndices", {2}},
+                                                  {"spilloverChannels", Json::array()},
+                                                  {"spilloverValues", {1, 2, 3}}})["parameter_stats"][0]["mean"],
             0.0);
 
   const std::string wrong = "Invalid spillover matrix: expected 9 values for 3 channels";
@@ -214,7 +210,7 @@ TEST_F(StatsCommands, BatchReply) {
        {"ancestor_ids", Json::array()},
        {"parameter_indices", Json::array()}},
   };
-  Json r = ok("get_batch_gate_statistics", {{"path", path_}, {"requests", reqs}});
+  Json r = test::call_ok("get_batch_gate_statistics", {{"path", path_}, {"requests", reqs}});
   EXPECT_EQ(r["parameter_names"], Json({"FSC-A", "FL1-A", "FL2-A"}));
   ASSERT_EQ(r["results"].size(), 4u);
   const Json& child = r["results"][0];
@@ -233,7 +229,7 @@ TEST_F(StatsCommands, BatchReply) {
   EXPECT_EQ(r["results"][3]["error"],
             "Label set 's1' is not loaded, so the population it defines cannot be evaluated. Re-import the labels for "
             "this file.");
-  EXPECT_EQ(dump_json(ok("get_batch_gate_statistics", {{"path", path_}, {"requests", Json::array()}})),
+  EXPECT_EQ(dump_json(test::call_ok("get_batch_gate_statistics", {{"path", path_}, {"requests", Json::array()}})),
             R"({"results":[],"parameter_names":["FSC-A","FL1-A","FL2-A"]})");
 }
 
@@ -257,7 +253,7 @@ TEST_F(StatsCommands, EventCsvExport) {
   for (const auto& c : cases) {
     Json args = {{"path", path_}, {"outputPath", out}};
     args.update(c.extra);
-    Json r = ok("export_events_csv", args);
+    Json r = test::call_ok("export_events_csv", args);
     EXPECT_EQ(r, c.rows) << c.extra.dump();
     EXPECT_EQ(test::read_file(out), c.text) << c.extra.dump();
     EXPECT_EQ(test::temp_files_in(fs::path(out).parent_path()), 0u);
