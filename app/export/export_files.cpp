@@ -54,6 +54,14 @@ void check_parent_directory(const std::string& path) {
   if (auto problem = parent_directory_problem(path)) throw CommandError(*problem);
 }
 
+void check_not_source_file(const std::string& output, const std::string& source) {
+  struct stat out {};
+  struct stat src {};
+  if (::stat(output.c_str(), &out) != 0 || ::stat(source.c_str(), &src) != 0) return;
+  if (out.st_dev == src.st_dev && out.st_ino == src.st_ino)
+    throw CommandError("Output path is the FCS file being exported: " + output + "; choose another file name");
+}
+
 void write_output_file(const std::string& path, std::string_view bytes) {
   check_parent_directory(path);
   if (auto err = write_file_atomic(path, bytes)) {

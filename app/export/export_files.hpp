@@ -27,6 +27,12 @@ void check_parent_directory(const std::string& path);
 // The same check, giving the message instead of throwing.
 std::optional<std::string> parent_directory_problem(const std::string& path);
 
+// An export written over the FCS file it reads would destroy the recorded
+// events: throws CommandError "Output path is the FCS file being exported:
+// {output}; choose another file name" when both paths name one existing file
+// (also through a link). Paths that do not exist pass.
+void check_not_source_file(const std::string& output, const std::string& source);
+
 // check_parent_directory, then the whole content through an AtomicOutputFile. Failure: "Could not write {path}: {os
 // error}".
 void write_output_file(const std::string& path, std::string_view bytes);

@@ -132,6 +132,11 @@ bool plausible(std::uint64_t s, std::uint64_t e, const FcsHeader& h, std::uint64
   return s > h.text_end || e < h.text_start;
 }
 
+// The same pair's place alone, whatever the file's length.
+bool outside_header_and_text(std::uint64_t s, std::uint64_t e, const FcsHeader& h) {
+  return e >= s && s >= kFcsHeaderSize && (s > h.text_end || e < h.text_start);
+}
+
 // Decodes the DATA segment [start, start + size) of `f`, streamed in pieces
 // (by the converting threads for float and double values, else into one
 // reused buffer) straight into the columns, so the load never holds a
@@ -191,6 +196,13 @@ FcsReadStart begin_fcs_read(const std::string& path, std::uint64_t defer_from) {
     w.text_data = {*text.begin_data, *text.end_data};
     w.used_header = header_ok;
     if (header_ok) {
+      start = h.data_start;
+      end = h.data_end;
+    } else if (!text_ok && outside_header_and_text(h.data_start, h.data_end, h) &&
+               !outside_header_and_text(*text.begin_data, *text.end_data, h)) {
+      // A HEADER pair clear of the HEADER and TEXT that only runs past the end most
+      // likely means a file cut short: taken, so the failure below says so rather
+      // than blaming the TEXT pair.
       start = h.data_start;
       end = h.data_end;
     }

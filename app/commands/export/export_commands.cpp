@@ -75,10 +75,11 @@ std::string statistics_csv_text(const std::vector<GateStatistics>& gates) {
 namespace {
 
 Json export_statistics_csv(Args& a) {
-  (void)a.req<std::string>("path");  // names the file the statistics came from; not written
+  auto source = a.req<std::string>("path");  // names the file the statistics came from; not written
   auto gates = a.req<std::vector<GateStatistics>>("gateStats");
   auto output = a.req<std::string>("outputPath");
   check_parent_directory(output);
+  check_not_source_file(output, source);
   const std::string text = statistics_csv_text(gates);
   AtomicOutputFile f;
   if (auto ec = f.open(output)) throw CommandError("Failed to create file: " + os_error_text(ec));
@@ -188,6 +189,7 @@ Json export_events_csv(Args& a) {
   auto spillover = spillover_from_args(a);
 
   check_parent_directory(output);
+  check_not_source_file(output, path);
   auto file = get_or_load_fcs_file(path);
   if (!indices) {
     indices.emplace();

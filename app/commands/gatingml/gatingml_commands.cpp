@@ -133,6 +133,7 @@ Json export_gating_ml(Args& a) {
   const auto space = a.req<ExportSpace>("compensation");
 
   check_parent_directory(out_path);
+  check_not_source_file(out_path, fcs_path);
   auto file = get_or_load_fcs_file(fcs_path);
   std::vector<std::string> channels;
   channels.reserve(file->parameters.size());

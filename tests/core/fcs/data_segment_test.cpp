@@ -13,6 +13,7 @@ using test::FcsSpec;
 using test::read_error;
 using test::read_spec;
 using test::TempDir;
+namespace fs = std::filesystem;
 
 TEST(FcsData, EveryDataTypeVersionAndByteOrderRoundTrips) {
   TempDir dir;
@@ -289,6 +290,32 @@ TEST(FcsLoad, DisagreeingDataOffsetsTakeThePlausiblePairAndWarn) {
                                           (c.used_header ? "HEADER" : "$BEGINDATA/$ENDDATA") + " offsets were used");
     if (c.hs == good_s || c.ts == good_s) {
       EXPECT_EQ(f.events.at(2, 1), 6.0);
+    }
+  }
+}
+
+// A file whose TEXT pair points into the TEXT segment (as some instruments
+// write it) and whose HEADER pair is right, cut short: the failure says it is
+// truncated. Whole, the same file reads by the HEADER pair.
+TEST(FcsLoad, ACutShortFileIsReportedTruncatedWhenItsTextPairCannotBeRight) {
+  TempDir dir;
+  auto s = test::two_param_spec();
+  const auto L = test::fcs_layout(s);
+  s.text_begindata = std::to_string(L.text_end - 4);
+  s.text_enddata = std::to_string(L.data_end - 8);
+  const auto path = test::write_fcs(dir / "cut.fcs", s);
+  EXPECT_EQ(read_fcs_file(path.string()).events.at(2, 1), 6.0);
+  const std::uint64_t whole = fs::file_size(path);
+  for (std::uint64_t cut : {std::uint64_t{2}, std::uint64_t{9}}) {
+    fs::resize_file(path, whole - cut);
+    SCOPED_TRACE(cut);
+    try {
+      read_fcs_file(path.string());
+      ADD_FAILURE() << "read";
+    } catch (const CoreError& e) {
+      EXPECT_EQ(e.display(), "FCS parsing error: DATA segment (bytes " + std::to_string(L.data_start) + "-" +
+                                 std::to_string(L.data_end) + ") runs past the end of the file (" +
+                                 std::to_string(whole - cut) + " bytes): the file is truncated, or $ENDDATA is wrong");
     }
   }
 }

@@ -283,6 +283,39 @@ TEST_F(StatsCommands, EventCsvExport) {
   EXPECT_EQ(test::read_file(out), bom + "FSC-A\n0\n10\n20\n30\n40\n50\n60\n70\n");
 }
 
+// An export aimed at the FCS file it reads (by its own path or through a
+// link) is refused before anything is written: the recorded events stay.
+TEST_F(StatsCommands, ExportsNeverReplaceTheirFcsFile) {
+  const std::string before = test::read_file(path_);
+  const std::string symlink = (dir_ / "link.fcs").string(), hardlink = (dir_ / "hard.fcs").string();
+  fs::create_symlink(path_, symlink);
+  fs::create_hard_link(path_, hardlink);
+  const Json gate = {{"id", "g"}, {"name", "G"}, {"gate", range(0, 0, 10)}};
+  for (const std::string& target : {path_, symlink, hardlink}) {
+    SCOPED_TRACE(target);
+    const std::string message = "Output path is the FCS file being exported: " + target + "; choose another file name";
+    EXPECT_EQ(call_error("export_events_csv", {{"path", path_}, {"outputPath", target}}), message);
+    EXPECT_EQ(
+        call_error("export_statistics_csv", {{"path", path_}, {"gateStats", Json::array()}, {"outputPath", target}}),
+        message);
+    EXPECT_EQ(call_error("export_gating_ml", {{"fcsPath", path_},
+                                              {"outPath", target},
+                                              {"gates", Json::array({gate})},
+                                              {"compensation", {{"kind", "uncompensated"}}}}),
+              message);
+    EXPECT_EQ(test::read_file(path_), before);
+    EXPECT_EQ(test::temp_files_in(dir_.path()), 0u);
+  }
+  // Another file of the folder is written as before.
+  const std::string other = (dir_ / "other.csv").string();
+  EXPECT_EQ(ok("export_events_csv", {{"path", path_}, {"outputPath", other}}), 8u);
+  EXPECT_TRUE(ok("export_gating_ml", {{"fcsPath", path_},
+                                      {"outPath", (dir_ / "g.xml").string()},
+                                      {"gates", Json::array({gate})},
+                                      {"compensation", {{"kind", "uncompensated"}}}})["written"] == 1);
+  EXPECT_EQ(test::read_file(path_), before);
+}
+
 // Runs a command through quarivent-invoke, as a user would.
 Json invoke_ok(const std::string& cmd, const Json& args) {
   auto r = test::run_invoke(cmd, args.dump());
