@@ -308,11 +308,11 @@ TEST_F(StatsCommands, ExportsNeverReplaceTheirFcsFile) {
   }
   // Another file of the folder is written as before.
   const std::string other = (dir_ / "other.csv").string();
-  EXPECT_EQ(ok("export_events_csv", {{"path", path_}, {"outputPath", other}}), 8u);
-  EXPECT_TRUE(ok("export_gating_ml", {{"fcsPath", path_},
-                                      {"outPath", (dir_ / "g.xml").string()},
-                                      {"gates", Json::array({gate})},
-                                      {"compensation", {{"kind", "uncompensated"}}}})["written"] == 1);
+  EXPECT_EQ(test::call_ok("export_events_csv", {{"path", path_}, {"outputPath", other}}), 8u);
+  EXPECT_TRUE(test::call_ok("export_gating_ml", {{"fcsPath", path_},
+                                                 {"outPath", (dir_ / "g.xml").string()},
+                                                 {"gates", Json::array({gate})},
+                                                 {"compensation", {{"kind", "uncompensated"}}}})["written"] == 1);
   EXPECT_EQ(test::read_file(path_), before);
 }
 
