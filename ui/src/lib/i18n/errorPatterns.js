@@ -12,6 +12,7 @@ export const errorPatterns = [
 
   { pattern: 'Output path must be absolute: {path}', key: 'errors.file.outputNotAbsolute' },
   { pattern: 'Parent directory does not exist: {path}', key: 'errors.file.parentMissing' },
+  { pattern: 'Output path is the FCS file being exported: {path}; choose another file name', key: 'errors.file.outputIsSource' },
   { pattern: 'Failed to create file: {detail}', key: 'errors.file.createFailed' },
   { pattern: 'Failed to write CSV: {detail}', key: 'errors.file.writeCsvFailed' },
   { pattern: 'Failed to write: {detail}', key: 'errors.file.writeFailed' },

@@ -15,6 +15,7 @@ describe('localizedErrorText', () => {
     ['de', 'Could not write /tmp/x/y.qvr: Permission denied (os error 13)', '/tmp/x/y.qvr konnte nicht geschrieben werden: Permission denied (os error 13)'],
     ['de', 'Failed to write CSV: Disk full', 'CSV konnte nicht geschrieben werden: Disk full'],
     ['de', 'Failed to write: Disk full', 'Schreiben fehlgeschlagen: Disk full'],
+    ['de', 'Output path is the FCS file being exported: /tmp/a.fcs; choose another file name', 'Der Zielpfad ist die exportierte FCS-Datei: /tmp/a.fcs; wählen Sie einen anderen Dateinamen'],
     ['de', 'Invalid gate: this is a Gating-ML 1.5 document, which is not read; only Gating-ML 2.0 documents are', 'Dies ist ein Gating-ML-1.5-Dokument; gelesen wird nur Gating-ML 2.0, nicht 1.5.'],
     ['de', 'invalid args `path` for command `open_fcs_file`: missing field `path`', 'Ungültiges Argument `path` für den Befehl `open_fcs_file`: missing field `path`'],
     // a captured reason is localised in turn

@@ -348,6 +348,7 @@ export default {
     file: {
       outputNotAbsolute: 'Výstupní cesta musí být absolutní: {path}',
       parentMissing: 'Nadřazená složka neexistuje: {path}',
+      outputIsSource: 'Cílová cesta je exportovaný soubor FCS: {path}; zvolte jiný název souboru',
       createFailed: 'Soubor se nepodařilo vytvořit: {detail}',
       writeFailed: 'Zápis se nezdařil: {detail}',
       writeCsvFailed: 'CSV se nepodařilo zapsat: {detail}',

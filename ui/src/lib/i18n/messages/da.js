@@ -343,6 +343,7 @@ export default {
     file: {
       outputNotAbsolute: 'Outputstien skal være absolut: {path}',
       parentMissing: 'Den overordnede mappe findes ikke: {path}',
+      outputIsSource: 'Outputstien er den FCS-fil, der eksporteres: {path}; vælg et andet filnavn',
       createFailed: 'Filen kunne ikke oprettes: {detail}',
       writeFailed: 'Skrivning mislykkedes: {detail}',
       writeCsvFailed: 'CSV kunne ikke skrives: {detail}',

@@ -343,6 +343,7 @@ export default {
     file: {
       outputNotAbsolute: 'Der Ausgabepfad muss absolut sein: {path}',
       parentMissing: 'Der übergeordnete Ordner existiert nicht: {path}',
+      outputIsSource: 'Der Zielpfad ist die exportierte FCS-Datei: {path}; wählen Sie einen anderen Dateinamen',
       createFailed: 'Datei konnte nicht erstellt werden: {detail}',
       writeFailed: 'Schreiben fehlgeschlagen: {detail}',
       writeCsvFailed: 'CSV konnte nicht geschrieben werden: {detail}',

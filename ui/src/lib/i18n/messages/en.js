@@ -344,6 +344,7 @@ export default {
     file: {
       outputNotAbsolute: 'Output path must be absolute: {path}',
       parentMissing: 'Parent directory does not exist: {path}',
+      outputIsSource: 'Output path is the FCS file being exported: {path}; choose another file name',
       createFailed: 'Failed to create file: {detail}',
       writeFailed: 'Failed to write: {detail}',
       writeCsvFailed: 'Failed to write CSV: {detail}',

@@ -344,6 +344,7 @@ export default {
     file: {
       outputNotAbsolute: 'La ruta de salida debe ser absoluta: {path}',
       parentMissing: 'La carpeta superior no existe: {path}',
+      outputIsSource: 'La ruta de salida es el archivo FCS que se exporta: {path}; elija otro nombre de archivo',
       createFailed: 'No se pudo crear el archivo: {detail}',
       writeFailed: 'No se pudo escribir: {detail}',
       writeCsvFailed: 'No se pudo escribir el CSV: {detail}',

@@ -344,6 +344,7 @@ export default {
     file: {
       outputNotAbsolute: 'Le chemin de sortie doit être absolu : {path}',
       parentMissing: 'Le dossier parent n’existe pas : {path}',
+      outputIsSource: 'Le chemin de sortie est le fichier FCS exporté : {path} ; choisissez un autre nom de fichier',
       createFailed: 'Impossible de créer le fichier : {detail}',
       writeFailed: 'Échec de l’écriture : {detail}',
       writeCsvFailed: 'Impossible d’écrire le CSV : {detail}',

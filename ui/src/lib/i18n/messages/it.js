@@ -344,6 +344,7 @@ export default {
     file: {
       outputNotAbsolute: 'Il percorso di output deve essere assoluto: {path}',
       parentMissing: 'La cartella superiore non esiste: {path}',
+      outputIsSource: 'Il percorso di destinazione è il file FCS che si sta esportando: {path}; scegli un altro nome di file',
       createFailed: 'Impossibile creare il file: {detail}',
       writeFailed: 'Scrittura non riuscita: {detail}',
       writeCsvFailed: 'Impossibile scrivere il CSV: {detail}',

@@ -343,6 +343,7 @@ export default {
     file: {
       outputNotAbsolute: '出力パスは絶対パスである必要があります: {path}',
       parentMissing: '親ディレクトリが存在しません: {path}',
+      outputIsSource: '出力先はエクスポート中の FCS ファイルです: {path}。別のファイル名を選んでください',
       createFailed: 'ファイルを作成できませんでした: {detail}',
       writeFailed: '書き込めませんでした: {detail}',
       writeCsvFailed: 'CSV を書き込めませんでした: {detail}',

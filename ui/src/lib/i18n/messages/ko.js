@@ -343,6 +343,7 @@ export default {
     file: {
       outputNotAbsolute: '출력 경로는 절대 경로여야 합니다: {path}',
       parentMissing: '상위 디렉터리가 없습니다: {path}',
+      outputIsSource: '출력 경로가 내보내는 FCS 파일입니다: {path}. 다른 파일 이름을 선택하세요',
       createFailed: '파일을 만들지 못했습니다: {detail}',
       writeFailed: '쓰지 못했습니다: {detail}',
       writeCsvFailed: 'CSV를 쓰지 못했습니다: {detail}',

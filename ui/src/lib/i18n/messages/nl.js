@@ -344,6 +344,7 @@ export default {
     file: {
       outputNotAbsolute: 'Het uitvoerpad moet absoluut zijn: {path}',
       parentMissing: 'De bovenliggende map bestaat niet: {path}',
+      outputIsSource: 'Het uitvoerpad is het FCS-bestand dat wordt geëxporteerd: {path}; kies een andere bestandsnaam',
       createFailed: 'Bestand aanmaken mislukt: {detail}',
       writeFailed: 'Schrijven mislukt: {detail}',
       writeCsvFailed: 'CSV schrijven mislukt: {detail}',

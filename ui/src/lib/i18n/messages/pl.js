@@ -354,6 +354,7 @@ export default {
     file: {
       outputNotAbsolute: 'Ścieżka wyjściowa musi być bezwzględna: {path}',
       parentMissing: 'Folder nadrzędny nie istnieje: {path}',
+      outputIsSource: 'Ścieżka docelowa to eksportowany plik FCS: {path}; wybierz inną nazwę pliku',
       createFailed: 'Nie udało się utworzyć pliku: {detail}',
       writeFailed: 'Zapis nie powiódł się: {detail}',
       writeCsvFailed: 'Nie udało się zapisać CSV: {detail}',

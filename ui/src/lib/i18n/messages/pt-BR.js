@@ -344,6 +344,7 @@ export default {
     file: {
       outputNotAbsolute: 'O caminho de saída deve ser absoluto: {path}',
       parentMissing: 'A pasta superior não existe: {path}',
+      outputIsSource: 'O caminho de saída é o arquivo FCS que está sendo exportado: {path}; escolha outro nome de arquivo',
       createFailed: 'Falha ao criar o arquivo: {detail}',
       writeFailed: 'Falha ao gravar: {detail}',
       writeCsvFailed: 'Falha ao gravar o CSV: {detail}',

@@ -344,6 +344,7 @@ export default {
     file: {
       outputNotAbsolute: 'O caminho de saída tem de ser absoluto: {path}',
       parentMissing: 'A pasta superior não existe: {path}',
+      outputIsSource: 'O caminho de saída é o ficheiro FCS que está a ser exportado: {path}; escolha outro nome de ficheiro',
       createFailed: 'Falha ao criar o ficheiro: {detail}',
       writeFailed: 'Falha ao gravar: {detail}',
       writeCsvFailed: 'Falha ao gravar o CSV: {detail}',

@@ -347,6 +347,7 @@ export default {
     file: {
       outputNotAbsolute: 'Izlazna putanja mora biti apsolutna: {path}',
       parentMissing: 'Nadređena fascikla ne postoji: {path}',
+      outputIsSource: 'Izlazna putanja je FCS datoteka koja se izvozi: {path}; izaberite drugo ime datoteke',
       createFailed: 'Pravljenje datoteke nije uspelo: {detail}',
       writeFailed: 'Upisivanje nije uspelo: {detail}',
       writeCsvFailed: 'Upisivanje CSV-a nije uspelo: {detail}',

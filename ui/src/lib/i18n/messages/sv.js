@@ -343,6 +343,7 @@ export default {
     file: {
       outputNotAbsolute: 'Utdatasökvägen måste vara absolut: {path}',
       parentMissing: 'Överordnad mapp finns inte: {path}',
+      outputIsSource: 'Utdatasökvägen är FCS-filen som exporteras: {path}; välj ett annat filnamn',
       createFailed: 'Det gick inte att skapa filen: {detail}',
       writeFailed: 'Det gick inte att skriva: {detail}',
       writeCsvFailed: 'Det gick inte att skriva CSV: {detail}',

@@ -343,6 +343,7 @@ export default {
     file: {
       outputNotAbsolute: '输出路径必须是绝对路径：{path}',
       parentMissing: '父目录不存在：{path}',
+      outputIsSource: '输出路径就是正在导出的 FCS 文件：{path}；请选择其他文件名',
       createFailed: '无法创建文件：{detail}',
       writeFailed: '写入失败：{detail}',
       writeCsvFailed: '无法写入 CSV：{detail}',
