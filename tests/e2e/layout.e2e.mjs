@@ -10,7 +10,10 @@ import assert from 'node:assert/strict';
 import { fileItem, openFiles, run, screenshots, sharedData, shotsDir } from './harness.mjs';
 
 // Missing real data fails the script; it is never skipped.
-const file = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Saeys_11.fcs');
+const fcs = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
+const file = join(fcs, 'instruments', 'Saeys_11.fcs');
+// a long file name and a long sample name, which must give way to the count
+const mass = join(fcs, 'mass', '130515_C2_stim_CD19-.fcs');
 const shot = screenshots('layout');
 const panel0 = '[data-testid="plot-panel"][data-panel-index="0"]';
 
@@ -230,6 +233,25 @@ run('layout', async ({ step, page }) => {
     await shot(page, 'error-notice');
     await page.click('[data-testid="file-error"] button');
     await page.waitForSelector(fileItem(file));
+  });
+
+  await step('in a 1024 × 700 window the file bar shows the whole event count beside long names', async () => {
+    await page.setViewportSize({ width: 1024, height: 700 });
+    await openFiles(page, [mass], { wait: true });
+    await page.click(fileItem(mass));
+    await page.waitForFunction(() => document.querySelector('[data-testid="file-info-bar"]')?.textContent.includes('130515'));
+    const events = await page.evaluate(() => {
+      const bar = document.querySelector('[data-testid="file-info-bar"]');
+      const el = [...bar.children].find((c) => c.textContent.trim().startsWith('Events:'));
+      const names = [...bar.children].filter((c) => c.title);
+      return { text: el.textContent.trim(), cut: el.scrollWidth > el.clientWidth, namesCut: names.some((c) => c.scrollWidth > c.clientWidth), titles: names.map((c) => c.title) };
+    });
+    assert.equal(events.text, 'Events: 15,942');
+    assert.equal(events.cut, false, 'the event count is cut');
+    // the names gave way, and say themselves in full on hover
+    assert.equal(events.namesCut, true, JSON.stringify(events));
+    assert.ok(events.titles.includes('130515_C2_stim_CD19-.fcs'), JSON.stringify(events.titles));
+    await shot(page, 'narrow-file-bar');
   });
 
 });
