@@ -235,22 +235,43 @@ run('layout', async ({ step, page }) => {
     await page.waitForSelector(fileItem(file));
   });
 
-  await step('in a 1024 × 700 window the file bar shows the whole event count beside long names', async () => {
+  await step('in a 1024 × 700 window the file bar shows the whole event count and compensation state beside long names', async () => {
     await page.setViewportSize({ width: 1024, height: 700 });
     await openFiles(page, [mass], { wait: true });
+    const bar = (name) =>
+      page.evaluate((name) => {
+        const el = document.querySelector('[data-testid="file-info-bar"]');
+        if (!el?.textContent.includes(name)) return null;
+        const item = (word) => [...el.children].find((c) => c.textContent.trim().startsWith(word));
+        const whole = (c) => c && c.scrollWidth <= c.clientWidth;
+        const names = [...el.children].filter((c) => c.title);
+        return {
+          events: item('Events:')?.textContent.trim(),
+          eventsWhole: whole(item('Events:')),
+          comp: item('Comp:')?.textContent.trim() ?? null,
+          compWhole: whole(item('Comp:')),
+          namesCut: names.some((c) => c.scrollWidth > c.clientWidth),
+          titles: names.map((c) => c.title)
+        };
+      }, name);
+    // the mass-cytometry file: long file and sample names, no matrix
     await page.click(fileItem(mass));
     await page.waitForFunction(() => document.querySelector('[data-testid="file-info-bar"]')?.textContent.includes('130515'));
-    const events = await page.evaluate(() => {
-      const bar = document.querySelector('[data-testid="file-info-bar"]');
-      const el = [...bar.children].find((c) => c.textContent.trim().startsWith('Events:'));
-      const names = [...bar.children].filter((c) => c.title);
-      return { text: el.textContent.trim(), cut: el.scrollWidth > el.clientWidth, namesCut: names.some((c) => c.scrollWidth > c.clientWidth), titles: names.map((c) => c.title) };
-    });
-    assert.equal(events.text, 'Events: 15,942');
-    assert.equal(events.cut, false, 'the event count is cut');
+    const m = await bar('130515');
+    assert.equal(m.events, 'Events: 15,942');
+    assert.equal(m.eventsWhole, true, 'the event count is cut');
     // the names gave way, and say themselves in full on hover
-    assert.equal(events.namesCut, true, JSON.stringify(events));
-    assert.ok(events.titles.includes('130515_C2_stim_CD19-.fcs'), JSON.stringify(events.titles));
+    assert.equal(m.namesCut, true, JSON.stringify(m));
+    assert.ok(m.titles.includes('130515_C2_stim_CD19-.fcs'), JSON.stringify(m.titles));
+    // a compensated file: its state is not cut either
+    await page.click(fileItem(file));
+    await page.waitForFunction(() => document.querySelector('[data-testid="file-info-bar"]')?.textContent.includes('Saeys_11'));
+    const s = await bar('Saeys_11');
+    assert.equal(s.events, 'Events: 50,000');
+    assert.equal(s.eventsWhole, true, 'the event count is cut');
+    assert.equal(s.comp, 'Comp: ON');
+    assert.equal(s.compWhole, true, 'the compensation state is cut');
+    await page.click(fileItem(mass));
     await shot(page, 'narrow-file-bar');
   });
 
