@@ -10,7 +10,10 @@ import assert from 'node:assert/strict';
 import { fileItem, openFiles, run, screenshots, sharedData, shotsDir } from './harness.mjs';
 
 // Missing real data fails the script; it is never skipped.
-const file = join(sharedData('fcs', 'QUARIVENT_SHARED_FCS'), 'instruments', 'Saeys_11.fcs');
+const fcs = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
+const file = join(fcs, 'instruments', 'Saeys_11.fcs');
+// a long file name and a long sample name, which must give way to the count
+const mass = join(fcs, 'mass', '130515_C2_stim_CD19-.fcs');
 const shot = screenshots('layout');
 const panel0 = '[data-testid="plot-panel"][data-panel-index="0"]';
 
@@ -230,6 +233,46 @@ run('layout', async ({ step, page }) => {
     await shot(page, 'error-notice');
     await page.click('[data-testid="file-error"] button');
     await page.waitForSelector(fileItem(file));
+  });
+
+  await step('in a 1024 × 700 window the file bar shows the whole event count and compensation state beside long names', async () => {
+    await page.setViewportSize({ width: 1024, height: 700 });
+    await openFiles(page, [mass], { wait: true });
+    const bar = (name) =>
+      page.evaluate((name) => {
+        const el = document.querySelector('[data-testid="file-info-bar"]');
+        if (!el?.textContent.includes(name)) return null;
+        const item = (word) => [...el.children].find((c) => c.textContent.trim().startsWith(word));
+        const whole = (c) => c && c.scrollWidth <= c.clientWidth;
+        const names = [...el.children].filter((c) => c.title);
+        return {
+          events: item('Events:')?.textContent.trim(),
+          eventsWhole: whole(item('Events:')),
+          comp: item('Comp:')?.textContent.trim() ?? null,
+          compWhole: whole(item('Comp:')),
+          namesCut: names.some((c) => c.scrollWidth > c.clientWidth),
+          titles: names.map((c) => c.title)
+        };
+      }, name);
+    // the mass-cytometry file: long file and sample names, no matrix
+    await page.click(fileItem(mass));
+    await page.waitForFunction(() => document.querySelector('[data-testid="file-info-bar"]')?.textContent.includes('130515'));
+    const m = await bar('130515');
+    assert.equal(m.events, 'Events: 15,942');
+    assert.equal(m.eventsWhole, true, 'the event count is cut');
+    // the names gave way, and say themselves in full on hover
+    assert.equal(m.namesCut, true, JSON.stringify(m));
+    assert.ok(m.titles.includes('130515_C2_stim_CD19-.fcs'), JSON.stringify(m.titles));
+    // a compensated file: its state is not cut either
+    await page.click(fileItem(file));
+    await page.waitForFunction(() => document.querySelector('[data-testid="file-info-bar"]')?.textContent.includes('Saeys_11'));
+    const s = await bar('Saeys_11');
+    assert.equal(s.events, 'Events: 50,000');
+    assert.equal(s.eventsWhole, true, 'the event count is cut');
+    assert.equal(s.comp, 'Comp: ON');
+    assert.equal(s.compWhole, true, 'the compensation state is cut');
+    await page.click(fileItem(mass));
+    await shot(page, 'narrow-file-bar');
   });
 
 });

@@ -16,6 +16,8 @@ import { choosePaths, openFiles, run, saveTo, screenshots, sharedData, shotsDir 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const fileA = join(fcsDir, 'compensation', 'Compensation Controls_Red A Stained Control_004.fcs');
 const fileB = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
+// an instrument without the controls' fluorescence channels
+const fileC = join(fcsDir, 'instruments', 'Beckman Coulter - Cyan.fcs');
 
 const shot = screenshots('views');
 
@@ -32,7 +34,8 @@ await run('views', async ({ page, errors, step, server }) => {
   await page.goto(server.url);
   await openFiles(page, [fileA, fileB]);
   await page.waitForSelector('[data-testid="plot-panel"]');
-  const view = '[data-testid="plot-panel"][data-panel-index="0"] [data-testid="plot-view"]';
+  const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
+  const view = `${panel} [data-testid="plot-view"]`;
   const settled = async () => {
     await page.waitForSelector(`${view}[data-loading="false"]`, { timeout: 30000 });
     await page.waitForTimeout(300);
@@ -220,6 +223,35 @@ await run('views', async ({ page, errors, step, server }) => {
     assert.deepEqual(readdirSync(folder).sort(), plots);
     assert.match(readFileSync(join(folder, 'plot_4.svg'), 'utf8'), /<title>Compensation Controls_Blue B Stained Control_005\.fcs<\/title>/);
     await page.click('[data-testid="layout-1x1"]');
+  });
+
+  await step('a population that cannot be shown on another file leaves none of the last file drawn', async () => {
+    await page.evaluate(() => (window.__QUARIVENT_PAGE_STORES__.files.activeFileId = window.__QUARIVENT_PAGE_STORES__.files.files[0].id));
+    const id = await page.evaluate(() => {
+      const s = window.__QUARIVENT_PAGE_STORES__.gates;
+      s.addGate({ type: 'range', param_index: 7, min: 1000, max: 262144 }, 'Red+', null);
+      return s.gates.at(-1).id;
+    });
+    await page.selectOption(`${panel} [data-testid="plot-type"]`, 'scatter');
+    await page.selectOption(`${panel} [data-testid="population"]`, id);
+    await settled();
+    assert.equal(await page.locator(`${view} [data-testid="plot-error"]`).count(), 0);
+    const hidden = () => page.$eval(`${view} [data-testid="plot-canvas"]`, (el) => getComputedStyle(el).visibility === 'hidden');
+    assert.equal(await hidden(), false);
+    await openFiles(page, [fileC], { wait: true });
+    await page.evaluate((p) => {
+      const f = window.__QUARIVENT_PAGE_STORES__.files;
+      f.activeFileId = f.files.find((x) => x.path === p).id;
+    }, fileC);
+    await page.waitForSelector(`${view} [data-testid="plot-error"]`, { timeout: 30000 });
+    assert.match(await page.textContent(`${view} [data-testid="plot-error"]`), /Red A-A/);
+    // the message stands on an empty plot, not over the control's dots and axes
+    assert.equal(await hidden(), true, 'the last file\'s plot is still drawn under the message');
+    await shot(page, 'population-not-on-file');
+    await page.selectOption(`${panel} [data-testid="population"]`, '');
+    await settled();
+    assert.equal(await page.locator(`${view} [data-testid="plot-error"]`).count(), 0);
+    assert.equal(await hidden(), false);
   });
 
   assert.deepEqual(errors, [], `page errors: ${errors.join('; ')}`);
