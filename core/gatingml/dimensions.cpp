@@ -44,7 +44,8 @@ ReaderState::ReaderState(const std::vector<ReaderParameter>& parameters, const s
                          const std::optional<MatrixValues>& current_matrix)
     : params(parameters) {
   for (std::size_t i = 0; i < params.size(); ++i) {
-    name_index.emplace(normalise_name(params[i].name), i);  // the lowest index stays
+    std::string n = normalise_name(params[i].name);
+    if (!name_index.emplace(n, i).second) repeated_names.insert(std::move(n));  // the lowest index stays
     normalised_labels.push_back(params[i].label ? std::optional<std::string>(normalise_name(*params[i].label))
                                                 : std::nullopt);
   }
@@ -210,6 +211,13 @@ std::optional<std::size_t> ReaderState::resolve_dimension(pugi::xml_node dim, Ga
   auto name = ch ? find_attribute(ch, "name") : std::nullopt;
   if (!name) {
     why = ImportSkipReason::of(K::NotAChannel);
+    return std::nullopt;
+  }
+  // Bound to the first of several channels with this name, the gate would
+  // silently be drawn on other values than it was.
+  if (repeated_names.count(normalise_name(*name))) {
+    why = ImportSkipReason::of(K::AmbiguousChannel);
+    why.channel = *name;
     return std::nullopt;
   }
   const SpectrumMatrixEntry* entry = nullptr;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -72,6 +73,8 @@ class ReaderState {
 
   const std::vector<ReaderParameter>& params;
   std::unordered_map<std::string, std::size_t> name_index;
+  // Normalised names that more than one channel of the file answers to.
+  std::unordered_set<std::string> repeated_names;
   std::vector<std::optional<std::string>> normalised_labels;
   std::vector<CompensationSpace> spaces;
   std::vector<std::size_t> declared;

@@ -7,6 +7,7 @@ const char* skip_reason_code(ImportSkipReason::Kind k) {
   switch (k) {
     case K::UnknownChannel: return "unknownChannel";
     case K::AmbiguousMarker: return "ambiguousMarker";
+    case K::AmbiguousChannel: return "ambiguousChannel";
     case K::Transformed: return "transformed";
     case K::NotAChannel: return "notAChannel";
     case K::DimensionCount: return "dimensionCount";
@@ -45,7 +46,8 @@ Json to_json(const ImportSkipReason& r) {
   Json o = Json::object();
   o["code"] = skip_reason_code(r.kind);
   switch (r.kind) {
-    case K::UnknownChannel: o["channel"] = r.channel; break;
+    case K::UnknownChannel:
+    case K::AmbiguousChannel: o["channel"] = r.channel; break;
     case K::AmbiguousMarker:
       o["channel"] = r.channel;
       o["channels"] = r.channels;

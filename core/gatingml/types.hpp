@@ -47,6 +47,7 @@ struct ImportSkipReason {
   enum class Kind : std::uint8_t {
     UnknownChannel,
     AmbiguousMarker,
+    AmbiguousChannel,
     Transformed,
     NotAChannel,
     DimensionCount,
@@ -65,7 +66,7 @@ struct ImportSkipReason {
     Nested,
   };
   Kind kind = Kind::MalformedGeometry;
-  std::string channel;                // UnknownChannel, AmbiguousMarker, MatrixChannelMissing
+  std::string channel;                // UnknownChannel, AmbiguousMarker, AmbiguousChannel, MatrixChannelMissing
   std::vector<std::string> channels;  // AmbiguousMarker
   std::uint64_t dimensions = 0;       // DimensionCount
   std::string matrix;                 // UnknownMatrix, MatrixNotApplicable, MatrixChannelMissing

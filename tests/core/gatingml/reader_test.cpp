@@ -13,8 +13,7 @@ namespace {
 using K = ImportSkipReason::Kind;
 
 const std::vector<ReaderParameter> kParams = {
-    {"FSC-A", std::nullopt}, {"SSC-A", std::nullopt}, {"FITC-A", "CD3"},
-    {"PE-A", "CD4"},         {"APC-A", "CD4"},        {"fitc-a", std::nullopt},
+    {"FSC-A", std::nullopt}, {"SSC-A", std::nullopt}, {"FITC-A", "CD3"}, {"PE-A", "CD4"}, {"APC-A", "CD4"},
 };
 
 std::string doc(const std::string& body) {
@@ -241,7 +240,7 @@ TEST(GatingMlReader, ChannelsAndMarkers) {
     bool marker;
   };
   const std::vector<Case> cases = {
-      {" fitc-a\t", 2, {}, {}, false},  // trimmed, case-blind; the lower index of two look-alikes wins
+      {" fitc-a\t", 2, {}, {}, false},  // trimmed, case-blind
       {"Fitc-A", 2, {}, {}, false},
       {"cd3", 2, {}, {}, true},
       {"CD4", std::nullopt, K::AmbiguousMarker, {"PE-A", "APC-A"}, false},
@@ -264,6 +263,19 @@ TEST(GatingMlReader, ChannelsAndMarkers) {
       EXPECT_EQ(r.skipped[0].reason.channel, c.channel);
       EXPECT_EQ(r.skipped[0].reason.channels, c.ambiguous);
     }
+  }
+  // Channels whose names normalise alike: the gate cannot say which one it
+  // was drawn on, so it is skipped rather than bound to the first.
+  std::vector<ReaderParameter> alike = kParams;
+  alike.push_back({"fitc-a", std::nullopt});
+  alike.push_back({" FSC-A", std::nullopt});
+  for (const std::string name : {"FITC-A", " fitc-a  ", "fsc-a"}) {
+    auto r = read_gating_ml(doc(rect("G", dim(name, "gating:min=\"0\""))), alike, std::nullopt, std::nullopt);
+    EXPECT_TRUE(r.gates.empty()) << name;
+    ASSERT_EQ(r.skipped.size(), 1u) << name;
+    EXPECT_EQ(r.skipped[0].reason.kind, K::AmbiguousChannel) << name;
+    EXPECT_EQ(r.skipped[0].reason.channel, name);
+    EXPECT_EQ(to_json(r.skipped[0].reason), (Json{{"code", "ambiguousChannel"}, {"channel", name}}));
   }
   // derived and transformed dimensions
   auto r = read(doc(rect("a", "<gating:dimension><data-type:new-dimension/></gating:dimension>") +

@@ -91,6 +91,42 @@ TEST(GatingMlCommands, CoordinatesOnGainedChannelsAreScaleUnits) {
   EXPECT_NEAR(reply["gates"][0]["gate"]["max"].get<double>(), 300 * g, 1e-12 * 300 * g);
 }
 
+// The file names two channels "FCS": a gate on both exported and imported
+// again must not come back on the first one twice.
+TEST(GatingMlCommands, RepeatedChannelNameIsSkippedWithItsReason) {
+  QV_REQUIRE_SHARED_DATA(data);
+  const std::string fcs = (data / "fcs" / "face" / "fcsdata--invalid-duplicate_parameter_name.fcs").string();
+  const FcsFile f = read_fcs_file(fcs);
+  ASSERT_GE(f.parameters.size(), 2u);
+  ASSERT_EQ(f.parameters[0].short_name, "FCS");
+  ASSERT_EQ(f.parameters[1].short_name, "FCS");
+  test::TempDir tmp;
+  const std::string out = (tmp / "gates.xml").string();
+  Json gates = Json::array();
+  gates.push_back({{"id", "r"},
+                   {"name", "Both"},
+                   {"gate",
+                    {{"type", "rectangle"},
+                     {"x_param_index", 0},
+                     {"y_param_index", 1},
+                     {"x_min", -1e9},
+                     {"x_max", 1e9},
+                     {"y_min", -1e9},
+                     {"y_max", 1e9}}}});
+  auto r = test::run_invoke(
+      "export_gating_ml",
+      dump_json(
+          Json{{"fcsPath", fcs}, {"outPath", out}, {"gates", gates}, {"compensation", {{"kind", "uncompensated"}}}}));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  r = test::run_invoke("import_gating_ml", dump_json(Json{{"fcsPath", fcs}, {"xmlPath", out}}));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Json reply = parse_json(r.out);
+  EXPECT_TRUE(reply["gates"].empty()) << r.out;
+  ASSERT_EQ(reply["skipped"].size(), 1u) << r.out;
+  EXPECT_EQ(reply["skipped"][0]["id"], "r");
+  EXPECT_EQ(reply["skipped"][0]["reason"], (Json{{"code", "ambiguousChannel"}, {"channel", "FCS"}}));
+}
+
 TEST(GatingMlCommands, Failures) {
   QV_REQUIRE_SHARED_DATA(data);
   const std::string fcs = (data / "gatingml" / "data2.fcs").string();

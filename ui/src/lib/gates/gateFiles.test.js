@@ -109,7 +109,8 @@ describe('Gating-ML import', () => {
     [{ code: 'parentSkipped', parent: 'FL2P', because: { code: 'quadrant' } },
       'its parent gate, FL2P, was not imported: a Gating-ML quadrant gate (four quadrants around one divider) does not map onto a single gate here'],
     [{ code: 'parentSkipped', parent: 'A', because: null }, 'its parent gate, A, was not imported'],
-    [{ code: 'nested', within: 'group' }, 'it sits inside <group> instead of at the top level of the document, where Gating-ML gates are read']
+    [{ code: 'nested', within: 'group' }, 'it sits inside <group> instead of at the top level of the document, where Gating-ML gates are read'],
+    [{ code: 'ambiguousChannel', channel: 'FCS' }, 'this file has more than one channel named FCS, so which one the gate was drawn on cannot be told']
   ])('words the reader\'s reason %j', (reason, text) => expect(reasonText(reason)).toBe(text));
 
   it('adds kept gates under new ids with mapped parents and reports what was skipped', async () => {

@@ -141,6 +141,7 @@ export default {
     reason: {
       unknownChannel: 'tento soubor nemá kanál s názvem {channel}',
       ambiguousMarker: 'žádný kanál se nejmenuje {channel} a více než jeden kanál ho má jako marker ($PnS): {channels}',
+      ambiguousChannel: 'tento soubor má více kanálů s názvem {channel}, takže nelze určit, na kterém byl gate nakreslen',
       transformed:
         'jeho souřadnice jsou na transformované škále, kterou zatím nelze převést na hodnoty kanálů; importovaný tak, jak je, by gate ležel na špatném místě',
       notAChannel: 'některý rozměr neoznačuje kanál FCS (odvozené rozměry, jako jsou poměry, nejsou podporovány)',

@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'filen har ingen kanal med navnet {channel}',
       ambiguousMarker: 'ingen kanal hedder {channel}, og mere end én kanal har den som markør ($PnS): {channels}',
+      ambiguousChannel: 'filen har mere end én kanal med navnet {channel}, så det kan ikke afgøres, hvilken gaten blev tegnet på',
       transformed:
         'dens koordinater ligger på en transformeret skala, som endnu ikke kan omregnes til kanalværdier; importeret som de er, ville gaten ligge forkert',
       notAChannel: 'en dimension navngiver ikke en FCS-kanal (afledte dimensioner som forhold understøttes ikke)',

@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'diese Datei hat keinen Kanal namens {channel}',
       ambiguousMarker: 'kein Kanal heißt {channel}, und mehrere Kanäle haben ihn als Marker ($PnS): {channels}',
+      ambiguousChannel: 'diese Datei hat mehr als einen Kanal namens {channel}, daher ist nicht zu erkennen, auf welchem das Gate gezeichnet wurde',
       transformed:
         'seine Koordinaten liegen auf einer transformierten Skala, die sich noch nicht in Kanalwerte umrechnen lässt; unverändert importiert läge das Gate an der falschen Stelle',
       notAChannel: 'eine Dimension nennt keinen FCS-Kanal (abgeleitete Dimensionen wie Verhältnisse werden nicht unterstützt)',

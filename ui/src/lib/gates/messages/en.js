@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'this file has no channel named {channel}',
       ambiguousMarker: 'no channel is named {channel}, and more than one channel has it as its marker ($PnS): {channels}',
+      ambiguousChannel: 'this file has more than one channel named {channel}, so which one the gate was drawn on cannot be told',
       transformed:
         'its coordinates are on a transformed scale, which cannot yet be converted to channel values; imported as they are, the gate would be in the wrong place',
       notAChannel: 'a dimension does not name an FCS channel (derived dimensions such as ratios are not supported)',

@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'este archivo no tiene ningún canal llamado {channel}',
       ambiguousMarker: 'ningún canal se llama {channel} y más de un canal lo tiene como marcador ($PnS): {channels}',
+      ambiguousChannel: 'este archivo tiene más de un canal llamado {channel}, así que no se puede saber en cuál se dibujó el gate',
       transformed:
         'sus coordenadas están en una escala transformada que aún no se puede convertir a valores de canal; importado tal cual, el gate quedaría en el lugar equivocado',
       notAChannel: 'una dimensión no nombra un canal FCS (no se admiten dimensiones derivadas como cocientes)',

@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'ce fichier n’a aucun canal nommé {channel}',
       ambiguousMarker: 'aucun canal ne s’appelle {channel}, et plusieurs canaux l’ont comme marqueur ($PnS) : {channels}',
+      ambiguousChannel: 'ce fichier a plus d’un canal nommé {channel}, on ne peut donc pas savoir sur lequel le gate a été tracé',
       transformed:
         'ses coordonnées sont sur une échelle transformée qui ne peut pas encore être convertie en valeurs de canal ; importé tel quel, le gate serait mal placé',
       notAChannel: 'une dimension ne nomme pas un canal FCS (les dimensions dérivées comme les rapports ne sont pas prises en charge)',

@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'questo file non ha alcun canale chiamato {channel}',
       ambiguousMarker: 'nessun canale si chiama {channel} e più canali lo hanno come marcatore ($PnS): {channels}',
+      ambiguousChannel: 'questo file ha più di un canale chiamato {channel}, quindi non si può sapere su quale sia stato disegnato il gate',
       transformed:
         'le sue coordinate sono su una scala trasformata che non si può ancora convertire in valori di canale; importato così com’è, il gate sarebbe nel posto sbagliato',
       notAChannel: 'una dimensione non nomina un canale FCS (le dimensioni derivate come i rapporti non sono supportate)',

@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'このファイルには {channel} という名前のチャネルがありません',
       ambiguousMarker: '{channel} という名前のチャネルがなく、それをマーカー ($PnS) とするチャネルが複数あります: {channels}',
+      ambiguousChannel: 'このファイルには {channel} という名前のチャネルが複数あり、ゲートがどれに描かれたか判別できません',
       transformed:
         '座標が変換後のスケール上にあり、まだチャネル値に変換できません。そのままインポートするとゲートが誤った位置に置かれます',
       notAChannel: '次元が FCS チャネルを指していません (比などの派生次元はサポートされていません)',

@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: '이 파일에는 {channel}(이)라는 채널이 없습니다',
       ambiguousMarker: '{channel}(이)라는 채널이 없고, 그것을 마커($PnS)로 가진 채널이 둘 이상입니다: {channels}',
+      ambiguousChannel: '이 파일에는 {channel}(이)라는 채널이 여러 개 있어 게이트가 어느 채널에 그려졌는지 알 수 없습니다',
       transformed:
         '좌표가 변환된 스케일 위에 있어 아직 채널 값으로 바꿀 수 없습니다. 그대로 가져오면 게이트가 잘못된 위치에 놓입니다',
       notAChannel: '차원이 FCS 채널을 가리키지 않습니다 (비율 같은 파생 차원은 지원되지 않음)',

@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'dit bestand heeft geen kanaal met de naam {channel}',
       ambiguousMarker: 'geen kanaal heet {channel}, en meer dan één kanaal heeft het als marker ($PnS): {channels}',
+      ambiguousChannel: 'dit bestand heeft meer dan één kanaal met de naam {channel}, dus is niet te zeggen op welk kanaal de gate getekend is',
       transformed:
         'de coördinaten staan op een getransformeerde schaal, die nog niet naar kanaalwaarden kan worden omgerekend; ongewijzigd geïmporteerd zou de gate op de verkeerde plek liggen',
       notAChannel: 'een dimensie noemt geen FCS-kanaal (afgeleide dimensies zoals ratio’s worden niet ondersteund)',

@@ -151,6 +151,7 @@ export default {
     reason: {
       unknownChannel: 'ten plik nie ma kanału o nazwie {channel}',
       ambiguousMarker: 'żaden kanał nie nazywa się {channel}, a więcej niż jeden kanał ma go jako marker ($PnS): {channels}',
+      ambiguousChannel: 'ten plik ma więcej niż jeden kanał o nazwie {channel}, więc nie wiadomo, na którym narysowano bramkę',
       transformed:
         'jej współrzędne są na przekształconej skali, której nie da się jeszcze przeliczyć na wartości kanału; zaimportowana bez zmian, bramka byłaby w złym miejscu',
       notAChannel: 'jeden z wymiarów nie wskazuje kanału FCS (wymiary pochodne, np. ilorazy, nie są obsługiwane)',

@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'este arquivo não tem canal chamado {channel}',
       ambiguousMarker: 'nenhum canal se chama {channel}, e mais de um canal o tem como marcador ($PnS): {channels}',
+      ambiguousChannel: 'este arquivo tem mais de um canal chamado {channel}, então não é possível saber em qual o gate foi desenhado',
       transformed:
         'suas coordenadas estão em uma escala transformada, que ainda não pode ser convertida em valores de canal; importado como está, o gate ficaria no lugar errado',
       notAChannel: 'uma dimensão não cita um canal FCS (dimensões derivadas, como razões, não são suportadas)',

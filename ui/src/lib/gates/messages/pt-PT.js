@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'este ficheiro não tem nenhum canal chamado {channel}',
       ambiguousMarker: 'nenhum canal se chama {channel}, e mais de um canal o tem como marcador ($PnS): {channels}',
+      ambiguousChannel: 'este ficheiro tem mais do que um canal chamado {channel}, pelo que não é possível saber em qual o gate foi desenhado',
       transformed:
         'as suas coordenadas estão numa escala transformada, que ainda não pode ser convertida em valores de canal; importado tal como está, o gate ficaria no sítio errado',
       notAChannel: 'uma dimensão não refere um canal FCS (dimensões derivadas, como razões, não são suportadas)',

@@ -139,6 +139,7 @@ export default {
     reason: {
       unknownChannel: 'ova datoteka nema kanal pod nazivom {channel}',
       ambiguousMarker: 'nijedan kanal se ne zove {channel}, a više od jednog kanala ga ima kao marker ($PnS): {channels}',
+      ambiguousChannel: 'ova datoteka ima više kanala pod nazivom {channel}, pa se ne može znati na kojem je gejt nacrtan',
       transformed:
         'njegove koordinate su na transformisanoj skali, koja još ne može da se pretvori u vrednosti kanala; uvezen takav kakav je, gejt bi bio na pogrešnom mestu',
       notAChannel: 'neka dimenzija ne označava FCS kanal (izvedene dimenzije kao što su odnosi nisu podržane)',

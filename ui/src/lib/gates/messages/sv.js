@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: 'filen har ingen kanal med namnet {channel}',
       ambiguousMarker: 'ingen kanal heter {channel}, och mer än en kanal har den som markör ($PnS): {channels}',
+      ambiguousChannel: 'filen har mer än en kanal med namnet {channel}, så det går inte att avgöra vilken gaten ritades på',
       transformed:
         'dess koordinater ligger på en transformerad skala, som ännu inte kan räknas om till kanalvärden; importerad som den är skulle gaten hamna på fel ställe',
       notAChannel: 'en dimension namnger ingen FCS-kanal (härledda dimensioner som kvoter stöds inte)',

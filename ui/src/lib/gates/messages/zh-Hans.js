@@ -137,6 +137,7 @@ export default {
     reason: {
       unknownChannel: '此文件没有名为 {channel} 的通道',
       ambiguousMarker: '没有名为 {channel} 的通道，且有多个通道以其为标志物 ($PnS)：{channels}',
+      ambiguousChannel: '此文件有多个名为 {channel} 的通道，无法判断门是在哪一个上绘制的',
       transformed:
         '其坐标位于变换后的标尺上，目前无法转换为通道值；若按原样导入，门会位于错误的位置',
       notAChannel: '某个维度未指向 FCS 通道 (不支持比值等派生维度)',
