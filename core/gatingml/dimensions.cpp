@@ -43,9 +43,13 @@ std::vector<std::string> dimension_names(pugi::xml_node el, std::string_view lis
 ReaderState::ReaderState(const std::vector<ReaderParameter>& parameters, const std::optional<MatrixValues>& file_matrix,
                          const std::optional<MatrixValues>& current_matrix)
     : params(parameters) {
+  std::unordered_set<std::string> raw_names;
   for (std::size_t i = 0; i < params.size(); ++i) {
     std::string n = normalise_name(params[i].name);
-    if (!name_index.emplace(n, i).second) repeated_names.insert(std::move(n));  // the lowest index stays
+    // Look-alikes (case, spaces) keep the lowest index; a name written twice
+    // exactly cannot tell its channels apart.
+    if (!raw_names.insert(params[i].name).second) repeated_names.insert(n);
+    name_index.emplace(std::move(n), i);  // the lowest index stays
     normalised_labels.push_back(params[i].label ? std::optional<std::string>(normalise_name(*params[i].label))
                                                 : std::nullopt);
   }

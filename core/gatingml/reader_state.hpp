@@ -73,7 +73,7 @@ class ReaderState {
 
   const std::vector<ReaderParameter>& params;
   std::unordered_map<std::string, std::size_t> name_index;
-  // Normalised names that more than one channel of the file answers to.
+  // Normalised names that two channels of the file carry exactly alike.
   std::unordered_set<std::string> repeated_names;
   std::vector<std::optional<std::string>> normalised_labels;
   std::vector<CompensationSpace> spaces;

@@ -13,7 +13,8 @@ namespace {
 using K = ImportSkipReason::Kind;
 
 const std::vector<ReaderParameter> kParams = {
-    {"FSC-A", std::nullopt}, {"SSC-A", std::nullopt}, {"FITC-A", "CD3"}, {"PE-A", "CD4"}, {"APC-A", "CD4"},
+    {"FSC-A", std::nullopt}, {"SSC-A", std::nullopt}, {"FITC-A", "CD3"},
+    {"PE-A", "CD4"},         {"APC-A", "CD4"},        {"fitc-a", std::nullopt},
 };
 
 std::string doc(const std::string& body) {
@@ -240,7 +241,7 @@ TEST(GatingMlReader, ChannelsAndMarkers) {
     bool marker;
   };
   const std::vector<Case> cases = {
-      {" fitc-a\t", 2, {}, {}, false},  // trimmed, case-blind
+      {" fitc-a\t", 2, {}, {}, false},  // trimmed, case-blind; the lower index of two look-alikes wins
       {"Fitc-A", 2, {}, {}, false},
       {"cd3", 2, {}, {}, true},
       {"CD4", std::nullopt, K::AmbiguousMarker, {"PE-A", "APC-A"}, false},
@@ -264,19 +265,23 @@ TEST(GatingMlReader, ChannelsAndMarkers) {
       EXPECT_EQ(r.skipped[0].reason.channels, c.ambiguous);
     }
   }
-  // Channels whose names normalise alike: the gate cannot say which one it
-  // was drawn on, so it is skipped rather than bound to the first.
-  std::vector<ReaderParameter> alike = kParams;
-  alike.push_back({"fitc-a", std::nullopt});
-  alike.push_back({" FSC-A", std::nullopt});
-  for (const std::string name : {"FITC-A", " fitc-a  ", "fsc-a"}) {
-    auto r = read_gating_ml(doc(rect("G", dim(name, "gating:min=\"0\""))), alike, std::nullopt, std::nullopt);
+  // Two channels of exactly one name (a file that breaks the standard): the
+  // gate cannot say which one it was drawn on, so it is skipped rather than
+  // bound to the first; look-alikes still bind as above.
+  std::vector<ReaderParameter> twice = kParams;
+  twice.push_back({"FSC-A", std::nullopt});
+  for (const std::string name : {"FSC-A", " fsc-a  "}) {
+    auto r = read_gating_ml(doc(rect("G", dim(name, "gating:min=\"0\""))), twice, std::nullopt, std::nullopt);
     EXPECT_TRUE(r.gates.empty()) << name;
     ASSERT_EQ(r.skipped.size(), 1u) << name;
     EXPECT_EQ(r.skipped[0].reason.kind, K::AmbiguousChannel) << name;
     EXPECT_EQ(r.skipped[0].reason.channel, name);
     EXPECT_EQ(to_json(r.skipped[0].reason), (Json{{"code", "ambiguousChannel"}, {"channel", name}}));
   }
+  auto look_alike =
+      read_gating_ml(doc(rect("G", dim("FITC-A", "gating:min=\"0\""))), twice, std::nullopt, std::nullopt);
+  ASSERT_EQ(look_alike.gates.size(), 1u);
+  EXPECT_EQ(look_alike.gates[0].gate.as<GateSpec::Range>().param_index, 2u);
   // derived and transformed dimensions
   auto r = read(doc(rect("a", "<gating:dimension><data-type:new-dimension/></gating:dimension>") +
                     rect("b", "<gating:dimension><data-type:fcs-dimension/></gating:dimension>") +
