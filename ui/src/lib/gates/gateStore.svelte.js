@@ -530,6 +530,16 @@ export class GateStore {
     return nodes.map((n) => n.id);
   }
 
+  /** Whether restoreGates would take this record (a workspace holds back those it would refuse). */
+  canRestore(record) {
+    try {
+      checkGateRecords([record]);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
   /** Replaces the list (workspace load); refuses gates whose descriptions are unusable. */
   /** Replaces the gate tree; gates without channel names take those of `path`'s channels. */
   restoreGates(list, path = this.#deps.activePath()) {

@@ -23,6 +23,7 @@ const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
  * @property {() => string | null} activePath
  * @property {(path: string, snapshots: any[]) => Promise<any[]>} restoreLabelSets problems per snapshot
  * @property {(gates: any[], activePath: string | null) => void} restoreGates gates without channel names take the names of the file about to be shown
+ * @property {(record: any) => boolean} [gateReadable] whether restoreGates would take the record
  * @property {() => void} clearHistory
  * @property {(states: Record<string, any>) => void} [checkCompensation] starts the checks restoreCompensation will wait for
  * @property {(states: Record<string, any>) => Promise<void>} restoreCompensation
@@ -159,9 +160,17 @@ export async function applyWorkspaceDocument(doc, target) {
   // The page draws the restored gates, views and active file once, after
   // the active file's counts have been asked for.
   const known = (g) => isObject(g.gate) && GATE_TYPES.includes(g.gate.type);
+  // A record the gate store would refuse (a damaged field) is held back with
+  // the unknown kinds, so the open goes on and the next save writes it back.
+  const readable = target.gateReadable ?? (() => true);
   const records = doc.gates.filter(isObject);
-  const heldGates = records.filter((g) => !known(g));
-  const gates = records.filter(known).map(readGateNode);
+  const unreadable = records.filter((g) => known(g) && !readable(readGateNode(g)));
+  const heldGates = records.filter((g) => !known(g) || unreadable.includes(g));
+  const gates = records.filter((g) => known(g) && !unreadable.includes(g)).map(readGateNode);
+  if (unreadable.length > 0) {
+    const names = unreadable.map((g) => (typeof g.name === 'string' && g.name !== '' ? g.name : String(g.id))).join(', ');
+    errors.push(t('workspace.persistence.gatesKept', { names }));
+  }
   if (gates.length > 0) target.restoreGates(groupLooseQuadrants(gates), active);
   target.clearHistory();
 

@@ -117,6 +117,7 @@ const target = {
   activePath,
   restoreLabelSets: (fcsPath, snapshots) => labelSets.restore(fcsPath, snapshots),
   restoreGates: (list, shown) => pageStores.gates?.restoreGates?.(list, shown),
+  gateReadable: (record) => pageStores.gates?.canRestore?.(record) ?? true,
   clearHistory: () => pageStores.gates?.clearHistory?.(),
   checkCompensation: (states) => pageStores.compensation?.checkSavedStates?.(states),
   restoreCompensation: async (states) => {

@@ -1,6 +1,7 @@
 import { describe, it, expect, vi, beforeEach, afterEach } from 'vitest';
 import { WorkspaceStore, isMissingFileError } from './workspaceStore.svelte.js';
 import { applyWorkspaceDocument } from './apply.js';
+import { checkGateRecords } from '$lib/gates/template.js';
 import { RETIRED_SNAPSHOT } from './document.js';
 
 const t = (key, p = {}) => `${key}${Object.keys(p).length ? ' ' + JSON.stringify(p) : ''}`;
@@ -277,6 +278,28 @@ describe('opening', () => {
     expect(await store.loadWorkspaceFromPath('/w/n.qvws')).toBe(false);
     expect(open).toEqual(['/d/kept.fcs']);
     expect(asked[0].buttons).toEqual(['workspace.newerVersion.openAnyway', 'common.cancel']);
+  });
+
+  it('holds back a damaged gate record, opens the rest, says so and writes the record back on save', async () => {
+    const good = { id: 'g', name: 'Cells', gate: { type: 'range', param_index: 0, min: 0, max: 1 }, color: '#fff', parentId: null };
+    const damaged = { id: 5, name: 'Broken', gate: { type: 'range', param_index: 0, min: 0, max: 1 }, color: '#fff', parentId: null };
+    const { store, fs, target, open } = setup({ files: { '/w/d.qvws': JSON.stringify({ ...doc(), gates: [good, damaged] }) } });
+    const restored = [];
+    target.restoreGates = (list) => restored.push(...list);
+    target.gateReadable = (r) => {
+      try {
+        checkGateRecords([r]);
+        return true;
+      } catch {
+        return false;
+      }
+    };
+    expect(await store.loadWorkspaceFromPath('/w/d.qvws')).toBe(true);
+    expect(open).toEqual(['/d/a.fcs']);
+    expect(restored.map((g) => g.id)).toEqual(['g']);
+    expect(store.error).toBe('These gates could not be read, so they are not shown; they are kept in the file unchanged: Broken');
+    expect(await store.saveWorkspace()).toBe(true);
+    expect(JSON.parse(fs.get('/w/d.qvws')).gates).toContainEqual(damaged);
   });
 
   it('opens a newer version anyway and writes its version and unknown keys back', async () => {

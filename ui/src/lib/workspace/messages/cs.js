@@ -64,6 +64,7 @@ export default {
     labelFileNotOpen: '{source}: jeho soubor ({path}) není otevřen',
     unknownPath: 'neznámý',
     labelsNotRestored: 'Některé importované populace ze štítků nelze obnovit: {problems}',
+    gatesKept: 'Tyto gaty nelze načíst, proto se nezobrazují; v souboru zůstanou beze změny: {names}',
     axesNotKept: 'Graf zobrazoval {channels}, vypočtené sloupce, které pracovní prostor neukládá; místo nich ukazuje první dva parametry souboru. Pro zobrazení embeddingu spusťte UMAP znovu.',
     filesNotOpened: {
       one: '{count} soubor nelze otevřít: {names}',

@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: dens fil ({path}) er ikke åben',
     unknownPath: 'ukendt',
     labelsNotRestored: 'Nogle importerede labelpopulationer kunne ikke gendannes: {problems}',
+    gatesKept: 'Disse gates kunne ikke læses og vises derfor ikke; de bevares uændret i filen: {names}',
     axesNotKept: 'Plottet viste {channels}, beregnede kolonner som et arbejdsområde ikke gemmer; det viser i stedet filens to første parametre. Kør UMAP igen for at se indlejringen.',
     filesNotOpened: { one: '{count} fil kunne ikke åbnes: {names}', other: '{count} filer kunne ikke åbnes: {names}' },
     autoSaveFailed:

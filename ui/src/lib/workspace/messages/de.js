@@ -59,6 +59,7 @@ export default {
     labelFileNotOpen: '{source}: die zugehörige Datei ({path}) ist nicht geöffnet',
     unknownPath: 'unbekannt',
     labelsNotRestored: 'Einige importierte Label-Populationen konnten nicht wiederhergestellt werden: {problems}',
+    gatesKept: 'Diese Gates konnten nicht gelesen werden und werden daher nicht angezeigt; sie bleiben unverändert in der Datei: {names}',
     axesNotKept: 'Der Plot zeigte {channels}, berechnete Spalten, die ein Arbeitsbereich nicht speichert; er zeigt stattdessen die ersten beiden Parameter der Datei. Führen Sie UMAP erneut aus, um die Einbettung zu sehen.',
     filesNotOpened: {
       one: '{count} Datei konnte nicht geöffnet werden: {names}',

@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: its file ({path}) is not open',
     unknownPath: 'unknown',
     labelsNotRestored: 'Some imported label populations could not be restored: {problems}',
+    gatesKept: 'These gates could not be read, so they are not shown; they are kept in the file unchanged: {names}',
     axesNotKept: 'The plot showed {channels}, computed columns that a workspace does not keep; it shows the file\'s first two parameters instead. Run UMAP again to see the embedding.',
     filesNotOpened: { one: 'Could not open {count} file: {names}', other: 'Could not open {count} files: {names}' },
     autoSaveFailed:

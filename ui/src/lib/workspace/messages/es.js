@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: su archivo ({path}) no está abierto',
     unknownPath: 'desconocido',
     labelsNotRestored: 'No se pudieron restaurar algunas poblaciones de etiquetas importadas: {problems}',
+    gatesKept: 'Estos gates no se pudieron leer, así que no se muestran; se conservan sin cambios en el archivo: {names}',
     axesNotKept: 'El gráfico mostraba {channels}, columnas calculadas que un espacio de trabajo no guarda; muestra en su lugar los dos primeros parámetros del archivo. Ejecute UMAP de nuevo para ver la proyección.',
     filesNotOpened: { one: 'No se pudo abrir {count} archivo: {names}', other: 'No se pudieron abrir {count} archivos: {names}' },
     autoSaveFailed:

@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source} : son fichier ({path}) n’est pas ouvert',
     unknownPath: 'inconnu',
     labelsNotRestored: 'Certaines populations d’étiquettes importées n’ont pas pu être restaurées : {problems}',
+    gatesKept: 'Ces gates n’ont pas pu être lus et ne sont donc pas affichés ; ils sont conservés tels quels dans le fichier : {names}',
     axesNotKept: 'Le graphique montrait {channels}, des colonnes calculées qu’un espace de travail ne conserve pas ; il montre à la place les deux premiers paramètres du fichier. Relancez UMAP pour revoir la projection.',
     filesNotOpened: { one: 'Impossible d’ouvrir {count} fichier : {names}', other: 'Impossible d’ouvrir {count} fichiers : {names}' },
     autoSaveFailed:

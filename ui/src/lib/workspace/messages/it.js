@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: il suo file ({path}) non è aperto',
     unknownPath: 'sconosciuto',
     labelsNotRestored: 'Non è stato possibile ripristinare alcune popolazioni da etichette importate: {problems}',
+    gatesKept: 'Questi gate non sono stati letti, quindi non vengono mostrati; restano invariati nel file: {names}',
     axesNotKept: 'Il grafico mostrava {channels}, colonne calcolate che un’area di lavoro non conserva; mostra invece i primi due parametri del file. Esegui di nuovo UMAP per vedere l’embedding.',
     filesNotOpened: { one: 'Impossibile aprire {count} file: {names}', other: 'Impossibile aprire {count} file: {names}' },
     autoSaveFailed:

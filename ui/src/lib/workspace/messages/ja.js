@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: そのファイル ({path}) が開いていません',
     unknownPath: '不明',
     labelsNotRestored: 'インポートしたラベル集団の一部を復元できませんでした: {problems}',
+    gatesKept: '次のゲートは読み取れなかったため表示されません。ファイルにはそのまま保持されます: {names}',
     axesNotKept: 'プロットは {channels} を表示していましたが、これはワークスペースに保存されない計算列です。代わりにファイルの最初の 2 つのパラメーターを表示します。埋め込みを見るには UMAP を再実行してください。',
     filesNotOpened: { one: '{count} 個のファイルを開けませんでした: {names}', other: '{count} 個のファイルを開けませんでした: {names}' },
     autoSaveFailed:

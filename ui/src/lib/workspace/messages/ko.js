@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: 해당 파일({path})이 열려 있지 않습니다',
     unknownPath: '알 수 없음',
     labelsNotRestored: '가져온 레이블 집단 일부를 복원할 수 없습니다: {problems}',
+    gatesKept: '다음 게이트는 읽을 수 없어 표시되지 않습니다. 파일에는 그대로 보존됩니다: {names}',
     axesNotKept: '플롯이 {channels}을(를) 표시했지만 이는 작업 공간에 저장되지 않는 계산 열입니다. 대신 파일의 처음 두 매개변수를 표시합니다. 임베딩을 보려면 UMAP을 다시 실행하세요.',
     filesNotOpened: { one: '파일 {count}개를 열 수 없습니다: {names}', other: '파일 {count}개를 열 수 없습니다: {names}' },
     autoSaveFailed:

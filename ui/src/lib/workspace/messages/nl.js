@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: het bestand ervan ({path}) is niet geopend',
     unknownPath: 'onbekend',
     labelsNotRestored: 'Sommige geïmporteerde labelpopulaties konden niet worden hersteld: {problems}',
+    gatesKept: 'Deze gates konden niet worden gelezen en worden dus niet getoond; ze blijven ongewijzigd in het bestand: {names}',
     axesNotKept: 'De plot toonde {channels}, berekende kolommen die een werkruimte niet bewaart; hij toont nu de eerste twee parameters van het bestand. Voer UMAP opnieuw uit om de inbedding te zien.',
     filesNotOpened: { one: 'Kon {count} bestand niet openen: {names}', other: 'Kon {count} bestanden niet openen: {names}' },
     autoSaveFailed:

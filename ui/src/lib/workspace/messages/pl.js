@@ -64,6 +64,7 @@ export default {
     labelFileNotOpen: '{source}: jego plik ({path}) nie jest otwarty',
     unknownPath: 'nieznana',
     labelsNotRestored: 'Nie udało się przywrócić niektórych zaimportowanych populacji z etykiet: {problems}',
+    gatesKept: 'Tych bramek nie udało się odczytać, więc nie są wyświetlane; pozostają w pliku bez zmian: {names}',
     axesNotKept: 'Wykres pokazywał {channels}, kolumny obliczone, których obszar roboczy nie zachowuje; zamiast nich pokazuje dwa pierwsze parametry pliku. Uruchom UMAP ponownie, aby zobaczyć osadzenie.',
     filesNotOpened: {
       one: 'Nie udało się otworzyć {count} pliku: {names}',

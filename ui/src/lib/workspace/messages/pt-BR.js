@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: seu arquivo ({path}) não está aberto',
     unknownPath: 'desconhecido',
     labelsNotRestored: 'Algumas populações de rótulos importadas não puderam ser restauradas: {problems}',
+    gatesKept: 'Estes gates não puderam ser lidos, então não são mostrados; eles são mantidos sem alterações no arquivo: {names}',
     axesNotKept: 'O gráfico mostrava {channels}, colunas calculadas que um espaço de trabalho não guarda; ele mostra os dois primeiros parâmetros do arquivo. Execute o UMAP de novo para ver a projeção.',
     filesNotOpened: { one: 'Não foi possível abrir {count} arquivo: {names}', other: 'Não foi possível abrir {count} arquivos: {names}' },
     autoSaveFailed:

@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: o seu ficheiro ({path}) não está aberto',
     unknownPath: 'desconhecido',
     labelsNotRestored: 'Não foi possível restaurar algumas populações de etiquetas importadas: {problems}',
+    gatesKept: 'Estes gates não puderam ser lidos, pelo que não são mostrados; são mantidos sem alterações no ficheiro: {names}',
     axesNotKept: 'O gráfico mostrava {channels}, colunas calculadas que um espaço de trabalho não guarda; mostra os dois primeiros parâmetros do ficheiro. Execute o UMAP de novo para ver a projeção.',
     filesNotOpened: { one: 'Não foi possível abrir {count} ficheiro: {names}', other: 'Não foi possível abrir {count} ficheiros: {names}' },
     autoSaveFailed:

@@ -62,6 +62,7 @@ export default {
     labelFileNotOpen: '{source}: njegova datoteka ({path}) nije otvorena',
     unknownPath: 'nepoznato',
     labelsNotRestored: 'Neke uvezene populacije iz oznaka nisu mogle da se vrate: {problems}',
+    gatesKept: 'Ovi gejtovi nisu mogli da se pročitaju, pa se ne prikazuju; ostaju nepromenjeni u datoteci: {names}',
     axesNotKept: 'Grafik je prikazivao {channels}, izračunate kolone koje radni prostor ne čuva; umesto njih prikazuje prva dva parametra fajla. Pokrenite UMAP ponovo da vidite ugrađivanje.',
     filesNotOpened: {
       one: '{count} datoteka nije mogla da se otvori: {names}',

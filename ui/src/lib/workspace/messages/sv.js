@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}: dess fil ({path}) är inte öppen',
     unknownPath: 'okänd',
     labelsNotRestored: 'Vissa importerade etikettpopulationer kunde inte återställas: {problems}',
+    gatesKept: 'Dessa gates kunde inte läsas och visas därför inte; de finns kvar oförändrade i filen: {names}',
     axesNotKept: 'Diagrammet visade {channels}, beräknade kolumner som en arbetsyta inte sparar; det visar i stället filens två första parametrar. Kör UMAP igen för att se inbäddningen.',
     filesNotOpened: { one: 'Det gick inte att öppna {count} fil: {names}', other: 'Det gick inte att öppna {count} filer: {names}' },
     autoSaveFailed:

@@ -60,6 +60,7 @@ export default {
     labelFileNotOpen: '{source}：其文件 ({path}) 未打开',
     unknownPath: '未知',
     labelsNotRestored: '部分导入的标签群体无法恢复：{problems}',
+    gatesKept: '以下门无法读取，因此不显示；它们原样保留在文件中：{names}',
     axesNotKept: '图中显示的是 {channels}，这些是工作区不会保存的计算列；现在改为显示文件的前两个参数。请重新运行 UMAP 以查看嵌入。',
     filesNotOpened: { one: '无法打开 {count} 个文件：{names}', other: '无法打开 {count} 个文件：{names}' },
     autoSaveFailed:
