@@ -13,6 +13,8 @@
 //   no_gpu            logs that no usable GPU was found
 //   tool_parse_error=N  the first N chat requests fail with status 500 and
 //                     the engine's text for a tool call it could not parse
+//   die_mid_stream    a streamed reply sends its first piece, then the
+//                     program exits (a crash in the middle of a reply)
 // Every start appends its arguments as one line to "fake-starts.log" beside
 // the program, and every request "path<TAB>Authorization<TAB>body" as one
 // line to "fake-requests.log".
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
     say("llama_context: flash_attn    = disabled");
 
   const bool never = mode.count("never_ready") || mode.count("stall");
+  const bool die_mid_stream = mode.count("die_mid_stream") > 0;
   const int ready_ms = mode.count("ready_ms") ? std::atoi(mode["ready_ms"].c_str()) : 300;
   const auto t0 = std::chrono::steady_clock::now();
   std::atomic<bool> ready{false};
@@ -163,11 +166,16 @@ int main(int argc, char** argv) {
           "application/json");
       return;
     }
-    res.set_chunked_content_provider("text/event-stream", [](size_t, httplib::DataSink& sink) {
+    res.set_chunked_content_provider("text/event-stream", [die_mid_stream](size_t, httplib::DataSink& sink) {
       for (const char* piece : {"Hello", " from the", " local engine."}) {
         std::string ev = std::string(R"(data: {"choices":[{"index":0,"delta":{"content":")") + piece +
                          R"("},"finish_reason":null}]})" + "\n\n";
         sink.write(ev.data(), ev.size());
+        if (die_mid_stream) {
+          // Let the piece reach the client before the connection dies with us.
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          std::_Exit(1);
+        }
       }
       std::string last =
           "data: {\"choices\":[{\"index\":0,\"delta\":{},\"finish_reason\":\"stop\"}],\"usage\":{\"prompt_tokens\":12,"

@@ -137,6 +137,30 @@ TEST(BuiltinChat, StreamedTurnSendsTextPiecesAndOneDoneChunk) {
   EXPECT_EQ(sent[0].authorization, "Bearer " + launch_key());
 }
 
+// An engine that dies in the middle of a reply fails the turn: the text so
+// far has gone out, but no done chunk says the reply was whole.
+TEST(BuiltinChat, AnEngineDyingMidReplyFailsTheTurn) {
+  EngineFolder f;
+  f.mode("die_mid_stream");
+  test::SettingsScope scope(test::with_providers({builtin_config(f)}));
+  std::vector<StreamChunk> chunks;
+  std::string error = "no error";
+  try {
+    stream_chat(ProviderType::Local, builtin_config(f), chat_request(true),
+                [&](const StreamChunk& c) { chunks.push_back(c); });
+  } catch (const ProviderError& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error.rfind("Stream read error: ", 0), 0u) << error;
+  std::string text;
+  for (const auto& c : chunks) {
+    EXPECT_NE(c.type, StreamChunk::Type::Done);
+    if (c.type == StreamChunk::Type::Text) text += c.text;
+  }
+  EXPECT_EQ(text, "Hello");
+  stop_local_engine();
+}
+
 TEST(BuiltinChat, EngineFailuresGiveTheirTexts) {
   EngineFolder f;
   test::SettingsScope scope(test::with_providers({builtin_config(f)}));
