@@ -146,6 +146,17 @@ TEST(Px9Run, RealFilesTheModelServesAreAnswered) {
       EXPECT_FALSE(px9_not_answered(r, *p)) << c.file << " " << name;
       EXPECT_GT(p->event_count, 0u) << c.file << " " << name;
     }
+    // Every proposed gate lies on two of the file's own channels, never on
+    // acquisition time (the mass file has no scatter to pair a marker with).
+    const FcsFile file = read_fcs_file((data / c.file).string());
+    EXPECT_FALSE(r.suggested_gates.empty()) << c.file;
+    for (const auto& g : r.suggested_gates) {
+      EXPECT_LT(g.x_param_index, file.parameters.size()) << c.file << " " << g.population;
+      EXPECT_LT(g.y_param_index, file.parameters.size()) << c.file << " " << g.population;
+      EXPECT_NE(g.x_name, "TIME") << c.file << " " << g.population;
+      EXPECT_NE(g.y_name, "TIME") << c.file << " " << g.population;
+      EXPECT_NE(g.x_param_index, g.y_param_index) << c.file << " " << g.population;
+    }
   }
 }
 
