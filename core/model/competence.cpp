@@ -105,7 +105,9 @@ OodCheck check_out_of_distribution(const OodStats& ood, std::span<const float> e
   });
 
   std::size_t novel = 0;
-  for (float v : distances) novel += v > t ? 1 : 0;
+  // A cell whose embedding is not a number (NaN or infinite values in the
+  // file) is not inside the trained region either.
+  for (float v : distances) novel += v <= t ? 0 : 1;
   OodCheck out;
   out.examined = examined;
   out.novel_fraction = static_cast<float>(novel) / static_cast<float>(examined);

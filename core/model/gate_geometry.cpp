@@ -312,8 +312,10 @@ std::optional<Px9SuggestedGate> suggest_population_gate(const PreprocessedSample
     else if (fsc && fsc != x)
       y = fsc;
     else
+      // Never Time or an event-length channel: a polygon over acquisition
+      // time would drop cells by when they ran, not by what they are.
       for (const PanelChannel& ch : chans)
-        if (&ch != x) {
+        if (&ch != x && ch.kind != IdentityKind::Technical && !(ch.token && *ch.token == "TIME")) {
           y = &ch;
           break;
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "app/model/chain_refit.hpp"
@@ -145,6 +146,17 @@ TEST(Px9Run, RealFilesTheModelServesAreAnswered) {
       EXPECT_FALSE(px9_not_answered(r, *p)) << c.file << " " << name;
       EXPECT_GT(p->event_count, 0u) << c.file << " " << name;
     }
+    // Every proposed gate lies on two of the file's own channels, never on
+    // acquisition time (the mass file has no scatter to pair a marker with).
+    const FcsFile file = read_fcs_file((data / c.file).string());
+    EXPECT_FALSE(r.suggested_gates.empty()) << c.file;
+    for (const auto& g : r.suggested_gates) {
+      EXPECT_LT(g.x_param_index, file.parameters.size()) << c.file << " " << g.population;
+      EXPECT_LT(g.y_param_index, file.parameters.size()) << c.file << " " << g.population;
+      EXPECT_NE(g.x_name, "TIME") << c.file << " " << g.population;
+      EXPECT_NE(g.y_name, "TIME") << c.file << " " << g.population;
+      EXPECT_NE(g.x_param_index, g.y_param_index) << c.file << " " << g.population;
+    }
   }
 }
 
@@ -267,6 +279,54 @@ TEST(Px9Run, WrittenFilesRefusedOrRead) {
             "to identify markers by. It was not gated.");
   // The file cache's own text for a file that is not there.
   EXPECT_TRUE(run_error((dir / "missing.fcs").string()).starts_with("Failed to open FCS file: "));
+}
+
+// Values that are not numbers make the cells' embeddings NaN; such a file
+// must be declined, not read as typical with every population empty.
+TEST(Px9Run, NonFiniteValuesAreDeclined) {
+  test::TempDir dir;
+  const FcsFile sim = read_fcs_file(sim_path());
+  test::FcsSpec base;
+  for (const FcsParameter& p : sim.parameters) {
+    test::FcsWriterParam w(p.short_name);
+    w.long_name = p.long_name;
+    base.params.push_back(w);
+  }
+  auto column = [&](const char* name) {
+    const FcsParameter* p = find_parameter(sim, name);
+    EXPECT_TRUE(p) << name;
+    return p ? p->index : 0;
+  };
+  base.events.assign(sim.events.rows(), std::vector<double>(sim.events.cols()));
+  for (std::size_t e = 0; e < sim.events.rows(); ++e)
+    for (std::size_t c = 0; c < sim.events.cols(); ++c) base.events[e][c] = sim.events.at(e, c);
+  // The same events as written: answered, so the refusals below are the values' doing.
+  const Px9Report clean = run_px9_prediction(test::write_fcs(dir / "clean.fcs", base).string(), std::nullopt);
+  EXPECT_NE(clean.verdict, "abstain") << clean.headline;
+  EXPECT_FALSE(clean.suggested_gates.empty());
+
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* file;
+    const char* channel;
+    double value;
+    std::size_t every;  // every n-th event
+  } cases[] = {
+      {"nan_fsc.fcs", "FSC-Area", nan, 1},
+      {"inf_some.fcs", "SSC-Area", inf, 3},
+      {"minus_inf_some.fcs", "FSC-Area", -inf, 3},
+  };
+  for (const auto& c : cases) {
+    test::FcsSpec spec = base;
+    const std::size_t col = column(c.channel);
+    for (std::size_t e = 0; e < spec.events.size(); e += c.every) spec.events[e][col] = c.value;
+    const Px9Report r = run_px9_prediction(test::write_fcs(dir / c.file, spec).string(), std::nullopt);
+    EXPECT_EQ(r.verdict, "abstain") << c.file << ": " << r.headline;
+    EXPECT_EQ(r.distribution_status, "far_outside") << c.file;
+    EXPECT_TRUE(r.suggested_gates.empty()) << c.file;
+    EXPECT_TRUE(r.chain_proposals.empty()) << c.file;
+  }
 }
 
 TEST(Px9Refit, BeforeAfterAndAcrossFiles) {

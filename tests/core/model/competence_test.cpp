@@ -62,6 +62,12 @@ TEST(Px9Ood, MedianAtHalfTheExaminedCount) {
   EXPECT_EQ(c4.median_distance, 3.0f);
   EXPECT_EQ(c4.novel_fraction, 0.5f);  // 3 and 4 lie strictly above 2.5
   EXPECT_EQ(check_out_of_distribution(o, std::vector<float>{2.5f, 2.5f}, 1, 1).novel_fraction, 0.0f);
+  // A distance that is not a number counts as novel: NaN in a file's values
+  // must not read as a typical file.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const OodCheck poisoned = check_out_of_distribution(o, std::vector<float>{nan, 1.0f, nan, nan}, 1, 1);
+  EXPECT_EQ(poisoned.novel_fraction, 0.75f);
+  EXPECT_EQ(check_out_of_distribution(o, std::vector<float>{nan, nan}, 1, 1).novel_fraction, 1.0f);
   // A stride of 0 is read as 1.
   EXPECT_EQ(check_out_of_distribution(o, four, 0, 1).examined, 4u);
 }

@@ -245,6 +245,15 @@ TEST(Px9GateSuggest, PartnerOfASingleMarker) {
     EXPECT_EQ(g->y_name, "P1");  // the first other channel, even without a token
   }
   {
+    // Without scatter (a mass cytometer), Time and event length are passed over.
+    PreprocessedSample s = sample_of({"TIME", "", "CD20", "CD3"}, {b, b, a, b});
+    s.channels[1].kind = IdentityKind::Technical;
+    const auto g = suggest_population_gate(s, "B-cell", "B cell", {"CD20"}, pos, std::nullopt, std::nullopt);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->x_name, "CD20");
+    EXPECT_EQ(g->y_name, "CD3");
+  }
+  {
     const PreprocessedSample s = sample_of({"SSC-A", "FSC-A"}, {a, b});
     const auto g = suggest_population_gate(s, "x", "x", {"SSC-A"}, pos, std::nullopt, std::nullopt);
     ASSERT_TRUE(g);
