@@ -272,7 +272,7 @@ await run('gating-plan', async ({ page, step, server }) => {
     assert.deepEqual(progressOf(t.requestId), [true, false]);
     assert.deepEqual(t.cards, ['predict_populations', 'propose_scatter_gate ✗', 'propose_singlet_gate ✗', 'apply_model_gates']);
     assert.equal(t.lines[4], "1. Placed 3 gate(s) from PX-9's own boundaries (verdict: qualified), PENDING the analyst's approval:");
-    assert.match(t.lines[5], /^ {2}CD3 \(CD3 x TIME\): captures \d+% of the cells PX-9 selected, \d+% contamination\./);
+    assert.match(t.lines[5], /^ {2}CD3 \(CD3 x Cell_length\): captures \d+% of the cells PX-9 selected, \d+% contamination\./);
     assert.match(t.lines[6], /^ {2}CD4\+ T cell \(CD3 x CD4\), under CD3: /);
     assert.match(t.lines[7], /^ {2}CD8\+ T cell \(CD3 x CD8\), under CD3: /);
     assert.ok(t.plan.includes('\n- No viability dye channel was found in this file, so no live/dead gate was proposed.\n'), t.plan);
