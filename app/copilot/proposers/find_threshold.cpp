@@ -101,10 +101,7 @@ ProposerOutcome one_dimension(const ProposerPopulation& pop, std::size_t x, std:
 ProposerOutcome side_scatter_cut(const ProposerPopulation& pop, std::size_t x, std::size_t y, std::uint64_t& counter) {
   auto read = read_scaled_pair(pop, x, y);
   if (auto* e = std::get_if<std::string>(&read)) return proposer_refusal(*e);
-  const ScaledPair& scaled = std::get<ScaledPair>(read);
-  const ChannelPair& cols = scaled.values;
-  const ChannelScale& sx = scaled.x;
-  const ChannelScale& sy = scaled.y;
+  const auto& [cols, sx, sy] = std::get<ScaledPair>(read);
 
   std::vector<double> sorted_y = proposer::sorted_copy(cols.y);
   const std::optional<double> edge = low_scatter_cluster_edge(sorted_y);

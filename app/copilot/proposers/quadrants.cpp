@@ -42,10 +42,7 @@ std::string combined_confidence(const std::string& x, const std::string& y) {
 ProposerOutcome propose_quadrants(const ProposerPopulation& pop, std::uint64_t& counter, std::size_t x, std::size_t y) {
   auto read = read_scaled_pair(pop, x, y);
   if (auto* e = std::get_if<std::string>(&read)) return proposer_refusal(*e);
-  const ScaledPair& scaled = std::get<ScaledPair>(read);
-  const ChannelPair& cols = scaled.values;
-  const ChannelScale& sx = scaled.x;
-  const ChannelScale& sy = scaled.y;
+  const auto& [cols, sx, sy] = std::get<ScaledPair>(read);
 
   auto [fx_found, fy_found] = spawn_threshold_searches({cols.x, sx.cofactor, sx.top}, {cols.y, sy.cofactor, sy.top});
   if (auto* r = std::get_if<std::string>(&fx_found)) return proposer_refusal("No threshold found: " + *r + ".");
