@@ -187,8 +187,13 @@ std::size_t redact_secret_forms(std::string& text, const std::vector<std::string
   // the same escape (up to the run's end) as it did there, so only those
   // that do are tried again.
   std::size_t tried_run_end = 0;
+  const bool any_leading_backslash = std::any_of(usable.begin(), usable.end(), [](auto s) { return s[0] == '\\'; });
   for (std::size_t i = 0; i < t.size();) {
     std::size_t end = std::string_view::npos;
+    if (t[i] == '\\' && i < tried_run_end && !any_leading_backslash) {
+      i = tried_run_end;
+      continue;
+    }
     if (t[i] == '\\' && i < tried_run_end) {
       for (auto s : usable) {
         if (s[0] != '\\') continue;
