@@ -96,6 +96,11 @@ TEST(SecretRedaction, EveryFormIsFoundBesideLongBackslashRuns) {
                 (joins ? "" : backslashes) + "<redacted-key>" + backslashes + "x" + "<redacted-key>" + backslashes);
     }
   }
+  // A secret that begins with a backslash is still tried inside a run: here
+  // it matches where eight backslashes (one escaped three times) lead to it.
+  std::string leading = std::string(5000, '\\') + "secret-after-backslash";
+  EXPECT_EQ(redact_secret_forms(leading, {"\\secret-after-backslash"}), 1u);
+  EXPECT_EQ(leading, std::string(4992, '\\') + "<redacted-key>");
   // Only backslashes, or a form cut short beside them: nothing is replaced.
   std::string only(100'000, '\\');
   const std::string before = only;
