@@ -60,12 +60,6 @@ struct Transfer {
   bool too_large = false;
 };
 
-std::string byte_limit_text(std::uint64_t n) {
-  std::string bytes = std::to_string(n) + " bytes";
-  if (n < (1u << 20) || n % (1u << 20) != 0) return bytes;
-  return std::to_string(n >> 20) + " MiB (" + bytes + ")";
-}
-
 int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* t = static_cast<Transfer*>(user);
   if (t->stall.count() > 0 && std::chrono::steady_clock::now() - t->last_byte > t->stall) {
@@ -220,6 +214,12 @@ HttpResult perform(const HttpRequest& req, Transfer& t) {
 }
 
 }  // namespace
+
+std::string byte_limit_text(std::uint64_t n) {
+  std::string bytes = std::to_string(n) + " bytes";
+  if (n < (1u << 20) || n % (1u << 20) != 0) return bytes;
+  return std::to_string(n >> 20) + " MiB (" + bytes + ")";
+}
 
 TransferAbortScope::TransferAbortScope(std::function<bool()> should_abort) : previous_(t_should_abort) {
   // An inner scope never hides an outer one's reason to stop.

@@ -125,6 +125,10 @@ HttpResult download_to_fd(const HttpRequest& req, FileSink& sink,
                           const std::function<void(const HttpResponse&)>& on_head,
                           const std::function<bool(std::string_view)>& on_piece);
 
+// A byte count for a limit's message: "N bytes", or "M MiB (N bytes)" for
+// whole mebibytes.
+std::string byte_limit_text(std::uint64_t n);
+
 // The standard reason phrase, "<unknown status code>" for codes without one.
 std::string_view reason_phrase(long status);
 

@@ -449,8 +449,16 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
     return true;
   }
 
+  // Every answer says the connection ends with it, as it does: a client
+  // that reuses connections then opens a new one rather than writing into
+  // a closed one.
+  static void say_closing(SoupServerMessage* msg) {
+    soup_message_headers_replace(soup_server_message_get_response_headers(msg), "Connection", "close");
+  }
+
   static void respond(SoupServerMessage* msg, guint status, const std::string& type, std::string body) {
     soup_server_message_set_status(msg, status, nullptr);
+    say_closing(msg);
     SoupMessageHeaders* h = soup_server_message_get_response_headers(msg);
     soup_message_headers_replace(h, "Cache-Control", "no-store");
     soup_message_headers_replace(h, "X-Content-Type-Options", "nosniff");
@@ -468,7 +476,6 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
     Conn* c = conn_of(msg);
     if (!c) {
       respond(msg, status, type, text);
-      soup_message_headers_replace(soup_server_message_get_response_headers(msg), "Connection", "close");
       return;
     }
     c->state = State::Closing;
@@ -584,6 +591,7 @@ struct Bridge::Impl : public EventSink, public std::enable_shared_from_this<Brid
     SoupMessageHeaders* h = soup_server_message_get_response_headers(msg);
     soup_message_headers_replace(h, "Content-Type", "text/event-stream");
     soup_message_headers_replace(h, "Cache-Control", "no-store");
+    say_closing(msg);
     soup_message_headers_set_encoding(h, SOUP_ENCODING_CHUNKED);
     SoupMessageBody* body = soup_server_message_get_response_body(msg);
     soup_message_body_set_accumulate(body, FALSE);

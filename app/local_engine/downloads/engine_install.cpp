@@ -110,6 +110,17 @@ std::string mismatch_message() {
          "The installed engine was left unchanged.";
 }
 
+std::string too_large_message(std::uint64_t cap) {
+  return "The download is larger than the limit of " + net::byte_limit_text(cap) +
+         " for an engine archive, set by QUARIVENT_ENGINE_ARCHIVE_MAX_BYTES, and was stopped. The installed engine "
+         "was left unchanged.";
+}
+
+std::string longer_than_announced_message(std::uint64_t announced) {
+  return "The download sent more than the " + std::to_string(announced) +
+         " bytes it announced and was stopped. The installed engine was left unchanged.";
+}
+
 // Streams the body into `file` with its digest. Failure texts come from
 // `texts`, one function per way of failing.
 struct FetchTexts {
@@ -139,6 +150,8 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
   std::optional<std::string> failure;
   long status = 0;
   std::uint64_t total = 0, received = 0;
+  std::optional<std::uint64_t> announced;
+  const std::uint64_t cap = engine_archive_max_bytes();
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
   EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
   auto on_head = [&](const net::HttpResponse& res) {
@@ -147,13 +160,27 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
     if (auto len = res.header("content-length"); len && !len->empty()) {
       char* end = nullptr;
       unsigned long long n = std::strtoull(len->c_str(), &end, 10);
-      if (*end == '\0') total = n;
+      if (*end == '\0') {
+        total = n;
+        announced = n;
+      }
+    }
+    if (announced && *announced > cap) {
+      failure = too_large_message(cap);
+      return;
     }
     sink.fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (sink.fd < 0) failure = texts.create_failed(std::strerror(errno));
   };
   auto on_piece = [&](std::string_view piece) {
     if (failure || status < 200 || status > 299 || sink.fd < 0) return false;
+    // Nothing past the announced length or the cap is written: a peer that
+    // never ends its body cannot fill the disk.
+    const std::uint64_t limit = announced.value_or(cap);
+    if (piece.size() > limit - std::min(limit, received)) {
+      failure = announced ? longer_than_announced_message(*announced) : too_large_message(cap);
+      return false;
+    }
     EVP_DigestUpdate(ctx, piece.data(), piece.size());
     received += piece.size();
     if (total > 0) {
@@ -173,7 +200,11 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
   int close_rc = sink.fd >= 0 ? ::close(sink.fd) : 0;
   int close_errno = errno;
   if (sink.write_errno) return texts.write_failed(std::strerror(sink.write_errno));
-  if (failure) return failure;
+  if (failure) {
+    // The partial archive goes at once, not only with the staging folder.
+    if (sink.fd >= 0) ::unlink(file.c_str());
+    return failure;
+  }
   if (auto* f = std::get_if<net::HttpFailure>(&r)) {
     return status >= 200 && status <= 299 && sink.fd >= 0 ? texts.stream_failed(f->text)
                                                           : texts.request_failed(f->text);
@@ -483,6 +514,15 @@ std::optional<std::string> install_runtime_files(const fs::path& staging, const 
 std::optional<std::string> detail::extract_engine_archive(const fs::path& archive, bool tar_gz,
                                                           const fs::path& staging) {
   return extract_engine(archive, tar_gz, staging);
+}
+
+std::uint64_t engine_archive_max_bytes() {
+  if (const char* v = std::getenv("QUARIVENT_ENGINE_ARCHIVE_MAX_BYTES"); v && *v) {
+    char* end = nullptr;
+    unsigned long long n = std::strtoull(v, &end, 10);
+    if (*end == '\0' && n > 0) return n;
+  }
+  return 4ull << 30;
 }
 
 Json to_json(const EngineInstallProgress& p) {

@@ -33,6 +33,12 @@ Json to_json(const EngineInstallProgress& p);
 std::error_code retry_while_busy(const std::function<std::error_code()>& op);
 std::chrono::milliseconds busy_first_pause();
 
+// The most an engine or runtime archive may be when its length is not
+// announced (or announced larger): QUARIVENT_ENGINE_ARCHIVE_MAX_BYTES, 4 GiB
+// by default, far above any engine build. A download that would pass it is
+// stopped and its partial file removed.
+std::uint64_t engine_archive_max_bytes();
+
 // Each throws CommandError with the finished message; `progress` may be null.
 void install_engine(const std::string& url, const std::string& variant_id, const std::shared_ptr<Channel>& progress);
 void repair_engine_runtime(const std::shared_ptr<Channel>& progress);

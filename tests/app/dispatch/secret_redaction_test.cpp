@@ -62,6 +62,56 @@ TEST(SecretRedaction, EveryFormOfASecretIsReplacedAndNothingElse) {
   EXPECT_EQ(text, "<redacted-key> and <redacted-key> and short7");
 }
 
+// Long runs of backslashes (and of "%25") are measured once per text; the
+// secret is still found in each of its forms right beside them.
+TEST(SecretRedaction, EveryFormIsFoundBesideLongBackslashRuns) {
+  const std::string key = "sk-ant-api03/Ab+c=d";
+  struct Form {
+    const char* name;
+    std::string text;
+  };
+  // "s" encoded 41 times: "%" then forty "25" then "73".
+  std::string many_percents = "%";
+  for (int level = 0; level < 40; ++level) many_percents += "25";
+  many_percents += "73" + key.substr(1);
+  const Form forms[] = {
+      {"raw", key},
+      {"slash escaped", "sk-ant-api03\\/Ab+c=d"},
+      {"\\u-escaped", u_escaped(key)},
+      {"\\u-escaped twice", u_escaped(key, false, "\\\\")},
+      {"percent-encoded", percent_all(key)},
+      {"percent-encoded twice", percent_all(key, "%25")},
+      {"first byte percent-encoded 40 times", many_percents},
+  };
+  for (std::size_t run : {17u, 100u, 5000u}) {
+    const std::string backslashes(run, '\\');
+    for (const auto& f : forms) {
+      SCOPED_TRACE(std::string(f.name) + ", runs of " + std::to_string(run));
+      // A run just before a form that begins with a backslash is read as
+      // its escapes of escapes, so it is replaced with it.
+      const bool joins = f.text[0] == '\\';
+      std::string text = backslashes + f.text + backslashes + "x" + f.text + backslashes;
+      EXPECT_EQ(redact_secret_forms(text, {key}), 2u);
+      EXPECT_EQ(text,
+                (joins ? "" : backslashes) + "<redacted-key>" + backslashes + "x" + "<redacted-key>" + backslashes);
+    }
+  }
+  // A secret that begins with a backslash is still tried inside a run: here
+  // it matches where eight backslashes (one escaped three times) lead to it.
+  std::string leading = std::string(5000, '\\') + "secret-after-backslash";
+  EXPECT_EQ(redact_secret_forms(leading, {"\\secret-after-backslash"}), 1u);
+  EXPECT_EQ(leading, std::string(4992, '\\') + "<redacted-key>");
+  // Only backslashes, or a form cut short beside them: nothing is replaced.
+  std::string only(100'000, '\\');
+  const std::string before = only;
+  EXPECT_EQ(redact_secret_forms(only, {key}), 0u);
+  EXPECT_EQ(only, before);
+  std::string cut = std::string(5000, '\\') + u_escaped(key).substr(0, 40) + std::string(5000, '\\');
+  const std::string cut_before = cut;
+  EXPECT_EQ(redact_secret_forms(cut, {key}), 0u);
+  EXPECT_EQ(cut, cut_before);
+}
+
 TEST(SecretRedaction, RememberedSecretsStayRememberedInTextsAndJsonValues) {
   remember_secret("session-key-one-111");
   remember_secret("session-key-two-222");

@@ -467,6 +467,56 @@ TEST(Bridge, AStreamThatFallsTooFarBehindIsDropped) {
   EXPECT_EQ(exchange(b.port(), post(b, "shell_test_roundtrip", kEcho)).status, 200);
 }
 
+// The bridge ends each connection after its answer, so every answer says so:
+// a client that reuses connections (HTTP/1.1's default) then opens a new one
+// for its next call instead of writing into a closed socket.
+TEST(Bridge, EveryAnswerSaysTheConnectionCloses) {
+  Served b;
+  const std::string host = "Host: " + b.host() + "\r\n";
+  struct Case {
+    const char* name;
+    std::string request;
+    int status;
+  };
+  const Case cases[] = {
+      {"a call", post(b, "shell_test_roundtrip", kEcho), 200},
+      {"a call that fails", post(b, "no_such_command", "{}"), 200},
+      {"the page", "GET / HTTP/1.1\r\n" + host + "\r\n", 200},
+      {"a wrong method", "DELETE / HTTP/1.1\r\n" + host + "\r\n", 405},
+      {"a stream without its token", "GET /events HTTP/1.1\r\n" + host + "\r\n", 403},
+      {"a call without the token",
+       "POST /ipc/shell_test_roundtrip HTTP/1.1\r\n" + host + "Content-Length: " + std::to_string(kEcho.size()) +
+           "\r\n\r\n" + kEcho,
+       403},
+      {"a foreign host", "GET / HTTP/1.1\r\nHost: example.com\r\n\r\n", 403},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int s = connect_to(b.port());
+    ASSERT_GE(s, 0);
+    // Two calls written on one connection, as a pipelining client would.
+    ASSERT_TRUE(send_all(s, c.request + c.request));
+    bool closed = false;
+    const std::string got = read_until(
+        s, 10s, [](const std::string&) { return false; }, &closed);
+    close(s);
+    Answer a = parse_answer(got);
+    EXPECT_EQ(a.status, c.status);
+    EXPECT_TRUE(std::regex_search(a.head, std::regex("\r\nConnection: close(\r\n|$)", std::regex::icase))) << a.head;
+    EXPECT_TRUE(closed) << "the connection was kept open";
+    // Exactly one answer: the second call is never answered on a closed connection.
+    EXPECT_EQ(got.find("HTTP/1.1 ", 1), std::string::npos) << got.substr(0, 2000);
+  }
+  // The event stream, which ends its connection too.
+  int s = connect_to(b.port());
+  ASSERT_GE(s, 0);
+  send_all(s, stream_request(b, "closing"));
+  const std::string head =
+      read_until(s, 5s, [](const std::string& t) { return t.find("\r\n\r\n") != std::string::npos; });
+  close(s);
+  EXPECT_TRUE(std::regex_search(head, std::regex("\r\nConnection: close\r\n", std::regex::icase))) << head;
+}
+
 TEST(Bridge, ListsAFolderForTheInPageChooserOnlyWithTheToken) {
   Served b;
   qv::test::TempDir d;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "app/local_engine/engine_folder.hpp"
@@ -312,6 +313,39 @@ TEST_F(EngineInstall, RemovalDeletesTheEngineAndEveryWorkFolder) {
   for (const fs::path& p : {engine(), staging(), parked(), legacy_engine_bin_dir()}) EXPECT_FALSE(fs::exists(p)) << p;
   // Nothing installed: still a success.
   EXPECT_TRUE(test::call_command("ai_remove_llama_server", Json::object()).ok);
+}
+
+TEST_F(EngineInstall, ABodyPastItsLimitIsStoppedThereAndNamesTheLimit) {
+  ScopedEnv cap("QUARIVENT_ENGINE_ARCHIVE_MAX_BYTES", "1048576");
+  pin_engine(std::string(64, 'a'));
+  const std::string block(64 * 1024, 'x');
+  struct Case {
+    const char* name;
+    std::optional<std::uint64_t> length;  // announced; none: chunked
+    std::uint64_t blocks;
+    std::string error;
+  };
+  const std::string over_cap =
+      "The download is larger than the limit of 1 MiB (1048576 bytes) for an engine archive, set by "
+      "QUARIVENT_ENGINE_ARCHIVE_MAX_BYTES, and was stopped. The installed engine was left unchanged.";
+  const Case cases[] = {
+      // 256 MiB stands for a body that never ends: the install stops at the cap.
+      {"no length, far past the cap", std::nullopt, 4096, over_cap},
+      {"a length past the cap", 2u << 20, 32, over_cap},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    install_old_engine();
+    ScriptedReply r;
+    r.pieces = {block};
+    r.repeat = c.blocks;
+    r.content_length = c.length;
+    server_.queue(r);
+    CallResult res = install(server_.origin() + "/llama.zip");
+    ASSERT_FALSE(res.ok);
+    EXPECT_EQ(res.error, c.error);
+    expect_old_engine_kept();
+  }
 }
 
 TEST_F(EngineInstall, RepairFetchesTheRuntimeOfACudaFolderAndNothingElse) {
