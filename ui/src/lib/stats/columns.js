@@ -189,8 +189,7 @@ export function readStatsTableSection(section, parameters) {
       let channel;
       let index;
       if (ref.channel !== undefined) {
-        channel = { name: ref.channel };
-        if (trimmedText(ref.marker) !== '') channel.marker = ref.marker.trim();
+        channel = trimmedText(ref.marker) !== '' ? { name: ref.channel, marker: ref.marker.trim() } : { name: ref.channel };
         index = channelIndexIn(channel, ref.paramIndex, parameters) ?? ref.paramIndex;
       } else {
         index = resolveParameterRef(ref, parameters);
