@@ -129,7 +129,8 @@ await run('file_switch_views', async ({ page, step }) => {
     assert.ok(ids.includes('par:PE-A:median'), JSON.stringify(ids));
     // the MACSQuant file has no PE-A: its column says so instead of showing another channel
     const onMacs = await cells(page, 'par:PE-A:median');
-    assert.ok(!/UMAP/.test(onMacs.header ?? ''), onMacs.header);
+    assert.match(onMacs.header ?? '', /^PE-A\s*Median/);
+    assert.ok(onMacs.values.length > 0 && onMacs.values.every((v) => v === '-'), JSON.stringify(onMacs));
     await show(page, saeys);
     await filled(page, 'par:PE-A:median');
     assert.deepEqual(await cells(page, 'par:PE-A:median'), onSaeys);
