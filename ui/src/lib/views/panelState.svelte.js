@@ -354,12 +354,7 @@ function followStack(panel, from, to) {
     left.set(listKey(from), { stack: $state.snapshot(panel.stack), colorParamIndex: panel.colorParamIndex });
   }
   const back = left.get(listKey(to)) ?? null;
-  if (back) {
-    left.delete(listKey(to));
-    panel.setStack(withLeftAxes(panel.stack, back.stack));
-    if (back.colorParamIndex < to.length) panel.colorParamIndex = back.colorParamIndex;
-    return true;
-  }
+  left.delete(listKey(to));
   let changed = false;
   const top = panel.stack.length - 1;
   const stack = panel.stack.map((v, i) => {
@@ -379,6 +374,12 @@ function followStack(panel, from, to) {
     }
     return next;
   });
+  // levels drilled into meanwhile keep their followed axes
+  if (back) {
+    panel.setStack(withLeftAxes(stack, back.stack));
+    if (back.colorParamIndex < to.length) panel.colorParamIndex = back.colorParamIndex;
+    return true;
+  }
   if (changed) panel.setStack(stack);
   return changed;
 }

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { defaultPlotView } from '$lib/plots/viewStack.svelte.js';
 import { PanelStates, connectGateHooks, consumeRequestedParams, exportTitle, followChannels, shownFile, viewsSection } from './panelState.svelte.js';
 
 const params = (...names) => names.map((short_name, index) => ({ index, short_name, long_name: null }));
@@ -66,6 +67,16 @@ describe('plot panel settings', () => {
       followChannels(p, other, embedded);
       expect([p.xIndex, p.yIndex]).toEqual([1, 3]);
     }
+    // a population drilled into on the other file keeps its followed axes (Time, SSC-A); the level left keeps the embedding's
+    const p = s.main;
+    p.setStack([defaultPlotView({ xParamIndex: 10, yParamIndex: 11 })]);
+    followChannels(p, embedded, other);
+    p.setStack([...p.stack, defaultPlotView({ populationGateId: 'g', xParamIndex: 4, yParamIndex: 1 })]);
+    followChannels(p, other, embedded);
+    expect(p.stack.map((v) => [v.populationGateId, v.xParamIndex, v.yParamIndex])).toEqual([
+      [null, 10, 11],
+      ['g', 0, 3]
+    ]);
   });
 
   it('layouts: 2x2 gives four independent panels, 1x1 the main settings', () => {
