@@ -183,12 +183,17 @@ export function readStatsTableSection(section, parameters) {
         channel: typeof el.param.channel === 'string' ? el.param.channel : undefined,
         marker: typeof el.param.marker === 'string' ? el.param.marker : undefined
       };
-      const index = resolveParameterRef(ref, parameters);
-      // bound to the channel found in the file now open, else to the saved one
-      let channel = bindingFor(parameters, index);
-      if (!channel && ref.channel !== undefined) {
-        channel = { name: ref.channel };
-        if (trimmedText(ref.marker) !== '') channel.marker = ref.marker.trim();
+      // A column saved with its channel keeps that channel whichever file is
+      // active now (a file without it has no value for it); an older column
+      // saved as an index alone means the channel there in the file shown.
+      let channel;
+      let index;
+      if (ref.channel !== undefined) {
+        channel = trimmedText(ref.marker) !== '' ? { name: ref.channel, marker: ref.marker.trim() } : { name: ref.channel };
+        index = channelIndexIn(channel, ref.paramIndex, parameters) ?? ref.paramIndex;
+      } else {
+        index = resolveParameterRef(ref, parameters);
+        channel = bindingFor(parameters, index);
       }
       col = parameterColumn(index, el.stat, channel);
       savedId = `par:${el.param.paramIndex}:${el.stat}`;

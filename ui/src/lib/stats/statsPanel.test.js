@@ -105,7 +105,7 @@ describe('columns', () => {
     expect([s.scope, s.sortColumn, s.sortDescending, s.columns.length, s.revision]).toEqual(['active', null, true, 3, 4]);
   });
 
-  it('a saved parameter column and its sort follow the marker to its new index', () => {
+  it('a saved parameter column and its sort keep their channel, found at its new index', () => {
     const saved = params('FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'FL4-A', 'FL5-A', 'FL6-A:CD4');
     const store = new StatsTableStore();
     store.setColumns([...defaultColumns(), parameterColumn(7, 'median')]);
@@ -114,15 +114,42 @@ describe('columns', () => {
     const section = JSON.parse(JSON.stringify(writeStatsTableSection(store, saved)));
     expect(section.columns[3]).toEqual({ kind: 'parameter', stat: 'median', param: { paramIndex: 7, channel: 'FL6-A', marker: 'CD4' } });
 
-    const reopened = params('FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'FL4-A', 'FL5-A', 'FL6-A', 'FL7-A', 'FL8-A:CD4');
+    const reopened = params('FSC-A', 'SSC-A', 'FL1-A', 'FL2-A', 'FL3-A', 'FL4-A', 'FL5-A', 'FL7-A', 'FL8-A', 'FL6-A:CD4');
     const state = readStatsTableSection(section, reopened);
-    expect(state.columns.map((c) => c.id)).toEqual(['pop:count', 'pop:percent_of_total', 'pop:percent_of_parent', 'par:FL8-A|cd4:median']);
+    expect(state.columns.map((c) => c.id)).toEqual(['pop:count', 'pop:percent_of_total', 'pop:percent_of_parent', 'par:FL6-A|cd4:median']);
     expect(columnIndexIn(state.columns[3], reopened)).toBe(9);
-    expect([state.sortColumn, state.sortDescending, state.scope]).toEqual(['par:FL8-A|cd4:median', false, 'all']);
-    // saved again and read back with the first file, the marker and the sort follow
+    expect([state.sortColumn, state.sortDescending, state.scope]).toEqual(['par:FL6-A|cd4:median', false, 'all']);
+    // saved again and read back with the first file, the channel and the sort stay
     store.restore(state);
     const again = readStatsTableSection(JSON.parse(JSON.stringify(writeStatsTableSection(store, reopened))), saved);
-    expect([again.columns[3].id, again.sortColumn]).toEqual(['par:FL6-A|cd4:median', 'par:FL6-A|cd4:median']);
+    expect([again.columns[3].id, again.sortColumn, columnIndexIn(again.columns[3], saved)]).toEqual(['par:FL6-A|cd4:median', 'par:FL6-A|cd4:median', 7]);
+  });
+
+  // PE-A at 11 of the file it was added on; the embedded file has UMAP 2 at
+  // 11 and no PE-A, another instrument SSC-H there.
+  const stained = params('FSC-A', 'FSC-H', 'FSC-W', 'SSC-A', 'SSC-H', 'SSC-W', 'FITC-A', 'PerCP-A', 'APC-A', 'APC-Cy7-A', 'BV421-A', 'PE-A', 'PE-Cy7-A', 'Time');
+  const embedded = params('Time', 'FSC-A', 'FSC-H', 'SSC-A', 'SSC-H', 'V1-A', 'V2-A', 'B1-A', 'B2-A', 'R1-A', 'UMAP 1', 'UMAP 2');
+  const other = params('FSC-A', 'SSC-A', 'BL1-A', 'BL2-A', 'BL3-A', 'RL1-A', 'FSC-H', 'SSC-H2', 'BL1-H', 'BL2-H', 'BL3-H', 'SSC-H', 'Time');
+  const files = { stained, embedded, other };
+  it.each([
+    ['stained', 'embedded'],
+    ['embedded', 'embedded'],
+    ['embedded', 'stained'],
+    ['other', 'other'],
+    ['stained', 'other']
+  ])('a column added on PE-A, saved with the %s file active and opened with the %s file active, is PE-A in every file', (savedOn, openedOn) => {
+    const store = new StatsTableStore();
+    store.setColumns(addParameterColumns(defaultColumns(), [11], ['median'], stained));
+    const section = JSON.parse(JSON.stringify(writeStatsTableSection(store, files[savedOn])));
+    const col = readStatsTableSection(section, files[openedOn]).columns[3];
+    expect(col.id).toBe('par:PE-A:median');
+    expect([columnIndexIn(col, stained), columnIndexIn(col, embedded), columnIndexIn(col, other)]).toEqual([11, null, null]);
+  });
+
+  it('an older column saved as an index alone means the channel at that index of the file shown', () => {
+    const section = { columns: [{ kind: 'parameter', stat: 'median', param: { paramIndex: 11 } }] };
+    const col = readStatsTableSection(section, stained).columns[0];
+    expect([col.id, columnIndexIn(col, stained), columnIndexIn(col, other)]).toEqual(['par:PE-A:median', 11, null]);
   });
 
   it.each([

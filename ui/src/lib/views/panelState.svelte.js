@@ -312,9 +312,49 @@ export function followChannels(settings, from, to) {
   return changed;
 }
 
+/**
+ * panel → parameter list (by its channels) → the levels it showed on a file
+ * whose axes the next file lacked (an embedding's columns, a channel of one
+ * instrument), so that coming back shows them again instead of the defaults
+ * the other file gave.
+ */
+const leftViews = new WeakMap();
+const AXIS_FIELDS = ['xParamIndex', 'yParamIndex', 'xTransform', 'yTransform', 'xScaleChosen', 'yScaleChosen', 'xTransformParams', 'yTransformParams'];
+const listKey = (ps) => JSON.stringify(ps.map((p) => [p?.short_name ?? null, p?.long_name ?? null]));
+
+function losesAxis(stack, from, to) {
+  return stack.some((v) =>
+    [v.xParamIndex, v.yParamIndex].some((i) => {
+      const binding = bindingFor(from, i);
+      return !binding || channelIndexIn(binding, i, to) === null;
+    })
+  );
+}
+
+/** A level of the same population takes the axes and scales it had when the file was left. */
+function withLeftAxes(stack, left) {
+  return stack.map((v) => {
+    const w = left.find((l) => (l.populationGateId ?? null) === (v.populationGateId ?? null));
+    if (!w) return v;
+    const next = { ...v };
+    for (const k of AXIS_FIELDS) {
+      if (w[k] === undefined) delete next[k];
+      else next[k] = w[k];
+    }
+    return next;
+  });
+}
+
 /** Every level of a panel's stack follows its channels, so going up shows the same channels too. */
 function followStack(panel, from, to) {
   if (!Array.isArray(to) || to.length === 0) return false;
+  let left = leftViews.get(panel);
+  if (!left) leftViews.set(panel, (left = new Map()));
+  if (Array.isArray(from) && from.length > 0 && losesAxis(panel.stack, from, to)) {
+    left.set(listKey(from), { stack: $state.snapshot(panel.stack), colorParamIndex: panel.colorParamIndex });
+  }
+  const back = left.get(listKey(to)) ?? null;
+  left.delete(listKey(to));
   let changed = false;
   const top = panel.stack.length - 1;
   const stack = panel.stack.map((v, i) => {
@@ -334,6 +374,12 @@ function followStack(panel, from, to) {
     }
     return next;
   });
+  // levels drilled into meanwhile keep their followed axes
+  if (back) {
+    panel.setStack(withLeftAxes(stack, back.stack));
+    if (back.colorParamIndex < to.length) panel.colorParamIndex = back.colorParamIndex;
+    return true;
+  }
   if (changed) panel.setStack(stack);
   return changed;
 }
@@ -431,7 +477,10 @@ function dropMissingAxes(states, doc, paramsOf) {
  */
 export function viewsSection(states, gates) {
   const forget = () => {
-    for (const p of [states.main, ...states.grid]) pickedOn.delete(p);
+    for (const p of [states.main, ...states.grid]) {
+      pickedOn.delete(p);
+      leftViews.delete(p);
+    }
   };
   return {
     get revision() {

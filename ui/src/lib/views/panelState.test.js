@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { defaultPlotView } from '$lib/plots/viewStack.svelte.js';
 import { PanelStates, connectGateHooks, consumeRequestedParams, exportTitle, followChannels, shownFile, viewsSection } from './panelState.svelte.js';
 
 const params = (...names) => names.map((short_name, index) => ({ index, short_name, long_name: null }));
@@ -40,6 +41,42 @@ describe('plot panel settings', () => {
     followChannels(p, null, params('FL1'));
     expect([p.xIndex, p.yIndex, p.colorParamIndex]).toEqual([0, 0, 0]);
     expect(followChannels(p, null, [])).toBe(false);
+  });
+
+  it('coming back to a file shows the axes, scales and colour-by it had there, even the ones the other file lacks', () => {
+    // the embedded file's UMAP 1 and UMAP 2 are nowhere else
+    const embedded = params('Time', 'FSC-A', 'FSC-H', 'SSC-A', 'SSC-H', 'V1-A', 'V2-A', 'B1-A', 'B2-A', 'R1-A', 'UMAP 1', 'UMAP 2');
+    const other = params('FSC-A', 'SSC-A', 'FITC-A', 'PE-A', 'Time');
+    const s = new PanelStates();
+    for (const p of [s.main, s.grid[1]]) {
+      s.setAxis(p, 'x', 10);
+      s.setAxis(p, 'y', 11);
+      s.setScale(p, 'y', 'arcsinh');
+      p.colorParamIndex = 7;
+      followChannels(p, embedded, other);
+      expect([p.xIndex, p.yIndex, p.yTransform]).toEqual([0, 1, 'linear']);
+      // a suggestion and a colour-by on the other file do not stay behind on the embedded one
+      s.applySuggestions(p, { 0: 'log' });
+      p.colorParamIndex = 3;
+      followChannels(p, other, embedded);
+      expect([p.xIndex, p.yIndex, p.xTransform, p.yTransform, p.yChosen, p.colorParamIndex]).toEqual([10, 11, 'linear', 'arcsinh', true, 7]);
+      // once shown again, following goes on by channel
+      s.setAxis(p, 'x', 1);
+      s.setAxis(p, 'y', 3);
+      followChannels(p, embedded, other);
+      followChannels(p, other, embedded);
+      expect([p.xIndex, p.yIndex]).toEqual([1, 3]);
+    }
+    // a population drilled into on the other file keeps its followed axes (Time, SSC-A); the level left keeps the embedding's
+    const p = s.main;
+    p.setStack([defaultPlotView({ xParamIndex: 10, yParamIndex: 11 })]);
+    followChannels(p, embedded, other);
+    p.setStack([...p.stack, defaultPlotView({ populationGateId: 'g', xParamIndex: 4, yParamIndex: 1 })]);
+    followChannels(p, other, embedded);
+    expect(p.stack.map((v) => [v.populationGateId, v.xParamIndex, v.yParamIndex])).toEqual([
+      [null, 10, 11],
+      ['g', 0, 3]
+    ]);
   });
 
   it('layouts: 2x2 gives four independent panels, 1x1 the main settings', () => {
