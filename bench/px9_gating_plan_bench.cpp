@@ -19,7 +19,7 @@ using namespace qv::ai;
 // Every tool answers by its name, so nothing is set up per plan.
 class InstantCopilot : public plan_testing::ScriptedPlanCopilot {
  public:
-  ToolOutcome execute_gate_tool(const ToolCall& call) override {
+  TurnToolOutcome execute_gate_tool(const ToolCall& call) override {
     ++calls_made;
     if (call.name == "create_gate") {
       pending.push_back(call.arguments["name"].get<std::string>());

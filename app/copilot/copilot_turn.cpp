@@ -374,7 +374,7 @@ std::optional<std::string_view> CallLedger::guard(std::string_view name) {
   return std::nullopt;
 }
 
-void CallLedger::record_create_gate(const ToolOutcome& outcome) {
+void CallLedger::record_create_gate(const TurnToolOutcome& outcome) {
   if (outcome.only_pending) {
     ++pending_repeats_;
   } else if (outcome.is_error) {
@@ -458,7 +458,7 @@ CopilotTurnReply run_copilot_turn(const ChatWithToolsRequest& request, const Tur
     bool stopped_in_reply = false;
     for (const ToolCall& tc : reply.tool_calls) {
       const auto start = std::chrono::steady_clock::now();
-      ToolOutcome outcome;
+      TurnToolOutcome outcome;
       const std::optional<std::string_view> stop = ledger.guard(tc.name);
       if (stop) {
         outcome.result = std::string(*stop);

@@ -129,7 +129,7 @@ class CallLedger {
   std::optional<std::string_view> guard(std::string_view name);
   // For create_gate outcomes (stopped calls included): reads the outcome's
   // fields, never its text.
-  void record_create_gate(const ToolOutcome& outcome);
+  void record_create_gate(const TurnToolOutcome& outcome);
   // Missing channels, then repeated failures, then repeated pending proposals.
   std::optional<StopReason> stop_reason() const;
 

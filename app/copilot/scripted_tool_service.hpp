@@ -15,7 +15,7 @@ namespace qv::ai {
 // {"type": ..., ...} as the reply writes it; throws JsonError.
 CopilotAction read_copilot_action(const Json& v);
 // {"result", "is_error", "actions", "only_pending"}; all but result optional.
-ToolOutcome read_tool_outcome(const Json& v);
+TurnToolOutcome read_turn_tool_outcome(const Json& v);
 
 // {"outcomes": [OUTCOME...], "moved_gates": [{"gate", "parent"}...]}, or null
 // to restore the production binding.

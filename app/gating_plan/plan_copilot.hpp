@@ -41,7 +41,7 @@ class PlanCopilot {
                                                          std::span<const ChannelLabel> channels) = 0;
 
   // One gate tool call in the conversation's executor context.
-  virtual ToolOutcome execute_gate_tool(const ToolCall& call) = 0;
+  virtual TurnToolOutcome execute_gate_tool(const ToolCall& call) = 0;
 
   // Channel and name tests of the gate tools.
   virtual std::optional<QcKind> qc_kind_by_channels(std::string_view gate_name,
@@ -78,7 +78,7 @@ class TurnPlanCopilot : public PlanCopilot {
   MarkerTokenSet channel_marker_tokens(const ChannelLabel& channel) override;
   std::vector<std::string> markers_named_in_text(std::string_view text,
                                                  std::span<const ChannelLabel> channels) override;
-  ToolOutcome execute_gate_tool(const ToolCall& call) override;
+  TurnToolOutcome execute_gate_tool(const ToolCall& call) override;
 
   // The gate tools' own channel and name tests.
   std::optional<QcKind> qc_kind_by_channels(std::string_view gate_name, std::span<const std::uint64_t> channel_indices,

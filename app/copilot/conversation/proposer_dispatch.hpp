@@ -45,7 +45,7 @@ std::optional<DefaultPopulation> default_threshold_population(const Conversation
 // Runs the proposer the call names (one of the three tools). Blocking: the
 // proposers read the file and wait on the blocking pool. Never throws;
 // `already_pending` is always false. Refusals change nothing.
-GateToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolCall& call,
-                                       const WorkspaceContext& workspace);
+ConversationToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolCall& call,
+                                               const WorkspaceContext& workspace);
 
 }  // namespace qv::ai

@@ -1,5 +1,7 @@
-// What create_gate and create_quadrant_gates hand back to the gate-tool
-// executor for one call.
+// What the conversation's executor (`execute_copilot_gate_tool`) answers for
+// one tool call: the executor's `ToolResult` as the conversation saw it,
+// with what the call did to the turn's pending proposals. The gate-making
+// tools' bodies build it; the turn receives it as a `TurnToolOutcome`.
 #pragma once
 
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace qv::ai {
 
-struct GateToolOutcome {
+struct ConversationToolOutcome {
   std::string call_id;
   std::string text;  // for the model
   bool refused = false;
