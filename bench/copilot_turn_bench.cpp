@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/copilot/copilot_turn.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "core/ai/guard/reply_guard.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/gating_plan/gating_plan.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "tests/support/scripted_plan_copilot.hpp"
 
 namespace {

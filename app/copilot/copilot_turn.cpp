@@ -5,12 +5,12 @@
 #include <chrono>
 
 #include "app/copilot/figures/figure_calls.hpp"
-#include "app/copilot/records/intent.hpp"
+#include "app/copilot/groundwork/intent.hpp"
 #include "app/chat/chat_dispatch.hpp"
 #include "app/providers/provider_http.hpp"
 #include "app/providers/settings.hpp"
-#include "app/copilot/records/system_prompt.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/system_prompt.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/ai/guard/reply_guard.hpp"
 #include "core/markers/text.hpp"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/turn_tool_service.hpp"
 #include "app/copilot/proposals/gate_vocabulary.hpp"
 #include "core/ai/chat.hpp"

@@ -9,11 +9,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/groundwork/gate_arguments.hpp"
 #include "app/copilot/proposals/active_file.hpp"
 #include "app/copilot/conversation/conversation_parent.hpp"
 #include "app/copilot/proposals/pending_gates.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -4,7 +4,7 @@
 // held as a pending gate for the analyst's approval.
 #pragma once
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/turn_tool_service.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"

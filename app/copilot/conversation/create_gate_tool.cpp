@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/copilot/tools/create_gate.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/proposals/active_file.hpp"
 #include "app/copilot/conversation/conversation_parent.hpp"
 #include "app/copilot/proposals/gate_signature.hpp"
@@ -17,7 +17,7 @@
 #include "app/copilot/proposals/typed_boundaries.hpp"
 #include "app/copilot/channels/pulse_channels.hpp"
 #include "app/copilot/proposals/parent_chain.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/ai/request/gating_request.hpp"
 #include "core/ai/request/request_text.hpp"
 #include "core/ascii.hpp"

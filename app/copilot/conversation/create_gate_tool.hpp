@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 

@@ -12,7 +12,7 @@
 #include "app/copilot/proposals/gate_lookups.hpp"
 #include "app/copilot/proposals/pending_gates.hpp"
 #include "app/copilot/tools/model_gates_tool.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

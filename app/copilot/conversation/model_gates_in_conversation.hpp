@@ -5,7 +5,7 @@
 // names the model must use from then on.
 #pragma once
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 

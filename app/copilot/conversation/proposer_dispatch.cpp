@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "app/copilot/channels/compensation_context.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/proposals/active_file.hpp"
 #include "app/copilot/proposals/conversation_evidence.hpp"
 #include "app/copilot/conversation/conversation_parent.hpp"

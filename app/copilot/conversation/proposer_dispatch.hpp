@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "app/copilot/proposals/proposal_records.hpp"
 #include "app/copilot/proposers/proposer_population.hpp"

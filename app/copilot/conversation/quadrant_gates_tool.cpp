@@ -15,7 +15,7 @@
 #include "app/copilot/proposals/typed_boundaries.hpp"
 #include "app/copilot/proposals/parent_chain.hpp"
 #include "app/copilot/channels/marker_channel.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/ai/request/request_text.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"

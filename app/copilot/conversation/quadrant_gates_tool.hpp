@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/records/copilot_turn_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_turn_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
-#include "app/copilot/records/request_analysis.hpp"
+#include "app/copilot/groundwork/request_analysis.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

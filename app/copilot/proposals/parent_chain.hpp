@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/proposals/conversation_tool_outcome.hpp"
 #include "app/copilot/proposals/proposal_records.hpp"
 #include "core/gating/gate_description.hpp"

@@ -13,15 +13,15 @@
 #include <map>
 #include <mutex>
 
-#include "app/copilot/records/classifier_backoff.hpp"
-#include "app/copilot/records/intent_cache.hpp"
+#include "app/copilot/groundwork/classifier_backoff.hpp"
+#include "app/copilot/groundwork/intent_cache.hpp"
 #include "app/chat/chat_dispatch.hpp"
 #include "app/providers/provider_http.hpp"
 #include "app/gating_plan/gating_plan.hpp"
 #include "app/model/progress_event.hpp"
 #include "app/copilot/scripted_tool_service.hpp"
 #include "app/providers/settings.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"

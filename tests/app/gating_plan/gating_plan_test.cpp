@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "tests/support/scripted_plan_copilot.hpp"
 #include "tests/support/test_env.hpp"
 #include "tests/app/model/px9_test_reports.hpp"
