@@ -67,7 +67,8 @@ class PlanCopilot {
 
 // The binding to what exists: the request analysis of core/ai, the file
 // cache's description with the assistant's channel table, the panel's marker
-// tokens, the gate tools' channel tests, and the turn's gate tool service.
+// tokens, the gate tools' channel tests, and the turn's tool service
+// (`TurnToolService`).
 // The proposals and pending gates are the turn's own (`gate_context`).
 class TurnPlanCopilot : public PlanCopilot {
  public:

@@ -99,8 +99,6 @@ struct RenameGateAction {
 using CopilotAction = std::variant<CreateGateAction, SetPlotParametersAction, SetTransformAction,
                                    ToggleCompensationAction, DeleteGateAction, RenameGateAction>;
 
-// The outcome of one tool call: what the model reads, whether it is a
-// refusal or failure, and the changes proposed for the analyst.
 // Why create_gate refused a gate, as the turn's stop notice words it.
 enum class GateFailureKind : std::uint8_t { DisjointFromData = 0, PanelMismatch = 1, Mixed = 2, TypedByHand = 3 };
 
@@ -112,6 +110,8 @@ struct ProposedGate {
   bool operator==(const ProposedGate&) const = default;
 };
 
+// What execute_tool answers for one tool call: what the model reads, whether
+// it is a refusal or failure, and the changes proposed for the analyst.
 struct ToolResult {
   std::string tool_call_id;  // the call's id where the tool fills it, else empty
   std::string text;

@@ -1,5 +1,5 @@
 // One Copilot turn end to end: the real claude client against the scripted
-// Anthropic-format service, a scripted gate-tool service, and the checks made
+// Anthropic-format service, a scripted turn tool service, and the checks made
 // on the reply and on every request the model received.
 #include "app/copilot/copilot_turn.hpp"
 

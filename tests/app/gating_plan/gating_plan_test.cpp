@@ -683,7 +683,7 @@ TEST(Px9GatingPlan, Scenarios) {
 }
 
 // The bound half of the plan's Copilot on a real file: the channel table
-// comes from the file cache, the tools through the turn's gate tool service;
+// comes from the file cache, the tools through the turn's tool service;
 // the gate tools' channel tests still come from the scripted rules.
 class ScriptedGateTools : public TurnToolService {
  public:
