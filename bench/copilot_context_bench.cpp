@@ -3,9 +3,9 @@
 // system prompt written from it.
 #include <benchmark/benchmark.h>
 
-#include "app/copilot/records/system_prompt.hpp"
-#include "app/copilot/records/tools.hpp"
-#include "app/copilot/records/workspace_context.hpp"
+#include "app/copilot/groundwork/system_prompt.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
+#include "app/copilot/groundwork/workspace_context.hpp"
 
 namespace {
 

@@ -167,7 +167,7 @@ void BM_DispatchProposeScatterGate1M(benchmark::State& state) {
   c.active_file_path = qv::bench::million_panel_file();
   const ToolCall call{"b", "propose_scatter_gate", Json::object()};
   ConversationProposals warm;
-  const GateToolOutcome first = dispatch_proposer_tool(warm, call, c);
+  const ConversationToolOutcome first = dispatch_proposer_tool(warm, call, c);
   if (first.refused) {
     state.SkipWithError(first.text.c_str());
     return;
@@ -216,7 +216,8 @@ BENCHMARK(BM_ScatterProposalOfAFit)->Unit(benchmark::kMicrosecond);
 // A turn that measured `arguments` with find_threshold on the million-event file.
 ConversationProposals measured_turn(const WorkspaceContext& c, const char* arguments, benchmark::State& state) {
   ConversationProposals turn;
-  const GateToolOutcome o = dispatch_proposer_tool(turn, ToolCall{"m", "find_threshold", qv::parse_json(arguments)}, c);
+  const ConversationToolOutcome o =
+      dispatch_proposer_tool(turn, ToolCall{"m", "find_threshold", qv::parse_json(arguments)}, c);
   if (o.refused) state.SkipWithError(o.text.c_str());
   return turn;
 }
@@ -228,7 +229,7 @@ void BM_CreateGateFromProposal1M(benchmark::State& state) {
   const ToolCall call{"b", "create_gate", qv::parse_json(R"({"from_proposal": "P1"})")};
   for (auto _ : state) {
     ConversationProposals copy = turn;
-    const GateToolOutcome o = create_gate_in_conversation(copy, call, c);
+    const ConversationToolOutcome o = create_gate_in_conversation(copy, call, c);
     if (o.refused) state.SkipWithError(o.text.c_str());
     benchmark::DoNotOptimize(o);
   }
@@ -243,7 +244,7 @@ void BM_CreateQuadrantGatesFromProposal1M(benchmark::State& state) {
   const ToolCall call{"b", "create_quadrant_gates", qv::parse_json(R"({"from_proposal": "P1"})")};
   for (auto _ : state) {
     ConversationProposals copy = turn;
-    const GateToolOutcome o = create_quadrant_gates_in_conversation(copy, call, c);
+    const ConversationToolOutcome o = create_quadrant_gates_in_conversation(copy, call, c);
     if (o.refused) state.SkipWithError(o.text.c_str());
     benchmark::DoNotOptimize(o);
   }

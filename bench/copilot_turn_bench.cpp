@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/copilot/copilot_turn.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "core/ai/guard/reply_guard.hpp"
 
 namespace {
@@ -18,7 +18,7 @@ using namespace qv::ai;
 void per_tool_call(benchmark::State& state) {
   const std::vector<ToolDefinition> tools = filter_read_only_tools(build_tool_catalogue(), {"predict_populations"});
   const std::vector<std::string> names{"list_gates", "create_gate", "frobnicate", "get_statistics", "delete_gate"};
-  const ToolOutcome failure{
+  const TurnToolOutcome failure{
       "The gate was NOT created: its name or channels do not match this panel. CD99", true, {}, false};
   const qv::Json args{{"gate_id", "g1"}, {"parent_gate_name", "Lymphocytes"}};
   std::size_t i = 0;
@@ -35,7 +35,7 @@ void per_tool_call(benchmark::State& state) {
       x.result = stop ? std::string(*stop) : failure.result;
       x.is_error = !stop;
       x.status = tool_status_for(name, x.is_error, stop.has_value());
-      if (name == "create_gate") ledger.record_create_gate(stop ? ToolOutcome{} : failure);
+      if (name == "create_gate") ledger.record_create_gate(stop ? TurnToolOutcome{} : failure);
       benchmark::DoNotOptimize(ledger.stop_reason());
       benchmark::DoNotOptimize(x);
     }

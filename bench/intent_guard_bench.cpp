@@ -10,7 +10,7 @@
 
 #include "core/ai/intent/intent_rules.hpp"
 #include "core/ai/guard/number_evidence.hpp"
-#include "app/copilot/records/tool_table.hpp"
+#include "app/copilot/groundwork/tool_table.hpp"
 #include "core/ai/guard/reply_guard.hpp"
 
 namespace {

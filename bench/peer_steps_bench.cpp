@@ -2,7 +2,7 @@
 // float32 file (120 MB, in the page cache) with a 10-channel spillover in its
 // keywords, each from a cold start (file, compensated-data and range caches
 // empty):
-//   Open                       open_fcs_file
+//   Open                       open_fcs_file until its events are loaded
 //   OpenCompensate             + every matrix channel compensated with the
 //                                file's own matrix
 //   OpenCompensateHistogram    + a logicle histogram of one compensated channel
@@ -91,13 +91,16 @@ void run_steps(benchmark::State& state, int last) {
     qv::evict_fcs_file(path);  // takes the compensated and range entries with it
     state.ResumeTiming();
 
+    // open_fcs_file replies once the keywords are read and reads the events
+    // after its reply: the open ends when they are loaded.
     auto t = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(call(state, "open_fcs_file", {{"path", path}}));
+    auto file = qv::get_or_load_fcs_file(path);
+    benchmark::DoNotOptimize(file.get());
     open_ms += ms_since(t);
     if (last == kOpen) continue;
 
     t = std::chrono::steady_clock::now();
-    auto file = qv::get_or_load_fcs_file(path);
     if (!file->spillover) {
       state.SkipWithError("the file has no spillover");
       break;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/gating_plan/gating_plan.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "tests/support/scripted_plan_copilot.hpp"
 
 namespace {
@@ -19,7 +19,7 @@ using namespace qv::ai;
 // Every tool answers by its name, so nothing is set up per plan.
 class InstantCopilot : public plan_testing::ScriptedPlanCopilot {
  public:
-  ToolOutcome execute_gate_tool(const ToolCall& call) override {
+  TurnToolOutcome execute_gate_tool(const ToolCall& call) override {
     ++calls_made;
     if (call.name == "create_gate") {
       pending.push_back(call.arguments["name"].get<std::string>());

@@ -5,12 +5,12 @@
 #include <chrono>
 
 #include "app/copilot/figures/figure_calls.hpp"
-#include "app/copilot/records/intent.hpp"
+#include "app/copilot/groundwork/intent.hpp"
 #include "app/chat/chat_dispatch.hpp"
 #include "app/providers/provider_http.hpp"
 #include "app/providers/settings.hpp"
-#include "app/copilot/records/system_prompt.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/system_prompt.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/ai/guard/reply_guard.hpp"
 #include "core/markers/text.hpp"
@@ -374,7 +374,7 @@ std::optional<std::string_view> CallLedger::guard(std::string_view name) {
   return std::nullopt;
 }
 
-void CallLedger::record_create_gate(const ToolOutcome& outcome) {
+void CallLedger::record_create_gate(const TurnToolOutcome& outcome) {
   if (outcome.only_pending) {
     ++pending_repeats_;
   } else if (outcome.is_error) {
@@ -458,7 +458,7 @@ CopilotTurnReply run_copilot_turn(const ChatWithToolsRequest& request, const Tur
     bool stopped_in_reply = false;
     for (const ToolCall& tc : reply.tool_calls) {
       const auto start = std::chrono::steady_clock::now();
-      ToolOutcome outcome;
+      TurnToolOutcome outcome;
       const std::optional<std::string_view> stop = ledger.guard(tc.name);
       if (stop) {
         outcome.result = std::string(*stop);

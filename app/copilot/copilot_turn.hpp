@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/copilot_turn_records.hpp"
+#include "app/copilot/groundwork/copilot_turn_records.hpp"
 #include "app/copilot/conversation/turn_tool_service.hpp"
-#include "app/copilot/records/request_analysis.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/request_analysis.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "core/ai/chat.hpp"
 #include "core/ai/intent/intent_kind.hpp"
 
@@ -103,7 +103,7 @@ inline constexpr std::string_view kBudgetSpentText =
 inline constexpr std::uint64_t kQuestionCallBudget = 2;
 inline constexpr std::uint64_t kDataQuestionCallBudget = 4;
 
-// The tools whose names are read-only (is_read_only_tool_name of tools.hpp)
+// The tools whose names are read-only (is_read_only_tool_name of tool_catalogue.hpp)
 // or among `extra`, in their order.
 std::vector<ToolDefinition> filter_read_only_tools(const std::vector<ToolDefinition>& tools,
                                                    const std::vector<std::string_view>& extra);
@@ -129,7 +129,7 @@ class CallLedger {
   std::optional<std::string_view> guard(std::string_view name);
   // For create_gate outcomes (stopped calls included): reads the outcome's
   // fields, never its text.
-  void record_create_gate(const ToolOutcome& outcome);
+  void record_create_gate(const TurnToolOutcome& outcome);
   // Missing channels, then repeated failures, then repeated pending proposals.
   std::optional<StopReason> stop_reason() const;
 

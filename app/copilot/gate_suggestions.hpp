@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/tools/gate_validation.hpp"
 #include "app/copilot/channels/singlet_corridor.hpp"
 #include "core/json.hpp"

@@ -10,7 +10,7 @@ namespace qv::ai {
 namespace {
 
 struct Script {
-  std::deque<ToolOutcome> outcomes;
+  std::deque<TurnToolOutcome> outcomes;
   std::vector<MovedGate> moved;
 };
 
@@ -18,10 +18,10 @@ struct Script {
 class ScriptedToolService final : public TurnToolService {
  public:
   explicit ScriptedToolService(std::shared_ptr<Guarded<Script>> script) : script_(std::move(script)) {}
-  ToolOutcome execute(TurnGateContext&, const ToolCall& call) override {
+  TurnToolOutcome execute(TurnGateContext&, const ToolCall& call) override {
     return script_->with([&](Script& s) {
-      if (s.outcomes.empty()) return ToolOutcome{"Unknown tool: " + call.name, true, {}, false};
-      ToolOutcome o = std::move(s.outcomes.front());
+      if (s.outcomes.empty()) return TurnToolOutcome{"Unknown tool: " + call.name, true, {}, false};
+      TurnToolOutcome o = std::move(s.outcomes.front());
       s.outcomes.pop_front();
       return o;
     });
@@ -55,9 +55,9 @@ CopilotAction read_copilot_action(const Json& v) {
                   "`toggle_compensation`, `delete_gate`, `rename_gate`");
 }
 
-ToolOutcome read_tool_outcome(const Json& v) {
-  json::ObjectReader r(v, "struct ToolOutcome");
-  ToolOutcome o;
+TurnToolOutcome read_turn_tool_outcome(const Json& v) {
+  json::ObjectReader r(v, "struct TurnToolOutcome");
+  TurnToolOutcome o;
   o.result = r.req<std::string>("result");
   o.is_error = r.opt<bool>("is_error").value_or(false);
   if (const Json* a = r.find("actions"); a && !a->is_null()) {
@@ -77,7 +77,7 @@ void install_scripted_tool_service(const Json& script) {
   auto held = std::make_shared<Guarded<Script>>();
   Script s;
   if (const Json* list = r.find("outcomes"); list && list->is_array()) {
-    for (const Json& e : *list) s.outcomes.push_back(read_tool_outcome(e));
+    for (const Json& e : *list) s.outcomes.push_back(read_turn_tool_outcome(e));
   }
   if (const Json* list = r.find("moved_gates"); list && list->is_array()) {
     for (const Json& e : *list) {

@@ -1,8 +1,9 @@
-// A stand-in for the gate-tool service that the page tests install with the
-// command "copilot_test_tool_script" (registered only under --test-commands):
-// each tool call takes the next outcome of the script (result, error flag,
-// actions, only_pending); calls past its end are answered as an unknown
-// tool. Loading a script replaces the binding of every later turn.
+// A scripted `TurnToolService` (the turn's tool service), which the page
+// tests install with the command "copilot_test_tool_script" (registered only
+// under --test-commands): each tool call takes the next outcome of the script
+// (result, error flag, actions, only_pending); calls past its end are
+// answered as an unknown tool. Loading a script replaces the binding of every
+// later turn.
 #pragma once
 
 #include <vector>
@@ -15,7 +16,7 @@ namespace qv::ai {
 // {"type": ..., ...} as the reply writes it; throws JsonError.
 CopilotAction read_copilot_action(const Json& v);
 // {"result", "is_error", "actions", "only_pending"}; all but result optional.
-ToolOutcome read_tool_outcome(const Json& v);
+TurnToolOutcome read_turn_tool_outcome(const Json& v);
 
 // {"outcomes": [OUTCOME...], "moved_gates": [{"gate", "parent"}...]}, or null
 // to restore the production binding.

@@ -46,7 +46,7 @@ std::vector<std::string> TurnPlanCopilot::markers_named_in_text(std::string_view
   return qv::markers_named_in_text(text, channels);
 }
 
-ToolOutcome TurnPlanCopilot::execute_gate_tool(const ToolCall& call) {
+TurnToolOutcome TurnPlanCopilot::execute_gate_tool(const ToolCall& call) {
   return gate_tools_.execute(gate_context_, call);
 }
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/turn_tool_service.hpp"
 #include "app/copilot/proposals/gate_vocabulary.hpp"
 #include "core/ai/chat.hpp"
@@ -41,7 +41,7 @@ class PlanCopilot {
                                                          std::span<const ChannelLabel> channels) = 0;
 
   // One gate tool call in the conversation's executor context.
-  virtual ToolOutcome execute_gate_tool(const ToolCall& call) = 0;
+  virtual TurnToolOutcome execute_gate_tool(const ToolCall& call) = 0;
 
   // Channel and name tests of the gate tools.
   virtual std::optional<QcKind> qc_kind_by_channels(std::string_view gate_name,
@@ -67,7 +67,8 @@ class PlanCopilot {
 
 // The binding to what exists: the request analysis of core/ai, the file
 // cache's description with the assistant's channel table, the panel's marker
-// tokens, the gate tools' channel tests, and the turn's gate tool service.
+// tokens, the gate tools' channel tests, and the turn's tool service
+// (`TurnToolService`).
 // The proposals and pending gates are the turn's own (`gate_context`).
 class TurnPlanCopilot : public PlanCopilot {
  public:
@@ -78,7 +79,7 @@ class TurnPlanCopilot : public PlanCopilot {
   MarkerTokenSet channel_marker_tokens(const ChannelLabel& channel) override;
   std::vector<std::string> markers_named_in_text(std::string_view text,
                                                  std::span<const ChannelLabel> channels) override;
-  ToolOutcome execute_gate_tool(const ToolCall& call) override;
+  TurnToolOutcome execute_gate_tool(const ToolCall& call) override;
 
   // The gate tools' own channel and name tests.
   std::optional<QcKind> qc_kind_by_channels(std::string_view gate_name, std::span<const std::uint64_t> channel_indices,

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "app/copilot/records/gate_ancestry.hpp"
+#include "app/copilot/groundwork/gate_ancestry.hpp"
 #include "core/ai/request/request_text.hpp"
 
 namespace qv::ai {

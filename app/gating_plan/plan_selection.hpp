@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/gating_plan/plan_copilot.hpp"
 #include "core/model/gate_geometry.hpp"
 

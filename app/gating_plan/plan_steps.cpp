@@ -41,7 +41,7 @@ std::string_view first_line(std::string_view text) {
 StepText run_plan_tool_step(PlanState& state, std::string_view tool, const Json& arguments) {
   ++state.plan_step_counter;
   ToolCall call{"plan_" + std::to_string(state.plan_step_counter), std::string(tool), sorted_keys(arguments)};
-  ToolOutcome out = state.copilot.execute_gate_tool(call);
+  TurnToolOutcome out = state.copilot.execute_gate_tool(call);
   state.executions.push_back(GatingPlanExecution{call.name, call.arguments, out.result, out.is_error});
   for (CopilotAction& a : out.actions) state.actions.push_back(std::move(a));
   return StepText{std::move(out.result), out.is_error, std::move(out.proposed)};

@@ -1,7 +1,7 @@
 #include "app/shell/permissions.hpp"
 
 #include <algorithm>
-#include <regex>
+#include <array>
 
 namespace qv::shell {
 
@@ -179,8 +179,18 @@ std::optional<std::string> check_shell_operation(std::string_view name, const Ca
 }
 
 bool link_allowed(std::string_view url) {
-  static const std::regex pattern(R"(^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+)", std::regex::ECMAScript);
-  return std::regex_search(url.begin(), url.end(), pattern);
+  constexpr std::array<std::string_view, 4> kSchemes{"mailto:", "tel:", "http://", "https://"};
+  auto word = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  for (std::string_view scheme : kSchemes) {
+    if (!url.starts_with(scheme)) continue;
+    // A word character, then any character but a line break (whatever word
+    // characters follow the first, the next character after them is one).
+    const std::size_t at = scheme.size();
+    if (url.size() > at + 1 && word(url[at]) && url[at + 1] != '\n' && url[at + 1] != '\r') return true;
+  }
+  return false;
 }
 
 bool path_in_scope(std::string_view) { return false; }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/workspace_context.hpp"
+#include "app/copilot/groundwork/workspace_context.hpp"
 #include "app/local_engine/gguf_metadata.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/ai/wire/anthropic_wire.hpp"

@@ -15,13 +15,13 @@
 
 namespace qv::ai::plan_testing {
 
-inline ToolOutcome ok(std::string text, std::vector<CopilotAction> actions = {}) {
-  return ToolOutcome{std::move(text), false, std::move(actions), false};
+inline TurnToolOutcome ok(std::string text, std::vector<CopilotAction> actions = {}) {
+  return TurnToolOutcome{std::move(text), false, std::move(actions), false};
 }
-inline ToolOutcome fail(std::string text) { return ToolOutcome{std::move(text), true, {}, false}; }
+inline TurnToolOutcome fail(std::string text) { return TurnToolOutcome{std::move(text), true, {}, false}; }
 // A proposer's answer: its text and the proposals it made (id, gate name).
-inline ToolOutcome proposals_made(std::string text, std::vector<ProposedGate> made) {
-  ToolOutcome o = ok(std::move(text));
+inline TurnToolOutcome proposals_made(std::string text, std::vector<ProposedGate> made) {
+  TurnToolOutcome o = ok(std::move(text));
   o.proposed = std::move(made);
   return o;
 }
@@ -31,14 +31,14 @@ inline CopilotAction gate_action(std::string name) {
   return CreateGateAction{d};
 }
 // A create_gate answer with its one action.
-inline ToolOutcome created(std::string name) { return ok("Proposed gate '" + name + "'.", {gate_action(name)}); }
+inline TurnToolOutcome created(std::string name) { return ok("Proposed gate '" + name + "'.", {gate_action(name)}); }
 
 class ScriptedPlanCopilot : public PlanCopilot {
  public:
   std::vector<ChannelLabel> channels;
   bool file_loads = true;
   std::optional<GatingRequest> request_override;
-  std::deque<ToolOutcome> script;
+  std::deque<TurnToolOutcome> script;
   std::vector<ToolCall> calls;
   std::map<std::string, QcKind> qc_kinds;  // by gate name
   std::map<std::string, Json> proposals;   // by id, looked up ignoring case
@@ -58,10 +58,10 @@ class ScriptedPlanCopilot : public PlanCopilot {
   std::vector<std::string> markers_named_in_text(std::string_view text, std::span<const ChannelLabel> chs) override {
     return qv::markers_named_in_text(text, chs);
   }
-  ToolOutcome execute_gate_tool(const ToolCall& call) override {
+  TurnToolOutcome execute_gate_tool(const ToolCall& call) override {
     calls.push_back(call);
     if (script.empty()) return fail("unscripted call " + call.name);
-    ToolOutcome out = std::move(script.front());
+    TurnToolOutcome out = std::move(script.front());
     script.pop_front();
     if (call.name == "create_gate" && !out.is_error && call.arguments.contains("name")) {
       pending.push_back(call.arguments["name"].get<std::string>());

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/local_engine/local_checks.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "app/local_engine/ollama_server.hpp"
 #include "app/providers/bedrock_client.hpp"
 #include "app/chat/chat_dispatch.hpp"

@@ -6,9 +6,9 @@
 
 #include "app/chat/chat_dispatch.hpp"
 #include "app/providers/settings.hpp"
-#include "app/copilot/records/system_prompt.hpp"
+#include "app/copilot/groundwork/system_prompt.hpp"
 #include "app/copilot/tools/gate_facts.hpp"
-#include "app/copilot/records/workspace_context.hpp"
+#include "app/copilot/groundwork/workspace_context.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/commands/ai/name_populations.hpp"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/records/copilot_turn_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_turn_records.hpp"
 #include "app/copilot/gate_suggestions.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"

@@ -8,10 +8,10 @@
 #include "app/chat/chat_dispatch.hpp"
 #include "app/providers/provider_http.hpp"
 #include "app/providers/settings.hpp"
-#include "app/copilot/records/system_prompt.hpp"
+#include "app/copilot/groundwork/system_prompt.hpp"
 #include "app/copilot/tools/tool_executor.hpp"
-#include "app/copilot/records/tools.hpp"
-#include "app/copilot/records/workspace_context.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
+#include "app/copilot/groundwork/workspace_context.hpp"
 #include "app/commands/ai/suggest_gates.hpp"
 #include "app/dispatch/dispatcher.hpp"
 

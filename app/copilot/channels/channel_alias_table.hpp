@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/analysis/fcs_info.hpp"
 #include "core/markers/panel_index.hpp"
 

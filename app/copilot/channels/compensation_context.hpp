@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/session/compensated_cache.hpp"
 
 namespace qv::ai {

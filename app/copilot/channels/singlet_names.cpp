@@ -1,6 +1,6 @@
 #include "app/copilot/channels/singlet_names.hpp"
 
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"
 

@@ -9,11 +9,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/groundwork/gate_arguments.hpp"
 #include "app/copilot/proposals/active_file.hpp"
 #include "app/copilot/conversation/conversation_parent.hpp"
 #include "app/copilot/proposals/pending_gates.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {
@@ -27,8 +27,8 @@ struct Operand {
   std::optional<GateSpec> population;
 };
 
-GateToolOutcome refusal(const ToolCall& call, std::string text) {
-  GateToolOutcome o;
+ConversationToolOutcome refusal(const ToolCall& call, std::string text) {
+  ConversationToolOutcome o;
   o.call_id = call.id;
   o.text = std::move(text);
   o.refused = true;
@@ -89,8 +89,8 @@ std::string joined(const std::vector<Operand>& operands, std::string_view separa
 
 }  // namespace
 
-GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& proposals, const ToolCall& call,
-                                                    const WorkspaceContext& workspace) {
+ConversationToolOutcome create_boolean_gate_in_conversation(ConversationProposals& proposals, const ToolCall& call,
+                                                            const WorkspaceContext& workspace) {
   const Json& args = call.arguments;
   const std::optional<std::string> op_text = text_argument(args, "operation");
   const std::string op = op_text ? ascii_lower(trim_unicode(*op_text)) : std::string();
@@ -167,7 +167,7 @@ GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& propo
   for (std::size_t i = 0; i < sorted_ids.size(); ++i) key += (i ? "," : "") + sorted_ids[i];
   for (const PendingGate& g : proposals.pending) {
     if (g.signature != key) continue;
-    GateToolOutcome o;
+    ConversationToolOutcome o;
     o.call_id = call.id;
     o.text = "Not proposed again: '" + g.name + "' [" + g.gate_id +
              "] already combines these gates this way and is pending the analyst's approval.";
@@ -238,7 +238,7 @@ GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& propo
   } else {
     placement = ", at the top level";
   }
-  GateToolOutcome out;
+  ConversationToolOutcome out;
   out.call_id = call.id;
   out.text = "Boolean gate '" + final_name + "' (" + ascii_upper(op) + " of " + joined(operands, ", ", true) +
              ") proposed with id " + gate_id + placement +

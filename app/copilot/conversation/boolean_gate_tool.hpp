@@ -4,7 +4,7 @@
 // held as a pending gate for the analyst's approval.
 #pragma once
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 
@@ -12,7 +12,7 @@ namespace qv::ai {
 
 // Refusals and the "Not proposed again" answer leave `proposals` unchanged.
 // Blocking: it reads the active file's channel table before registering.
-GateToolOutcome create_boolean_gate_in_conversation(ConversationProposals& proposals, const ToolCall& call,
-                                                    const WorkspaceContext& workspace);
+ConversationToolOutcome create_boolean_gate_in_conversation(ConversationProposals& proposals, const ToolCall& call,
+                                                            const WorkspaceContext& workspace);
 
 }  // namespace qv::ai

@@ -13,8 +13,8 @@
 #include "app/copilot/conversation/proposer_dispatch.hpp"
 #include "app/copilot/conversation/quadrant_gates_tool.hpp"
 #include "app/copilot/conversation/turn_gate_order.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
-#include "app/copilot/records/tool_table.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_table.hpp"
 #include "app/copilot/tools/gate_facts.hpp"
 #include "app/copilot/tools/tool_executor.hpp"
 #include "core/markers/text.hpp"
@@ -87,22 +87,22 @@ void refuse_pending_name(const ConversationProposals& proposals, const ToolCall&
                 advice;
 }
 
-GateToolOutcome from_result(ToolResult r) {
-  return GateToolOutcome{
+ConversationToolOutcome from_result(ToolResult r) {
+  return ConversationToolOutcome{
       std::move(r.tool_call_id),    std::move(r.text), r.is_error, std::move(r.actions), false, r.failure,
       std::move(r.missing_channels)};
 }
 
-GateToolOutcome refusal(const ToolCall& call, std::string text) {
-  GateToolOutcome o;
+ConversationToolOutcome refusal(const ToolCall& call, std::string text) {
+  ConversationToolOutcome o;
   o.call_id = call.id;
   o.text = std::move(text);
   o.refused = true;
   return o;
 }
 
-GateToolOutcome run_gate_making_tool(ConversationProposals& proposals, const ToolCall& call,
-                                     const WorkspaceContext& workspace, const GateToolRoute& route) {
+ConversationToolOutcome run_gate_making_tool(ConversationProposals& proposals, const ToolCall& call,
+                                             const WorkspaceContext& workspace, const GateToolRoute& route) {
   ToolCall settled{call.id, call.name,
                    canonicalise_parent_aliases(call.arguments, proposals.alias_pairs, proposals.pending)};
   if (std::optional<std::string> text =
@@ -117,8 +117,8 @@ GateToolOutcome run_gate_making_tool(ConversationProposals& proposals, const Too
   }
 }
 
-GateToolOutcome run_other_tool(ConversationProposals& proposals, const ToolCall& call,
-                               const WorkspaceContext& workspace) {
+ConversationToolOutcome run_other_tool(ConversationProposals& proposals, const ToolCall& call,
+                                       const WorkspaceContext& workspace) {
   ToolResult result = execute_tool(call, workspace);
   if (call.name == "list_gates") list_pending_gates(proposals, result);
   record_tool_values(proposals.evidence, call.name, call.arguments, result.text, result.is_error,
@@ -131,16 +131,16 @@ class ConversationToolService final : public TurnToolService {
  public:
   explicit ConversationToolService(const WorkspaceContext& workspace) : workspace_(workspace) {}
 
-  ToolOutcome execute(TurnGateContext& context, const ToolCall& call) override {
-    GateToolOutcome o = execute_copilot_gate_tool(context.proposals, call, workspace_);
-    return ToolOutcome{std::move(o.text),
-                       o.refused,
-                       std::move(o.actions),
-                       o.only_pending,
-                       o.failure,
-                       std::move(o.missing_channels),
-                       false,
-                       std::move(o.proposed)};
+  TurnToolOutcome execute(TurnGateContext& context, const ToolCall& call) override {
+    ConversationToolOutcome o = execute_copilot_gate_tool(context.proposals, call, workspace_);
+    return TurnToolOutcome{std::move(o.text),
+                           o.refused,
+                           std::move(o.actions),
+                           o.only_pending,
+                           o.failure,
+                           std::move(o.missing_channels),
+                           false,
+                           std::move(o.proposed)};
   }
 
   std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext& context,
@@ -158,8 +158,8 @@ std::span<const GateToolRoute> gate_tool_routes() { return kRoutes; }
 
 bool is_gate_making_tool(std::string_view name) { return route_of(name) != nullptr; }
 
-GateToolOutcome execute_copilot_gate_tool(ConversationProposals& proposals, const ToolCall& call,
-                                          const WorkspaceContext& workspace) {
+ConversationToolOutcome execute_copilot_gate_tool(ConversationProposals& proposals, const ToolCall& call,
+                                                  const WorkspaceContext& workspace) {
   try {
     if (const GateToolRoute* route = route_of(call.name))
       return run_gate_making_tool(proposals, call, workspace, *route);

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/turn_tool_service.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
@@ -19,8 +19,8 @@ namespace qv::ai {
 
 // The body of one routed tool. It receives the call with its parent
 // reference already settled; a refusal must leave the state as it was.
-using GateToolHandler = GateToolOutcome (*)(ConversationProposals& proposals, const ToolCall& call,
-                                            const WorkspaceContext& workspace);
+using GateToolHandler = ConversationToolOutcome (*)(ConversationProposals& proposals, const ToolCall& call,
+                                                    const WorkspaceContext& workspace);
 
 struct GateToolRoute {
   std::string_view name;
@@ -37,8 +37,8 @@ bool is_gate_making_tool(std::string_view name);
 
 // Never throws; a refusal of the parent check reaches no tool. Blocking:
 // the routed tools and the executor read files and wait on the blocking pool.
-GateToolOutcome execute_copilot_gate_tool(ConversationProposals& proposals, const ToolCall& call,
-                                          const WorkspaceContext& workspace);
+ConversationToolOutcome execute_copilot_gate_tool(ConversationProposals& proposals, const ToolCall& call,
+                                                  const WorkspaceContext& workspace);
 
 // The production binding of a turn's gate tools over `workspace`, which
 // must outlive it.

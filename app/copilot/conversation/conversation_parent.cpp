@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/parent_resolution.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/json.hpp"
 

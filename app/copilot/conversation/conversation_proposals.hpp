@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/proposals/conversation_evidence.hpp"
-#include "app/copilot/proposals/gate_tool_outcome.hpp"
+#include "app/copilot/proposals/conversation_tool_outcome.hpp"
 #include "app/copilot/proposals/proposal_records.hpp"
-#include "app/copilot/records/request_analysis.hpp"
+#include "app/copilot/groundwork/request_analysis.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

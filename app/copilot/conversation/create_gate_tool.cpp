@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/copilot/tools/create_gate.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/proposals/active_file.hpp"
 #include "app/copilot/conversation/conversation_parent.hpp"
 #include "app/copilot/proposals/gate_signature.hpp"
@@ -17,7 +17,7 @@
 #include "app/copilot/proposals/typed_boundaries.hpp"
 #include "app/copilot/channels/pulse_channels.hpp"
 #include "app/copilot/proposals/parent_chain.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/ai/request/gating_request.hpp"
 #include "core/ai/request/request_text.hpp"
 #include "core/ascii.hpp"
@@ -28,15 +28,15 @@ namespace qv::ai {
 namespace {
 
 // The executor's outcome of a tool result.
-GateToolOutcome outcome_of(ToolResult r, bool only_pending) {
-  return GateToolOutcome{std::move(r.tool_call_id),    std::move(r.text), r.is_error,
-                         std::move(r.actions),         only_pending,      r.failure,
-                         std::move(r.missing_channels)};
+ConversationToolOutcome outcome_of(ToolResult r, bool only_pending) {
+  return ConversationToolOutcome{std::move(r.tool_call_id),    std::move(r.text), r.is_error,
+                                 std::move(r.actions),         only_pending,      r.failure,
+                                 std::move(r.missing_channels)};
 }
 
 using TokenSet = std::set<std::pair<std::string, MarkerLevel>>;
 
-GateToolOutcome refusal(const ToolCall& call, std::string text) {
+ConversationToolOutcome refusal(const ToolCall& call, std::string text) {
   return outcome_of(ToolResult{call.id, std::move(text), true, {}}, false);
 }
 
@@ -315,8 +315,8 @@ std::vector<std::string> other_marker_words(std::string_view name) {
   return out;
 }
 
-GateToolOutcome create_gate_in_conversation(ConversationProposals& proposals, const ToolCall& call,
-                                            const WorkspaceContext& workspace) {
+ConversationToolOutcome create_gate_in_conversation(ConversationProposals& proposals, const ToolCall& call,
+                                                    const WorkspaceContext& workspace) {
   const Json args = canonicalise_parent_aliases(call.arguments, proposals.alias_pairs, proposals.pending);
   std::vector<std::string> notes;
   std::optional<std::pair<std::string, std::string>> from_proposal;  // id, tool
@@ -417,7 +417,7 @@ GateToolOutcome create_gate_in_conversation(ConversationProposals& proposals, co
     const BoundaryCheck check = hand_typed_boundary_check(proposals.evidence, proposals.pending, definition,
                                                           GuardFile{file->path, file->channels}, workspace);
     if (!check.clean()) {
-      GateToolOutcome o = refusal(call, hand_typed_refusal(check, definition, file->channels));
+      ConversationToolOutcome o = refusal(call, hand_typed_refusal(check, definition, file->channels));
       o.failure = GateFailureKind::TypedByHand;
       return o;
     }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 
@@ -23,7 +23,7 @@ std::vector<std::string> other_marker_words(std::string_view name);
 
 // Blocking (the file's channels, the preparation's data checks, the
 // typed-boundary check). The turn changes only on success.
-GateToolOutcome create_gate_in_conversation(ConversationProposals& proposals, const ToolCall& call,
-                                            const WorkspaceContext& workspace);
+ConversationToolOutcome create_gate_in_conversation(ConversationProposals& proposals, const ToolCall& call,
+                                                    const WorkspaceContext& workspace);
 
 }  // namespace qv::ai

@@ -12,7 +12,7 @@
 #include "app/copilot/proposals/gate_lookups.hpp"
 #include "app/copilot/proposals/pending_gates.hpp"
 #include "app/copilot/tools/model_gates_tool.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 
 namespace qv::ai {
@@ -20,8 +20,9 @@ namespace qv::ai {
 namespace {
 
 // The executor's outcome of a tool result.
-GateToolOutcome outcome_of(ToolResult r, bool only_pending) {
-  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions), only_pending};
+ConversationToolOutcome outcome_of(ToolResult r, bool only_pending) {
+  return ConversationToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions),
+                                 only_pending};
 }
 
 using DroppedGates = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -57,8 +58,8 @@ void reattach_to_kept_ancestor(Json& definition, const DroppedGates& dropped) {
   }
 }
 
-GateToolOutcome apply_model_gates_in_conversation(ConversationProposals& proposals, const ToolCall& call,
-                                                  const WorkspaceContext& workspace) {
+ConversationToolOutcome apply_model_gates_in_conversation(ConversationProposals& proposals, const ToolCall& call,
+                                                          const WorkspaceContext& workspace) {
   const std::optional<ActiveFileChannels> file = active_file_channels(workspace);
 
   std::optional<std::string> population_name;

@@ -5,7 +5,7 @@
 // names the model must use from then on.
 #pragma once
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 
@@ -14,8 +14,8 @@ namespace qv::ai {
 // Blocking (the model's prediction and counts). Refusals and the model's
 // own failures change nothing; `already_pending` only when every gate of the
 // answer was pending already.
-GateToolOutcome apply_model_gates_in_conversation(ConversationProposals& proposals, const ToolCall& call,
-                                                  const WorkspaceContext& workspace);
+ConversationToolOutcome apply_model_gates_in_conversation(ConversationProposals& proposals, const ToolCall& call,
+                                                          const WorkspaceContext& workspace);
 
 // Children of dropped gates: a "parent_gate_name" naming a dropped gate (the
 // first record of that name) becomes that gate's parent, or is removed when

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "app/copilot/channels/compensation_context.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/proposals/active_file.hpp"
 #include "app/copilot/proposals/conversation_evidence.hpp"
 #include "app/copilot/conversation/conversation_parent.hpp"
@@ -21,11 +21,12 @@ namespace qv::ai {
 namespace {
 
 // The executor's outcome of a tool result.
-GateToolOutcome outcome_of(ToolResult r, bool only_pending) {
-  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions), only_pending};
+ConversationToolOutcome outcome_of(ToolResult r, bool only_pending) {
+  return ConversationToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions),
+                                 only_pending};
 }
 
-GateToolOutcome refusal(const ToolCall& call, std::string text) {
+ConversationToolOutcome refusal(const ToolCall& call, std::string text) {
   return outcome_of(ToolResult{call.id, std::move(text), true, {}}, false);
 }
 
@@ -61,8 +62,8 @@ std::optional<DefaultPopulation> default_threshold_population(const Conversation
   return std::nullopt;
 }
 
-GateToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolCall& incoming,
-                                       const WorkspaceContext& workspace) {
+ConversationToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolCall& incoming,
+                                               const WorkspaceContext& workspace) {
   try {
     ToolCall call{incoming.id, incoming.name,
                   canonicalise_parent_aliases(incoming.arguments, state.alias_pairs, state.pending)};
@@ -111,7 +112,7 @@ GateToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolC
           ProposedGate{p.id, name != p.arguments.end() && name->is_string() ? name->get<std::string>() : ""});
     }
     for (GateProposal& p : out.proposals) state.proposals.push_back(std::move(p));
-    GateToolOutcome o = outcome_of(ToolResult{call.id, std::move(out.text), out.failed, {}}, false);
+    ConversationToolOutcome o = outcome_of(ToolResult{call.id, std::move(out.text), out.failed, {}}, false);
     o.proposed = std::move(proposed);
     return o;
   } catch (const std::exception& e) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "app/copilot/proposals/proposal_records.hpp"
 #include "app/copilot/proposers/proposer_population.hpp"
@@ -45,7 +45,7 @@ std::optional<DefaultPopulation> default_threshold_population(const Conversation
 // Runs the proposer the call names (one of the three tools). Blocking: the
 // proposers read the file and wait on the blocking pool. Never throws;
 // `already_pending` is always false. Refusals change nothing.
-GateToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolCall& call,
-                                       const WorkspaceContext& workspace);
+ConversationToolOutcome dispatch_proposer_tool(ConversationProposals& state, const ToolCall& call,
+                                               const WorkspaceContext& workspace);
 
 }  // namespace qv::ai

@@ -15,7 +15,7 @@
 #include "app/copilot/proposals/typed_boundaries.hpp"
 #include "app/copilot/proposals/parent_chain.hpp"
 #include "app/copilot/channels/marker_channel.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/ai/request/request_text.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"
@@ -28,15 +28,16 @@ using proposer::format_adaptive_number;
 namespace {
 
 // The executor's outcome of a tool result.
-GateToolOutcome outcome_of(ToolResult r, bool only_pending) {
-  return GateToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions), only_pending};
+ConversationToolOutcome outcome_of(ToolResult r, bool only_pending) {
+  return ConversationToolOutcome{std::move(r.tool_call_id), std::move(r.text), r.is_error, std::move(r.actions),
+                                 only_pending};
 }
 
 constexpr const char* kNamesRefusal =
     "Nothing was proposed: names must be four non-empty names in quadrant order (upper-right, upper-left, "
     "lower-left, lower-right), or omitted.";
 
-GateToolOutcome refusal(const ToolCall& call, std::string text) {
+ConversationToolOutcome refusal(const ToolCall& call, std::string text) {
   return outcome_of(ToolResult{call.id, std::move(text), true, {}}, false);
 }
 
@@ -169,8 +170,8 @@ std::optional<std::string> quadrant_name_claim(const QuadrantNames& names, const
   return std::nullopt;
 }
 
-GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& proposals, const ToolCall& call,
-                                                      const WorkspaceContext& workspace) {
+ConversationToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& proposals, const ToolCall& call,
+                                                              const WorkspaceContext& workspace) {
   const std::optional<ActiveFileChannels> file = active_file_channels(workspace);
   if (!file) return refusal(call, "Nothing was proposed: no FCS file is loaded, or it cannot be read.");
   const std::size_t n = file->channels.size();

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"
@@ -39,7 +39,7 @@ std::optional<std::string> quadrant_name_claim(const QuadrantNames& names, const
 
 // Blocking (channel ranges, the typed-boundary check). Every refusal and
 // the already-pending answer leave the turn as it was.
-GateToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& proposals, const ToolCall& call,
-                                                      const WorkspaceContext& workspace);
+ConversationToolOutcome create_quadrant_gates_in_conversation(ConversationProposals& proposals, const ToolCall& call,
+                                                              const WorkspaceContext& workspace);
 
 }  // namespace qv::ai

@@ -5,10 +5,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/proposals/active_file.hpp"
 #include "app/copilot/proposals/gate_lookups.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 
 namespace qv::ai {
 

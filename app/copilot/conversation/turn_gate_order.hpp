@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/records/copilot_turn_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_turn_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
 
 namespace qv::ai {

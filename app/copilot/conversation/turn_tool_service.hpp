@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/records/copilot_turn_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_turn_records.hpp"
 #include "app/copilot/conversation/conversation_proposals.hpp"
-#include "app/copilot/records/request_analysis.hpp"
+#include "app/copilot/groundwork/request_analysis.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {
@@ -26,7 +26,9 @@ struct TurnGateContext {
   ConversationProposals proposals;
 };
 
-struct ToolOutcome {
+// What the turn's loop receives for one tool call, whichever service ran
+// it; it decides on these fields, never on the text.
+struct TurnToolOutcome {
   std::string result;
   bool is_error = false;
   std::vector<CopilotAction> actions;
@@ -46,7 +48,7 @@ class TurnToolService {
  public:
   virtual ~TurnToolService() = default;
   // Never throws for a tool's own failure: that is an error outcome.
-  virtual ToolOutcome execute(TurnGateContext& context, const ToolCall& call) = 0;
+  virtual TurnToolOutcome execute(TurnGateContext& context, const ToolCall& call) = 0;
   virtual std::vector<MovedGate> collect_pending_gate_calls(TurnGateContext& context,
                                                             std::vector<CopilotAction>& actions) = 0;
 };

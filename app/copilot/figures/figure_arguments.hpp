@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/figures/figure_formats.hpp"
 #include "app/copilot/figures/figure_options.hpp"
 #include "core/markers/panel_index.hpp"

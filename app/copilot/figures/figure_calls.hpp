@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/figures/figure_formats.hpp"
 #include "core/ai/chat.hpp"
 #include "core/json.hpp"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "core/markers/panel_index.hpp"
 
 namespace qv::ai {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "app/copilot/channels/marker_channel.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/number_text.hpp"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/model/prediction_memory.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/ai/guard/number_scan.hpp"
 
 namespace qv::ai {

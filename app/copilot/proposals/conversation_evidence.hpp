@@ -16,7 +16,7 @@
 
 #include "app/copilot/proposals/proposal_records.hpp"
 #include "app/model/px9_report.hpp"
-#include "app/copilot/records/request_analysis.hpp"
+#include "app/copilot/groundwork/request_analysis.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -28,9 +28,7 @@ void append_number(std::string& out, double v) {
   out.append(buf, r.ptr);
 }
 
-void append_string(std::string& out, const std::string& s) {
-  out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+void append_string(std::string& out, const std::string& s) { out += dump_json(Json(s)); }
 
 void append(std::string& out, const Json& v) {
   switch (v.type()) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/groundwork/gate_arguments.hpp"
 #include "app/copilot/channels/marker_channel.hpp"
 #include "app/copilot/channels/pulse_channels.hpp"
 #include "core/ai/request/request_text.hpp"

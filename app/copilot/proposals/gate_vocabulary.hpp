@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/proposals/proposal_records.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"

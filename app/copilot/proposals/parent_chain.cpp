@@ -87,8 +87,8 @@ std::optional<std::string> find_name_ignoring_case(const std::optional<std::stri
 
 std::string measured_in_label(const std::optional<std::string>& name) { return name ? *name : "the whole file"; }
 
-GateToolOutcome quadrant_refusal_outcome(const std::string& call_id, const std::string& text) {
-  return GateToolOutcome{call_id, text, true, {}, false};
+ConversationToolOutcome quadrant_refusal_outcome(const std::string& call_id, const std::string& text) {
+  return ConversationToolOutcome{call_id, text, true, {}, false};
 }
 
 }  // namespace qv::ai

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
-#include "app/copilot/proposals/gate_tool_outcome.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
+#include "app/copilot/proposals/conversation_tool_outcome.hpp"
 #include "app/copilot/proposals/proposal_records.hpp"
 #include "core/gating/gate_description.hpp"
 #include "core/json.hpp"
@@ -51,6 +51,6 @@ std::optional<std::string> find_name_ignoring_case(const std::optional<std::stri
 std::string measured_in_label(const std::optional<std::string>& name);
 
 // Refused, no actions, only_pending cleared.
-GateToolOutcome quadrant_refusal_outcome(const std::string& call_id, const std::string& text);
+ConversationToolOutcome quadrant_refusal_outcome(const std::string& call_id, const std::string& text);
 
 }  // namespace qv::ai

@@ -4,14 +4,14 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/copilot/records/gate_ancestry.hpp"
-#include "app/copilot/records/gate_arguments.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/gate_ancestry.hpp"
+#include "app/copilot/groundwork/gate_arguments.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/proposals/gate_signature.hpp"
 #include "app/copilot/proposals/gate_lookups.hpp"
 #include "app/copilot/proposals/gate_vocabulary.hpp"
 #include "app/copilot/proposals/parent_chain.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/ai/request/request_text.hpp"
 #include "core/markers/text.hpp"
 

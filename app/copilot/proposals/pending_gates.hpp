@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/proposals/proposal_records.hpp"
 #include "core/gating/gate_description.hpp"
 #include "core/json.hpp"

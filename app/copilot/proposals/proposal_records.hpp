@@ -14,7 +14,7 @@
 
 #include <stdexcept>
 
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "core/gating/gate_description.hpp"
 #include "core/json.hpp"
 #include "core/markers/mentions.hpp"

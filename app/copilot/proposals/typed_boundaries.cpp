@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/copilot/channels/compensation_context.hpp"
-#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/groundwork/gate_arguments.hpp"
 #include "app/copilot/proposals/parent_chain.hpp"
 #include "app/copilot/channels/marker_channel.hpp"
 #include "app/copilot/channels/pulse_channels.hpp"

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "app/copilot/proposals/boundary_provenance.hpp"
 #include "app/copilot/proposals/conversation_evidence.hpp"
 #include "app/copilot/proposals/proposal_records.hpp"

@@ -97,15 +97,11 @@ std::string method_phrase(const proposer::ThresholdFinding& f) {
   return "ONE mode only (near " + m1 + "): the cut is a provisional upper tail of it, not a valley";
 }
 
-namespace {
-std::string json_string(const std::string& s) { return Json(s).dump(-1, ' ', false, Json::error_handler_t::replace); }
-}  // namespace
-
 std::string create_gate_hint(const std::string& id, const std::string& name, const ProposerPopulation& population) {
   std::string parent;
-  if (population.parent_gate_name) parent = ", \"parent_gate_name\": " + json_string(*population.parent_gate_name);
-  return "To propose it, call create_gate with {\"from_proposal\": " + json_string(id) +
-         ", \"name\": " + json_string(name) + parent + "}. Do not retype the coordinates.";
+  if (population.parent_gate_name) parent = ", \"parent_gate_name\": " + dump_json(Json(*population.parent_gate_name));
+  return "To propose it, call create_gate with {\"from_proposal\": " + dump_json(Json(id)) +
+         ", \"name\": " + dump_json(Json(name)) + parent + "}. Do not retype the coordinates.";
 }
 
 }  // namespace qv::ai

@@ -6,7 +6,7 @@
 #include "app/copilot/proposers/population_reads.hpp"
 #include "app/copilot/proposers/proposal_json.hpp"
 #include "app/copilot/channels/pulse_channels.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/number_text.hpp"

@@ -10,7 +10,7 @@
 #include "app/copilot/proposers/proposal_json.hpp"
 #include "app/copilot/channels/pulse_channels.hpp"
 #include "app/copilot/channels/singlet_names.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/proposer/number_text.hpp"
 #include "core/proposer/singlet_fit.hpp"
 

@@ -1,8 +1,8 @@
 #include "app/copilot/tools/auto_gate_tool.hpp"
 
 #include "app/copilot/channels/compensation_context.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
-#include "app/copilot/records/tool_result.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_result.hpp"
 #include "app/analysis/auto_gate.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "core/proposer/number_text.hpp"

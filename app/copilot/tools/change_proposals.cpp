@@ -3,9 +3,9 @@
 #include <exception>
 #include <string_view>
 
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "app/copilot/tools/gate_facts.hpp"
-#include "app/copilot/records/tool_result.hpp"
+#include "app/copilot/groundwork/tool_result.hpp"
 #include "app/analysis/fcs_info.hpp"
 
 namespace qv::ai {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

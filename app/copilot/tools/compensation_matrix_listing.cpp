@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/copilot/records/tool_result.hpp"
+#include "app/copilot/groundwork/tool_result.hpp"
 #include "app/analysis/fcs_info.hpp"
 #include "core/markers/text.hpp"
 #include "core/proposer/number_text.hpp"

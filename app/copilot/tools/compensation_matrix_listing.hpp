@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "core/compensation/matrix.hpp"
 
 namespace qv::ai {

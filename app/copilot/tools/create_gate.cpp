@@ -8,7 +8,7 @@
 #include "app/copilot/channels/channel_alias_table.hpp"
 #include "app/copilot/channels/channel_range_cache.hpp"
 #include "app/copilot/channels/compensation_context.hpp"
-#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/groundwork/gate_arguments.hpp"
 #include "app/copilot/tools/gate_validation.hpp"
 #include "app/copilot/tools/gate_verdict_text.hpp"
 #include "app/analysis/fcs_info.hpp"

@@ -5,8 +5,8 @@
 // the arguments as received.
 #pragma once
 
-#include "app/copilot/records/copilot_records.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

@@ -1,8 +1,8 @@
 #include "app/copilot/tools/gate_facts.hpp"
 
-#include "app/copilot/records/system_prompt.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
-#include "app/copilot/records/tool_result.hpp"
+#include "app/copilot/groundwork/system_prompt.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_result.hpp"
 
 namespace qv::ai {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/copilot/records/gate_arguments.hpp"
+#include "app/copilot/groundwork/gate_arguments.hpp"
 #include "app/copilot/channels/singlet_names.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "core/ascii.hpp"
 #include "core/markers/text.hpp"
 

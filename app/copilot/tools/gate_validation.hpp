@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/copilot/channels/channel_range_cache.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "core/json.hpp"
 #include "core/markers/panel_index.hpp"
 

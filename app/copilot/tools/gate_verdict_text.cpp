@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 
 namespace qv::ai {
 

@@ -7,7 +7,7 @@
 
 #include "app/model/prediction_memory.hpp"
 #include "app/model/report_text.hpp"
-#include "app/copilot/records/tool_result.hpp"
+#include "app/copilot/groundwork/tool_result.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/population.hpp"

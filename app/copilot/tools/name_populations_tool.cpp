@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "app/copilot/channels/channel_alias_table.hpp"
-#include "app/copilot/records/system_prompt.hpp"
-#include "app/copilot/records/tool_arguments.hpp"
+#include "app/copilot/groundwork/system_prompt.hpp"
+#include "app/copilot/groundwork/tool_arguments.hpp"
 #include "app/copilot/tools/gate_facts.hpp"
-#include "app/copilot/records/tool_result.hpp"
+#include "app/copilot/groundwork/tool_result.hpp"
 #include "app/analysis/fcs_info.hpp"
 #include "core/markers/panel_index.hpp"
 

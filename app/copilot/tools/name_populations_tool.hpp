@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "core/json.hpp"
 
 namespace qv::ai {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/copilot/tools/create_gate.hpp"
-#include "app/copilot/records/parent_resolution.hpp"
+#include "app/copilot/groundwork/parent_resolution.hpp"
 #include "app/copilot/tools/model_gates_tool.hpp"
 #include "app/model/prediction_memory.hpp"
 #include "app/model/report_text.hpp"
@@ -17,8 +17,8 @@
 #include "app/copilot/tools/auto_gate_tool.hpp"
 #include "app/copilot/tools/name_populations_tool.hpp"
 #include "app/copilot/tools/population_statistics.hpp"
-#include "app/copilot/records/tool_result.hpp"
-#include "app/copilot/records/tool_table.hpp"
+#include "app/copilot/groundwork/tool_result.hpp"
+#include "app/copilot/groundwork/tool_table.hpp"
 #include "app/dispatch/blocking_call.hpp"
 #include "app/dispatch/dispatcher.hpp"
 

@@ -4,7 +4,7 @@
 // nothing; a change leaves as a proposed action inside the result.
 #pragma once
 
-#include "app/copilot/records/copilot_records.hpp"
+#include "app/copilot/groundwork/copilot_records.hpp"
 #include "core/ai/chat.hpp"
 
 namespace qv::ai {

@@ -1,5 +1,5 @@
 // One Copilot turn end to end: the real claude client against the scripted
-// Anthropic-format service, a scripted gate-tool service, and the checks made
+// Anthropic-format service, a scripted turn tool service, and the checks made
 // on the reply and on every request the model received.
 #include "app/copilot/copilot_turn.hpp"
 
@@ -13,15 +13,15 @@
 #include <map>
 #include <mutex>
 
-#include "app/copilot/records/classifier_backoff.hpp"
-#include "app/copilot/records/intent_cache.hpp"
+#include "app/copilot/groundwork/classifier_backoff.hpp"
+#include "app/copilot/groundwork/intent_cache.hpp"
 #include "app/chat/chat_dispatch.hpp"
 #include "app/providers/provider_http.hpp"
 #include "app/gating_plan/gating_plan.hpp"
 #include "app/model/progress_event.hpp"
 #include "app/copilot/scripted_tool_service.hpp"
 #include "app/providers/settings.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"
@@ -42,7 +42,7 @@ using test::SettingsScope;
 // Answers tool calls from a queue of outcomes and records what it was given.
 struct ToolScript {
   std::mutex m;
-  std::deque<ToolOutcome> outcomes;
+  std::deque<TurnToolOutcome> outcomes;
   std::vector<ToolCall> calls;
   std::vector<MovedGate> moved;
   int services_made = 0;
@@ -52,11 +52,11 @@ struct ToolScript {
 class RecordingService final : public TurnToolService {
  public:
   explicit RecordingService(std::shared_ptr<ToolScript> s) : s_(std::move(s)) {}
-  ToolOutcome execute(TurnGateContext&, const ToolCall& call) override {
+  TurnToolOutcome execute(TurnGateContext&, const ToolCall& call) override {
     std::lock_guard<std::mutex> g(s_->m);
     s_->calls.push_back(call);
-    if (s_->outcomes.empty()) return ToolOutcome{"Unknown tool: " + call.name, true, {}, false};
-    ToolOutcome o = std::move(s_->outcomes.front());
+    if (s_->outcomes.empty()) return TurnToolOutcome{"Unknown tool: " + call.name, true, {}, false};
+    TurnToolOutcome o = std::move(s_->outcomes.front());
     s_->outcomes.pop_front();
     return o;
   }
@@ -70,17 +70,17 @@ class RecordingService final : public TurnToolService {
   std::shared_ptr<ToolScript> s_;
 };
 
-ToolOutcome ok(std::string text, std::vector<CopilotAction> actions = {}) {
-  return ToolOutcome{std::move(text), false, std::move(actions), false};
+TurnToolOutcome ok(std::string text, std::vector<CopilotAction> actions = {}) {
+  return TurnToolOutcome{std::move(text), false, std::move(actions), false};
 }
-ToolOutcome failed(std::string text) { return ToolOutcome{std::move(text), true, {}, false}; }
-ToolOutcome refused(std::string text, GateFailureKind kind, std::vector<std::string> missing = {}) {
-  ToolOutcome o = failed(std::move(text));
+TurnToolOutcome failed(std::string text) { return TurnToolOutcome{std::move(text), true, {}, false}; }
+TurnToolOutcome refused(std::string text, GateFailureKind kind, std::vector<std::string> missing = {}) {
+  TurnToolOutcome o = failed(std::move(text));
   o.failure = kind;
   o.missing_channels = std::move(missing);
   return o;
 }
-ToolOutcome pending() { return ToolOutcome{"Those gates are already awaiting approval.", false, {}, true}; }
+TurnToolOutcome pending() { return TurnToolOutcome{"Those gates are already awaiting approval.", false, {}, true}; }
 
 FakeStep calls(std::vector<FakeToolCall> c, std::string text = "") {
   FakeStep s = FakeStep::reply(std::move(text));
@@ -386,12 +386,12 @@ TEST(CopilotTurnText, BudgetsStandInTheTurnText) {
 // The stop checks read the outcome's kind and missing markers, never its
 // text: the texts here are placeholders.
 TEST_F(CopilotTurn, RepeatedGateTroubleStopsTheTurnWithItsNotice) {
-  const ToolOutcome disjoint = refused("Refused.", GateFailureKind::DisjointFromData);
-  const ToolOutcome panel = refused("Refused.", GateFailureKind::PanelMismatch);
-  const ToolOutcome typed = refused("Refused.", GateFailureKind::TypedByHand);
+  const TurnToolOutcome disjoint = refused("Refused.", GateFailureKind::DisjointFromData);
+  const TurnToolOutcome panel = refused("Refused.", GateFailureKind::PanelMismatch);
+  const TurnToolOutcome typed = refused("Refused.", GateFailureKind::TypedByHand);
   struct Case {
     const char* name;
-    std::vector<ToolOutcome> outcomes;
+    std::vector<TurnToolOutcome> outcomes;
     std::string notice;  // empty: the model's answer
   };
   const std::vector<Case> cases{
@@ -808,7 +808,7 @@ TEST(CopilotTestCommands, TheScriptedToolServiceAnswersThePageTestsTurns) {
 class TurnBoundPlanCopilot : public plan_testing::ScriptedPlanCopilot {
  public:
   TurnBoundPlanCopilot(TurnToolService& tools, TurnGateContext& context) : tools_(tools), context_(context) {}
-  ToolOutcome execute_gate_tool(const ToolCall& call) override { return tools_.execute(context_, call); }
+  TurnToolOutcome execute_gate_tool(const ToolCall& call) override { return tools_.execute(context_, call); }
 
  private:
   TurnToolService& tools_;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "tests/support/scripted_plan_copilot.hpp"
 #include "tests/support/test_env.hpp"
 #include "tests/app/model/px9_test_reports.hpp"
@@ -102,8 +102,8 @@ constexpr std::string_view kScatterProposal =
     "Proposal P1: Cells on FSC-A x SSC-A, 91% of events. To propose it, call create_gate with from_proposal.";
 constexpr std::string_view kSingletProposal =
     "Proposal P2: a singlet corridor on FSC-A x FSC-H.\nTo propose it, call create_gate with from_proposal.";
-ToolOutcome scatter_proposed() { return proposals_made(std::string(kScatterProposal), {{"P1", "Cells"}}); }
-ToolOutcome singlet_proposed() { return proposals_made(std::string(kSingletProposal), {{"P2", "Singlets"}}); }
+TurnToolOutcome scatter_proposed() { return proposals_made(std::string(kScatterProposal), {{"P1", "Cells"}}); }
+TurnToolOutcome singlet_proposed() { return proposals_made(std::string(kSingletProposal), {{"P2", "Singlets"}}); }
 
 struct Scenario {
   std::string name;
@@ -115,7 +115,7 @@ struct Scenario {
   std::vector<GateContextEntry> gates;
   std::map<std::string, QcKind> qc_kinds;
   std::vector<std::string> pending;
-  std::vector<ToolOutcome> script;
+  std::vector<TurnToolOutcome> script;
   std::optional<Px9Report> reusable;
   std::optional<Px9Report> cached;
   std::map<std::string, Json> proposals;
@@ -683,16 +683,16 @@ TEST(Px9GatingPlan, Scenarios) {
 }
 
 // The bound half of the plan's Copilot on a real file: the channel table
-// comes from the file cache, the tools through the turn's gate tool service;
+// comes from the file cache, the tools through the turn's tool service;
 // the gate tools' channel tests still come from the scripted rules.
 class ScriptedGateTools : public TurnToolService {
  public:
-  std::deque<ToolOutcome> outcomes;
+  std::deque<TurnToolOutcome> outcomes;
   std::vector<ToolCall> calls;
-  ToolOutcome execute(TurnGateContext&, const ToolCall& call) override {
+  TurnToolOutcome execute(TurnGateContext&, const ToolCall& call) override {
     calls.push_back(call);
     if (outcomes.empty()) return fail("Unknown tool: " + call.name);
-    ToolOutcome o = std::move(outcomes.front());
+    TurnToolOutcome o = std::move(outcomes.front());
     outcomes.pop_front();
     return o;
   }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/copilot/records/gate_ancestry.hpp"
+#include "app/copilot/groundwork/gate_ancestry.hpp"
 #include "app/gating_plan/plan_notes.hpp"
 #include "app/gating_plan/plan_selection.hpp"
 #include "app/model/progress_event.hpp"

@@ -91,6 +91,12 @@ TEST(ShellPermissions, LinkPattern) {
       {"https:///x", false},
       {"ftp://example.org", false},
       {" https://example.org", false},
+      {"https://a\n", false},  // a line break is not the character after it
+      {"https://a\rb", false},
+      {"https://ab\n", true},
+      {"tel:1 ", true},
+      {"https://\xc3\xa9t\xc3\xa9", false},  // word characters are ASCII
+      {"https://_x", true},
   };
   for (const auto& k : cases) EXPECT_EQ(link_allowed(k.url), k.ok) << k.url;
 }

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "app/providers/settings.hpp"
-#include "app/copilot/records/tools.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
 #include "app/dispatch/dispatcher.hpp"
 #include "tests/support/call_command.hpp"
 #include "tests/support/fake_provider.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/copilot/records/workspace_context.hpp"
+#include "app/copilot/groundwork/workspace_context.hpp"
 
 namespace qv::ai {
 namespace {

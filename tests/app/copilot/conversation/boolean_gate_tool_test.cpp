@@ -45,7 +45,7 @@ WorkspaceContext workspace() {
   return w;
 }
 
-GateToolOutcome run(ConversationProposals& p, const WorkspaceContext& w, const std::string& args) {
+ConversationToolOutcome run(ConversationProposals& p, const WorkspaceContext& w, const std::string& args) {
   return execute_copilot_gate_tool(p, ToolCall{"b-1", "create_boolean_gate", parse_json(args)}, w);
 }
 
@@ -83,7 +83,7 @@ TEST(BooleanGateTool, RefusalsLeaveTheStateAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
-    GateToolOutcome o = run(p, w, c.args);
+    ConversationToolOutcome o = run(p, w, c.args);
     EXPECT_TRUE(o.refused);
     EXPECT_FALSE(o.only_pending);
     EXPECT_TRUE(o.actions.empty());
@@ -97,7 +97,7 @@ TEST(BooleanGateTool, ProposesUnderTheOperandsParent) {
   const WorkspaceContext w = workspace();
   ConversationProposals p;
   // A number and a blank text are skipped; the default name is taken.
-  GateToolOutcome o = run(p, w, R"({"operation": " OR ", "operand_gate_ids": ["h2", 7, "  ", "CD19+"]})");
+  ConversationToolOutcome o = run(p, w, R"({"operation": " OR ", "operand_gate_ids": ["h2", 7, "  ", "CD19+"]})");
   ASSERT_FALSE(o.refused) << o.text;
   ASSERT_EQ(o.actions.size(), 1u);
   ASSERT_EQ(p.pending.size(), 1u);
@@ -133,14 +133,15 @@ TEST(BooleanGateTool, ProposesUnderTheOperandsParent) {
   EXPECT_EQ(either.operands, (std::vector<GateSpec>{*w.gates[1].population_gate, *w.gates[2].population_gate}));
 
   // The same combination in the other order is already pending; "and" is new.
-  GateToolOutcome again = run(p, w, R"({"operation": "or", "operand_gate_ids": ["h3", "h2"], "name": "Other"})");
+  ConversationToolOutcome again =
+      run(p, w, R"({"operation": "or", "operand_gate_ids": ["h3", "h2"], "name": "Other"})");
   EXPECT_FALSE(again.refused);
   EXPECT_TRUE(again.only_pending);
   EXPECT_TRUE(again.actions.empty());
   EXPECT_EQ(again.text, "Not proposed again: 'CD3+ OR CD19+ (2)' [" + g.gate_id +
                             "] already combines these gates this way and is pending the analyst's approval.");
   EXPECT_EQ(p.pending.size(), 1u);
-  GateToolOutcome both = run(p, w, R"({"operation": "and", "operand_gate_ids": ["h3", "h2"]})");
+  ConversationToolOutcome both = run(p, w, R"({"operation": "and", "operand_gate_ids": ["h3", "h2"]})");
   EXPECT_FALSE(both.refused);
   EXPECT_EQ(p.pending.size(), 2u);
   EXPECT_EQ(p.pending[1].name, "CD19+ AND CD3+");
@@ -149,7 +150,8 @@ TEST(BooleanGateTool, ProposesUnderTheOperandsParent) {
 TEST(BooleanGateTool, TopLevelAndPendingOperands) {
   const WorkspaceContext w = workspace();
   ConversationProposals p;
-  GateToolOutcome mixed = run(p, w, R"({"operation": "and", "operand_gate_ids": ["h2", "h6"], "name": " Mixed "})");
+  ConversationToolOutcome mixed =
+      run(p, w, R"({"operation": "and", "operand_gate_ids": ["h2", "h6"], "name": " Mixed "})");
   ASSERT_FALSE(mixed.refused) << mixed.text;
   const Json& md = std::get<CreateGateAction>(mixed.actions[0]).definition;
   EXPECT_FALSE(md.contains("parent_gate_id"));
@@ -161,7 +163,7 @@ TEST(BooleanGateTool, TopLevelAndPendingOperands) {
   EXPECT_EQ(p.pending[0].definition->as<GateSpec::Boolean>().operation, BooleanOperation::And);
   EXPECT_EQ(p.pending[0].definition->as<GateSpec::Boolean>().operands.size(), 2u);
 
-  GateToolOutcome negated = run(p, w, R"({"operation": "NOT", "operand_gate_ids": ["Monocytes"]})");
+  ConversationToolOutcome negated = run(p, w, R"({"operation": "NOT", "operand_gate_ids": ["Monocytes"]})");
   ASSERT_FALSE(negated.refused) << negated.text;
   EXPECT_EQ(p.pending[1].name, "NOT Monocytes");
   EXPECT_EQ(negated.text.find("Boolean gate 'NOT Monocytes' (NOT of 'Monocytes') proposed with id " +
@@ -171,7 +173,7 @@ TEST(BooleanGateTool, TopLevelAndPendingOperands) {
 
   // A pending gate by its name; its parent is a hierarchy gate without a
   // population, so the population cannot be formed.
-  GateToolOutcome nested = run(p, w, R"({"operation": "or", "operand_gate_ids": ["Mixed", "NOT Monocytes"]})");
+  ConversationToolOutcome nested = run(p, w, R"({"operation": "or", "operand_gate_ids": ["Mixed", "NOT Monocytes"]})");
   ASSERT_FALSE(nested.refused) << nested.text;
   const Json& nd = std::get<CreateGateAction>(nested.actions[0]).definition;
   EXPECT_EQ(nd["operand_gate_ids"], Json::array({p.pending[0].gate_id, p.pending[1].gate_id}));
@@ -190,9 +192,9 @@ TEST(BooleanGateTool, TopLevelAndPendingOperands) {
   sibling["name"] = "Inside too";
   stamp_pending_identity(sibling, p.pending, w.gates);
   register_pending_gate(p.pending, sibling, w.gates, nullptr);
-  GateToolOutcome under = run(p, w,
-                              "{\"operation\": \"and\", \"operand_gate_ids\": [\"" + p.pending[3].gate_id + "\", \"" +
-                                  p.pending[4].gate_id + "\"]}");
+  ConversationToolOutcome under = run(p, w,
+                                      "{\"operation\": \"and\", \"operand_gate_ids\": [\"" + p.pending[3].gate_id +
+                                          "\", \"" + p.pending[4].gate_id + "\"]}");
   ASSERT_FALSE(under.refused) << under.text;
   const Json& ud = std::get<CreateGateAction>(under.actions[0]).definition;
   EXPECT_EQ(ud["parent_gate_id"], p.pending[0].gate_id);
@@ -213,7 +215,7 @@ TEST(BooleanGateTool, TenThousandOperands) {
   }
   args += "]}";
   ConversationProposals p;
-  GateToolOutcome o = run(p, w, args);
+  ConversationToolOutcome o = run(p, w, args);
   ASSERT_FALSE(o.refused) << o.text.substr(0, 200);
   ASSERT_EQ(p.pending.size(), 1u);
   EXPECT_EQ(p.pending[0].signature.rfind("boolean:or:w0,w1,w10,w100,w1000,w1001,", 0), 0u);

@@ -41,13 +41,13 @@ const char* kMeasureAdvice =
 TEST(ConversationExecutor, ListGatesShowsThePendingGates) {
   WorkspaceContext w;
   ConversationProposals p;
-  GateToolOutcome empty = execute_copilot_gate_tool(p, call("list_gates", "{}"), w);
+  ConversationToolOutcome empty = execute_copilot_gate_tool(p, call("list_gates", "{}"), w);
   EXPECT_EQ(empty.text, "No gates defined yet. Use create_gate to add gates.");
   EXPECT_FALSE(empty.only_pending);
 
   add_pending(p, R"({"name": "Cells", "gate_type": "polygon", "x_parameter_index": 0, "y_parameter_index": 1})", w);
   add_pending(p, R"({"name": "CD3+", "gate_type": "range", "x_parameter_index": 4, "parent_gate_name": "Cells"})", w);
-  GateToolOutcome two = execute_copilot_gate_tool(p, call("list_gates", "{}"), w);
+  ConversationToolOutcome two = execute_copilot_gate_tool(p, call("list_gates", "{}"), w);
   EXPECT_FALSE(two.refused);
   EXPECT_EQ(two.text,
             "No gates in the hierarchy yet.\n\nPending the analyst's approval — proposed by you in this conversation, "
@@ -56,7 +56,7 @@ TEST(ConversationExecutor, ListGatesShowsThePendingGates) {
                 "] (range on [4], parent: Cells)");
 
   w.gates = {gate("h1", "Lymphocytes")};
-  GateToolOutcome with_hierarchy = execute_copilot_gate_tool(p, call("list_gates", "{}"), w);
+  ConversationToolOutcome with_hierarchy = execute_copilot_gate_tool(p, call("list_gates", "{}"), w);
   EXPECT_NE(with_hierarchy.text.find("Lymphocytes"), std::string::npos);
   EXPECT_NE(with_hierarchy.text.find("\n\nPending the analyst's approval"), std::string::npos);
   EXPECT_EQ(with_hierarchy.text.find("No gates in the hierarchy yet."), std::string::npos);
@@ -85,7 +85,7 @@ TEST(ConversationExecutor, MeasuringAPendingGateIsExplained) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
-    GateToolOutcome o = execute_copilot_gate_tool(p, call(c.tool, c.args), w);
+    ConversationToolOutcome o = execute_copilot_gate_tool(p, call(c.tool, c.args), w);
     EXPECT_TRUE(o.refused);
     EXPECT_FALSE(o.only_pending);
     EXPECT_EQ(o.text,
@@ -97,12 +97,12 @@ TEST(ConversationExecutor, MeasuringAPendingGateIsExplained) {
                   c.advice);
   }
   // A text that is also a workspace gate's id keeps the executor's answer.
-  GateToolOutcome kept = execute_copilot_gate_tool(p, call("evaluate_gate", R"({"gate_id": "CD4+ T"})"), w);
+  ConversationToolOutcome kept = execute_copilot_gate_tool(p, call("evaluate_gate", R"({"gate_id": "CD4+ T"})"), w);
   EXPECT_FALSE(kept.refused);
   EXPECT_NE(kept.text.find("Workspace gate"), std::string::npos) << kept.text;
   // A pending gate's id is left to the executor's own refusal.
   const std::string by_id = "{\"gate_id\": \"" + p.pending[1].gate_id + "\"}";
-  GateToolOutcome id_only = execute_copilot_gate_tool(p, call("evaluate_gate", by_id.c_str()), w);
+  ConversationToolOutcome id_only = execute_copilot_gate_tool(p, call("evaluate_gate", by_id.c_str()), w);
   EXPECT_EQ(id_only.text,
             "Error: Gate '" + p.pending[1].gate_id + "' not found. Use list_gates to see available gates.");
 }
@@ -112,18 +112,19 @@ TEST(ConversationExecutor, ValuesAreRecordedOnlyFromAnswersWithoutError) {
   WorkspaceContext w;
   w.active_file_path = (data / "fcs/instruments/Accuri - C6.fcs").string();
   ConversationProposals p;
-  GateToolOutcome failed = execute_copilot_gate_tool(
+  ConversationToolOutcome failed = execute_copilot_gate_tool(
       p, call("analyze_distributions", R"({"parameter_indices": [2], "gate_id": "nope"})"), w);
   ASSERT_TRUE(failed.refused) << failed.text;
   EXPECT_TRUE(p.evidence.measured_cuts.empty());
 
-  GateToolOutcome ok = execute_copilot_gate_tool(p, call("analyze_distributions", R"({"parameter_indices": [2]})"), w);
+  ConversationToolOutcome ok =
+      execute_copilot_gate_tool(p, call("analyze_distributions", R"({"parameter_indices": [2]})"), w);
   ASSERT_FALSE(ok.refused) << ok.text;
   ASSERT_EQ(p.evidence.measured_cuts.size(), 1u) << ok.text;
   EXPECT_FALSE(p.evidence.measured_cuts.at(2).empty());
   for (const MeasuredCut& c : p.evidence.measured_cuts.at(2)) EXPECT_EQ(c.source, CutSource::analysis);
 
-  GateToolOutcome pair = execute_copilot_gate_tool(
+  ConversationToolOutcome pair = execute_copilot_gate_tool(
       p, call("analyze_bivariate_distribution", R"({"x_parameter_index": 0, "y_parameter_index": 6})"), w);
   ASSERT_FALSE(pair.refused) << pair.text;
   EXPECT_TRUE(p.evidence.analysed_pairs.contains({0, 6}));
@@ -140,7 +141,7 @@ TEST(ConversationExecutor, ParentCheckOfTheGateMakingTools) {
   // "Singlets" is pending by its requested name and in the hierarchy.
   for (const GateToolRoute& route : gate_tool_routes()) {
     SCOPED_TRACE(std::string(route.name));
-    GateToolOutcome o =
+    ConversationToolOutcome o =
         execute_copilot_gate_tool(p, call(std::string(route.name), R"({"name": "CD4+", "operand_gate_ids": ["h1", "h2"],
                                             "operation": "and", "parent_gate_name": "Singlets"})"),
                                   w);
@@ -152,7 +153,7 @@ TEST(ConversationExecutor, ParentCheckOfTheGateMakingTools) {
   }
   EXPECT_EQ(p.pending.size(), before.size());
   // The workspace-change tools skip it: delete_gate answers for itself.
-  GateToolOutcome del =
+  ConversationToolOutcome del =
       execute_copilot_gate_tool(p, call("delete_gate", R"({"gate_id": "h2", "parent_gate_name": "Singlets"})"), w);
   EXPECT_FALSE(del.refused) << del.text;
   ASSERT_EQ(del.actions.size(), 1u);
@@ -182,7 +183,7 @@ TEST(ConversationExecutor, HostileCallsNeverCrashAndChangeNothing) {
   for (const std::string& name : names) {
     for (const std::string& args : hostile_args) {
       SCOPED_TRACE(name + " " + args.substr(0, 60));
-      GateToolOutcome o = execute_copilot_gate_tool(p, ToolCall{"x", name, parse_json(args)}, w);
+      ConversationToolOutcome o = execute_copilot_gate_tool(p, ToolCall{"x", name, parse_json(args)}, w);
       EXPECT_FALSE(o.text.empty());
       EXPECT_FALSE(o.only_pending);
     }
@@ -225,7 +226,7 @@ TEST(ConversationExecutor, IsTheProductionBindingOfTheTurn) {
   auto service = make_turn_tool_service(w);
   TurnGateContext context;
   add_pending(context.proposals, R"({"name": "Cells", "gate_type": "range", "x_parameter_index": 0})", w);
-  ToolOutcome o = service->execute(context, ToolCall{"c", "list_gates", Json::object()});
+  TurnToolOutcome o = service->execute(context, ToolCall{"c", "list_gates", Json::object()});
   EXPECT_NE(o.result.find("- Cells ["), std::string::npos) << o.result;
   std::vector<CopilotAction> actions{CreateGateAction{Json{{"name", "B"}, {"parent_gate_name", "A"}}},
                                      CreateGateAction{Json{{"name", "A"}}}};

@@ -20,15 +20,15 @@ struct CreateGateTurn : ::testing::Test {
     ASSERT_TRUE(data) << "shared data not found: " << test::shared_data_searched();
     w.active_file_path = (*data / kMacsQuant).string();
   }
-  GateToolOutcome propose(const char* tool, const char* arguments) {
-    GateToolOutcome o = dispatch_proposer_tool(turn, ToolCall{"p", tool, parse_json(arguments)}, w);
+  ConversationToolOutcome propose(const char* tool, const char* arguments) {
+    ConversationToolOutcome o = dispatch_proposer_tool(turn, ToolCall{"p", tool, parse_json(arguments)}, w);
     EXPECT_FALSE(o.refused) << o.text;
     return o;
   }
-  GateToolOutcome create(const Json& arguments) {
+  ConversationToolOutcome create(const Json& arguments) {
     return create_gate_in_conversation(turn, ToolCall{"c-1", "create_gate", arguments}, w);
   }
-  static const Json& definition(const GateToolOutcome& o) {
+  static const Json& definition(const ConversationToolOutcome& o) {
     return std::get<CreateGateAction>(o.actions.at(0)).definition;
   }
   WorkspaceContext w;
@@ -36,7 +36,7 @@ struct CreateGateTurn : ::testing::Test {
 };
 
 TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
-  const GateToolOutcome none = create(parse_json(R"({"from_proposal": "P1"})"));
+  const ConversationToolOutcome none = create(parse_json(R"({"from_proposal": "P1"})"));
   EXPECT_TRUE(none.refused);
   EXPECT_EQ(none.text,
             "The gate was NOT created: 'P1' is not a proposal from this conversation. No proposals yet: call "
@@ -45,7 +45,7 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
   propose("propose_scatter_gate", "{}");                                  // P1 Cells
   propose("find_threshold", R"({"marker": "CD3", "whole_file": true})");  // P2 CD3+, P3 CD3-
 
-  const GateToolOutcome cells = create(parse_json(R"({"from_proposal": " p1 ", "name": "Cells"})"));
+  const ConversationToolOutcome cells = create(parse_json(R"({"from_proposal": " p1 ", "name": "Cells"})"));
   ASSERT_FALSE(cells.refused) << cells.text;
   EXPECT_FALSE(cells.only_pending);
   EXPECT_EQ(cells.call_id, "c-1");
@@ -55,7 +55,7 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
   ASSERT_EQ(turn.alias_pairs.size(), 1u);
   EXPECT_EQ(turn.alias_pairs[0], (AliasPair{"P1", turn.pending[0].gate_id}));
 
-  const GateToolOutcome again = create(parse_json(R"({"from_proposal": "P1", "name": "Cells"})"));
+  const ConversationToolOutcome again = create(parse_json(R"({"from_proposal": "P1", "name": "Cells"})"));
   EXPECT_FALSE(again.refused);
   EXPECT_TRUE(again.only_pending);
   EXPECT_EQ(again.text.rfind("Not proposed again: the identical gate is already pending the analyst's approval "
@@ -78,14 +78,14 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
             "boundaries describe another population. Call find_threshold again with {\"parent_gate_name\": "
             "\"Lymphocytes\"} and create_gate from the new id."},
        }) {
-    const GateToolOutcome o = create(parse_json(r.arguments));
+    const ConversationToolOutcome o = create(parse_json(r.arguments));
     EXPECT_TRUE(o.refused);
     EXPECT_EQ(o.text, r.text);
     EXPECT_EQ(turn.pending.size(), 1u);
   }
 
   // A name only: the newest find_threshold proposal marking CD3 positive, placed under the pending Cells gate.
-  const GateToolOutcome cd3 = create(parse_json(R"({"name": "CD3+"})"));
+  const ConversationToolOutcome cd3 = create(parse_json(R"({"name": "CD3+"})"));
   ASSERT_FALSE(cd3.refused) << cd3.text;
   EXPECT_EQ(definition(cd3)["parent_gate_name"], "Cells");
   EXPECT_NE(cd3.text.find("\nPlaced under 'Cells': a marker gate belongs under the deepest quality-control gate "
@@ -100,13 +100,13 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
 
   // CD4 measured inside CD3+ by default keeps that parent, with no note.
   propose("find_threshold", R"({"marker": "CD4"})");  // P4 CD4+, P5 CD4-
-  const GateToolOutcome inside = create(parse_json(R"({"from_proposal": "P4"})"));
+  const ConversationToolOutcome inside = create(parse_json(R"({"from_proposal": "P4"})"));
   ASSERT_FALSE(inside.refused) << inside.text;
   EXPECT_EQ(definition(inside)["parent_gate_name"], "CD3+");
   EXPECT_EQ(inside.text.find("Placed under"), std::string::npos);
   // A CD8 cut of the whole file created without a parent: the T-cell rule puts it under CD3+.
   propose("find_threshold", R"({"marker": "CD8", "whole_file": true})");  // P6 CD8+, P7 CD8-
-  const GateToolOutcome cd4 = create(parse_json(R"({"from_proposal": "P6"})"));
+  const ConversationToolOutcome cd4 = create(parse_json(R"({"from_proposal": "P6"})"));
   ASSERT_FALSE(cd4.refused) << cd4.text;
   EXPECT_EQ(definition(cd4)["parent_gate_name"], "CD3+");
   EXPECT_NE(cd4.text.find("\nPlaced under 'CD3+': a T-cell subset belongs under the CD3+ gate."), std::string::npos)
@@ -114,7 +114,7 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
   ASSERT_EQ(turn.pending.size(), 4u);
 
   // A hand-typed marker cut is refused with the find_threshold hint.
-  const GateToolOutcome typed = create(parse_json(
+  const ConversationToolOutcome typed = create(parse_json(
       R"({"name": "CD45+", "gate_type": "range", "x_parameter_index": 3, "coordinates": {"min": 777.7, "max": 5000}, "parent_gate_name": "CD3+"})"));
   EXPECT_TRUE(typed.refused);
   EXPECT_EQ(typed.text.rfind("The gate was NOT created: its coordinates were not computed by a tool in this "
@@ -130,11 +130,11 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
   EXPECT_EQ(turn.pending.size(), 4u);
 
   // A proposal measured in CD3+, named with its parent in other letter case: accepted, under the gate itself.
-  const GateToolOutcome cased = create(parse_json(R"({"from_proposal": "P5", "parent_gate_name": "cd3+"})"));
+  const ConversationToolOutcome cased = create(parse_json(R"({"from_proposal": "P5", "parent_gate_name": "cd3+"})"));
   ASSERT_FALSE(cased.refused) << cased.text;
   EXPECT_EQ(definition(cased)["parent_gate_name"], "CD3+");
   // A from_proposal that is not text is ignored: the call's own arguments are prepared.
-  const GateToolOutcome numbered = create(parse_json(R"({"from_proposal": 4, "name": "CD4+"})"));
+  const ConversationToolOutcome numbered = create(parse_json(R"({"from_proposal": 4, "name": "CD4+"})"));
   EXPECT_TRUE(numbered.refused);
   EXPECT_EQ(numbered.text.find("is not a proposal"), std::string::npos) << numbered.text;
   ASSERT_EQ(turn.pending.size(), 5u);
@@ -142,7 +142,7 @@ TEST_F(CreateGateTurn, ScenarioOfProposalsPlacementAndDuplicates) {
   // Redo: the same gate again takes over the pending gate's id and name.
   turn.redo_asked = true;
   const std::string cells_id = turn.pending[0].gate_id;
-  const GateToolOutcome redo = create(parse_json(R"({"from_proposal": "P1", "name": "Cells"})"));
+  const ConversationToolOutcome redo = create(parse_json(R"({"from_proposal": "P1", "name": "Cells"})"));
   ASSERT_FALSE(redo.refused) << redo.text;
   EXPECT_EQ(definition(redo)["gate_id"], cells_id);
   EXPECT_EQ(definition(redo)["replaces"], "Cells");
@@ -158,7 +158,7 @@ TEST_F(CreateGateTurn, HierarchyDuplicateIsNotProposedAgain) {
   cells.name = "Cells";
   w.gates.push_back(cells);
   propose("propose_scatter_gate", "{}");
-  const GateToolOutcome o = create(parse_json(R"({"from_proposal": "P1", "name": "cells"})"));
+  const ConversationToolOutcome o = create(parse_json(R"({"from_proposal": "P1", "name": "cells"})"));
   EXPECT_FALSE(o.refused);
   EXPECT_TRUE(o.only_pending);
   EXPECT_EQ(o.text,
@@ -193,7 +193,7 @@ TEST_F(CreateGateTurn, DistinctPopulationsAreNotDuplicates) {
                                          {"CD45+ CCR7+", 30, true},
                                          {"CD45+ CCR7-", 40, true},
                                          {"CCR7- CD45+", 50, false}}) {
-    const GateToolOutcome o = create(rectangle(s.name, s.x_min));
+    const ConversationToolOutcome o = create(rectangle(s.name, s.x_min));
     EXPECT_EQ(o.only_pending, !s.proposed) << s.name << ": " << o.text;
     if (s.proposed) {
       EXPECT_FALSE(o.refused) << s.name << ": " << o.text;
@@ -227,7 +227,7 @@ TEST(CreateGateTurnSinglets, TypedSingletPolygonIsRefusedWithTheSingletHint) {
   ASSERT_FALSE(
       create_gate_in_conversation(turn, ToolCall{"c", "create_gate", parse_json(R"({"from_proposal": "P1"})")}, w)
           .refused);
-  const GateToolOutcome o = create_gate_in_conversation(turn, ToolCall{"c", "create_gate", typed}, w);
+  const ConversationToolOutcome o = create_gate_in_conversation(turn, ToolCall{"c", "create_gate", typed}, w);
   EXPECT_TRUE(o.refused);
   EXPECT_EQ(o.text.rfind("The gate was NOT created: its coordinates were not computed by a tool in this "
                          "conversation.\n  - ",

@@ -29,7 +29,7 @@ class ModelGatesInConversation : public ::testing::Test {
 
 TEST_F(ModelGatesInConversation, RegistersThenAnswersAlreadyPending) {
   ConversationProposals turn;
-  const GateToolOutcome o = apply_model_gates_in_conversation(turn, model_call(), workspace);
+  const ConversationToolOutcome o = apply_model_gates_in_conversation(turn, model_call(), workspace);
   ASSERT_FALSE(o.refused) << o.text;
   EXPECT_FALSE(o.only_pending);
   EXPECT_EQ(o.call_id, "call-9");
@@ -55,7 +55,7 @@ TEST_F(ModelGatesInConversation, RegistersThenAnswersAlreadyPending) {
   EXPECT_TRUE(model_values);
 
   const auto values_before = turn.evidence.measured_cuts;
-  const GateToolOutcome again = apply_model_gates_in_conversation(turn, model_call(), workspace);
+  const ConversationToolOutcome again = apply_model_gates_in_conversation(turn, model_call(), workspace);
   EXPECT_FALSE(again.refused);
   EXPECT_TRUE(again.only_pending);
   EXPECT_TRUE(again.actions.empty());
@@ -69,7 +69,7 @@ TEST_F(ModelGatesInConversation, RegistersThenAnswersAlreadyPending) {
 
 TEST_F(ModelGatesInConversation, PendingParentDroppedTakenNameRenamed) {
   ConversationProposals first;
-  const GateToolOutcome o = apply_model_gates_in_conversation(first, model_call(), workspace);
+  const ConversationToolOutcome o = apply_model_gates_in_conversation(first, model_call(), workspace);
   ASSERT_EQ(o.actions.size(), 2u) << o.text;
   const std::string parent_name = definition_of(o.actions[0])["name"].get<std::string>();
   const std::string child_name = definition_of(o.actions[1])["name"].get<std::string>();
@@ -82,7 +82,7 @@ TEST_F(ModelGatesInConversation, PendingParentDroppedTakenNameRenamed) {
   taken.id = "w1";
   taken.name = child_name;
   workspace.gates.push_back(taken);
-  const GateToolOutcome r = apply_model_gates_in_conversation(turn, model_call(), workspace);
+  const ConversationToolOutcome r = apply_model_gates_in_conversation(turn, model_call(), workspace);
   ASSERT_FALSE(r.refused) << r.text;
   ASSERT_EQ(r.actions.size(), 1u) << r.text;
   const Json& child = definition_of(r.actions[0]);
@@ -103,7 +103,7 @@ TEST_F(ModelGatesInConversation, PendingParentDroppedTakenNameRenamed) {
 
 TEST_F(ModelGatesInConversation, UnresolvedPopulationIsRefused) {
   ConversationProposals turn;
-  const GateToolOutcome o =
+  const ConversationToolOutcome o =
       apply_model_gates_in_conversation(turn, model_call(R"({"parent_gate_name": " Ghost "})"), workspace);
   EXPECT_TRUE(o.refused);
   EXPECT_EQ(o.text,

@@ -21,14 +21,15 @@ WorkspaceContext workspace_on(const std::filesystem::path& path) {
   return w;
 }
 
-GateToolOutcome call(ConversationProposals& turn, const WorkspaceContext& w, const char* tool, const char* arguments) {
+ConversationToolOutcome call(ConversationProposals& turn, const WorkspaceContext& w, const char* tool,
+                             const char* arguments) {
   return dispatch_proposer_tool(turn, ToolCall{"call-1", tool, parse_json(arguments)}, w);
 }
 
 // The CD3+ range that find_threshold measures on the whole file.
 Json cd3_positive(const WorkspaceContext& w) {
   ConversationProposals turn;
-  const GateToolOutcome o = call(turn, w, "find_threshold", R"({"marker": "CD3", "whole_file": true})");
+  const ConversationToolOutcome o = call(turn, w, "find_threshold", R"({"marker": "CD3", "whole_file": true})");
   EXPECT_FALSE(o.refused) << o.text;
   return turn.proposals.at(0).arguments;
 }
@@ -84,7 +85,7 @@ TEST(ProposerDispatchRealFiles, FindThresholdDefaultPopulationInItsOrder) {
     turn.method_cues = c.cues;
     if (c.with_qc) add_pending(turn, w, kCellsGate);
     add_pending(turn, w, cd3);
-    const GateToolOutcome o = call(turn, w, c.tool, c.arguments);
+    const ConversationToolOutcome o = call(turn, w, c.tool, c.arguments);
     ASSERT_FALSE(o.refused) << c.what << ": " << o.text;
     EXPECT_EQ(o.call_id, "call-1");
     EXPECT_FALSE(o.only_pending);
@@ -107,9 +108,9 @@ TEST(ProposerDispatchRealFiles, IdsCountThroughTheTurnAndAnchorsAreKept) {
   QV_REQUIRE_SHARED_DATA(data);
   const WorkspaceContext w = workspace_on(data / "fcs/instruments/Accuri - C6.fcs");
   ConversationProposals turn;
-  const GateToolOutcome scatter = call(turn, w, "propose_scatter_gate", "{}");
+  const ConversationToolOutcome scatter = call(turn, w, "propose_scatter_gate", "{}");
   ASSERT_FALSE(scatter.refused) << scatter.text;
-  const GateToolOutcome cut = call(turn, w, "find_threshold", R"({"parameter_index": 2, "whole_file": true})");
+  const ConversationToolOutcome cut = call(turn, w, "find_threshold", R"({"parameter_index": 2, "whole_file": true})");
   ASSERT_FALSE(cut.refused) << cut.text;
   ASSERT_EQ(turn.proposals.size(), 3u);
   EXPECT_EQ(turn.proposals[0].id, "P1");
@@ -143,7 +144,7 @@ TEST(ProposerDispatchRealFiles, IdsCountThroughTheTurnAndAnchorsAreKept) {
   accuri_cells["y_parameter_index"] = 1;
   add_pending(next_turn, w, accuri_cells);
   ASSERT_EQ(next_turn.pending.at(0).category, GateCategory::quality_control);
-  const GateToolOutcome singlets = call(next_turn, w, "propose_singlet_gate", "{}");
+  const ConversationToolOutcome singlets = call(next_turn, w, "propose_singlet_gate", "{}");
   ASSERT_FALSE(singlets.refused) << singlets.text;
   EXPECT_EQ(singlets.text.rfind("Proposal P2: 'Singlets'", 0), 0u) << singlets.text;
   EXPECT_NE(singlets.text.find("measured in the whole file."), std::string::npos);
@@ -186,7 +187,7 @@ TEST(ProposerDispatchRealFiles, RefusalsChangeNothing) {
     ConversationProposals turn;
     if (c.workspace->active_file_path && c.workspace != &unreadable) add_pending(turn, *c.workspace, cd3_positive(w));
     const std::size_t pending = turn.pending.size();
-    const GateToolOutcome o = call(turn, *c.workspace, c.tool, c.arguments);
+    const ConversationToolOutcome o = call(turn, *c.workspace, c.tool, c.arguments);
     EXPECT_TRUE(o.refused) << c.arguments;
     EXPECT_EQ(o.text.rfind(c.text, 0), 0u) << o.text;
     EXPECT_EQ(o.call_id, "call-1");
@@ -204,13 +205,13 @@ TEST(ProposerDispatchRealFiles, TheAppliedCompensationReachesTheProposer) {
   ASSERT_TRUE(file->spillover);
   const char* args = R"({"marker": "CD4", "whole_file": true})";
   ConversationProposals raw;
-  const GateToolOutcome r = call(raw, w, "find_threshold", args);
+  const ConversationToolOutcome r = call(raw, w, "find_threshold", args);
   ASSERT_FALSE(r.refused) << r.text;
   EXPECT_NE(r.text.find("raw, no compensation applied"), std::string::npos) << r.text;
   w.spillover_channels = file->spillover->channels;
   w.spillover_values = file->spillover->values;
   ConversationProposals compensated;
-  const GateToolOutcome c = call(compensated, w, "find_threshold", args);
+  const ConversationToolOutcome c = call(compensated, w, "find_threshold", args);
   ASSERT_FALSE(c.refused) << c.text;
   EXPECT_NE(c.text.find("compensated"), std::string::npos) << c.text;
   EXPECT_EQ(c.text.find("raw, no compensation applied"), std::string::npos);

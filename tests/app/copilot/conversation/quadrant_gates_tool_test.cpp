@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kMacsQuant = "fcs/instruments/Miltenyi Biotec - MACSQuant Analyzer.fcs";
 
-GateToolOutcome quadrants(ConversationProposals& turn, const WorkspaceContext& w, const Json& arguments) {
+ConversationToolOutcome quadrants(ConversationProposals& turn, const WorkspaceContext& w, const Json& arguments) {
   return create_quadrant_gates_in_conversation(turn, ToolCall{"q-1", "create_quadrant_gates", arguments}, w);
 }
 
@@ -27,11 +27,11 @@ struct MacsQuantTurn : ::testing::Test {
     const auto data = test::shared_data_dir();
     ASSERT_TRUE(data) << "shared data not found: " << test::shared_data_searched();
     w.active_file_path = (*data / kMacsQuant).string();
-    const GateToolOutcome q = dispatch_proposer_tool(
+    const ConversationToolOutcome q = dispatch_proposer_tool(
         turn,
         ToolCall{"t", "find_threshold", parse_json(R"({"marker": "CD4", "y_marker": "CD8", "whole_file": true})")}, w);
     ASSERT_FALSE(q.refused) << q.text;
-    const GateToolOutcome one = dispatch_proposer_tool(
+    const ConversationToolOutcome one = dispatch_proposer_tool(
         turn, ToolCall{"t", "find_threshold", parse_json(R"({"marker": "CD3", "whole_file": true})")}, w);
     ASSERT_FALSE(one.refused) << one.text;
     ASSERT_EQ(turn.proposals.size(), 6u);
@@ -41,7 +41,7 @@ struct MacsQuantTurn : ::testing::Test {
 };
 
 TEST_F(MacsQuantTurn, SetFromAProposalThenAlreadyPending) {
-  const GateToolOutcome o = quadrants(turn, w, parse_json(R"({"from_proposal": " p2 "})"));
+  const ConversationToolOutcome o = quadrants(turn, w, parse_json(R"({"from_proposal": " p2 "})"));
   ASSERT_FALSE(o.refused) << o.text;
   EXPECT_FALSE(o.only_pending);
   ASSERT_EQ(o.actions.size(), 1u);
@@ -68,7 +68,7 @@ TEST_F(MacsQuantTurn, SetFromAProposalThenAlreadyPending) {
   EXPECT_EQ(o.text.find("Renamed"), std::string::npos);
 
   // The same crosshair from another quadrant's id, other names: one set.
-  const GateToolOutcome again =
+  const ConversationToolOutcome again =
       quadrants(turn, w, parse_json(R"({"from_proposal": "P3", "names": ["a", "b", "c", "d"]})"));
   EXPECT_FALSE(again.refused);
   EXPECT_TRUE(again.only_pending);
@@ -127,13 +127,13 @@ TEST_F(MacsQuantTurn, RefusalsLeaveTheTurnAsItWas) {
        "their parents do not select it. Name each quadrant for its own axes, or omit names."},
   };
   for (const Case& c : cases) {
-    const GateToolOutcome o = quadrants(turn, w, c.arguments);
+    const ConversationToolOutcome o = quadrants(turn, w, c.arguments);
     EXPECT_TRUE(o.refused) << c.arguments.dump();
     EXPECT_EQ(o.text.rfind(c.text, 0), 0u) << c.arguments.dump() << "\n" << o.text;
     EXPECT_TRUE(o.actions.empty());
     EXPECT_TRUE(turn.pending.empty());
   }
-  const GateToolOutcome typed = quadrants(turn, w, cases[6].arguments);
+  const ConversationToolOutcome typed = quadrants(turn, w, cases[6].arguments);
   EXPECT_NE(typed.text.find("\nA crosshair typed by hand is not accepted on a marker axis. Call find_threshold "
                             "with {\"parameter_index\": 8, \"y_parameter_index\": 4} (inside the parent), then "
                             "create_quadrant_gates with {\"from_proposal\": \"<any of its four ids>\"}."),
@@ -149,7 +149,7 @@ TEST_F(MacsQuantTurn, NamesAgainstAxesParentsAndTakenNames) {
   const auto file = active_file_channels(w);
   Json cd3 = turn.proposals[4].arguments;
   register_pending_gate(turn.pending, cd3, w.gates, &file->channels);
-  const GateToolOutcome inside = dispatch_proposer_tool(
+  const ConversationToolOutcome inside = dispatch_proposer_tool(
       turn,
       ToolCall{"t", "find_threshold",
                parse_json(R"({"marker": "CD4", "y_marker": "CD8", "parent_gate_name": "CD3+"})")},
@@ -160,7 +160,7 @@ TEST_F(MacsQuantTurn, NamesAgainstAxesParentsAndTakenNames) {
   taken.id = "w1";
   taken.name = "CD3+ CD4+";
   w.gates.push_back(taken);
-  const GateToolOutcome o =
+  const ConversationToolOutcome o =
       quadrants(turn, w,
                 Json{{"from_proposal", id},
                      {"parent_gate_name", "cd3+"},
@@ -178,7 +178,7 @@ TEST_F(MacsQuantTurn, NamesAgainstAxesParentsAndTakenNames) {
   EXPECT_EQ(turn.pending[1].requested_name, "CD3+ CD4+");
 
   // Scatter axes take a typed crosshair; names given as one text are ignored.
-  const GateToolOutcome scatter = quadrants(
+  const ConversationToolOutcome scatter = quadrants(
       turn, w,
       parse_json(
           R"({"x_parameter_index": 1, "y_parameter_index": 2, "center_x": 20000, "center_y": 20000, "names": "X"})"));

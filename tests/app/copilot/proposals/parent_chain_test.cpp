@@ -96,7 +96,7 @@ TEST(ParentChain, QuadrantHelpers) {
   EXPECT_EQ(find_name_ignoring_case(std::nullopt, list), std::nullopt);
   EXPECT_EQ(measured_in_label(std::nullopt), "the whole file");
   EXPECT_EQ(measured_in_label(std::string("Singlets")), "Singlets");
-  GateToolOutcome o = quadrant_refusal_outcome("call-7", "Nothing was proposed");
+  ConversationToolOutcome o = quadrant_refusal_outcome("call-7", "Nothing was proposed");
   EXPECT_EQ(o.call_id, "call-7");
   EXPECT_EQ(o.text, "Nothing was proposed");
   EXPECT_TRUE(o.refused);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "app/copilot/records/copilot_action_json.hpp"
+#include "app/copilot/groundwork/copilot_action_json.hpp"
 #include "app/copilot/tools/tool_executor.hpp"
-#include "app/copilot/records/workspace_context.hpp"
+#include "app/copilot/groundwork/workspace_context.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/copilot/tools/tool_executor.hpp"
-#include "app/copilot/records/workspace_context.hpp"
+#include "app/copilot/groundwork/workspace_context.hpp"
 
 namespace qv::ai {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/copilot/tools/tool_executor.hpp"
-#include "app/copilot/records/workspace_context.hpp"
+#include "app/copilot/groundwork/workspace_context.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"
 

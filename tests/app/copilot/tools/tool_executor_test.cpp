@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/copilot/records/tools.hpp"
-#include "app/copilot/records/workspace_context.hpp"
+#include "app/copilot/groundwork/tool_catalogue.hpp"
+#include "app/copilot/groundwork/workspace_context.hpp"
 #include "app/session/file_cache.hpp"
 #include "tests/support/fcs_writer.hpp"
 #include "tests/support/test_env.hpp"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "app/copilot/records/tool_table.hpp"
+#include "app/copilot/groundwork/tool_table.hpp"
 #include "core/ai/guard/number_evidence.hpp"
 
 namespace qv::ai {
