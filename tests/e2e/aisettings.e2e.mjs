@@ -4,7 +4,9 @@
 // active, the live list loads, the model becomes its first "sonnet"), test the
 // connection, reopen the dialog without a second read, switch to the strict
 // privacy mode (cloud tabs locked, a test refused, in German too) and clear
-// all keys. The key never shows in the page.
+// all keys; with session-only keys the storage line and the key's mark say
+// that the key is held in memory, and the file store gives it up. The key
+// never shows in the page.
 //
 // Run twice: inside a private session bus with an unlocked keyring, and
 // without a session bus, where keys fall back to an owner-only file and the
@@ -178,6 +180,27 @@ async function journey(label, serverOptions, { full }) {
       assert.equal(back.active_model, firstSonnet);
       await noKeyInPage();
       await shot(page, `${label}-key-stored`);
+    });
+
+    await step(`${label}: with session-only keys the storage line and the key's mark say memory, and no store keeps the key`, async () => {
+      await openAi();
+      const storage = await invoke('ai_credential_storage');
+      const line = page.locator('[data-testid="ai-storage-line"]');
+      const input = page.locator('[data-testid="credential-claude.api_key"]');
+      await page.check('[data-testid="ai-session-only"]');
+      await page.waitForFunction(() => window.__QUARIVENT_AI_SETTINGS__.settings.session_only_keys === true);
+      assert.equal((await line.textContent()).trim(), 'Keys are kept in memory until Quarivent FCS closes; none is written to the keyring or to a file.');
+      assert.match(await input.getAttribute('placeholder'), /^•{24} {2}\(in memory only\)$/);
+      // the key is still in use, and gone from the file the storage line named before
+      assert.equal((await store()).providers.find((p) => p.provider_type === 'claude').has_api_key, true);
+      const file = /kept in (.+), which only this user can read/.exec(storage.detail ?? '')?.[1];
+      if (label === 'no-bus') assert.ok(file && !readFileSync(file, 'utf8').includes(KEY), `the key is still in ${file}`);
+      await shot(page, `${label}-session-only`);
+      await page.uncheck('[data-testid="ai-session-only"]');
+      await page.waitForFunction(() => window.__QUARIVENT_AI_SETTINGS__.settings.session_only_keys === false);
+      assert.equal((await line.textContent()).trim(), storage.detail ?? `Keys are stored in ${storage.backend}, not in a file.`);
+      assert.match(await input.getAttribute('placeholder'), /^•{24} {2}\(stored\)$/);
+      if (label === 'no-bus') assert.ok(readFileSync(file, 'utf8').includes(KEY), `the key was not stored again in ${file}`);
     });
 
     if (!full) return;

@@ -2,7 +2,8 @@
 // bridge, on a real file (MACSQuant, 66,165 events) read in place: an FSC-A ×
 // SSC-A dot plot is auto-gated by k-means into three root ellipse gates with
 // counts, DBSCAN warns about its noise, the elbow and BIC scans set their
-// suggestion, and a UMAP of 5,000 events shows its stages and ends as a
+// suggestion, Escape closes the popover before it ends a drawing mode, and a
+// UMAP of 5,000 events shows its stages and ends as a
 // UMAP1 × UMAP2 dot plot; the same request again answers from the cache.
 // Screenshots go to build/e2e-screenshots/.
 import { join } from 'node:path';
@@ -82,6 +83,19 @@ await run('autogate', async ({ page, step }) => {
     await shot(page, 'bic');
     await page.keyboard.press('Escape');
     await page.waitForSelector('[data-testid="auto-gate-popover"]', { state: 'detached' });
+  });
+
+  await step('with the popover open and a drawing mode set, Escape closes the popover, a second ends the mode', async () => {
+    const mode = () => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.drawingMode);
+    await page.click('[data-tool="rectangle"]');
+    await page.click(`${panel} [data-testid="auto-gate-button"]`);
+    await page.waitForSelector('[data-testid="auto-gate-popover"]');
+    assert.equal(await mode(), 'rectangle');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-testid="auto-gate-popover"]', { state: 'detached' });
+    assert.equal(await mode(), 'rectangle', 'the press that closed the popover also ended the drawing mode');
+    await page.keyboard.press('Escape');
+    assert.equal(await mode(), null);
   });
 
   await step('UMAP of 5,000 events goes through its stages and ends as a UMAP1 × UMAP2 dot plot', async () => {

@@ -4,8 +4,10 @@
 // in each language, the main road may not show the English texts, and no
 // label, button, tab, menu entry or column header may overflow its box or be
 // cut by an ancestor that hides its overflow (measured from the layout; an
-// ellipsis with a title, which shows the whole text, is allowed). Each
-// failure names the language, the element and its text.
+// ellipsis with a title, which shows the whole text, is allowed), and the
+// plot's hint line, in navigation and every drawing mode, is shown whole
+// beside the plot's other texts. Each failure names the language, the
+// element and its text.
 //
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself.
@@ -120,6 +122,48 @@ async function overflowFailures(page, roots) {
   }, roots);
 }
 
+/**
+ * The main plot's hint line, in navigation and in each drawing mode, where
+ * it is cut (ellipsis or clipping), reaches out of the plot or lies over the
+ * plot's other texts and controls (the event count, the view's buttons).
+ */
+async function hintFailures(page) {
+  const out = [];
+  for (const mode of [null, 'rectangle', 'polygon', 'ellipse', 'quadrant']) {
+    await page.evaluate((m) => window.__QUARIVENT_PAGE_STORES__.gates.setDrawingMode(m), mode);
+    await page.waitForTimeout(100);
+    const found = await page.evaluate(() => {
+      const view = document.querySelector('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="plot-view"]');
+      const hint = view?.querySelector('[data-testid="plot-hint"]');
+      if (!hint) return { missing: true };
+      const r = hint.getBoundingClientRect();
+      const others = [...view.querySelectorAll('[data-testid="plot-count"], .controls > *')];
+      const overlaps = others
+        .filter((o) => {
+          const b = o.getBoundingClientRect();
+          return b.width > 0 && r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom;
+        })
+        .map((o) => o.dataset.testid ?? o.tagName.toLowerCase());
+      const box = view.getBoundingClientRect();
+      return {
+        text: hint.textContent,
+        cut: hint.scrollWidth > hint.clientWidth + 1 || hint.scrollHeight > hint.clientHeight + 1,
+        outside: r.left < box.left || r.right > box.right || r.top < box.top || r.bottom > box.bottom,
+        overlaps
+      };
+    });
+    const what = mode ?? 'navigate';
+    if (found.missing) out.push(`${what}: no hint`);
+    else {
+      if (found.cut) out.push(`${what}: hint "${found.text}" is cut`);
+      if (found.outside) out.push(`${what}: hint "${found.text}" reaches out of the plot`);
+      if (found.overlaps.length) out.push(`${what}: hint "${found.text}" lies over ${found.overlaps.join(', ')}`);
+    }
+  }
+  await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.gates.setDrawingMode(null));
+  return out;
+}
+
 // the main page's parts: menu bar, workspace bar, sidebar, toolbar, plots, statistics, Copilot
 const mainRoots = ['.app > :not(.body)', '.app > .body > *'];
 const prefsRoots = ['[data-testid="preferences"]'];
@@ -182,6 +226,7 @@ await run('languages', async ({ page, step }) => {
       await page.waitForTimeout(200);
       await shot(page, `${tag}-main`);
       for (const f of await overflowFailures(page, mainRoots)) failures.push(`main page: ${f}`);
+      for (const f of await hintFailures(page)) failures.push(`plot: ${f}`);
       await page.click('[data-menu="file"]');
       await page.waitForSelector('.menubar [role="menu"]');
       for (const f of await overflowFailures(page, ['.menubar [role="menu"]'])) failures.push(`file menu: ${f}`);

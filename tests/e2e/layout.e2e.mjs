@@ -1,7 +1,8 @@
 // The page at the window's own size (1400 × 900) with a real file of 50,000
-// events and a 13-channel matrix: each docked panel (statistics,
-// compensation, correlations) opened alone leaves the main plot at least half
-// of the central area, wholly visible with its gate tools; the panels'
+// events and a 13-channel matrix: each panel (statistics, compensation,
+// correlations docked below or above, the Copilot beside) opened alone
+// leaves the main plot at least half of the central area and a plot area of
+// at least half of the window, wholly visible with its gate tools; the panels'
 // dividers move and keep their place across a reload; a drag over the plot
 // selects no text; the error notice covers none of the Layout buttons; the
 // labels of nested gates stay apart. Screenshots go to build/e2e-screenshots/.
@@ -38,7 +39,8 @@ function measure(page) {
       return !!hit && (hit === el || el.contains(hit));
     };
     const tools = [...document.querySelectorAll('[data-tool]')];
-    return { work, area, canvas, visible: Math.max(0, bottom - top), tools: tools.length, toolsInReach: tools.every(reachable) };
+    const share = (area.width * area.height) / (window.innerWidth * window.innerHeight);
+    return { work, area, canvas, share, visible: Math.max(0, bottom - top), tools: tools.length, toolsInReach: tools.every(reachable) };
   }, panel0);
 }
 
@@ -75,6 +77,13 @@ const panels = [
       await page.click('[data-menu="view"]');
       await page.click('[data-item="parameter-correlations"]');
     }
+  },
+  {
+    name: 'copilot',
+    open: (page) => page.click('[data-testid="toolbar-copilot"]'),
+    isOpen: (page) => page.isVisible('[data-testid="copilot-panel"]'),
+    close: (page) => page.click('[data-testid="toolbar-copilot"]'),
+    beside: true
   }
 ];
 
@@ -134,7 +143,9 @@ run('layout', async ({ step, page }) => {
       await page.waitForTimeout(600);
       assert.equal(await p.isOpen(page), true, `${p.name} did not open`);
       const m = await assertPlotRoom(page, p.name);
-      assert.ok(Math.abs(m.work.height - bare.work.height) < 1, `${p.name}: the central area changed size`);
+      assert.ok(m.share >= 0.5, `${p.name}: the plot area is ${(100 * m.share).toFixed(1)} % of the window`);
+      // a panel beside the plot takes width, the others height
+      if (!p.beside) assert.ok(Math.abs(m.work.height - bare.work.height) < 1, `${p.name}: the central area changed size`);
       await shot(page, `panel-${p.name}`);
       await p.close(page);
       await page.waitForTimeout(300);

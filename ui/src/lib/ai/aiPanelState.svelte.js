@@ -69,6 +69,11 @@ export class AiPanelState {
     return modelChoices(this.#store.getProvider(type), this.liveLists[type]);
   }
 
+  /** Whether keys are held in memory only (session-only keys): nothing reaches a store. */
+  get sessionOnly() {
+    return !!this.#store.settings?.session_only_keys;
+  }
+
   isStored(type, field) {
     return !!this.#store.getProvider(type)?.[storedFlag(field)];
   }

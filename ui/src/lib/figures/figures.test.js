@@ -96,6 +96,24 @@ describe('figure layout and SVG', () => {
     expect(buildFigureSvg(scene2d({ gates: [swapped] }), settings(), {})).toContain('<rect id="gate-1" x="220" y="227" width="160" height="23"');
   });
 
+  it('gate labels and ticks as on screen: labels of nested gates kept apart, ticks in K', () => {
+    const box = (id, lo, hi, label) => ({ id, gate: { type: 'rectangle', x_param_index: 0, y_param_index: 1, x_min: lo, x_max: hi, y_min: lo, y_max: hi }, color: '#1565c0', label });
+    const x = { label: 'FSC-A', type: 'linear', min: 0, max: 262144, index: 0 };
+    // three gates about one centre, two of them of the same top edge: their labels would sit on each other
+    const scene = scene2d({ x, y: { ...x, label: 'SSC-A', index: 1 }, gates: [box('a', 40000, 200000, 'Gate 1\n76.4 %'), box('b', 60000, 200000, 'Gate 11\n68.3 %'), box('c', 80000, 180000, 'Gate 2\n12.0 %')] });
+    const svg = buildFigureSvg(scene, settings(), {});
+    const rects = [...svg.split('<g id="gate-labels">')[1].matchAll(/<rect x="([-\d.]+)" y="([-\d.]+)" width="([\d.]+)" height="([\d.]+)"/g)].map((m) => m.slice(1).map(Number));
+    expect(rects).toHaveLength(3);
+    for (let i = 0; i < rects.length; i++)
+      for (let j = 0; j < i; j++) {
+        const [[ax, ay, aw, ah], [bx, by, bw, bh]] = [rects[i], rects[j]];
+        expect(ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah, `labels ${j} and ${i} overlap: ${JSON.stringify(rects)}`).toBe(false);
+      }
+    const tickTexts = [...svg.split('<g id="tick-labels">')[1].split('</g>')[0].matchAll(/>([^<]+)<\/text>/g)].map((m) => m[1]);
+    expect(tickTexts).toEqual(expect.arrayContaining(['0', '50K', '100K', '150K', '200K', '250K']));
+    expect(tickTexts.filter((t) => /e\d/.test(t))).toEqual([]);
+  });
+
   it('zoom of the screen is kept: offsets scale with the viewport', () => {
     const view = { viewport: { width: 640, height: 460 }, scale: { x: 2, y: 2 }, offset: { x: -640, y: 0 } };
     const svg = buildFigureSvg(scene2d({ events: [], view, gates: [{ gate: { type: 'rectangle', x_param_index: 0, y_param_index: 1, x_min: 500, x_max: 1000, y_min: 500, y_max: 1000 }, color: '#000000' }] }), settings(), {});

@@ -10,7 +10,10 @@ import {
   figureLayout,
   picturePixels
 } from './figureLayout.js';
-import { defaultAxisTicks } from './ticks.js';
+// ticks and gate labels follow the plot on screen: the same tick rule and
+// label texts, the same label anchors and the same way of keeping labels apart
+import { axisTicks as screenAxisTicks } from '$lib/plots/scales.js';
+import { clearOfPills, gateLabelAnchor, labelPill } from '$lib/plots/geometry.js';
 
 const CLIP_ID = 'plot-clip';
 const LINE = 1.2;
@@ -164,6 +167,19 @@ function gateShapes2d(scene, tr, look, measure) {
   const xIndex = scene.x?.index;
   const yIndex = scene.y?.index;
   const common = (c) => `fill="${hex(c)}" fill-opacity="0.15" stroke="${hex(c)}" stroke-width="2"`;
+  const area = { x: vp.left, y: vp.top, width: vp.width, height: vp.height };
+  const pixels = { dataToPixel: (x, y) => ({ x: tr.toPixelX(x), y: tr.toPixelY(y) }) };
+  const placed = [];
+  // a label centred on `at`, inside the plot and clear of the labels before it, as on screen
+  const addLabel = (at, label, c) => {
+    if (!at) return;
+    const p = pill(0, 0, label, c, look, TEXT_SIZES.gateLabel, measure);
+    let box = labelPill(at, p.w - 8, p.h - 4, area);
+    if (!box) return;
+    box = clearOfPills(box, placed, area);
+    placed.push(box);
+    pills.push({ ...p, cx: box.x + box.width / 2, cy: box.y + box.height / 2 });
+  };
   (scene.gates ?? []).forEach((entry, i) => {
     const id = `gate-${i + 1}`;
     const g = entry.gate ?? {};
@@ -180,7 +196,7 @@ function gateShapes2d(scene, tr, look, measure) {
         const py0 = tr.toPixelY(clampY(Math.max(y0, y1)));
         const py1 = tr.toPixelY(clampY(Math.min(y0, y1)));
         shapes.push(`<rect id="${id}" x="${num(px0)}" y="${num(py0)}" width="${num(px1 - px0)}" height="${num(py1 - py0)}" ${common(c)}/>`);
-        anchor = [(px0 + px1) / 2, py0];
+        anchor = gateLabelAnchor(g, { kind: 'rectangle', rect: { x: px0, y: py0, width: px1 - px0, height: py1 - py0 } }, area, pixels);
         break;
       }
       case 'polygon': {
@@ -188,8 +204,7 @@ function gateShapes2d(scene, tr, look, measure) {
         if (v.length < 3) break;
         const pts = v.map(([x, y]) => [tr.toPixelX(x), tr.toPixelY(y)]);
         shapes.push(`<path id="${id}" d="${closedPath(pts)}" stroke-linejoin="round" ${common(c)}/>`);
-        const top = pts.reduce((a, b) => (b[1] < a[1] ? b : a));
-        anchor = [pts.reduce((s, p) => s + p[0], 0) / pts.length, top[1]];
+        anchor = gateLabelAnchor({ vertices: v }, { kind: 'polygon', points: pts.map(([x, y]) => ({ x, y })) }, area, pixels);
         break;
       }
       case 'ellipse': {
@@ -204,7 +219,8 @@ function gateShapes2d(scene, tr, look, measure) {
         } else {
           shapes.push(`<path id="${id}" d="${closedPath(pts)}" stroke-linejoin="round" ${common(c)}/>`);
         }
-        anchor = [pts.reduce((s, p) => s + p[0], 0) / pts.length, Math.min(...pts.map((p) => p[1]))];
+        const centre = { x: tr.toPixelX(swap ? g.center_y : g.center_x), y: tr.toPixelY(swap ? g.center_x : g.center_y) };
+        anchor = gateLabelAnchor(g, { kind: 'ellipse', centre, points: pts.map(([x, y]) => ({ x, y })) }, area, pixels);
         break;
       }
       case 'range': {
@@ -213,12 +229,12 @@ function gateShapes2d(scene, tr, look, measure) {
           const a = tr.toPixelX(g.min);
           const b = tr.toPixelX(g.max);
           shapes.push(`<g id="${id}"><rect x="${num(Math.min(a, b))}" y="${num(vp.top)}" width="${num(Math.abs(b - a))}" height="${num(vp.height)}" ${common(c)}/><path d="M${num(a)} ${num(vp.top)}V${num(vp.top + vp.height)}M${num(b)} ${num(vp.top)}V${num(vp.top + vp.height)}" fill="none" stroke="${hex(c)}" stroke-width="2"/></g>`);
-          anchor = [(a + b) / 2, vp.top + 6];
+          anchor = gateLabelAnchor(g, { kind: 'range', rect: { x: Math.min(a, b), y: vp.top, width: Math.abs(b - a), height: vp.height } }, area, pixels);
         } else if (g.param_index === yIndex) {
           const a = tr.toPixelY(g.min);
           const b = tr.toPixelY(g.max);
           shapes.push(`<g id="${id}"><rect x="${num(vp.left)}" y="${num(Math.min(a, b))}" width="${num(vp.width)}" height="${num(Math.abs(b - a))}" ${common(c)}/><path d="M${num(vp.left)} ${num(a)}H${num(vp.left + vp.width)}M${num(vp.left)} ${num(b)}H${num(vp.left + vp.width)}" fill="none" stroke="${hex(c)}" stroke-width="2"/></g>`);
-          anchor = [vp.left + vp.width / 2, Math.min(a, b)];
+          anchor = gateLabelAnchor(g, { kind: 'range', rect: { x: vp.left, y: Math.min(a, b), width: vp.width, height: Math.abs(b - a) } }, area, pixels);
         }
         break;
       }
@@ -242,16 +258,14 @@ function gateShapes2d(scene, tr, look, measure) {
         const y1 = upper ? Math.min(cy, vp.top + vp.height) : vp.top + vp.height;
         if (x1 > x0 && y1 > y0) {
           shapes.push(`<rect id="${id}" x="${num(x0)}" y="${num(y0)}" width="${num(x1 - x0)}" height="${num(y1 - y0)}" fill="${hex(c)}" fill-opacity="0.08" stroke="none"/>`);
-          pills.push(clampPill(pill((x0 + x1) / 2, (y0 + y1) / 2, `Q${q + 1}`, c, look, TEXT_SIZES.gateLabel, measure), vp));
+          addLabel({ x: (x0 + x1) / 2, y: (y0 + y1) / 2 }, `Q${q + 1}`, c);
         }
         break;
       }
       default:
         break;
     }
-    if (anchor && entry.label && g.type !== 'quadrant') {
-      pills.push(clampPill(pill(anchor[0], anchor[1] - 12, entry.label, c, look, TEXT_SIZES.gateLabel, measure), vp));
-    }
+    if (entry.label && g.type !== 'quadrant') addLabel(anchor, entry.label, c);
   });
   return [
     `<g id="gate-layer" clip-path="url(#${CLIP_ID})">`,
@@ -267,7 +281,7 @@ function gateShapes2d(scene, tr, look, measure) {
 }
 
 function ticksFor(axis, axisTicks) {
-  return (axisTicks ?? defaultAxisTicks)(axis?.type ?? 'linear', axis?.min ?? 0, axis?.max ?? 1);
+  return (axisTicks ?? screenAxisTicks)(axis?.type ?? 'linear', axis?.min ?? 0, axis?.max ?? 1);
 }
 
 /**

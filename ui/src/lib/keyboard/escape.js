@@ -1,5 +1,5 @@
-// Who owns an Escape key press: a drawing mode gets it first, unless the
-// analyst is typing in a field or a dialog is open.
+// Who owns an Escape key press: an open gating panel first, then a drawing
+// mode, unless the analyst is typing in a field or a dialog is open.
 
 function isEditable(target) {
   if (!target || typeof target !== 'object') return false;
@@ -33,4 +33,17 @@ export function escapeClaimed(event, drawingMode, opts = {}) {
   if (isEditable(event.target)) return false;
   const dialogOpen = opts.dialogOpen ?? isDialogOpen();
   return !dialogOpen;
+}
+
+/**
+ * What the gate toolbar does with a key press: "panel" closes the open
+ * gating panel (one press closes only that), "mode" ends the drawing mode,
+ * null leaves the key to others.
+ * @param {KeyboardEvent | {key: string, defaultPrevented?: boolean, target?: any}} event
+ * @param {{panelOpen: boolean, drawingMode: string | null | false | undefined, dialogOpen?: boolean}} state
+ */
+export function toolbarEscape(event, { panelOpen, drawingMode, dialogOpen }) {
+  if (event.key !== 'Escape' || event.defaultPrevented) return null;
+  if (panelOpen) return 'panel';
+  return escapeClaimed(event, drawingMode, { dialogOpen }) ? 'mode' : null;
 }

@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { escapeClaimed } from './escape.js';
+import { escapeClaimed, toolbarEscape } from './escape.js';
 
 const plot = { tagName: 'CANVAS' };
 const field = { tagName: 'INPUT', type: 'text' };
@@ -19,5 +19,21 @@ describe('Escape rule', () => {
     ['another key while drawing', { key: 'Enter', target: plot }, 'polygon', false, false]
   ])('%s', (_, event, mode, dialogOpen, claimed) => {
     expect(escapeClaimed(event, mode, { dialogOpen })).toBe(claimed);
+  });
+});
+
+describe('the gate toolbar’s Escape', () => {
+  it.each([
+    ['a panel open and a drawing mode set: the panel only', { key: 'Escape', target: plot }, true, 'rectangle', false, 'panel'],
+    ['a panel open, no mode', { key: 'Escape', target: plot }, true, null, false, 'panel'],
+    ['a panel open, typed in its field', { key: 'Escape', target: field }, true, 'polygon', false, 'panel'],
+    ['no panel, a drawing mode', { key: 'Escape', target: plot }, false, 'ellipse', false, 'mode'],
+    ['no panel, no mode', { key: 'Escape', target: plot }, false, null, false, null],
+    ['no panel, typed in a field', { key: 'Escape', target: field }, false, 'polygon', false, null],
+    ['no panel, a dialog open', { key: 'Escape', target: plot }, false, 'polygon', true, null],
+    ['already handled', { key: 'Escape', defaultPrevented: true, target: plot }, true, 'polygon', false, null],
+    ['another key', { key: 'Enter', target: plot }, true, 'polygon', false, null]
+  ])('%s', (_, event, panelOpen, drawingMode, dialogOpen, action) => {
+    expect(toolbarEscape(event, { panelOpen, drawingMode, dialogOpen })).toBe(action);
   });
 });

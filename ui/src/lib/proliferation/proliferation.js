@@ -54,13 +54,15 @@ const finite = (v) => typeof v === 'number' && Number.isFinite(v);
  * answers "-" for anything that is not a finite number.
  */
 export function fixed(format, v, digits) {
-  return finite(v) ? format(v, { minimumFractionDigits: digits, maximumFractionDigits: digits }) : '-';
+  return finite(v) ? format(unsigned(v, digits), { minimumFractionDigits: digits, maximumFractionDigits: digits }) : '-';
 }
+// A value that rounds to zero at the digits shown is zero: no "-0" or "-0.000".
+const unsigned = (v, digits) => (Math.abs(v) < 0.5 * 10 ** -digits ? 0 : v);
 export function percentText(format, v) {
   return finite(v) ? `${fixed(format, v, 1)}%` : '-';
 }
 export function wholeText(format, v) {
-  return finite(v) ? format(Math.round(v), { maximumFractionDigits: 0 }) : '-';
+  return finite(v) ? format(unsigned(Math.round(v), 0), { maximumFractionDigits: 0 }) : '-';
 }
 
 /** The metric rows: label and tooltip keys and the value's text, in the dialog's order. */

@@ -93,6 +93,12 @@ describe('texts of a result', () => {
       { number: 3, events: '8,999', percent: '75.0%', peak: '6,250', mean: '6,400', sd: '700', precursors: '1,125' }
     ]);
   });
+  it('a value that rounds to zero shows no minus sign', () => {
+    const dim = { generations: [{ number: 7, event_count: 12, fraction: -1e-9, peak_intensity: -0.3, mean_intensity: -0.49, std_dev: 0.2, precursors: 0.09 }] };
+    expect(generationRows(dim, format)).toEqual([{ number: 7, events: '12', percent: '0.0%', peak: '0', mean: '0', sd: '0', precursors: '0' }]);
+    expect(generationRows({ generations: [{ ...dim.generations[0], peak_intensity: -0.7, mean_intensity: -12.4 }] }, format)[0]).toMatchObject({ peak: '-1', mean: '-12' });
+    expect(metricRows({ ...result, division_index: -0.0004, expansion_index: -0.0006 }, format).map((r) => r.value)).toEqual(['0.000', '-', '27.3%', '-0.001', '3.500', '4,125', '0.500']);
+  });
   it('the unassigned line and when to suggest a higher limit', () => {
     expect(unassignedLine(result, 3, format)).toEqual({ last: 2, events: '20,000', percent: '1.6%', raise: true });
     expect(unassignedLine(result, 8, format).raise).toBe(false);

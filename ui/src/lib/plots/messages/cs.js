@@ -1,6 +1,5 @@
 // Texts of the plot drawing (Czech).
 export default {
-  breadcrumb: { allEvents: 'Všechny události' },
   axes: { count: 'Počet' },
   tools: {
     label: 'Nástroje gatů',

@@ -1,6 +1,5 @@
 // Texts of the plot drawing (Danish).
 export default {
-  breadcrumb: { allEvents: 'Alle events' },
   axes: { count: 'Antal' },
   tools: {
     label: 'Gate-værktøjer',

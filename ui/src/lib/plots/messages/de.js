@@ -1,6 +1,5 @@
 // Texts of the plot drawing (German).
 export default {
-  breadcrumb: { allEvents: 'Alle Ereignisse' },
   axes: { count: 'Anzahl' },
   tools: {
     label: 'Gate-Werkzeuge',

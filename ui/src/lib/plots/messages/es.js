@@ -1,6 +1,5 @@
 // Textos del dibujo de gráficos (español).
 export default {
-  breadcrumb: { allEvents: 'Todos los eventos' },
   axes: { count: 'Recuento' },
   tools: {
     label: 'Herramientas de gate',

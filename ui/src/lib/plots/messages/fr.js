@@ -1,6 +1,5 @@
 // Textes du tracé des graphiques (français).
 export default {
-  breadcrumb: { allEvents: 'Tous les événements' },
   axes: { count: 'Nombre' },
   tools: {
     label: 'Outils de gate',

@@ -1,6 +1,5 @@
 // Testi del disegno dei grafici (italiano).
 export default {
-  breadcrumb: { allEvents: 'Tutti gli eventi' },
   axes: { count: 'Conteggio' },
   tools: {
     label: 'Strumenti di gate',

@@ -1,6 +1,5 @@
 // Texts of the plot drawing (Japanese).
 export default {
-  breadcrumb: { allEvents: '全イベント' },
   axes: { count: 'カウント' },
   tools: {
     label: 'ゲートツール',

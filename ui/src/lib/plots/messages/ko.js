@@ -1,6 +1,5 @@
 // Texts of the plot drawing (Korean).
 export default {
-  breadcrumb: { allEvents: '전체 이벤트' },
   axes: { count: '카운트' },
   tools: {
     label: '게이트 도구',

@@ -1,6 +1,5 @@
 // Teksten van het tekenen van plots (Nederlands).
 export default {
-  breadcrumb: { allEvents: 'Alle events' },
   axes: { count: 'Aantal' },
   tools: {
     label: 'Gategereedschap',

@@ -1,6 +1,5 @@
 // Teksty rysowania wykresów (polski).
 export default {
-  breadcrumb: { allEvents: 'Wszystkie zdarzenia' },
   axes: { count: 'Liczba' },
   tools: {
     label: 'Narzędzia bramek',

@@ -1,6 +1,5 @@
 // Textos do desenho dos gráficos (português europeu).
 export default {
-  breadcrumb: { allEvents: 'Todos os eventos' },
   axes: { count: 'Contagem' },
   tools: {
     label: 'Ferramentas de gate',

@@ -1,6 +1,5 @@
 // Texts of the plot drawing (Serbian, Latin script).
 export default {
-  breadcrumb: { allEvents: 'Svi događaji' },
   axes: { count: 'Broj' },
   tools: {
     label: 'Alati za gejtove',

@@ -1,6 +1,5 @@
 // Texts of the plot drawing (Swedish).
 export default {
-  breadcrumb: { allEvents: 'Alla händelser' },
   axes: { count: 'Antal' },
   tools: {
     label: 'Gateverktyg',

@@ -1,6 +1,5 @@
 // Texts of the plot drawing (Simplified Chinese).
 export default {
-  breadcrumb: { allEvents: '全部事件' },
   axes: { count: '计数' },
   tools: {
     label: '设门工具',
