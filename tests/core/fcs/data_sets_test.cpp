@@ -65,8 +65,9 @@ TEST(FcsDataSets, FurtherDataSetsAreCountedAndTheFirstIsRead) {
     if (sets == 3) {
       const FcsWarning& w = f.warnings.back();
       EXPECT_EQ(fcs_warning_message(w), "This file holds 3 data sets; only the first is read");
-      EXPECT_EQ(dump_json(fcs_warning_json(w)),
-                R"({"kind":"multiple_data_sets","data_sets":3,"message":"This file holds 3 data sets; only the first is read"})");
+      EXPECT_EQ(
+          dump_json(fcs_warning_json(w)),
+          R"({"kind":"multiple_data_sets","data_sets":3,"message":"This file holds 3 data sets; only the first is read"})");
     }
   }
 }

@@ -94,9 +94,8 @@ TEST(GatingMlExportIds, ImportedSetsExportWithValidIdsAndReadBackTheSame) {
        {std::tuple{"data1.fcs", "gates1.xml", 5u}, std::tuple{"data2.fcs", "gates2.xml", 1u}}) {
     SCOPED_TRACE(xml_name);
     const std::string fcs = (dir / fcs_name).string();
-    const Json first = test::call_ok("import_gating_ml", {{"fcsPath", fcs},
-                                                          {"xmlPath", (dir / xml_name).string()},
-                                                          {"currentMatrix", nullptr}});
+    const Json first = test::call_ok(
+        "import_gating_ml", {{"fcsPath", fcs}, {"xmlPath", (dir / xml_name).string()}, {"currentMatrix", nullptr}});
     ASSERT_GE(first["gates"].size(), least);
 
     // As the page keeps them: new UUIDs, parents mapped to them.
@@ -105,7 +104,8 @@ TEST(GatingMlExportIds, ImportedSetsExportWithValidIdsAndReadBackTheSame) {
     Json gates = Json::array();
     for (const auto& g : first["gates"]) {
       Json p = g["parentId"].is_string() ? Json(new_id.at(g["parentId"].get<std::string>())) : Json(nullptr);
-      gates.push_back({{"id", new_id.at(g["id"].get<std::string>())}, {"name", g["name"]}, {"parentId", p}, {"gate", g["gate"]}});
+      gates.push_back(
+          {{"id", new_id.at(g["id"].get<std::string>())}, {"name", g["name"]}, {"parentId", p}, {"gate", g["gate"]}});
     }
     // Identifiers that collide once a prefix is added, or with the matrix's.
     const std::string top = gates[0]["id"].get<std::string>();
@@ -128,7 +128,9 @@ TEST(GatingMlExportIds, ImportedSetsExportWithValidIdsAndReadBackTheSame) {
       space = {{"kind", "acquisition"}};
       matrix.emplace(f.spillover->channels, f.spillover->values);
     } else if (to.is_object() && to["kind"] == "matrix") {
-      space = {{"kind", "matrix"}, {"channels", first["switchMatrix"]["channels"]}, {"values", first["switchMatrix"]["values"]}};
+      space = {{"kind", "matrix"},
+               {"channels", first["switchMatrix"]["channels"]},
+               {"values", first["switchMatrix"]["values"]}};
       matrix.emplace(first["switchMatrix"]["channels"].get<std::vector<std::string>>(),
                      first["switchMatrix"]["values"].get<std::vector<double>>());
     }
@@ -141,8 +143,8 @@ TEST(GatingMlExportIds, ImportedSetsExportWithValidIdsAndReadBackTheSame) {
 
     test::TempDir tmp;
     const std::string out = (tmp / "export.xml").string();
-    const Json reply = test::call_ok(
-        "export_gating_ml", {{"fcsPath", fcs}, {"outPath", out}, {"gates", gates}, {"compensation", space}});
+    const Json reply = test::call_ok("export_gating_ml",
+                                     {{"fcsPath", fcs}, {"outPath", out}, {"gates", gates}, {"compensation", space}});
     EXPECT_EQ(reply["written"], gates.size());
     EXPECT_EQ(reply["omitted"], Json::array());
     expect_valid_identifiers(out);
@@ -199,11 +201,11 @@ TEST(GatingMlExportIds, GatesBelowAnUnwrittenGateAreOmittedWithTheirReason) {
   const Json reply = test::call_ok("export_gating_ml",
                                    {{"fcsPath", fcs}, {"outPath", out}, {"gates", gates}, {"compensation", space}});
   EXPECT_EQ(reply["written"], 3);
-  EXPECT_EQ(reply["omitted"], (Json{"Grandchild: its parent gate Child is not written",
-                                    "Child: its parent gate Labelled is not written",
-                                    "Labelled: a population defined by per-cell labels has no equivalent in "
-                                    "Gating-ML, which describes gates as geometry over channels",
-                                    "Orphan: its parent gate (gone) is not among the gates exported"}));
+  EXPECT_EQ(reply["omitted"],
+            (Json{"Grandchild: its parent gate Child is not written", "Child: its parent gate Labelled is not written",
+                  "Labelled: a population defined by per-cell labels has no equivalent in "
+                  "Gating-ML, which describes gates as geometry over channels",
+                  "Orphan: its parent gate (gone) is not among the gates exported"}));
   expect_valid_identifiers(out);
   const std::string text = test::read_file(out);
   EXPECT_NE(text.find("gating:id=\"g5f\" gating:parent_id=\"g4e\""), std::string::npos) << text;
