@@ -63,6 +63,7 @@ TEST(FcsDataSets, FurtherDataSetsAreCountedAndTheFirstIsRead) {
     EXPECT_EQ(found.data_sets, sets);
     EXPECT_FALSE(found.broken) << found.broken->data_set;
     if (sets == 3) {
+      ASSERT_FALSE(f.warnings.empty());
       const FcsWarning& w = f.warnings.back();
       EXPECT_EQ(fcs_warning_message(w), "This file holds 3 data sets; only the first is read");
       EXPECT_EQ(
@@ -108,6 +109,7 @@ TEST(FcsDataSets, ANextDataThatLeadsNowhereIsReportedAndTheFirstIsStillRead) {
     EXPECT_EQ(found.broken->file_size, c.bytes.size());
   }
   const FcsFile f = read_fcs_file(test::write_bytes(dir / "past.fcs", chain(1, fixed8(one))).string());
+  ASSERT_FALSE(f.warnings.empty());
   EXPECT_EQ(fcs_warning_message(f.warnings.back()),
             "$NEXTDATA of data set 1 (\"" + fixed8(one) + "\") points to byte " + std::to_string(one) +
                 ", past the end of the file (" + std::to_string(one) +
