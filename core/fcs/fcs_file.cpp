@@ -98,6 +98,8 @@ const char* fcs_warning_kind_name(FcsWarning::Kind k) {
     case FcsWarning::Kind::DataOffsetsDisagree: return "data_offsets_disagree";
     case FcsWarning::Kind::LogRangeInvalid: return "log_range_invalid";
     case FcsWarning::Kind::ParameterKeywordsDefaulted: return "parameter_keywords_defaulted";
+    case FcsWarning::Kind::MultipleDataSets: return "multiple_data_sets";
+    case FcsWarning::Kind::NextDataInvalid: return "next_data_invalid";
   }
   return "spillover_unreadable";
 }
@@ -132,8 +134,33 @@ std::string fcs_warning_message(const FcsWarning& w) {
       }
       return s;
     }
+    case FcsWarning::Kind::MultipleDataSets:
+      return "This file holds " + std::to_string(w.data_sets) + " data sets; only the first is read";
+    case FcsWarning::Kind::NextDataInvalid: {
+      const std::string head = "$NEXTDATA of data set " + std::to_string(w.data_set) + " (\"" + w.next_data + "\") ";
+      const std::string at = w.next_offset ? "points to byte " + std::to_string(*w.next_offset) : "points beyond";
+      const std::string tail = "; further data sets cannot be found, only the first is read";
+      switch (w.next_problem) {
+        case FcsWarning::NextDataProblem::NotAWholeNumber: return head + "is not a whole number" + tail;
+        case FcsWarning::NextDataProblem::PastEnd:
+          return head + at + ", past the end of the file (" + std::to_string(w.file_size) + " bytes)" + tail;
+        case FcsWarning::NextDataProblem::InsideDataSet: return head + at + ", back inside that data set" + tail;
+        case FcsWarning::NextDataProblem::NoDataSet: return head + at + ", where no readable data set begins" + tail;
+      }
+      return {};
+    }
   }
   return {};
+}
+
+const char* next_data_problem_name(FcsWarning::NextDataProblem p) {
+  switch (p) {
+    case FcsWarning::NextDataProblem::NotAWholeNumber: return "not_a_whole_number";
+    case FcsWarning::NextDataProblem::PastEnd: return "past_end";
+    case FcsWarning::NextDataProblem::InsideDataSet: return "inside_data_set";
+    case FcsWarning::NextDataProblem::NoDataSet: return "no_data_set";
+  }
+  return "not_a_whole_number";
 }
 
 Json fcs_warning_json(const FcsWarning& w) {
@@ -171,6 +198,14 @@ Json fcs_warning_json(const FcsWarning& w) {
       j["defaulted"] = std::move(list);
       break;
     }
+    case FcsWarning::Kind::MultipleDataSets: j["data_sets"] = w.data_sets; break;
+    case FcsWarning::Kind::NextDataInvalid:
+      j["data_set"] = w.data_set;
+      j["next_data"] = w.next_data;
+      j["problem"] = next_data_problem_name(w.next_problem);
+      j["offset"] = w.next_offset ? Json(*w.next_offset) : Json(nullptr);
+      j["file_size"] = w.file_size;
+      break;
   }
   j["message"] = fcs_warning_message(w);
   return j;

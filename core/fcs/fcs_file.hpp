@@ -107,6 +107,15 @@ struct FcsWarning {
     DataOffsetsDisagree,         // header_data, text_data, used_header
     LogRangeInvalid,             // parameter, range
     ParameterKeywordsDefaulted,  // defaulted
+    MultipleDataSets,            // data_sets
+    NextDataInvalid,             // data_set, next_data, next_problem, next_offset, file_size
+  };
+  // Why a $NEXTDATA leads to no further data set.
+  enum class NextDataProblem : std::uint8_t {
+    NotAWholeNumber,  // "not_a_whole_number"
+    PastEnd,          // "past_end": the next HEADER would not fit before the end
+    InsideDataSet,    // "inside_data_set": back into the HEADER or TEXT of its own data set
+    NoDataSet,        // "no_data_set": no readable HEADER and TEXT there
   };
   Kind kind = Kind::SpilloverUnreadable;
   // SpilloverUnreadable
@@ -122,9 +131,21 @@ struct FcsWarning {
   double range = 0.0;
   // ParameterKeywordsDefaulted, in parameter order
   std::vector<DefaultedKeyword> defaulted;
+  // MultipleDataSets: how many data sets were found, the first included
+  std::uint64_t data_sets = 0;
+  // NextDataInvalid: the data set (from 1) whose $NEXTDATA is at fault, the
+  // value as written, the byte it points to (absent when it does not read
+  // or lies beyond 64 bits) and the file's size
+  std::uint64_t data_set = 0;
+  std::string next_data;
+  NextDataProblem next_problem = NextDataProblem::NotAWholeNumber;
+  std::optional<std::uint64_t> next_offset;
+  std::uint64_t file_size = 0;
 };
 
 const char* fcs_warning_kind_name(FcsWarning::Kind k);
+// "not_a_whole_number", "past_end", "inside_data_set", "no_data_set".
+const char* next_data_problem_name(FcsWarning::NextDataProblem p);
 std::string fcs_warning_message(const FcsWarning& w);
 // The warning's own fields in order, then "message".
 Json fcs_warning_json(const FcsWarning& w);

@@ -235,6 +235,12 @@ FcsReadStart begin_fcs_read(const std::string& path, std::uint64_t defer_from) {
     throw CoreError::fcs_parse("DATA segment (bytes " + std::to_string(start) + "-" + std::to_string(end) +
                                ") runs past the end of the file (" + std::to_string(len) +
                                " bytes): the file is truncated, or $ENDDATA is wrong");
+  // Only the first data set is read; the others are counted, so the analyst
+  // is told they exist.
+  for (auto& w : further_data_set_warnings(
+           text.keywords, h, len,
+           [&](std::uint64_t offset, std::size_t n, std::uint8_t*dst) { f.read_at(offset, dst, n); }))
+    text.warnings.push_back(std::move(w));
   FcsReadStart r;
   FcsFile& out = r.file;
   out.path = path;

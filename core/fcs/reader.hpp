@@ -79,6 +79,18 @@ EventMatrix decode_data(std::uint64_t segment_size, const DataFetch& fetch, cons
 // the segment large enough for them.
 bool data_decode_checked(std::uint64_t segment_size, const FcsTextResult& text);
 
+// The data sets after the first, followed through $NEXTDATA (an offset from
+// the start of one data set to the next one's HEADER), of which only the
+// first is read: a MultipleDataSets warning when there are more, and a
+// NextDataInvalid one when a $NEXTDATA leads nowhere. `read(offset, length,
+// dst)` copies bytes of the file, which are known to exist. Every next data
+// set must begin after the TEXT of the one before, so the TEXT segments read
+// are disjoint and the walk reads no byte twice. Never fails: a data set
+// that cannot be read (a failed read included) ends the walk with a warning.
+using FileRead = std::function<void(std::uint64_t offset, std::size_t length, std::uint8_t* dst)>;
+std::vector<FcsWarning> further_data_set_warnings(const KeywordMap& first_keywords, const FcsHeader& first_header,
+                                                  std::uint64_t file_size, const FileRead& read);
+
 // A read in two steps. `file` has everything but, while `decode` is set, its
 // events (0 rows); `decode` then reads and converts the DATA segment from the
 // file opened here, once. It is set only when data_decode_checked holds for

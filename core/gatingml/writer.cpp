@@ -57,7 +57,7 @@ void write_gating_ml_dimension(std::string& body, const std::vector<std::string>
 GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, const std::optional<std::string>& name,
                                      const std::optional<std::string>& parent, const GateSpec& gate,
                                      const std::vector<std::string>& channels, const std::string& reference,
-                                     std::uint64_t& counter, const std::vector<double>& gains) {
+                                     std::uint64_t& counter, const std::vector<double>& gains, DocumentIds* ids) {
   auto dim = [&](std::uint64_t i, bool has_min, double mn, double mx, bool has_max) {
     write_gating_ml_dimension(body, channels, i, has_min, mn, mx, has_max, reference);
   };
@@ -76,8 +76,9 @@ GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, c
     for (std::size_t i = 0; i < used; ++i) {
       ++counter;
       std::string op_id = id + "_op" + std::to_string(counter);
-      GateWriteResult r =
-          write_gating_ml_gate(body, op_id, std::nullopt, parent, b.operands[i], channels, reference, counter, gains);
+      if (ids) op_id = ids->take(op_id);
+      GateWriteResult r = write_gating_ml_gate(body, op_id, std::nullopt, parent, b.operands[i], channels, reference,
+                                               counter, gains, ids);
       if (!r.written) {
         body.resize(start);  // no orphan operands of a gate that is not written
         return r;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/gating/gate_description.hpp"
+#include "core/gatingml/ids.hpp"
 
 namespace qv::gatingml {
 
@@ -33,11 +34,14 @@ void write_gating_ml_dimension(std::string& body, const std::vector<std::string>
 // Appends the gate's element and, for a boolean gate, its operands' elements
 // first. `counter` numbers boolean operands across the whole document.
 // `gains` (by parameter index, 1 where absent) turn file values into the
-// document's scale units: coordinates are divided by them.
+// document's scale units: coordinates are divided by them. `id` and `parent`
+// are written as given; with `ids`, each operand's "{id}_op{n}" is taken
+// through it, so it cannot repeat an identifier of the document.
 GateWriteResult write_gating_ml_gate(std::string& body, const std::string& id, const std::optional<std::string>& name,
                                      const std::optional<std::string>& parent, const GateSpec& gate,
                                      const std::vector<std::string>& channels, const std::string& reference,
-                                     std::uint64_t& counter, const std::vector<double>& gains = {});
+                                     std::uint64_t& counter, const std::vector<double>& gains = {},
+                                     DocumentIds* ids = nullptr);
 
 // The spectrum matrix over resolved channel names; values are n·n row-major.
 void write_spectrum_matrix(std::string& body, const std::vector<std::string>& channels,

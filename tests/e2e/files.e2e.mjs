@@ -2,7 +2,7 @@
 // bridge, on real files of the shared data: two files open with their event
 // counts and compensation badges, a typed coefficient reaches the next data
 // command, single-stain controls fill the matrix, keywords list and filter,
-// and closing a file evicts it.
+// closing a file evicts it, and a file of two data sets says so.
 //
 // QUARIVENT_E2E_URL names a running `quarivent --serve` (URL with its token);
 // without it the test starts build/quarivent --serve itself with a fresh data
@@ -18,6 +18,7 @@ const controls = ['Red B Stained Control_003', 'Red A Stained Control_004', 'Blu
 const stained = controls[2]; // carries its own SPILL matrix
 const plain = join(fcsDir, 'instruments', 'Cytek xP5.fcs'); // no spillover keywords
 const unreadable = join(fcsDir, 'instruments', 'Accuri - C6.fcs'); // its $SPILLOVER names a channel "3"
+const twoDataSets = join(fcsDir, 'instruments', 'Beckman Coulter - Gallios.LMD'); // $NEXTDATA leads to a second data set
 
 const shot = screenshots('files');
 
@@ -193,5 +194,18 @@ await run('files', async ({ page, errors, step, server }) => {
     // with one file left the button is gone
     await page.click(`${item(unreadable)} [data-testid="file-close"]`);
     await page.waitForSelector('[data-testid="comp-apply-all"]', { state: 'detached' });
+  });
+
+  await step('a file of two data sets says that only the first is read', async () => {
+    await openFiles(page, [twoDataSets]);
+    await page.waitForSelector(item(twoDataSets));
+    const box = page.locator('[data-testid="file-warning"]', { hasText: 'Gallios.LMD' });
+    await box.waitFor();
+    const text = (await box.textContent()).replace(/\s+/g, ' ');
+    assert.ok(text.includes('Data sets in this file: 2. Only the first is read; the others are left out.'), text);
+    assert.equal((await page.textContent(`${item(twoDataSets)} [data-testid="file-events"]`)).trim(), '26.4K events');
+    await shot(page, 'two-data-sets');
+    await page.click(`${item(twoDataSets)} [data-testid="file-close"]`);
+    await page.waitForSelector(item(twoDataSets), { state: 'detached' });
   });
 }, { page: { url: null }, pageErrors: false });

@@ -185,7 +185,15 @@ await run('gates', async ({ page, errors, step }) => {
     for (let i = 0; i < 50 && !existsSync(join(work, 'tree.qvr')); i++) await page.waitForTimeout(100);
     const template = JSON.parse(readFileSync(join(work, 'tree.qvr'), 'utf8'));
     assert.equal(template.length, Object.keys(firstCounts).length);
-    assert.match(readFileSync(join(work, 'tree.xml'), 'utf8'), /<gating:Gating-ML/);
+    const xml = readFileSync(join(work, 'tree.xml'), 'utf8');
+    assert.match(xml, /<gating:Gating-ML/);
+    // The page's UUIDs go out as valid identifiers (an NCName, once each), and every reference names one.
+    const ids = [...xml.matchAll(/ (?:gating|transforms):id="([^"]*)"/g)].map((m) => m[1]);
+    const refs = [...xml.matchAll(/ gating:(?:parent_id|ref)="([^"]*)"/g)].map((m) => m[1]);
+    assert.ok(ids.length > 0 && refs.length > 0);
+    for (const id of ids) assert.match(id, /^[A-Za-z_][A-Za-z0-9_.-]*$/);
+    assert.equal(new Set(ids).size, ids.length);
+    for (const r of refs) assert.ok(ids.includes(r), r);
   });
 
   await step('another file takes the template and the Gating-ML back with the same counts', async () => {

@@ -50,6 +50,51 @@ TEST(RealFcsFiles, EveryFileAReaderReadsOpensWithTheManifestCounts) {
   EXPECT_GE(opened, 60);
 }
 
+// The manifest gives "multi" for a file of several data sets, and their number
+// in the readers' column ("ok-multi 4 datasets") or in the notes ("two data sets").
+std::uint64_t manifest_data_sets(const std::vector<std::string>& f) {
+  if (f[8] == "1") return 1;
+  EXPECT_EQ(f[8], "multi");
+  std::smatch m;
+  if (std::regex_search(f[9], m, std::regex("ok-multi (\\d+) datasets"))) return std::stoull(m[1]);
+  const std::string notes = f.size() > 10 ? f[10] : "";
+  if (notes.find("two data sets") != std::string::npos) return 2;
+  ADD_FAILURE() << "no count of data sets in the manifest: " << f[0];
+  return 0;
+}
+
+TEST(RealFcsFiles, FilesOfSeveralDataSetsSayHowManyTheyHold) {
+  QV_REQUIRE_SHARED_DATA(data);
+  std::ifstream m(data / "fcs" / "manifest.tsv");
+  std::string line;
+  std::getline(m, line);
+  int several = 0;
+  while (std::getline(m, line)) {
+    auto f = split_tab(line);
+    ASSERT_GE(f.size(), 10u) << line;
+    const std::string& name = f[0];
+    const bool read_by_someone = f[9].find("ok") != std::string::npos || f[9].find("opt:") != std::string::npos;
+    if (!read_by_someone || name.find("invalid-") != std::string::npos || name.rfind("not-fcs/", 0) == 0) continue;
+    SCOPED_TRACE(name);
+    const std::uint64_t expected = manifest_data_sets(f);
+    FcsFile file;
+    try {
+      file = read_fcs_file((data / "fcs" / name).string());
+    } catch (const CoreError& e) {
+      ADD_FAILURE() << e.display();
+      continue;
+    }
+    std::uint64_t found = 1;
+    for (const auto& w : file.warnings) {
+      EXPECT_NE(w.kind, FcsWarning::Kind::NextDataInvalid) << fcs_warning_message(w);
+      if (w.kind == FcsWarning::Kind::MultipleDataSets) found = w.data_sets;
+    }
+    EXPECT_EQ(found, expected);
+    several += expected > 1;
+  }
+  EXPECT_EQ(several, 6);
+}
+
 TEST(RealFcsFiles, FilesThatAreNotFcsOrBrokenAreRefusedClearly) {
   QV_REQUIRE_SHARED_DATA(data);
   const std::pair<const char*, const char*> cases[] = {

@@ -1,6 +1,14 @@
 // Texts of file warnings and the spillover reasons behind them. `tr` is the
 // message lookup (t of the page), passed in so the rules test without a page.
 
+// A $NEXTDATA that leads to no further data set, by its problem.
+const NEXT_DATA = {
+  not_a_whole_number: 'workspace.fileWarnings.nextDataUnreadable',
+  past_end: 'workspace.fileWarnings.nextDataPastEnd',
+  inside_data_set: 'workspace.fileWarnings.nextDataInside',
+  no_data_set: 'workspace.fileWarnings.nextDataNoDataSet'
+};
+
 const REASONS = {
   bad_channel_count: ['workspace.fileWarnings.reason.badChannelCount', (p) => ({ value: p.value })],
   wrong_entry_count: ['workspace.fileWarnings.reason.wrongEntryCount', (p) => ({ n: p.n, expected: p.expected, actual: p.actual })],
@@ -32,6 +40,9 @@ export function warningText(tr, w) {
       .join('; ');
     return tr('workspace.fileWarnings.keywordsDefaulted', { entries });
   }
+  if (w.kind === 'multiple_data_sets' && Number.isInteger(w.data_sets)) return tr('workspace.fileWarnings.multipleDataSets', { count: w.data_sets });
+  if (w.kind === 'next_data_invalid' && NEXT_DATA[w.problem] && (w.problem !== 'no_data_set' || Number.isInteger(w.offset)))
+    return tr(NEXT_DATA[w.problem], { dataSet: w.data_set, value: w.next_data, size: w.file_size, offset: w.offset });
   return w.message ?? '';
 }
 

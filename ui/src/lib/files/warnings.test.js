@@ -29,6 +29,27 @@ describe('warning texts', () => {
     ]
   ])('%j', (w, text) => expect(warningText(en, w)).toBe(text));
 
+  it.each([
+    [{ kind: 'multiple_data_sets', data_sets: 4, message: 'm' }, 'Data sets in this file: 4. Only the first is read; the others are left out.', 'Datensätze in dieser Datei: 4. Nur der erste wird gelesen; die übrigen werden ausgelassen.'],
+    [
+      { kind: 'next_data_invalid', data_set: 2, next_data: '99999999', problem: 'past_end', offset: 100000607, file_size: 1136, message: 'm' },
+      'The $NEXTDATA keyword of data set 2 (“99999999”) points past the end of the file (1136 bytes), so further data sets cannot be found. Only the first data set is read.',
+      'Das Schlüsselwort $NEXTDATA von Datensatz 2 („99999999“) zeigt über das Ende der Datei (1136 Bytes) hinaus, daher können weitere Datensätze nicht gefunden werden. Nur der erste Datensatz wird gelesen.'
+    ],
+    [
+      { kind: 'next_data_invalid', data_set: 1, next_data: '608', problem: 'no_data_set', offset: 608, file_size: 900, message: 'm' },
+      'The $NEXTDATA keyword of data set 1 (“608”) points to byte 608, where no data set can be read, so further data sets cannot be found. Only the first data set is read.',
+      'Das Schlüsselwort $NEXTDATA von Datensatz 1 („608“) zeigt auf Byte 608, wo sich kein Datensatz lesen lässt, daher können weitere Datensätze nicht gefunden werden. Nur der erste Datensatz wird gelesen.'
+    ],
+    [{ kind: 'next_data_invalid', data_set: 1, next_data: '-1', problem: 'not_a_whole_number', offset: null, file_size: 9, message: 'm' }, 'The $NEXTDATA keyword of data set 1 (“-1”) is not a whole number, so further data sets cannot be found. Only the first data set is read.', null],
+    [{ kind: 'next_data_invalid', data_set: 3, next_data: '1', problem: 'inside_data_set', offset: 1217, file_size: 9, message: 'm' }, 'The $NEXTDATA keyword of data set 3 (“1”) points back inside that data set, so further data sets cannot be found. Only the first data set is read.', null],
+    // a problem the page does not know keeps the back end's text
+    [{ kind: 'next_data_invalid', data_set: 1, next_data: '1', problem: 'something_new', message: 'raw' }, 'raw', null]
+  ])('data sets: %j', (w, english, german) => {
+    expect(warningText(en, w)).toBe(english);
+    if (german) expect(warningText(de, w)).toBe(german);
+  });
+
   it('is translated with its reason', () => {
     expect(warningText(de, unreadable({ kind: 'duplicate_channel', channel: 'FL1' }))).toBe(
       'Die Spillover-Matrix dieser Datei ($SPILLOVER) konnte nicht gelesen werden: der Kanal „FL1“ ist doppelt aufgeführt. Es wurde nicht kompensiert.'

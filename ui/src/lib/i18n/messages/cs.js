@@ -220,7 +220,12 @@ export default {
         'Tento soubor ukládá kompenzaci pouze v zastaralém klíčovém slově $COMP, které není podporováno. Kompenzace nebyla použita.',
       keywordsDefaulted: 'Některá klíčová slova parametrů tohoto souboru chybějí nebo je nelze přečíst, proto byly použity výchozí hodnoty: {entries}.',
       keywordMissing: 'parametr {parameter} ({name}): {keyword} chybí, použije se {used}',
-      keywordUnreadable: 'parametr {parameter} ({name}): {keyword} „{value}“ nelze přečíst, použije se {used}'
+      keywordUnreadable: 'parametr {parameter} ({name}): {keyword} „{value}“ nelze přečíst, použije se {used}',
+      multipleDataSets: 'Datové sady v tomto souboru: {count}. Čte se jen první; ostatní jsou vynechány.',
+      nextDataUnreadable: 'Klíčové slovo $NEXTDATA datové sady {dataSet} („{value}“) není celé číslo, takže další datové sady nelze najít. Čte se jen první datová sada.',
+      nextDataPastEnd: 'Klíčové slovo $NEXTDATA datové sady {dataSet} („{value}“) ukazuje za konec souboru (velikost souboru: {size} B), takže další datové sady nelze najít. Čte se jen první datová sada.',
+      nextDataInside: 'Klíčové slovo $NEXTDATA datové sady {dataSet} („{value}“) ukazuje zpět dovnitř téže datové sady, takže další datové sady nelze najít. Čte se jen první datová sada.',
+      nextDataNoDataSet: 'Klíčové slovo $NEXTDATA datové sady {dataSet} („{value}“) ukazuje na bajt {offset}, kde nelze přečíst žádnou datovou sadu, takže další datové sady nelze najít. Čte se jen první datová sada.'
     },
     fileInfo: {
       file: 'Soubor:',

@@ -215,7 +215,12 @@ export default {
         'Denne fil gemmer kun sin kompensation i det forældede nøgleord $COMP, som ikke understøttes. Der blev ikke kompenseret.',
       keywordsDefaulted: 'Nogle parameternøgleord i filen mangler eller kan ikke læses, så der blev brugt standardværdier: {entries}.',
       keywordMissing: 'parameter {parameter} ({name}): {keyword} mangler, {used} bruges',
-      keywordUnreadable: 'parameter {parameter} ({name}): {keyword} »{value}« kan ikke læses, {used} bruges'
+      keywordUnreadable: 'parameter {parameter} ({name}): {keyword} »{value}« kan ikke læses, {used} bruges',
+      multipleDataSets: 'Datasæt i filen: {count}. Kun det første læses; de øvrige udelades.',
+      nextDataUnreadable: 'Nøgleordet $NEXTDATA i datasæt {dataSet} (»{value}«) er ikke et heltal, så flere datasæt kan ikke findes. Kun det første datasæt læses.',
+      nextDataPastEnd: 'Nøgleordet $NEXTDATA i datasæt {dataSet} (»{value}«) peger forbi filens slutning ({size} byte), så flere datasæt kan ikke findes. Kun det første datasæt læses.',
+      nextDataInside: 'Nøgleordet $NEXTDATA i datasæt {dataSet} (»{value}«) peger tilbage ind i samme datasæt, så flere datasæt kan ikke findes. Kun det første datasæt læses.',
+      nextDataNoDataSet: 'Nøgleordet $NEXTDATA i datasæt {dataSet} (»{value}«) peger på byte {offset}, hvor intet datasæt kan læses, så flere datasæt kan ikke findes. Kun det første datasæt læses.'
     },
     fileInfo: {
       file: 'Fil:',

@@ -215,7 +215,12 @@ export default {
         'Diese Datei speichert ihre Kompensation nur im veralteten Schlüsselwort $COMP, das nicht unterstützt wird. Es wurde nicht kompensiert.',
       keywordsDefaulted: 'Einige Parameter-Schlüsselwörter dieser Datei fehlen oder sind unlesbar; es wurden Standardwerte verwendet: {entries}.',
       keywordMissing: 'Parameter {parameter} ({name}): {keyword} fehlt, {used} wird verwendet',
-      keywordUnreadable: 'Parameter {parameter} ({name}): {keyword} „{value}“ ist unlesbar, {used} wird verwendet'
+      keywordUnreadable: 'Parameter {parameter} ({name}): {keyword} „{value}“ ist unlesbar, {used} wird verwendet',
+      multipleDataSets: 'Datensätze in dieser Datei: {count}. Nur der erste wird gelesen; die übrigen werden ausgelassen.',
+      nextDataUnreadable: 'Das Schlüsselwort $NEXTDATA von Datensatz {dataSet} („{value}“) ist keine ganze Zahl, daher können weitere Datensätze nicht gefunden werden. Nur der erste Datensatz wird gelesen.',
+      nextDataPastEnd: 'Das Schlüsselwort $NEXTDATA von Datensatz {dataSet} („{value}“) zeigt über das Ende der Datei ({size} Bytes) hinaus, daher können weitere Datensätze nicht gefunden werden. Nur der erste Datensatz wird gelesen.',
+      nextDataInside: 'Das Schlüsselwort $NEXTDATA von Datensatz {dataSet} („{value}“) zeigt zurück in denselben Datensatz, daher können weitere Datensätze nicht gefunden werden. Nur der erste Datensatz wird gelesen.',
+      nextDataNoDataSet: 'Das Schlüsselwort $NEXTDATA von Datensatz {dataSet} („{value}“) zeigt auf Byte {offset}, wo sich kein Datensatz lesen lässt, daher können weitere Datensätze nicht gefunden werden. Nur der erste Datensatz wird gelesen.'
     },
     fileInfo: {
       file: 'Datei:',

@@ -216,7 +216,12 @@ export default {
         'This file stores its compensation only in the legacy $COMP keyword, which is not supported. Compensation was not applied.',
       keywordsDefaulted: 'Some parameter keywords of this file are missing or cannot be read, so defaults were used: {entries}.',
       keywordMissing: 'parameter {parameter} ({name}): {keyword} is missing, {used} is used',
-      keywordUnreadable: 'parameter {parameter} ({name}): {keyword} “{value}” cannot be read, {used} is used'
+      keywordUnreadable: 'parameter {parameter} ({name}): {keyword} “{value}” cannot be read, {used} is used',
+      multipleDataSets: 'Data sets in this file: {count}. Only the first is read; the others are left out.',
+      nextDataUnreadable: 'The $NEXTDATA keyword of data set {dataSet} (“{value}”) is not a whole number, so further data sets cannot be found. Only the first data set is read.',
+      nextDataPastEnd: 'The $NEXTDATA keyword of data set {dataSet} (“{value}”) points past the end of the file ({size} bytes), so further data sets cannot be found. Only the first data set is read.',
+      nextDataInside: 'The $NEXTDATA keyword of data set {dataSet} (“{value}”) points back inside that data set, so further data sets cannot be found. Only the first data set is read.',
+      nextDataNoDataSet: 'The $NEXTDATA keyword of data set {dataSet} (“{value}”) points to byte {offset}, where no data set can be read, so further data sets cannot be found. Only the first data set is read.'
     },
     fileInfo: {
       file: 'File:',

@@ -216,7 +216,12 @@ export default {
         'Este archivo guarda su compensación solo en la palabra clave antigua $COMP, que no se admite. No se aplicó compensación.',
       keywordsDefaulted: 'Faltan o no se pueden leer algunas palabras clave de parámetros de este archivo, así que se usaron valores predeterminados: {entries}.',
       keywordMissing: 'parámetro {parameter} ({name}): falta {keyword}, se usa {used}',
-      keywordUnreadable: 'parámetro {parameter} ({name}): no se puede leer {keyword} «{value}», se usa {used}'
+      keywordUnreadable: 'parámetro {parameter} ({name}): no se puede leer {keyword} «{value}», se usa {used}',
+      multipleDataSets: 'Conjuntos de datos en este archivo: {count}. Solo se lee el primero; los demás se omiten.',
+      nextDataUnreadable: 'La palabra clave $NEXTDATA del conjunto de datos {dataSet} («{value}») no es un número entero, así que no se pueden encontrar más conjuntos de datos. Solo se lee el primer conjunto de datos.',
+      nextDataPastEnd: 'La palabra clave $NEXTDATA del conjunto de datos {dataSet} («{value}») apunta más allá del final del archivo ({size} bytes), así que no se pueden encontrar más conjuntos de datos. Solo se lee el primer conjunto de datos.',
+      nextDataInside: 'La palabra clave $NEXTDATA del conjunto de datos {dataSet} («{value}») apunta de nuevo al interior de ese mismo conjunto de datos, así que no se pueden encontrar más conjuntos de datos. Solo se lee el primer conjunto de datos.',
+      nextDataNoDataSet: 'La palabra clave $NEXTDATA del conjunto de datos {dataSet} («{value}») apunta al byte {offset}, donde no se puede leer ningún conjunto de datos, así que no se pueden encontrar más conjuntos de datos. Solo se lee el primer conjunto de datos.'
     },
     fileInfo: {
       file: 'Archivo:',

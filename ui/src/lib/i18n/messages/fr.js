@@ -216,7 +216,12 @@ export default {
         'Ce fichier ne stocke sa compensation que dans l’ancien mot-clé $COMP, qui n’est pas pris en charge. La compensation n’a pas été appliquée.',
       keywordsDefaulted: 'Certains mots-clés de paramètres de ce fichier sont absents ou illisibles ; des valeurs par défaut ont été utilisées : {entries}.',
       keywordMissing: 'paramètre {parameter} ({name}) : {keyword} est absent, {used} est utilisé',
-      keywordUnreadable: 'paramètre {parameter} ({name}) : {keyword} « {value} » est illisible, {used} est utilisé'
+      keywordUnreadable: 'paramètre {parameter} ({name}) : {keyword} « {value} » est illisible, {used} est utilisé',
+      multipleDataSets: 'Jeux de données dans ce fichier : {count}. Seul le premier est lu ; les autres sont laissés de côté.',
+      nextDataUnreadable: 'Le mot-clé $NEXTDATA du jeu de données {dataSet} (« {value} ») n’est pas un nombre entier ; les jeux de données suivants sont donc introuvables. Seul le premier jeu de données est lu.',
+      nextDataPastEnd: 'Le mot-clé $NEXTDATA du jeu de données {dataSet} (« {value} ») pointe au-delà de la fin du fichier ({size} octets) ; les jeux de données suivants sont donc introuvables. Seul le premier jeu de données est lu.',
+      nextDataInside: 'Le mot-clé $NEXTDATA du jeu de données {dataSet} (« {value} ») pointe de nouveau à l’intérieur de ce même jeu de données ; les jeux de données suivants sont donc introuvables. Seul le premier jeu de données est lu.',
+      nextDataNoDataSet: 'Le mot-clé $NEXTDATA du jeu de données {dataSet} (« {value} ») pointe vers l’octet {offset}, où aucun jeu de données ne peut être lu ; les jeux de données suivants sont donc introuvables. Seul le premier jeu de données est lu.'
     },
     fileInfo: {
       file: 'Fichier :',

@@ -216,7 +216,12 @@ export default {
         'Questo file memorizza la compensazione solo nella vecchia parola chiave $COMP, che non è supportata. La compensazione non è stata applicata.',
       keywordsDefaulted: 'Alcune parole chiave dei parametri di questo file mancano o sono illeggibili, quindi sono stati usati valori predefiniti: {entries}.',
       keywordMissing: 'parametro {parameter} ({name}): {keyword} manca, viene usato {used}',
-      keywordUnreadable: 'parametro {parameter} ({name}): {keyword} “{value}” è illeggibile, viene usato {used}'
+      keywordUnreadable: 'parametro {parameter} ({name}): {keyword} “{value}” è illeggibile, viene usato {used}',
+      multipleDataSets: 'Set di dati in questo file: {count}. Viene letto solo il primo; gli altri vengono tralasciati.',
+      nextDataUnreadable: 'La parola chiave $NEXTDATA del set di dati {dataSet} (“{value}”) non è un numero intero, quindi non è possibile trovare altri set di dati. Viene letto solo il primo set di dati.',
+      nextDataPastEnd: 'La parola chiave $NEXTDATA del set di dati {dataSet} (“{value}”) punta oltre la fine del file ({size} byte), quindi non è possibile trovare altri set di dati. Viene letto solo il primo set di dati.',
+      nextDataInside: 'La parola chiave $NEXTDATA del set di dati {dataSet} (“{value}”) punta di nuovo all’interno dello stesso set di dati, quindi non è possibile trovare altri set di dati. Viene letto solo il primo set di dati.',
+      nextDataNoDataSet: 'La parola chiave $NEXTDATA del set di dati {dataSet} (“{value}”) punta al byte {offset}, dove non è leggibile alcun set di dati, quindi non è possibile trovare altri set di dati. Viene letto solo il primo set di dati.'
     },
     fileInfo: {
       file: 'File:',

@@ -215,7 +215,12 @@ export default {
         'このファイルは補正を旧式の $COMP キーワードにのみ格納しており、これはサポートされていません。補正は適用されていません。',
       keywordsDefaulted: 'このファイルの一部のパラメーターキーワードが欠けているか読み取れないため、既定値を使用しました: {entries}。',
       keywordMissing: 'パラメーター {parameter} ({name}): {keyword} がないため {used} を使用',
-      keywordUnreadable: 'パラメーター {parameter} ({name}): {keyword}「{value}」を読み取れないため {used} を使用'
+      keywordUnreadable: 'パラメーター {parameter} ({name}): {keyword}「{value}」を読み取れないため {used} を使用',
+      multipleDataSets: 'このファイルのデータセット数: {count}。最初のデータセットだけを読み込み、残りは読み込みません。',
+      nextDataUnreadable: 'データセット {dataSet} の $NEXTDATA キーワード（「{value}」）が整数ではないため、以降のデータセットを見つけられません。最初のデータセットだけを読み込みます。',
+      nextDataPastEnd: 'データセット {dataSet} の $NEXTDATA キーワード（「{value}」）がファイルの末尾（{size} バイト）より先を指しているため、以降のデータセットを見つけられません。最初のデータセットだけを読み込みます。',
+      nextDataInside: 'データセット {dataSet} の $NEXTDATA キーワード（「{value}」）が同じデータセットの内側を指しているため、以降のデータセットを見つけられません。最初のデータセットだけを読み込みます。',
+      nextDataNoDataSet: 'データセット {dataSet} の $NEXTDATA キーワード（「{value}」）が指すバイト {offset} からはデータセットを読み取れないため、以降のデータセットを見つけられません。最初のデータセットだけを読み込みます。'
     },
     fileInfo: {
       file: 'ファイル:',

@@ -215,7 +215,12 @@ export default {
         '이 파일은 보정을 지원되지 않는 구형 $COMP 키워드에만 저장합니다. 보정이 적용되지 않았습니다.',
       keywordsDefaulted: '이 파일의 일부 파라미터 키워드가 없거나 읽을 수 없어 기본값을 사용했습니다: {entries}.',
       keywordMissing: '파라미터 {parameter} ({name}): {keyword}이(가) 없어 {used} 사용',
-      keywordUnreadable: '파라미터 {parameter} ({name}): {keyword} “{value}”을(를) 읽을 수 없어 {used} 사용'
+      keywordUnreadable: '파라미터 {parameter} ({name}): {keyword} “{value}”을(를) 읽을 수 없어 {used} 사용',
+      multipleDataSets: '이 파일의 데이터 세트 수: {count}. 첫 번째만 읽고 나머지는 제외합니다.',
+      nextDataUnreadable: '데이터 세트 {dataSet}의 $NEXTDATA 키워드(“{value}”)가 정수가 아니어서 다음 데이터 세트를 찾을 수 없습니다. 첫 번째 데이터 세트만 읽습니다.',
+      nextDataPastEnd: '데이터 세트 {dataSet}의 $NEXTDATA 키워드(“{value}”)가 파일 끝({size}바이트)을 넘어선 위치를 가리켜 다음 데이터 세트를 찾을 수 없습니다. 첫 번째 데이터 세트만 읽습니다.',
+      nextDataInside: '데이터 세트 {dataSet}의 $NEXTDATA 키워드(“{value}”)가 같은 데이터 세트 안쪽을 다시 가리켜 다음 데이터 세트를 찾을 수 없습니다. 첫 번째 데이터 세트만 읽습니다.',
+      nextDataNoDataSet: '데이터 세트 {dataSet}의 $NEXTDATA 키워드(“{value}”)가 가리키는 바이트 {offset}에서 데이터 세트를 읽을 수 없어 다음 데이터 세트를 찾을 수 없습니다. 첫 번째 데이터 세트만 읽습니다.'
     },
     fileInfo: {
       file: '파일:',

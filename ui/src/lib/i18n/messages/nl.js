@@ -216,7 +216,12 @@ export default {
         'Dit bestand slaat de compensatie alleen op in het verouderde sleutelwoord $COMP, dat niet wordt ondersteund. Er is niet gecompenseerd.',
       keywordsDefaulted: 'Enkele parametersleutelwoorden van dit bestand ontbreken of zijn onleesbaar, dus zijn standaardwaarden gebruikt: {entries}.',
       keywordMissing: 'parameter {parameter} ({name}): {keyword} ontbreekt, {used} wordt gebruikt',
-      keywordUnreadable: 'parameter {parameter} ({name}): {keyword} “{value}” is onleesbaar, {used} wordt gebruikt'
+      keywordUnreadable: 'parameter {parameter} ({name}): {keyword} “{value}” is onleesbaar, {used} wordt gebruikt',
+      multipleDataSets: 'Gegevenssets in dit bestand: {count}. Alleen de eerste wordt gelezen; de andere worden weggelaten.',
+      nextDataUnreadable: 'Het sleutelwoord $NEXTDATA van gegevensset {dataSet} (“{value}”) is geen geheel getal, dus verdere gegevenssets kunnen niet worden gevonden. Alleen de eerste gegevensset wordt gelezen.',
+      nextDataPastEnd: 'Het sleutelwoord $NEXTDATA van gegevensset {dataSet} (“{value}”) wijst voorbij het einde van het bestand ({size} bytes), dus verdere gegevenssets kunnen niet worden gevonden. Alleen de eerste gegevensset wordt gelezen.',
+      nextDataInside: 'Het sleutelwoord $NEXTDATA van gegevensset {dataSet} (“{value}”) wijst terug naar binnen dezelfde gegevensset, dus verdere gegevenssets kunnen niet worden gevonden. Alleen de eerste gegevensset wordt gelezen.',
+      nextDataNoDataSet: 'Het sleutelwoord $NEXTDATA van gegevensset {dataSet} (“{value}”) wijst naar byte {offset}, waar geen gegevensset kan worden gelezen, dus verdere gegevenssets kunnen niet worden gevonden. Alleen de eerste gegevensset wordt gelezen.'
     },
     fileInfo: {
       file: 'Bestand:',

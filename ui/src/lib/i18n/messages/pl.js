@@ -221,7 +221,12 @@ export default {
         'Ten plik zapisuje kompensację tylko w przestarzałym słowie kluczowym $COMP, które nie jest obsługiwane. Kompensacji nie zastosowano.',
       keywordsDefaulted: 'Niektórych słów kluczowych parametrów tego pliku brakuje lub są nieczytelne, więc użyto wartości domyślnych: {entries}.',
       keywordMissing: 'parametr {parameter} ({name}): brak {keyword}, używane jest {used}',
-      keywordUnreadable: 'parametr {parameter} ({name}): {keyword} „{value}” jest nieczytelne, używane jest {used}'
+      keywordUnreadable: 'parametr {parameter} ({name}): {keyword} „{value}” jest nieczytelne, używane jest {used}',
+      multipleDataSets: 'Zestawy danych w tym pliku: {count}. Odczytywany jest tylko pierwszy; pozostałe są pomijane.',
+      nextDataUnreadable: 'Słowo kluczowe $NEXTDATA zestawu danych {dataSet} („{value}”) nie jest liczbą całkowitą, więc nie można odnaleźć kolejnych zestawów danych. Odczytywany jest tylko pierwszy zestaw danych.',
+      nextDataPastEnd: 'Słowo kluczowe $NEXTDATA zestawu danych {dataSet} („{value}”) wskazuje poza koniec pliku (rozmiar pliku: {size} B), więc nie można odnaleźć kolejnych zestawów danych. Odczytywany jest tylko pierwszy zestaw danych.',
+      nextDataInside: 'Słowo kluczowe $NEXTDATA zestawu danych {dataSet} („{value}”) wskazuje z powrotem do wnętrza tego samego zestawu danych, więc nie można odnaleźć kolejnych zestawów danych. Odczytywany jest tylko pierwszy zestaw danych.',
+      nextDataNoDataSet: 'Słowo kluczowe $NEXTDATA zestawu danych {dataSet} („{value}”) wskazuje na bajt {offset}, gdzie nie da się odczytać żadnego zestawu danych, więc nie można odnaleźć kolejnych zestawów danych. Odczytywany jest tylko pierwszy zestaw danych.'
     },
     fileInfo: {
       file: 'Plik:',

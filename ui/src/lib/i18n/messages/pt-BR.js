@@ -216,7 +216,12 @@ export default {
         'Este arquivo guarda sua compensação apenas na palavra-chave antiga $COMP, que não é suportada. A compensação não foi aplicada.',
       keywordsDefaulted: 'Algumas palavras-chave de parâmetros deste arquivo estão ausentes ou ilegíveis, então foram usados valores padrão: {entries}.',
       keywordMissing: 'parâmetro {parameter} ({name}): {keyword} ausente, usa-se {used}',
-      keywordUnreadable: 'parâmetro {parameter} ({name}): {keyword} “{value}” ilegível, usa-se {used}'
+      keywordUnreadable: 'parâmetro {parameter} ({name}): {keyword} “{value}” ilegível, usa-se {used}',
+      multipleDataSets: 'Conjuntos de dados neste arquivo: {count}. Só o primeiro é lido; os demais são deixados de fora.',
+      nextDataUnreadable: 'A palavra-chave $NEXTDATA do conjunto de dados {dataSet} (“{value}”) não é um número inteiro, então não é possível encontrar outros conjuntos de dados. Só o primeiro conjunto de dados é lido.',
+      nextDataPastEnd: 'A palavra-chave $NEXTDATA do conjunto de dados {dataSet} (“{value}”) aponta para além do fim do arquivo ({size} bytes), então não é possível encontrar outros conjuntos de dados. Só o primeiro conjunto de dados é lido.',
+      nextDataInside: 'A palavra-chave $NEXTDATA do conjunto de dados {dataSet} (“{value}”) aponta de volta para dentro do mesmo conjunto de dados, então não é possível encontrar outros conjuntos de dados. Só o primeiro conjunto de dados é lido.',
+      nextDataNoDataSet: 'A palavra-chave $NEXTDATA do conjunto de dados {dataSet} (“{value}”) aponta para o byte {offset}, onde nenhum conjunto de dados pode ser lido, então não é possível encontrar outros conjuntos de dados. Só o primeiro conjunto de dados é lido.'
     },
     fileInfo: {
       file: 'Arquivo:',

@@ -216,7 +216,12 @@ export default {
         'Este ficheiro guarda a compensação apenas na palavra-chave antiga $COMP, que não é suportada. A compensação não foi aplicada.',
       keywordsDefaulted: 'Algumas palavras-chave de parâmetros deste ficheiro faltam ou são ilegíveis, pelo que foram usados valores predefinidos: {entries}.',
       keywordMissing: 'parâmetro {parameter} ({name}): falta {keyword}, é usado {used}',
-      keywordUnreadable: 'parâmetro {parameter} ({name}): {keyword} “{value}” ilegível, é usado {used}'
+      keywordUnreadable: 'parâmetro {parameter} ({name}): {keyword} “{value}” ilegível, é usado {used}',
+      multipleDataSets: 'Conjuntos de dados neste ficheiro: {count}. Só o primeiro é lido; os restantes são deixados de fora.',
+      nextDataUnreadable: 'A palavra-chave $NEXTDATA do conjunto de dados {dataSet} (“{value}”) não é um número inteiro, pelo que não é possível encontrar outros conjuntos de dados. Só o primeiro conjunto de dados é lido.',
+      nextDataPastEnd: 'A palavra-chave $NEXTDATA do conjunto de dados {dataSet} (“{value}”) aponta para além do fim do ficheiro ({size} bytes), pelo que não é possível encontrar outros conjuntos de dados. Só o primeiro conjunto de dados é lido.',
+      nextDataInside: 'A palavra-chave $NEXTDATA do conjunto de dados {dataSet} (“{value}”) aponta de volta para dentro do mesmo conjunto de dados, pelo que não é possível encontrar outros conjuntos de dados. Só o primeiro conjunto de dados é lido.',
+      nextDataNoDataSet: 'A palavra-chave $NEXTDATA do conjunto de dados {dataSet} (“{value}”) aponta para o byte {offset}, onde nenhum conjunto de dados pode ser lido, pelo que não é possível encontrar outros conjuntos de dados. Só o primeiro conjunto de dados é lido.'
     },
     fileInfo: {
       file: 'Ficheiro:',

@@ -219,7 +219,12 @@ export default {
         'Ova datoteka čuva kompenzaciju samo u zastareloj ključnoj reči $COMP, koja nije podržana. Kompenzacija nije primenjena.',
       keywordsDefaulted: 'Neke ključne reči parametara ove datoteke nedostaju ili ne mogu da se pročitaju, pa su korišćene podrazumevane vrednosti: {entries}.',
       keywordMissing: 'parametar {parameter} ({name}): {keyword} nedostaje, koristi se {used}',
-      keywordUnreadable: 'parametar {parameter} ({name}): {keyword} „{value}“ ne može da se pročita, koristi se {used}'
+      keywordUnreadable: 'parametar {parameter} ({name}): {keyword} „{value}“ ne može da se pročita, koristi se {used}',
+      multipleDataSets: 'Skupovi podataka u ovoj datoteci: {count}. Čita se samo prvi; ostali su izostavljeni.',
+      nextDataUnreadable: 'Ključna reč $NEXTDATA skupa podataka {dataSet} („{value}“) nije ceo broj, pa dalji skupovi podataka ne mogu da se pronađu. Čita se samo prvi skup podataka.',
+      nextDataPastEnd: 'Ključna reč $NEXTDATA skupa podataka {dataSet} („{value}“) pokazuje iza kraja datoteke (veličina datoteke: {size} B), pa dalji skupovi podataka ne mogu da se pronađu. Čita se samo prvi skup podataka.',
+      nextDataInside: 'Ključna reč $NEXTDATA skupa podataka {dataSet} („{value}“) pokazuje nazad unutar istog skupa podataka, pa dalji skupovi podataka ne mogu da se pronađu. Čita se samo prvi skup podataka.',
+      nextDataNoDataSet: 'Ključna reč $NEXTDATA skupa podataka {dataSet} („{value}“) pokazuje na bajt {offset}, gde ne može da se pročita nijedan skup podataka, pa dalji skupovi podataka ne mogu da se pronađu. Čita se samo prvi skup podataka.'
     },
     fileInfo: {
       file: 'Datoteka:',

@@ -215,7 +215,12 @@ export default {
         'Den här filen lagrar sin kompensation bara i det föråldrade nyckelordet $COMP, som inte stöds. Ingen kompensation tillämpades.',
       keywordsDefaulted: 'Några parameternyckelord i filen saknas eller kan inte läsas, så standardvärden användes: {entries}.',
       keywordMissing: 'parameter {parameter} ({name}): {keyword} saknas, {used} används',
-      keywordUnreadable: 'parameter {parameter} ({name}): {keyword} ”{value}” kan inte läsas, {used} används'
+      keywordUnreadable: 'parameter {parameter} ({name}): {keyword} ”{value}” kan inte läsas, {used} används',
+      multipleDataSets: 'Datamängder i filen: {count}. Endast den första läses; de övriga utelämnas.',
+      nextDataUnreadable: 'Nyckelordet $NEXTDATA i datamängd {dataSet} (”{value}”) är inte ett heltal, så fler datamängder kan inte hittas. Endast den första datamängden läses.',
+      nextDataPastEnd: 'Nyckelordet $NEXTDATA i datamängd {dataSet} (”{value}”) pekar förbi filens slut ({size} byte), så fler datamängder kan inte hittas. Endast den första datamängden läses.',
+      nextDataInside: 'Nyckelordet $NEXTDATA i datamängd {dataSet} (”{value}”) pekar tillbaka in i samma datamängd, så fler datamängder kan inte hittas. Endast den första datamängden läses.',
+      nextDataNoDataSet: 'Nyckelordet $NEXTDATA i datamängd {dataSet} (”{value}”) pekar på byte {offset}, där ingen datamängd kan läsas, så fler datamängder kan inte hittas. Endast den första datamängden läses.'
     },
     fileInfo: {
       file: 'Fil:',

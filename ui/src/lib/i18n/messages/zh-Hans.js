@@ -215,7 +215,12 @@ export default {
         '此文件仅在旧式 $COMP 关键字中存储其补偿，不受支持。未应用补偿。',
       keywordsDefaulted: '此文件的部分参数关键字缺失或无法读取，已使用默认值：{entries}。',
       keywordMissing: '参数 {parameter} ({name})：缺少 {keyword}，使用 {used}',
-      keywordUnreadable: '参数 {parameter} ({name})：无法读取 {keyword}“{value}”，使用 {used}'
+      keywordUnreadable: '参数 {parameter} ({name})：无法读取 {keyword}“{value}”，使用 {used}',
+      multipleDataSets: '此文件中的数据集数：{count}。只读取第一个，其余的未读取。',
+      nextDataUnreadable: '数据集 {dataSet} 的 $NEXTDATA 关键字（“{value}”）不是整数，因此无法找到后续数据集。只读取第一个数据集。',
+      nextDataPastEnd: '数据集 {dataSet} 的 $NEXTDATA 关键字（“{value}”）指向文件末尾（{size} 字节）之后，因此无法找到后续数据集。只读取第一个数据集。',
+      nextDataInside: '数据集 {dataSet} 的 $NEXTDATA 关键字（“{value}”）指回该数据集内部，因此无法找到后续数据集。只读取第一个数据集。',
+      nextDataNoDataSet: '数据集 {dataSet} 的 $NEXTDATA 关键字（“{value}”）指向字节 {offset}，但该处无法读取任何数据集，因此无法找到后续数据集。只读取第一个数据集。'
     },
     fileInfo: {
       file: '文件：',
