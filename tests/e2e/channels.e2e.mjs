@@ -71,6 +71,16 @@ await run('channels', async ({ page, errors, step }) => {
 
   const column = 'th[data-column="par:FITC-A:median"]';
   const cell = '[data-testid="stats-table"] td[data-column="par:FITC-A:median"]';
+  const medianText = (path) => (expected[path].median === null ? '-' : expected[path].median.toLocaleString('en-US', { maximumFractionDigits: 2 }));
+  /** Waits until no reload is due or on its way and the cell reads `want`. */
+  const settled = (want) =>
+    page
+      .waitForFunction(
+        ({ sel, want }) => !document.querySelector('[data-testid="stats-updating"]') && document.querySelector(sel)?.textContent.trim() === want,
+        { sel: cell, want },
+        { timeout: 10000 }
+      )
+      .catch(() => {});
 
   await step('a FITC-A median column keeps meaning FITC-A whichever file is active', async () => {
     await page.click('[data-testid="stats-add"]');
@@ -80,15 +90,54 @@ await run('channels', async ({ page, errors, step }) => {
     await page.waitForSelector(column);
     for (const path of [yeast, ecoli, beads, data1, ecoli, yeast]) {
       await activate(path);
-      const want = expected[path].median === null ? '-' : expected[path].median.toLocaleString('en-US', { maximumFractionDigits: 2 });
-      await page.waitForFunction(
-        ({ sel, want }) => document.querySelector(sel)?.textContent.trim() === want,
-        { sel: cell, want },
-        { timeout: 10000 }
-      ).catch(() => {});
-      assert.equal((await page.textContent(cell)).trim(), want, path);
+      // the file's own reload landed: a "-" left from the file before passes for a file without the channel
+      await settled(medianText(path));
+      assert.equal((await page.textContent(cell)).trim(), medianText(path), path);
       assert.match((await page.textContent(column)).trim(), /^FITC-A/, `header with ${path} active`);
       if (path === data1) await shot(page, 'data1-active');
+    }
+  });
+
+  await step('a late reply for the file shown before never blanks the file shown now', async () => {
+    await activate(ecoli);
+    await settled(medianText(ecoli));
+    // the beads reload leaves and its reply is held until ecoli is shown again, its reload still pending
+    let release = () => {};
+    const held = new Promise((ok) => (release = ok));
+    let beadsAsked = () => {};
+    const asked = new Promise((ok) => (beadsAsked = ok));
+    const stats = '**/ipc/get_batch_gate_statistics*';
+    await page.route(stats, async (route) => {
+      if (JSON.parse(route.request().postData() ?? '{}').path === beads) {
+        beadsAsked();
+        await held;
+      }
+      await route.continue();
+    });
+    try {
+      await activate(beads);
+      await asked;
+      const beadsReply = page.waitForResponse((r) => r.url().includes('get_batch_gate_statistics') && JSON.parse(r.request().postData() ?? '{}').path === beads);
+      await activate(ecoli);
+      // every text the cell shows from here on
+      await page.evaluate((sel) => {
+        const w = /** @type {any} */ (window);
+        w.__cellTexts = [document.querySelector(sel)?.textContent.trim()];
+        w.__cellWatch = new MutationObserver(() => w.__cellTexts.push(document.querySelector(sel)?.textContent.trim()));
+        w.__cellWatch.observe(document.querySelector('[data-testid="stats-table"]'), { subtree: true, childList: true, characterData: true });
+      }, cell);
+      release();
+      await beadsReply;
+      await settled(medianText(ecoli));
+      const texts = await page.evaluate(() => {
+        const w = /** @type {any} */ (window);
+        w.__cellWatch.disconnect();
+        return w.__cellTexts;
+      });
+      assert.deepEqual([...new Set(texts)], [medianText(ecoli)], 'the ecoli cell while the beads reply came in');
+    } finally {
+      release();
+      await page.unroute(stats);
     }
   });
 

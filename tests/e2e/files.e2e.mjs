@@ -175,7 +175,8 @@ await run('files', async ({ page, errors, step, server }) => {
   await step('closing a file evicts it', async () => {
     await page.click(`${item(plain)} [data-testid="file-close"]`);
     await page.waitForSelector(item(plain), { state: 'detached' });
-    await page.waitForTimeout(200);
+    // the eviction is sent after the entry goes; wait for it, not for a pause
+    for (const start = Date.now(); !calls.some((c) => c.command === 'evict_fcs_file') && Date.now() - start < 10000; ) await new Promise((r) => setTimeout(r, 20));
     const evicted = calls.filter((c) => c.command === 'evict_fcs_file').map((c) => JSON.parse(c.body).path);
     assert.deepEqual(evicted, [plain]);
     assert.equal(await page.locator('[data-testid="file-item"]').count(), 2);

@@ -228,6 +228,17 @@ await run('journey', async ({ page, errors, step }) => {
         },
         [name, stained]
       );
+    // read once the reload after the last gate has answered, not whatever the panel held before
+    await page
+      .waitForFunction(
+        (counts) => {
+          const t = document.querySelector('[data-testid="stats-table"]')?.textContent ?? '';
+          return !document.querySelector('[data-testid="stats-updating"]') && counts.every((c) => t.includes(String(c)) || t.includes(c.toLocaleString('en-US')));
+        },
+        Object.values(counted),
+        { timeout: 15000 }
+      )
+      .catch(() => {});
     const text = await page.textContent('[data-testid="stats-table"]');
     for (const [n, c] of Object.entries(counted)) {
       assert.ok(text.includes(n), `${n} in the table`);

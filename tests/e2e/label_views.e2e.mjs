@@ -57,8 +57,10 @@ await run('label_views', async ({ page, step, browser }) => {
   });
 
   await step('file B, which holds no label set, shows its plot by gate without a label-set error', async () => {
+    // settled on file B's own reply, not on the one file A left
+    await page.evaluate(() => (window.__shownBefore = window.__QUARIVENT_PLOTS__.panels[0].reply()));
     await activate(page, fileB);
-    await page.waitForTimeout(500);
+    await page.waitForFunction(() => window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply() !== window.__shownBefore || document.querySelector('[data-testid="plot-error"]'), null, { timeout: 60000 });
     await settled(page);
     assert.equal(await page.locator(`${view} [data-testid="plot-error"]`).count(), 0, await page.locator(`${view} [data-testid="plot-error"]`).textContent().catch(() => ''));
     const r = await page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].reply());

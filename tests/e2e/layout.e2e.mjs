@@ -120,7 +120,16 @@ run('layout', async ({ step, page }) => {
       const p = s.files.activeFile.path;
       return s.gates.gates.every((g) => s.gates.results[p]?.[g.id]);
     }, null, { timeout: 30000 });
-    await page.waitForTimeout(400);
+    // the labels as drawn with those counts: three of them, the same on two frames running
+    await page
+      .waitForFunction(() => {
+        const w = /** @type {any} */ (window);
+        const now = JSON.stringify(w.__QUARIVENT_PLOTS__.panels[0].labelBoxes());
+        const same = now === w.__lastLabelBoxes;
+        w.__lastLabelBoxes = now;
+        return same && JSON.parse(now).length === 3;
+      }, null, { timeout: 10000, polling: 'raf' })
+      .catch(() => {});
     const pills = await page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].labelBoxes());
     assert.equal(pills.length, 3, JSON.stringify(pills));
     for (let i = 0; i < pills.length; i++)

@@ -75,8 +75,10 @@ await run('stats', async ({ context, page, errors, step, server }) => {
     await page.click('[data-testid="stats-scope-all"]');
     await page.waitForFunction(() => document.querySelectorAll('[data-testid="stats-table"] tbody tr').length === 6);
     // counted once the reload after the last change has answered
-    await page.waitForFunction(() =>
-      [...document.querySelectorAll('[data-testid="stats-table"] td[data-column="pop:count"]')].every((td) => td.textContent.trim() !== '-')
+    await page.waitForFunction(
+      () =>
+        !document.querySelector('[data-testid="stats-updating"]') &&
+        [...document.querySelectorAll('[data-testid="stats-table"] td[data-column="pop:count"]')].every((td) => td.textContent.trim() !== '-')
     );
     const rows = await page.$$eval('[data-testid="stats-table"] tbody tr', (trs) =>
       trs.map((tr) => ({ file: tr.dataset.file, gate: tr.dataset.gate, count: tr.querySelector('[data-column="pop:count"]').textContent.trim() }))
@@ -94,7 +96,10 @@ await run('stats', async ({ context, page, errors, step, server }) => {
     await page.click('[data-testid="stats-add-columns"]');
     await page.waitForSelector('th[data-column="par:Blue B-A:median"]');
     await page.waitForFunction(
-      () => document.querySelector('td[data-column="par:Blue B-A:median"]') && document.querySelector('td[data-column="par:Blue B-A:median"]').textContent.trim() !== '-'
+      () =>
+        !document.querySelector('[data-testid="stats-updating"]') &&
+        document.querySelector('td[data-column="par:Blue B-A:median"]') &&
+        document.querySelector('td[data-column="par:Blue B-A:median"]').textContent.trim() !== '-'
     );
     await page.click('th[data-column="pop:count"]');
     await page.click('th[data-column="pop:count"]'); // ascending

@@ -1,6 +1,8 @@
 // The statistics panel's results: a reload 120 ms after the last change of
-// what they depend on, all files in scope asked at once, and replies of a
-// reload that is no longer the newest dropped.
+// what they depend on, all files in scope asked at once, and replies dropped
+// once a newer change has been seen (a reload started since, or one only
+// scheduled): a late reply for the file shown before would otherwise replace
+// the results of the file shown now until its own reload lands.
 import { t } from '$lib/i18n/index.svelte.js';
 import { buildGateStatsRequests, mergeGateStatsResults, entriesById } from './requests.js';
 
@@ -35,6 +37,8 @@ export class StatsLoader {
   /** Schedules a reload; `inputs` is read when it runs. A newer call replaces a pending one. */
   schedule(inputs) {
     this.cancel();
+    this.#generation += 1;
+    this.updating = true;
     this.#pending = this.#deps.setTimeout(() => {
       this.#pending = null;
       void this.reload(inputs());
@@ -96,5 +100,6 @@ export class StatsLoader {
   dispose() {
     this.cancel();
     this.#generation += 1;
+    this.updating = false;
   }
 }

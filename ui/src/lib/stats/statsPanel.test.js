@@ -304,6 +304,28 @@ describe('reloading', () => {
     expect(loader.updating).toBe(false);
   });
 
+  it('a reply arriving after a newer change was seen is dropped, so it never hides the shown file’s results', async () => {
+    // ecoli shown with its results, then beads active long enough for its
+    // reload to leave, then ecoli again before the beads reply is back
+    const { loader, calls, fire } = setup();
+    loader.results = new Map([['/ecoli.fcs', new Map([['a', entry('a', 5)]])]]);
+    loader.schedule(inputs([{ path: '/beads.fcs' }]));
+    fire();
+    expect(calls.map((c) => c.args.path)).toEqual(['/beads.fcs']);
+    loader.schedule(inputs([{ path: '/ecoli.fcs' }]));
+    expect(loader.updating).toBe(true);
+    calls[0].resolve({ results: [entry('a', 1)] });
+    await new Promise((r) => setTimeout(r, 0));
+    expect([...loader.results.keys()]).toEqual(['/ecoli.fcs']);
+    expect(loader.updating).toBe(true);
+
+    fire();
+    calls[1].resolve({ results: [entry('a', 6)] });
+    await new Promise((r) => setTimeout(r, 0));
+    expect(loader.results.get('/ecoli.fcs').get('a').count).toBe(6);
+    expect(loader.updating).toBe(false);
+  });
+
   it('asks every file in scope with its compensation; failing files get no results, all failing says so', async () => {
     const { loader, calls } = setup();
     const run = loader.reload(inputs([{ path: '/comp.fcs' }, { path: '/bad.fcs' }])());
