@@ -190,7 +190,10 @@ Json parse_tracked(std::string_view text, DuplicateKeys duplicates, std::vector<
     std::size_t line, col;
     line_column(text, e.byte == 0 ? 0 : e.byte - 1, line, col);
     std::string reason = parse_reason(e.what());
-    if (ends && reason.find("expected end of input") != std::string::npos) reason = "trailing characters";
+    // Only text after a whole value ends in "expected end of input"; an empty
+    // or cut-short text says "unexpected end of input" and keeps its reason.
+    static constexpr std::string_view kAfterValue = "; expected end of input";
+    if (ends && reason.ends_with(kAfterValue)) reason = "trailing characters";
     throw JsonError(std::move(reason), line, col + 1);
   } catch (const nlohmann::json::exception& e) {
     throw JsonError(parse_reason(e.what()));

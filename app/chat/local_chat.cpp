@@ -120,7 +120,9 @@ ChatReply ollama_chat(const LocalClient& client, const ProviderChatRequest& requ
   req.headers = {{"content-type", "application/json"}};
   req.body = dump_json(ollama_chat_body(client.model, request));
   auto r = net::send(req);
-  if (auto* f = std::get_if<net::HttpFailure>(&r)) throw ProviderError(ollama_unreachable_message(f->text));
+  if (auto* f = std::get_if<net::HttpFailure>(&r)) {
+    throw ProviderError(f->connected ? ollama_reply_failed_message(f->text) : ollama_unreachable_message(f->text));
+  }
   const auto& res = std::get<net::HttpResponse>(r);
   if (!is_success(res.status)) throw ProviderError(ollama_status_error(client, res.status, res.body));
   try {

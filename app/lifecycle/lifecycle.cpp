@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/session/atomic_file.hpp"
 #include "app/session/paths.hpp"
 #include "core/error.hpp"
+#include "core/log_line.hpp"
 
 namespace qv {
 
@@ -27,6 +29,22 @@ fs::path system_temp_dir() {
 }
 
 namespace {
+
+// Start-up without its sweep thread, or an exit that lost its stopping
+// thread, would go on in no known state: both end the process.
+[[noreturn]] void fatal_error(const std::string& text) {
+  log_line(text);
+  std::abort();
+}
+
+template <class F>
+std::thread spawn_thread(F&& body) {
+  try {
+    return std::thread(std::forward<F>(body));
+  } catch (const std::system_error&) {
+    fatal_error("failed to spawn thread");
+  }
+}
 
 bool valid_utf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -161,7 +179,7 @@ void setup_hook(std::shared_ptr<EventSink> events) {
   } catch (...) {
     report_ignored_exception("moving the legacy engine folder");
   }
-  std::thread([] {
+  spawn_thread([] {
     try {
       kill_leftover_engines();
     } catch (...) {
@@ -183,7 +201,20 @@ void setup_hook(std::shared_ptr<EventSink> events) {
   }
 }
 
-void stop_engine_on_exit() { stop_local_engine_within(kEngineStopDeadline); }
+void stop_engine_on_exit() {
+  std::thread stopper = spawn_thread([] {
+    try {
+      stop_local_engine_within(kEngineStopDeadline);
+    } catch (...) {
+      report_ignored_exception("stopping the local engine at exit");
+    }
+  });
+  try {
+    stopper.join();
+  } catch (const std::system_error& e) {
+    fatal_error(std::string("failed to join thread: ") + e.what());
+  }
+}
 
 namespace {
 

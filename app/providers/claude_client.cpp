@@ -45,9 +45,7 @@ net::HttpRequest ClaudeClient::stream_request(const ProviderChatRequest& request
   req.headers = {{"anthropic-version", kAnthropicVersion},
                  {"content-type", "application/json"},
                  {"x-api-key", std::string(api_key_.reveal())}};
-  Json body = build_claude_request_body(model_, request);
-  body["stream"] = true;
-  req.body = dump_json(sorted_keys(body));
+  req.body = dump_json(build_claude_request_body(model_, request, /*stream=*/true));
   return req;
 }
 

@@ -264,8 +264,9 @@ std::error_code AtomicOutputFile::commit() {
   if (::fsync(fd_) != 0) return fail(last_error(), tmp_);
 
   // The mode (and owner) of the file being replaced, else the ordinary mode
-  // of a new file. Read before the rename, applied after it: the content is
-  // readable by the owner only until it has its final name.
+  // of a new file, given to the temporary file before the rename: a process
+  // that dies right after the rename leaves the file with its final mode,
+  // never the temporary's 0600. Until now the content was the owner's only.
   struct stat old {};
   const bool replacing = ::fstatat(dir_fd_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
   mode_t mode = 0666 & ~current_umask();
@@ -275,6 +276,13 @@ std::error_code AtomicOutputFile::commit() {
     mode = old.st_mode & 07777;
   }
 
+  // Owner first: a change of owner clears set-id bits.
+  struct stat mine {};
+  if (replacing && ::fstat(fd_, &mine) == 0 && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid)) {
+    if (::fchown(fd_, old.st_uid, old.st_gid) != 0) (void)!::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+  }
+  if (::fchmod(fd_, mode) != 0) return fail(last_error(), tmp_);
+
   if (int e = injected(WriteStep::Rename)) return fail(errno_code(e), target_);
   if (::renameat(dir_fd_, tmp_name_.c_str(), dir_fd_, name_.c_str()) != 0) return fail(last_error(), target_);
   tmp_name_.clear();
@@ -282,13 +290,8 @@ std::error_code AtomicOutputFile::commit() {
 
   // From here the new content is in place; a failure is still reported.
   // The descriptor is kept (and with it the lock the sweep respects) until
-  // the end. Owner first: a change of owner clears set-id bits.
+  // the end.
   int e = 0;
-  struct stat mine {};
-  if (replacing && ::fstat(fd_, &mine) == 0 && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid)) {
-    if (::fchown(fd_, old.st_uid, old.st_gid) != 0) (void)!::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
-  }
-  if (::fchmod(fd_, mode) != 0) e = errno;
   // Without the folder's flush the rename itself may be lost in a crash.
   // Some file systems cannot flush a folder (EINVAL); nothing more can be
   // done there.

@@ -39,16 +39,16 @@ class AtomicOutputFile {
   // writer's temporary file there.
   std::error_code open(const std::filesystem::path& target, AtomicWriteMode mode = AtomicWriteMode::Default);
   std::error_code write(std::string_view bytes);
-  // Flushes the file, renames it over the target, gives it the replaced
-  // file's mode and owner (or the new-file mode), flushes it and the folder
+  // Flushes the file, gives it the replaced file's mode and owner (or the
+  // new-file mode), renames it over the target, flushes it and the folder
   // and closes it.
   std::error_code commit();
 
   // The file the last failure concerns: the temporary file for creating,
-  // writing and flushing it (the old file is then untouched), the target for
-  // the rename (likewise), the folder for any step after the rename (the new
-  // content is then in place but its mode or its survival of a crash is not
-  // assured).
+  // writing, flushing it and setting its mode (the old file is then
+  // untouched), the target for the rename (likewise), the folder for any step
+  // after the rename (the new content is then in place but its survival of a
+  // crash is not assured).
   const std::filesystem::path& failed_path() const { return failed_; }
   // True when the last failure came after the temporary file was complete:
   // the rename or a step after it.

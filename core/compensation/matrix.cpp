@@ -65,6 +65,10 @@ void compute_spillover_inverse(SpilloverMatrix& m) {
 SpilloverMatrix spillover_matrix_from_values(std::vector<std::string> channels, std::vector<double> values) {
   const std::size_t n = channels.size();
   if (values.size() != n * n) throw CoreError::dimension_mismatch(n * n, values.size());
+  // A NaN or infinite coefficient (from a matrix file, an edit or an imported
+  // document) is refused here, where every matrix is built: it would turn
+  // every compensated event into NaN, and a NaN can slip past the inverse's
+  // check as a matrix that merely looks singular or not.
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (!std::isfinite(values[i]))
       throw CoreError::compensation("Spillover coefficient at row " + std::to_string(i / n + 1) + ", column " +

@@ -295,6 +295,12 @@ std::optional<Px9SuggestedGate> suggest_population_gate(const PreprocessedSample
     return nullptr;
   };
 
+  // Never Time or an event-length channel as a partner: a polygon over
+  // acquisition time would drop cells by when they ran, not by what they are.
+  auto can_partner = [](const PanelChannel& ch) {
+    return ch.kind != IdentityKind::Technical && !(ch.token && *ch.token == "TIME");
+  };
+
   // 2-4. Axes.
   std::vector<const PanelChannel*> found;
   for (const std::string& m : markers)
@@ -312,10 +318,8 @@ std::optional<Px9SuggestedGate> suggest_population_gate(const PreprocessedSample
     else if (fsc && fsc != x)
       y = fsc;
     else
-      // Never Time or an event-length channel: a polygon over acquisition
-      // time would drop cells by when they ran, not by what they are.
       for (const PanelChannel& ch : chans)
-        if (&ch != x && ch.kind != IdentityKind::Technical && !(ch.token && *ch.token == "TIME")) {
+        if (&ch != x && can_partner(ch)) {
           y = &ch;
           break;
         }
@@ -348,7 +352,7 @@ std::optional<Px9SuggestedGate> suggest_population_gate(const PreprocessedSample
   for (const PanelChannel* a : leads) {
     for (const PanelChannel* b : w) {
       if (pairs.size() >= kMaxCandidatePairs) break;
-      if (a == b) continue;
+      if (a == b || !can_partner(*b)) continue;
       if ((a == x && b == y) || (a == y && b == x)) continue;
       pairs.emplace_back(a, b);
     }

@@ -1,12 +1,11 @@
 // cluster_into_populations: every event of a file clustered on several
 // parameters at once, registered as a label set.
-#include <future>
-
+#include "app/dispatch/blocking_call.hpp"
 #include "app/dispatch/dispatcher.hpp"
-#include "app/dispatch/runtime.hpp"
 #include "app/session/file_cache.hpp"
 #include "app/session/label_store.hpp"
 #include "app/session/population.hpp"
+#include "core/error.hpp"
 #include "core/clustering/populations.hpp"
 #include "core/gating/label_import.hpp"
 
@@ -60,18 +59,16 @@ Json cluster_into_populations(Args& a) {
   for (auto p : q.parameters) job.parameters.push_back(static_cast<std::size_t>(p));
 
   // The fit runs for seconds on big files: on the blocking pool, never on a
-  // worker that computes plots.
-  auto done = std::make_shared<std::promise<ClusterOutcome>>();
-  auto outcome = done->get_future();
-  Runtime::instance().spawn_blocking([done, path = q.fcs_path, job] {
+  // worker that computes plots. The job's own refusals pass as they are; any
+  // other failure is a task that did not complete.
+  ClusterOutcome result = run_on_blocking_pool_as<ClusterOutcome>("Clustering task failed", [path = q.fcs_path, job] {
     try {
       auto file = get_or_load_fcs_file(path);
-      done->set_value(cluster_populations(*file, job));
-    } catch (...) {
-      done->set_exception(std::current_exception());
+      return cluster_populations(*file, job);
+    } catch (const CoreError& e) {
+      throw CommandError(e.display());
     }
   });
-  ClusterOutcome result = outcome.get();
 
   auto file = get_or_load_fcs_file(q.fcs_path);
   check_label_event_count(result.codes.size(), file->events.rows());

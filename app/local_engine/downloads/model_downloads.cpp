@@ -242,7 +242,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
     // Nothing beyond the model's size or the announced length is written.
     const std::uint64_t limit = announced ? std::min(*announced, entry.size_bytes) : entry.size_bytes;
     if (piece.size() > limit - std::min(limit, received)) {
-      failure = Integrity{};
+      failure = Oversized{limit};
       return false;
     }
     received += piece.size();
@@ -308,7 +308,7 @@ std::optional<DownloadError> download_model_file(const ModelCatalogEntry& entry,
   if (entry.sha256.empty()) {
     // No digest to vouch for the file: it lands only whole and a model.
     if (received != entry.size_bytes) return Truncated{received, entry.size_bytes};
-    if (!reads_as_gguf(partial_path)) return Integrity{};
+    if (!reads_as_gguf(partial_path)) return NotGguf{};
   } else {
     try {
       send_download_event(ch, event("verifying"));
@@ -449,6 +449,15 @@ std::string download_error_message(const DownloadError& e, const fs::path& folde
     std::string operator()(const Integrity&) const {
       return "The downloaded file failed its integrity check (SHA-256) and was discarded. Try again; if it keeps "
              "failing, the download is being altered in transit, e.g. by a proxy.";
+    }
+    std::string operator()(const Oversized& o) const {
+      return "The download ran past the model's expected size of " + std::to_string(o.limit) +
+             " bytes and was discarded. The file on the server has probably changed since this version of the "
+             "application listed it.";
+    }
+    std::string operator()(const NotGguf&) const {
+      return "The downloaded file is not a GGUF model and was discarded. Try again; if it keeps failing, the server "
+             "is sending something else in its place, e.g. a proxy's error page.";
     }
     std::string operator()(const Truncated& t) const {
       return "The download ended early (" + std::to_string(t.received) + " of " + std::to_string(t.expected) +

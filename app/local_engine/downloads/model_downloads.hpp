@@ -50,7 +50,11 @@ struct Network {
 struct Disk {
   std::string text;
 };
-struct Integrity {};
+struct Integrity {};  // the SHA-256 digest differs
+struct Oversized {    // more bytes than the model's size or the announced length
+  std::uint64_t limit = 0;
+};
+struct NotGguf {};  // without a digest: the whole file does not read as GGUF
 struct Truncated {
   std::uint64_t received = 0, expected = 0;
 };
@@ -58,9 +62,9 @@ struct Progress {
   std::string text;
 };
 }  // namespace download_error
-using DownloadError =
-    std::variant<download_error::Cancelled, download_error::Stalled, download_error::Network, download_error::Disk,
-                 download_error::Integrity, download_error::Truncated, download_error::Progress>;
+using DownloadError = std::variant<download_error::Cancelled, download_error::Stalled, download_error::Network,
+                                   download_error::Disk, download_error::Integrity, download_error::Oversized,
+                                   download_error::NotGguf, download_error::Truncated, download_error::Progress>;
 std::string download_error_message(const DownloadError& e, const std::filesystem::path& folder);
 
 // The longest wait for the response head or a body piece:

@@ -11,7 +11,8 @@ Json convert_message(const ChatMessage& m) {
     case ChatRole::User: return Json{{"content", m.content}, {"role", "user"}};
     case ChatRole::Assistant: {
       if (m.raw_content && m.raw_content->is_array() && !m.raw_content->empty()) {
-        return Json{{"content", sorted_keys(*m.raw_content)}, {"role", "assistant"}};
+        // Replayed as the service sent it: key order included.
+        return Json{{"content", *m.raw_content}, {"role", "assistant"}};
       }
       if (m.tool_calls) {
         Json blocks = Json::array();
@@ -45,7 +46,7 @@ ToolCall read_tool_use(const json::ObjectReader& r) {
 
 }  // namespace
 
-Json build_claude_request_body(std::string_view model, const ProviderChatRequest& request) {
+Json build_claude_request_body(std::string_view model, const ProviderChatRequest& request, bool stream) {
   Json messages = Json::array();
   for (const auto& m : request.messages) {
     if (m.role == ChatRole::System) continue;
@@ -55,6 +56,7 @@ Json build_claude_request_body(std::string_view model, const ProviderChatRequest
   body["max_tokens"] = request.max_tokens;
   body["messages"] = std::move(messages);
   body["model"] = std::string(model);
+  if (stream) body["stream"] = true;
   if (request.system_prompt) body["system"] = *request.system_prompt;
   if (!request.tools.empty()) {
     Json tools = Json::array();
@@ -64,7 +66,8 @@ Json build_claude_request_body(std::string_view model, const ProviderChatRequest
     }
     body["tools"] = std::move(tools);
   }
-  // Written in member order; only the free-form values needed sorting.
+  // Written in member order; only the free-form values needed sorting (the
+  // replayed blocks stay as received).
   return body;
 }
 
@@ -99,7 +102,7 @@ ChatReply read_claude_reply(const Json& parsed) {
     usage.output_tokens = ur.req<std::uint64_t>("output_tokens");
     reply.usage = usage;
   }
-  reply.raw_content = sorted_keys(*content);
+  reply.raw_content = *content;  // kept as received, for replay
   return reply;
 }
 

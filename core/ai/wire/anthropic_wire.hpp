@@ -13,8 +13,9 @@ namespace qv::ai {
 inline constexpr const char* kClaudeDefaultModel = "claude-sonnet-5-5";
 inline constexpr const char* kAnthropicVersion = "2023-06-01";
 
-// Members sorted at every depth; "system" and "tools" only when given.
-Json build_claude_request_body(std::string_view model, const ProviderChatRequest& request);
+// Members sorted at every depth but the replayed content blocks, kept as
+// received; "stream" only when asked, "system" and "tools" only when given.
+Json build_claude_request_body(std::string_view model, const ProviderChatRequest& request, bool stream = false);
 
 // Reads the parsed reply; throws JsonError ("missing field `content`", ...).
 ChatReply read_claude_reply(const Json& parsed);

@@ -197,6 +197,10 @@ std::string ollama_unreachable_message(std::string_view error) {
          kOllamaWebsite + "). Start it with: ollama serve";
 }
 
+std::string ollama_reply_failed_message(std::string_view error) {
+  return "Ollama answered, but its reply could not be received: " + std::string(error) + ".";
+}
+
 std::string ollama_no_tools_message(std::string_view model) {
   return std::string(model) +
          " cannot call tools, so the assistant can talk but cannot do anything \u2014 it drives the app by calling "

@@ -43,6 +43,9 @@ inline constexpr const char* kEngineStoppedMessage =
 
 // Ollama's texts, shared by the plain and the streamed turn.
 std::string ollama_unreachable_message(std::string_view error);
+// Ollama was reached but its reply did not arrive whole (too large, cut off,
+// too slow).
+std::string ollama_reply_failed_message(std::string_view error);
 std::string ollama_no_tools_message(std::string_view model);
 inline constexpr const char* kOllamaWebsite = "https://ollama.com";
 

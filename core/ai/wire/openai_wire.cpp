@@ -161,7 +161,7 @@ Json build_responses_body(std::string_view model, const ProviderChatRequest& req
       case ChatRole::Assistant: {
         const Json* stored = m.raw_content ? member(*m.raw_content, "openai_responses_output") : nullptr;
         if (stored && stored->is_array() && !stored->empty()) {
-          for (const Json& item : *stored) input.push_back(sorted_keys(item));
+          for (const Json& item : *stored) input.push_back(item);  // as the service sent it
           break;
         }
         if (!m.content.empty()) input.push_back(Json{{"content", m.content}, {"role", "assistant"}});
@@ -243,7 +243,7 @@ ChatReply read_responses_reply(const Json& parsed) {
   if (const Json* u = member(parsed, "usage")) {
     reply.usage = TokenUsage{count_or_zero(u, "input_tokens"), count_or_zero(u, "output_tokens")};
   }
-  if (has_output && !output->empty()) reply.raw_content = Json{{"openai_responses_output", sorted_keys(*output)}};
+  if (has_output && !output->empty()) reply.raw_content = Json{{"openai_responses_output", *output}};
   return reply;
 }
 

@@ -60,7 +60,7 @@ TEST(ClaudeClient, SendsTheConvertedConversationAndReadsEveryBlock) {
       R"({"content":[{"text":"Looking","type":"text"},{"id":"t1","input":{"a":[true,null],"b":1},"name":"list_gates","type":"tool_use"}],"role":"assistant"},)"
       R"({"content":[{"content":"ok","tool_use_id":"t1","type":"tool_result"}],"role":"user"},)"
       R"({"content":[{"content":"none","tool_use_id":"","type":"tool_result"}],"role":"user"},)"
-      R"({"content":[{"text":"replayed","type":"text","z":1}],"role":"assistant"},)"
+      R"({"content":[{"type":"text","text":"replayed","z":1}],"role":"assistant"},)"
       R"({"content":"","role":"assistant"},{"content":"plain","role":"assistant"}],)"
       R"("model":"claude-sonnet-5-5","system":"Be exact.",)"
       R"("tools":[{"description":"List","input_schema":{"properties":{},"type":"object"},"name":"list_gates"}]})");
@@ -74,6 +74,8 @@ TEST(ClaudeClient, SendsTheConvertedConversationAndReadsEveryBlock) {
   ASSERT_TRUE(reply.raw_content);
   ASSERT_EQ(reply.raw_content->size(), 4u) << "unknown blocks are kept for replay";
   EXPECT_EQ((*reply.raw_content)[1]["type"], "thinking");
+  // Kept exactly as received, key order included.
+  EXPECT_EQ(dump_json(*reply.raw_content), dump_json(parse_json(test::ai_fixture("claude_reply.json"))["content"]));
 }
 
 TEST(ClaudeClient, OptionalMembersAndStopReasons) {

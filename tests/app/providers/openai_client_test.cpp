@@ -323,8 +323,8 @@ TEST(OpenAIClient, ResponsesBodyReplaysStoredOutputAndReplyIsLenient) {
   EXPECT_EQ(
       dump_json(build_responses_body("m", r, 100, std::nullopt, false)),
       R"({"include":["reasoning.encrypted_content"],"input":[{"content":"s","role":"system"},)"
-      R"({"encrypted_content":"E","id":"rs","type":"reasoning"},{"content":[],"type":"message"},)"
-      R"({"arguments":"{}","call_id":"c","name":"n","type":"function_call"},)"
+      R"({"type":"reasoning","id":"rs","encrypted_content":"E"},{"type":"message","content":[]},)"
+      R"({"type":"function_call","call_id":"c","name":"n","arguments":"{}"},)"
       R"({"content":"text","role":"assistant"},{"arguments":"{\"a\":1,\"b\":2}","call_id":"c9","name":"g","type":"function_call"},)"
       R"({"call_id":"","output":"r","type":"function_call_output"}],"instructions":"","max_output_tokens":100,"model":"m",)"
       R"("store":false,"tools":[{"description":"Gate","name":"g","parameters":{},"strict":false,"type":"function"}]})");
@@ -333,7 +333,9 @@ TEST(OpenAIClient, ResponsesBodyReplaysStoredOutputAndReplyIsLenient) {
   EXPECT_EQ(full.content, "Hello");
   ASSERT_EQ(full.tool_calls.size(), 1u);
   EXPECT_EQ(full.finish_reason, FinishReason::ToolUse);
-  EXPECT_EQ((*full.raw_content)["openai_responses_output"].size(), 3u);
+  // The output items are kept as they came, key order included.
+  const Json fixture = parse_json(test::ai_fixture("openai_responses_reply.json"));
+  EXPECT_EQ(dump_json((*full.raw_content)["openai_responses_output"]), dump_json(fixture["output"]));
   EXPECT_EQ(full.usage, (TokenUsage{328, 52}));
 
   ChatReply cut = read_responses_reply(parse_json(

@@ -212,10 +212,15 @@ TEST_F(AiSettingsCommands, LoadWithoutFileGivesDefaultsAndWritesNothing) {
 }
 
 TEST_F(AiSettingsCommands, UnparseableFileGivesDefaultsAndStaysUntouched) {
-  // Every refusal names where the reader stood: syntax, trailing text, a
-  // missing field, an unknown word and a repeated key alike.
+  // Every refusal names what the reader met and where it stood: an empty or
+  // cut-short text (never "trailing characters"), trailing text, a missing
+  // field, an unknown word and a repeated key alike.
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"", ""},
+      {"",
+       "syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal at line 1 "
+       "column 1"},
+      {R"({"privacy_mode": "strict")",
+       "syntax error while parsing object - unexpected end of input; expected '}' at line 1 column 26"},
       {R"({"providers": [{"provider_type": "claude"}]})", "missing field `enabled` at line 1 column 42"},
       {R"({"privacy_mode": 1} x)", "trailing characters at line 1 column 21"},
       {R"({"providers": [{"provider_type": "gpt", "enabled": true}]})",
@@ -236,10 +241,7 @@ TEST_F(AiSettingsCommands, UnparseableFileGivesDefaultsAndStaysUntouched) {
     EXPECT_EQ(r["providers"].size(), 5u);
     EXPECT_EQ(test::read_file(file()), text);
     EXPECT_EQ(err.rfind("WARNING: Failed to parse ai_settings.json: ", 0), 0u) << err;
-    EXPECT_NE(err.find(" at line "), std::string::npos) << err;
-    if (!message.empty()) {
-      EXPECT_EQ(err, "WARNING: Failed to parse ai_settings.json: " + message + ". Using defaults.\n");
-    }
+    EXPECT_EQ(err, "WARNING: Failed to parse ai_settings.json: " + message + ". Using defaults.\n");
   }
 }
 

@@ -218,6 +218,33 @@ TEST(AtomicFile, TemporaryFileIsOwnerOnlyUntilRenamed) {
   EXPECT_EQ(mode_of(target), 0644u);
 }
 
+// A writer that dies between the rename and anything after it leaves the
+// file with its final mode: the temporary file has it before the rename.
+TEST(AtomicFile, TemporaryFileHasTheFinalModeAtTheRename) {
+  test::TempDir tmp;
+  ScopedUmask umask(022);
+  const fs::path replaced = tmp / "replaced.csv", fresh = tmp / "fresh.csv";
+  put(replaced, "old");
+  ASSERT_EQ(::chmod(replaced.c_str(), 0640), 0);
+  for (const auto& [target, want] : {std::pair{replaced, 0640u}, std::pair{fresh, 0644u}}) {
+    SCOPED_TRACE(target.string());
+    AtomicOutputFile f;
+    ASSERT_FALSE(f.open(target));
+    ASSERT_FALSE(f.write("new"));
+    const fs::path temp = f.temp_path();
+    std::optional<mode_t> at_rename;
+    set_write_fault_hook([&](WriteStep s) {
+      if (s == WriteStep::Rename) at_rename = mode_of(temp);
+      return 0;
+    });
+    const std::error_code e = f.commit();
+    set_write_fault_hook(nullptr);
+    ASSERT_FALSE(e);
+    EXPECT_EQ(at_rename, want);
+    EXPECT_EQ(mode_of(target), want);
+  }
+}
+
 TEST(AtomicFile, OwnerOnlyFilesAreNeverWider) {
   test::TempDir tmp;
   ScopedUmask um(022);

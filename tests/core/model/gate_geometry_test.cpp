@@ -268,7 +268,8 @@ TEST(Px9GateSuggest, PartnerOfASingleMarker) {
 // Positives at the corners of the unit square and four inside it; the other
 // cells sit in the middle on the planes given by `crowded`, far away on the rest.
 PreprocessedSample search_sample(std::size_t negatives, const std::vector<std::size_t>& crowded_inside,
-                                 std::vector<std::uint8_t>& pos) {
+                                 std::vector<std::uint8_t>& pos,
+                                 const std::vector<std::string>& names = {"CD3", "SSC-A", "CD4", "CD8"}) {
   const std::vector<Point> positives{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.3, 0.3}, {0.6, 0.3}, {0.3, 0.6}, {0.6, 0.6}};
   const std::size_t cells = positives.size() + negatives;
   std::vector<std::vector<float>> cols(4, std::vector<float>(cells));
@@ -283,7 +284,7 @@ PreprocessedSample search_sample(std::size_t negatives, const std::vector<std::s
     cols[0][c] = 0.45f;
     for (std::size_t j = 1; j < 4; ++j) cols[j][c] = i < crowded_inside[j] ? 0.45f : 7.0f;
   }
-  return sample_of({"CD3", "SSC-A", "CD4", "CD8"}, cols);
+  return sample_of(names, cols);
 }
 
 TEST(Px9GateSuggest, SearchKeepsOnlyStrictlyCleanerPairs) {
@@ -304,6 +305,20 @@ TEST(Px9GateSuggest, SearchKeepsOnlyStrictlyCleanerPairs) {
   // A usable first pair is kept without a search.
   const PreprocessedSample s3 = search_sample(20, {0, 1, 0, 0}, pos);
   EXPECT_EQ(suggest_population_gate(s3, "p", "P", {"CD3"}, pos, std::nullopt, std::nullopt)->y_name, "SSC-A");
+}
+
+TEST(Px9GateSuggest, SearchPassesOverTimeAndTechnicalChannels) {
+  // The third channel would give the cleanest pair; as Time or an event-length
+  // channel it is no axis of a gate, so CD8 is kept.
+  std::vector<std::uint8_t> pos;
+  PreprocessedSample time = search_sample(20, {0, 20, 1, 4}, pos, {"CD3", "SSC-A", "TIME", "CD8"});
+  EXPECT_EQ(suggest_population_gate(time, "p", "P", {"CD3"}, pos, std::nullopt, std::nullopt)->y_name, "CD8");
+  PreprocessedSample length = search_sample(20, {0, 20, 1, 4}, pos, {"CD3", "SSC-A", "Event_length", "CD8"});
+  length.channels[2].kind = IdentityKind::Technical;
+  EXPECT_EQ(suggest_population_gate(length, "p", "P", {"CD3"}, pos, std::nullopt, std::nullopt)->y_name, "CD8");
+  // The same sample with a marker there picks it: the third channel is cleaner.
+  const PreprocessedSample marker = search_sample(20, {0, 20, 1, 4}, pos, {"CD3", "SSC-A", "CD4", "CD8"});
+  EXPECT_EQ(suggest_population_gate(marker, "p", "P", {"CD3"}, pos, std::nullopt, std::nullopt)->y_name, "CD4");
 }
 
 TEST(Px9GateSuggest, ReplacingGateIsRefittedOnAllCells) {

@@ -215,6 +215,14 @@ TEST(LocalChat, OllamaTurnBodyAndFailures) {
     server.queue({c.status, {}, {c.body}});
     EXPECT_EQ(test::call_error("ai_chat", Json{{"request", chat_request()}}), c.error) << c.status;
   }
+
+  // Ollama was reached: a reply over the limit is no connection failure.
+  ScopedEnv limit("QUARIVENT_HTTP_MAX_REPLY_BYTES", "1000");
+  server.queue({200, {}, {tags}});
+  server.queue({200, {}, {R"({"choices":[{"message":{"content":")" + std::string(5000, 'x') + R"("}}]})"}});
+  EXPECT_EQ(test::call_error("ai_chat", Json{{"request", chat_request()}}),
+            "Ollama answered, but its reply could not be received: the reply is larger than the limit of 1000 bytes, "
+            "set by QUARIVENT_HTTP_MAX_REPLY_BYTES.");
 }
 
 TEST(LocalChat, ConfigurationChecksInOrder) {

@@ -206,6 +206,9 @@ TEST(ClusterIntoPopulations, AnswersThroughInvokeOnARealFile) {
     Json request;
     const char* error;
   } cases[] = {
+      // The job's own refusal keeps its text (a task failure alone is wrapped).
+      {Json::array({m, {2}, "kmeans", 1, nullptr, nullptr}),
+       "Clustering error: clustering into 1 group is not a clustering; ask for at least 2"},
       {Json::array({m, {2}, "KMeans", 3, nullptr, nullptr}),
        "'KMeans' is not a clustering algorithm this supports. Use kmeans or gmm."},
       {Json::array({m, {2}, "kmeans", 3}),

@@ -224,9 +224,15 @@ TEST_F(ModelDownloads, RefusalsBeforeTheDownloadSendNothing) {
 TEST_F(ModelDownloads, SizeAndFormatGuardTheFileWhateverTheDigest) {
   std::string gguf = test::GgufWriter().str("general.architecture", "llama").header();
   gguf += body_.substr(0, 600'000 - gguf.size());
-  const std::string integrity =
-      "The downloaded file failed its integrity check (SHA-256) and was discarded. Try again; if it keeps failing, "
-      "the download is being altered in transit, e.g. by a proxy.";
+  // No digest was computed for these, so none names the SHA-256 check.
+  const std::string not_gguf =
+      "The downloaded file is not a GGUF model and was discarded. Try again; if it keeps failing, the server is "
+      "sending something else in its place, e.g. a proxy's error page.";
+  auto oversized = [](std::uint64_t limit) {
+    return "The download ran past the model's expected size of " + std::to_string(limit) +
+           " bytes and was discarded. The file on the server has probably changed since this version of the "
+           "application listed it.";
+  };
   auto reply = [](const std::string& bytes, std::optional<std::uint64_t> length, std::uint64_t repeat = 1) {
     ScriptedReply r;
     r.pieces = split(bytes, 100'000);
@@ -245,11 +251,12 @@ TEST_F(ModelDownloads, SizeAndFormatGuardTheFileWhateverTheDigest) {
       {"unverified GGUF of the right size", reply(gguf, std::nullopt), "", gguf.size(), ""},
       {"unverified and cut short", reply(gguf.substr(0, 400'000), std::nullopt), "", gguf.size(),
        "The download ended early (400000 of 600000 bytes). Try again."},
-      {"unverified and not GGUF", reply(body_.substr(0, 600'000), std::nullopt), "", 600'000, integrity},
+      {"unverified and not GGUF", reply(body_.substr(0, 600'000), std::nullopt), "", 600'000, not_gguf},
       // A body without a length that never ends: stopped at the model's size.
-      {"endless body, unverified", reply(gguf, std::nullopt, 20), "", gguf.size(), integrity},
-      {"endless body, pinned", reply(body_, std::nullopt, 20), digest_, body_.size(), integrity},
-      {"announced beyond the model's size", reply(body_, body_.size()), digest_, body_.size() - 1, integrity},
+      {"endless body, unverified", reply(gguf, std::nullopt, 20), "", gguf.size(), oversized(gguf.size())},
+      {"endless body, pinned", reply(body_, std::nullopt, 20), digest_, body_.size(), oversized(body_.size())},
+      {"announced beyond the model's size", reply(body_, body_.size()), digest_, body_.size() - 1,
+       oversized(body_.size() - 1)},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);

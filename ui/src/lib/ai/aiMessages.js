@@ -51,6 +51,8 @@ export const aiMessagePatterns = [
   { pattern: "Could not save the model in {dir} ({error}). Check that the disk has enough free space, then try again.", keys: ["aiSettings.backend.download.write"] },
   { pattern: "The downloaded file failed its integrity check (SHA-256) and was discarded. Try again; if it keeps failing, the download is being altered in transit, e.g. by a proxy.", keys: ["aiSettings.backend.download.corrupt"] },
   { pattern: "The download ended early ({received} of {expected} bytes). Try again.", keys: ["aiSettings.backend.download.incomplete"] },
+  { pattern: "The download ran past the model's expected size of {expected} bytes and was discarded. The file on the server has probably changed since this version of the application listed it.", keys: ["aiSettings.backend.download.oversized"] },
+  { pattern: "The downloaded file is not a GGUF model and was discarded. Try again; if it keeps failing, the server is sending something else in its place, e.g. a proxy's error page.", keys: ["aiSettings.backend.download.notModel"] },
   { pattern: "Download progress could not be reported ({error}).", keys: ["aiSettings.backend.download.progress"] },
   { pattern: "The engine build \"{variant}\" is not one this application can install.", keys: ["aiSettings.backend.engineUnknown"] },
   { pattern: "The engine build \"{variant}\" has no pinned SHA-256 digest in this version of the application, so the download could not be verified and will not be installed. The installed engine was left unchanged.", keys: ["aiSettings.backend.engineUnpinned"] },

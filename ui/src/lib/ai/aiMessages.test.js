@@ -29,6 +29,14 @@ describe('localizing back-end AI messages', () => {
     ],
     ['The download ended early (10 of 200 bytes). Try again.', 'Der Download endete vorzeitig (10 von 200 Bytes). Versuchen Sie es erneut.'],
     [
+      "The download ran past the model's expected size of 600000 bytes and was discarded. The file on the server has probably changed since this version of the application listed it.",
+      'Der Download überschritt die erwartete Größe des Modells von 600000 Bytes und wurde verworfen. Die Datei auf dem Server hat sich wahrscheinlich geändert, seit diese Version der Anwendung sie aufgenommen hat.'
+    ],
+    [
+      "The downloaded file is not a GGUF model and was discarded. Try again; if it keeps failing, the server is sending something else in its place, e.g. a proxy's error page.",
+      'Die heruntergeladene Datei ist kein GGUF-Modell und wurde verworfen. Versuchen Sie es erneut; schlägt es weiter fehl, sendet der Server an ihrer Stelle etwas anderes, etwa die Fehlerseite eines Proxys.'
+    ],
+    [
       'The engine build "linux-vulkan" has no pinned SHA-256 digest in this version of the application, so the download could not be verified and will not be installed. The installed engine was left unchanged.',
       'Für die Engine-Version „linux-vulkan“ ist in dieser Version der Anwendung kein SHA-256-Prüfwert hinterlegt. Der Download ließ sich daher nicht prüfen und wird nicht installiert. Die installierte Engine blieb unverändert.'
     ],

@@ -111,6 +111,8 @@ export default {
         "write": "Model nelze uložit do {dir} ({error}). Zkontrolujte, zda je na disku dost volného místa, a zkuste to znovu.",
         "corrupt": "Stažený soubor neprošel kontrolou integrity (SHA-256) a byl zahozen. Zkuste to znovu; pokud to stále selhává, stahovaná data se po cestě mění, např. proxy serverem.",
         "incomplete": "Stahování skončilo předčasně ({received} z {expected} bajtů). Zkuste to znovu.",
+        "oversized": "Stahování překročilo očekávanou velikost modelu ({expected} bajtů) a bylo zahozeno. Soubor na serveru se pravděpodobně změnil od doby, kdy jej tato verze aplikace zařadila.",
+        "notModel": "Stažený soubor není model GGUF a byl zahozen. Zkuste to znovu; pokud to stále selhává, server místo něj posílá něco jiného, např. chybovou stránku proxy serveru.",
         "progress": "Průběh stahování nelze hlásit ({error})."
       },
       "engineUnknown": "Sestavení enginu „{variant}“ není takové, které tato aplikace umí nainstalovat.",

@@ -111,6 +111,8 @@ export default {
         "write": "Modellen kunne ikke gemmes i {dir} ({error}). Kontrollér, at disken har nok ledig plads, og prøv igen.",
         "corrupt": "Den hentede fil bestod ikke integritetskontrollen (SHA-256) og blev kasseret. Prøv igen; hvis det bliver ved med at fejle, ændres hentningen undervejs, f.eks. af en proxy.",
         "incomplete": "Hentningen sluttede for tidligt ({received} af {expected} byte). Prøv igen.",
+        "oversized": "Hentningen oversteg modellens forventede størrelse på {expected} byte og blev kasseret. Filen på serveren er sandsynligvis ændret, siden denne version af programmet optog den.",
+        "notModel": "Den hentede fil er ikke en GGUF-model og blev kasseret. Prøv igen; hvis det bliver ved med at fejle, sender serveren noget andet i stedet, f.eks. en fejlside fra en proxy.",
         "progress": "Hentningens fremskridt kunne ikke rapporteres ({error})."
       },
       "engineUnknown": "Motorbygget »{variant}« er ikke et, som programmet kan installere.",

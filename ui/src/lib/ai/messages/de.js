@@ -111,6 +111,8 @@ export default {
         "write": "Das Modell konnte nicht in {dir} gespeichert werden ({error}). Prüfen Sie, ob genug freier Speicherplatz vorhanden ist, und versuchen Sie es erneut.",
         "corrupt": "Die heruntergeladene Datei hat die Integritätsprüfung (SHA-256) nicht bestanden und wurde verworfen. Versuchen Sie es erneut; schlägt es weiter fehl, wird der Download unterwegs verändert, etwa durch einen Proxy.",
         "incomplete": "Der Download endete vorzeitig ({received} von {expected} Bytes). Versuchen Sie es erneut.",
+        "oversized": "Der Download überschritt die erwartete Größe des Modells von {expected} Bytes und wurde verworfen. Die Datei auf dem Server hat sich wahrscheinlich geändert, seit diese Version der Anwendung sie aufgenommen hat.",
+        "notModel": "Die heruntergeladene Datei ist kein GGUF-Modell und wurde verworfen. Versuchen Sie es erneut; schlägt es weiter fehl, sendet der Server an ihrer Stelle etwas anderes, etwa die Fehlerseite eines Proxys.",
         "progress": "Der Download-Fortschritt konnte nicht gemeldet werden ({error})."
       },
       "engineUnknown": "Die Engine-Version „{variant}“ kann diese Anwendung nicht installieren.",

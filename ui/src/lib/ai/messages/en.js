@@ -111,6 +111,8 @@ export default {
         "write": "Could not save the model in {dir} ({error}). Check that the disk has enough free space, then try again.",
         "corrupt": "The downloaded file failed its integrity check (SHA-256) and was discarded. Try again; if it keeps failing, the download is being altered in transit, e.g. by a proxy.",
         "incomplete": "The download ended early ({received} of {expected} bytes). Try again.",
+        "oversized": "The download ran past the model's expected size of {expected} bytes and was discarded. The file on the server has probably changed since this version of the application listed it.",
+        "notModel": "The downloaded file is not a GGUF model and was discarded. Try again; if it keeps failing, the server is sending something else in its place, e.g. a proxy's error page.",
         "progress": "Download progress could not be reported ({error})."
       },
       "engineUnknown": "The engine build \"{variant}\" is not one this application can install.",

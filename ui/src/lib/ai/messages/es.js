@@ -111,6 +111,8 @@ export default {
         write: 'No se pudo guardar el modelo en {dir} ({error}). Compruebe que el disco tiene espacio libre suficiente y vuelva a intentarlo.',
         corrupt: 'El archivo descargado no superó la comprobación de integridad (SHA-256) y se ha descartado. Vuelva a intentarlo; si sigue fallando, la descarga se está alterando por el camino, p. ej. por un proxy.',
         incomplete: 'La descarga terminó antes de tiempo ({received} de {expected} bytes). Vuelva a intentarlo.',
+        oversized: 'La descarga superó el tamaño esperado del modelo ({expected} bytes) y se descartó. Es probable que el archivo del servidor haya cambiado desde que esta versión de la aplicación lo incluyó.',
+        notModel: 'El archivo descargado no es un modelo GGUF y se descartó. Vuelva a intentarlo; si sigue fallando, el servidor está enviando otra cosa en su lugar, por ejemplo la página de error de un proxy.',
         progress: 'No se pudo informar del progreso de la descarga ({error}).'
       },
       engineUnknown: 'La compilación del motor «{variant}» no es una que esta aplicación pueda instalar.',

@@ -111,6 +111,8 @@ export default {
         write: 'Impossible d’enregistrer le modèle dans {dir} ({error}). Vérifiez que le disque a assez d’espace libre, puis réessayez.',
         corrupt: 'Le fichier téléchargé a échoué au contrôle d’intégrité (SHA-256) et a été supprimé. Réessayez ; si l’échec persiste, le téléchargement est altéré en chemin, p. ex. par un proxy.',
         incomplete: 'Le téléchargement s’est arrêté trop tôt ({received} octets sur {expected}). Réessayez.',
+        oversized: 'Le téléchargement a dépassé la taille attendue du modèle ({expected} octets) et a été supprimé. Le fichier sur le serveur a probablement changé depuis que cette version de l’application l’a répertorié.',
+        notModel: 'Le fichier téléchargé n’est pas un modèle GGUF et a été supprimé. Réessayez ; si l’échec persiste, le serveur envoie autre chose à sa place, par exemple la page d’erreur d’un proxy.',
         progress: 'La progression du téléchargement n’a pas pu être signalée ({error}).'
       },
       engineUnknown: 'La version du moteur « {variant} » n’est pas de celles que cette application peut installer.',

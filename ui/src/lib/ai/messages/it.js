@@ -111,6 +111,8 @@ export default {
         write: 'Impossibile salvare il modello in {dir} ({error}). Controlla che il disco abbia spazio libero sufficiente, poi riprova.',
         corrupt: 'Il file scaricato non ha superato il controllo di integrità (SHA-256) ed è stato scartato. Riprova; se continua a fallire, il download viene alterato lungo il percorso, ad es. da un proxy.',
         incomplete: 'Il download si è interrotto prima del previsto ({received} di {expected} byte). Riprova.',
+        oversized: 'Il download ha superato la dimensione prevista del modello ({expected} byte) ed è stato scartato. Probabilmente il file sul server è cambiato da quando questa versione dell’applicazione lo ha elencato.',
+        notModel: 'Il file scaricato non è un modello GGUF ed è stato scartato. Riprova; se continua a non riuscire, il server sta inviando qualcos’altro al suo posto, ad esempio la pagina di errore di un proxy.',
         progress: 'Impossibile segnalare l’avanzamento del download ({error}).'
       },
       engineUnknown: 'La build del motore “{variant}” non è tra quelle che questa applicazione può installare.',

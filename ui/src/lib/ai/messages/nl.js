@@ -111,6 +111,8 @@ export default {
         "write": "Kon het model niet opslaan in {dir} ({error}). Controleer of de schijf genoeg vrije ruimte heeft en probeer het opnieuw.",
         "corrupt": "Het gedownloade bestand kwam niet door de integriteitscontrole (SHA-256) en is verwijderd. Probeer het opnieuw; blijft het mislukken, dan wordt de download onderweg gewijzigd, bijvoorbeeld door een proxy.",
         "incomplete": "De download stopte te vroeg ({received} van {expected} bytes). Probeer het opnieuw.",
+        "oversized": "De download werd groter dan de verwachte grootte van het model ({expected} bytes) en is verwijderd. Het bestand op de server is waarschijnlijk gewijzigd sinds deze versie van de toepassing het opnam.",
+        "notModel": "Het gedownloade bestand is geen GGUF-model en is verwijderd. Probeer het opnieuw; blijft het mislukken, dan stuurt de server iets anders in de plaats, bijvoorbeeld een foutpagina van een proxy.",
         "progress": "De voortgang van de download kon niet worden gemeld ({error})."
       },
       "engineUnknown": "De enginebuild \"{variant}\" kan door deze toepassing niet worden geïnstalleerd.",

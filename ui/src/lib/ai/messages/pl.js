@@ -149,6 +149,8 @@ export default {
         write: 'Nie udało się zapisać modelu w {dir} ({error}). Sprawdź, czy na dysku jest dość wolnego miejsca, i spróbuj ponownie.',
         corrupt: 'Pobrany plik nie przeszedł kontroli integralności (SHA-256) i został odrzucony. Spróbuj ponownie; jeśli błąd się powtarza, pobieranie jest zmieniane po drodze, np. przez proxy.',
         incomplete: 'Pobieranie zakończyło się przedwcześnie (bajty: {received} z {expected}). Spróbuj ponownie.',
+        oversized: 'Pobieranie przekroczyło oczekiwany rozmiar modelu (bajty: {expected}) i zostało odrzucone. Plik na serwerze prawdopodobnie zmienił się, odkąd ta wersja aplikacji go uwzględniła.',
+        notModel: 'Pobrany plik nie jest modelem GGUF i został odrzucony. Spróbuj ponownie; jeśli nadal się nie udaje, serwer wysyła zamiast niego coś innego, np. stronę błędu serwera proxy.',
         progress: 'Nie udało się zgłosić postępu pobierania ({error}).'
       },
       engineUnknown: 'Kompilacja silnika „{variant}” nie należy do tych, które ta aplikacja może zainstalować.',

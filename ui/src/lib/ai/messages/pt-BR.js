@@ -111,6 +111,8 @@ export default {
         "write": "Não foi possível salvar o modelo em {dir} ({error}). Verifique se o disco tem espaço livre suficiente e tente de novo.",
         "corrupt": "O arquivo baixado não passou na verificação de integridade (SHA-256) e foi descartado. Tente de novo; se continuar falhando, o download está sendo alterado no caminho, por exemplo por um proxy.",
         "incomplete": "O download terminou antes da hora ({received} de {expected} bytes). Tente de novo.",
+        "oversized": "O download ultrapassou o tamanho esperado do modelo ({expected} bytes) e foi descartado. O arquivo no servidor provavelmente mudou desde que esta versão do aplicativo o listou.",
+        "notModel": "O arquivo baixado não é um modelo GGUF e foi descartado. Tente de novo; se continuar falhando, o servidor está enviando outra coisa no lugar, por exemplo a página de erro de um proxy.",
         "progress": "Não foi possível informar o progresso do download ({error})."
       },
       "engineUnknown": "A versão do motor \"{variant}\" não é uma que este aplicativo possa instalar.",

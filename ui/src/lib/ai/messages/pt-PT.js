@@ -111,6 +111,8 @@ export default {
         "write": "Não foi possível guardar o modelo em {dir} ({error}). Verifique se o disco tem espaço livre suficiente e tente novamente.",
         "corrupt": "O ficheiro transferido falhou a verificação de integridade (SHA-256) e foi descartado. Tente novamente; se continuar a falhar, a transferência está a ser alterada pelo caminho, por exemplo por um proxy.",
         "incomplete": "A transferência terminou antes do tempo ({received} de {expected} bytes). Tente novamente.",
+        "oversized": "A transferência ultrapassou o tamanho esperado do modelo ({expected} bytes) e foi descartada. O ficheiro no servidor provavelmente mudou desde que esta versão da aplicação o listou.",
+        "notModel": "O ficheiro transferido não é um modelo GGUF e foi descartado. Tente novamente; se continuar a falhar, o servidor está a enviar outra coisa no seu lugar, por exemplo a página de erro de um proxy.",
         "progress": "Não foi possível comunicar o progresso da transferência ({error})."
       },
       "engineUnknown": "A versão do motor \"{variant}\" não é uma que esta aplicação possa instalar.",

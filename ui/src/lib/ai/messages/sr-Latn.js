@@ -111,6 +111,8 @@ export default {
         "write": "Model nije mogao da se sačuva u {dir} ({error}). Proverite da li na disku ima dovoljno slobodnog prostora, pa pokušajte ponovo.",
         "corrupt": "Preuzeta datoteka nije prošla proveru integriteta (SHA-256) i odbačena je. Pokušajte ponovo; ako i dalje ne uspeva, preuzimanje se menja usput, npr. proksijem.",
         "incomplete": "Preuzimanje se završilo prerano ({received} od {expected} bajtova). Pokušajte ponovo.",
+        "oversized": "Preuzimanje je premašilo očekivanu veličinu modela ({expected} bajtova) i odbačeno je. Datoteka na serveru se verovatno promenila otkad ju je ova verzija aplikacije navela.",
+        "notModel": "Preuzeta datoteka nije GGUF model i odbačena je. Pokušajte ponovo; ako i dalje ne uspeva, server umesto nje šalje nešto drugo, npr. stranicu greške proksija.",
         "progress": "Napredak preuzimanja nije mogao da se prijavi ({error})."
       },
       "engineUnknown": "Izdanje motora „{variant}“ nije ono koje ova aplikacija može da instalira.",

@@ -111,6 +111,8 @@ export default {
         "write": "Det gick inte att spara modellen i {dir} ({error}). Kontrollera att disken har tillräckligt med ledigt utrymme och försök igen.",
         "corrupt": "Den hämtade filen klarade inte integritetskontrollen (SHA-256) och kasserades. Försök igen; om det fortsätter att misslyckas ändras hämtningen på vägen, t.ex. av en proxy.",
         "incomplete": "Hämtningen avbröts i förtid ({received} av {expected} byte). Försök igen.",
+        "oversized": "Hämtningen överskred modellens förväntade storlek på {expected} byte och kasserades. Filen på servern har troligen ändrats sedan den här versionen av programmet tog upp den.",
+        "notModel": "Den hämtade filen är ingen GGUF-modell och kasserades. Försök igen; om det fortsätter att misslyckas skickar servern något annat i dess ställe, t.ex. en felsida från en proxy.",
         "progress": "Hämtningsförloppet kunde inte rapporteras ({error})."
       },
       "engineUnknown": "Motorversionen ”{variant}” är inte en som programmet kan installera.",
