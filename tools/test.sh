@@ -34,7 +34,9 @@ logs="$here/build/test-logs"
 mkdir -p "$logs"
 # The normal lane writes its build's exit status here for the page lane.
 built="$logs/normal-build.status"
-rm -f "$built"
+# The page lane leaves this when it ends, passed or not, for the checked lane.
+page_ended="$logs/page.ended"
+rm -f "$built" "$page_ended"
 
 normal() {
   local rc=0
@@ -49,12 +51,28 @@ normal() {
 # their pace; in the idle class, not merely at a high nice value, because the
 # program's own background work (embeddings, model runs, which the journeys
 # wait on) runs there too, and any nice value would starve it.
-checked() {
-  if command -v chrt >/dev/null 2>&1; then
-    chrt --idle 0 cmake --build build-asan
-  else
+# Once the journeys have ended, the rest of the build runs at normal priority:
+# on a machine kept busy by other work, the idle class gets no processor time
+# at all, and the lane would never end.
+checked_build() {
+  if ! command -v chrt >/dev/null 2>&1; then
     nice -n 19 cmake --build build-asan
+    return
   fi
+  chrt --idle 0 ninja -C build-asan &
+  local b=$!
+  until [ -f "$page_ended" ] || ! kill -0 "$b" 2>/dev/null; do sleep 2; done
+  if kill -0 "$b" 2>/dev/null; then
+    # ninja stops its compilers and removes their partial outputs
+    kill -TERM "$b" 2>/dev/null || true
+    wait "$b" || true
+    cmake --build build-asan
+  else
+    wait "$b"
+  fi
+}
+checked() {
+  checked_build
   # Whole-model runs take minutes under the sanitizers; the normal build
   # runs them (tests/long_model_runs.txt lists them).
   local long
@@ -69,6 +87,7 @@ checked() {
   return "$rc"
 }
 page() {
+  trap 'touch "$page_ended"' EXIT
   # The page's checks share ui/.svelte-kit with the normal build's page
   # build, and the journeys need the program: both wait for that build.
   until [ -f "$built" ]; do sleep 2; done
