@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, fileItem, openFiles, run, screenshots, sharedData } from './harness.mjs';
+import { choosePaths, fileItem, openFiles, run, screenshots, sharedData, plotSettled } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const saeys = join(fcsDir, 'instruments', 'Saeys_11.fcs');
@@ -21,16 +21,7 @@ const work = mkdtempSync(join(tmpdir(), 'quarivent-file-switch-'));
 
 const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
 const view = `${panel} [data-testid="plot-view"]`;
-
-const settled = (page) =>
-  page.waitForFunction(
-    (sel) => {
-      const v = document.querySelector(sel);
-      return v?.dataset.loading === 'false' && (window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply() || document.querySelector(`${sel} [data-testid="plot-error"]`));
-    },
-    view,
-    { timeout: 60000 }
-  );
+const settled = (page) => plotSettled(page);
 const axisText = (page) =>
   page.evaluate((sel) => ['x-param', 'y-param'].map((k) => document.querySelector(`${sel} [data-testid="${k}"]`)?.selectedOptions[0]?.textContent?.trim() ?? ''), panel);
 const activePath = (page) => page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.files.activeFile?.path ?? null);

@@ -210,6 +210,17 @@ export async function run(label, body, { server: serverOptions = {}, browser: br
   runner.finish();
 }
 
+/** Waits until a plot panel has drawn its newest reply, or shown its error. */
+export const plotSettled = (page, panelIndex = 0, { timeout = 60000 } = {}) =>
+  page.waitForFunction(
+    (i) => {
+      const v = document.querySelector(`[data-testid="plot-panel"][data-panel-index="${i}"] [data-testid="plot-view"]`);
+      return v?.dataset.loading === 'false' && (window.__QUARIVENT_PLOTS__?.panels?.[i]?.reply() || v.querySelector('[data-testid="plot-error"]'));
+    },
+    panelIndex,
+    { timeout }
+  );
+
 /** The file list's entry of a file. */
 export const fileItem = (path) => `[data-testid="file-item"][data-path="${path.replace(/"/g, '\\"')}"]`;
 

@@ -9,7 +9,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, openFiles, openPage, run, screenshots, sharedData, startServer } from './harness.mjs';
+import { choosePaths, openFiles, openPage, run, screenshots, sharedData, startServer, plotSettled } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const fileA = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
@@ -19,16 +19,7 @@ const work = mkdtempSync(join(tmpdir(), 'quarivent-label-views-'));
 
 const panel = '[data-testid="plot-panel"][data-panel-index="0"]';
 const view = `${panel} [data-testid="plot-view"]`;
-
-const settled = (page) =>
-  page.waitForFunction(
-    (sel) => {
-      const v = document.querySelector(sel);
-      return v?.dataset.loading === 'false' && (window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply() || document.querySelector(`${sel} [data-testid="plot-error"]`));
-    },
-    view,
-    { timeout: 60000 }
-  );
+const settled = (page) => plotSettled(page);
 const activate = (page, path) =>
   page.evaluate((p) => {
     const s = window.__QUARIVENT_PAGE_STORES__.files;

@@ -24,18 +24,29 @@ std::vector<std::string> split_tab(const std::string& line) {
   return out;
 }
 
-TEST(RealFcsFiles, EveryFileAReaderReadsOpensWithTheManifestCounts) {
-  QV_REQUIRE_SHARED_DATA(data);
+// The manifest's rows of the files that some reader reads, its header left out.
+std::vector<std::vector<std::string>> readable_manifest_rows(const fs::path& data) {
   std::ifstream m(data / "fcs" / "manifest.tsv");
   std::string line;
   std::getline(m, line);
-  int opened = 0;
+  std::vector<std::vector<std::string>> rows;
   while (std::getline(m, line)) {
     auto f = split_tab(line);
-    ASSERT_GE(f.size(), 10u) << line;
+    EXPECT_GE(f.size(), 10u) << line;
+    if (f.size() < 10) continue;
     const std::string& name = f[0];
     const bool read_by_someone = f[9].find("ok") != std::string::npos || f[9].find("opt:") != std::string::npos;
     if (!read_by_someone || name.find("invalid-") != std::string::npos || name.rfind("not-fcs/", 0) == 0) continue;
+    rows.push_back(std::move(f));
+  }
+  return rows;
+}
+
+TEST(RealFcsFiles, EveryFileAReaderReadsOpensWithTheManifestCounts) {
+  QV_REQUIRE_SHARED_DATA(data);
+  int opened = 0;
+  for (const auto& f : readable_manifest_rows(data)) {
+    const std::string& name = f[0];
     SCOPED_TRACE(name);
     try {
       auto file = read_fcs_file((data / "fcs" / name).string());
@@ -65,16 +76,9 @@ std::uint64_t manifest_data_sets(const std::vector<std::string>& f) {
 
 TEST(RealFcsFiles, FilesOfSeveralDataSetsSayHowManyTheyHold) {
   QV_REQUIRE_SHARED_DATA(data);
-  std::ifstream m(data / "fcs" / "manifest.tsv");
-  std::string line;
-  std::getline(m, line);
   int several = 0;
-  while (std::getline(m, line)) {
-    auto f = split_tab(line);
-    ASSERT_GE(f.size(), 10u) << line;
+  for (const auto& f : readable_manifest_rows(data)) {
     const std::string& name = f[0];
-    const bool read_by_someone = f[9].find("ok") != std::string::npos || f[9].find("opt:") != std::string::npos;
-    if (!read_by_someone || name.find("invalid-") != std::string::npos || name.rfind("not-fcs/", 0) == 0) continue;
     SCOPED_TRACE(name);
     const std::uint64_t expected = manifest_data_sets(f);
     FcsFile file;
