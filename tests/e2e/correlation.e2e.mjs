@@ -101,7 +101,8 @@ await run('correlation', async ({ page, step, server }) => {
     await page.click('[data-menu="view"]');
     await page.click('[data-item="parameter-correlations"]');
     await page.waitForSelector('[data-testid="correlation-table"]', { timeout: 60000 });
-    await page.waitForTimeout(500);
+    // the panel stays loading until the file's suggested scales came back and the
+    // table asked with them answered, so the first table is the one with its scales
     const args = await settled(1);
     assert.equal(args.path, cytek);
     assert.equal(args.method, 'spearman');
