@@ -130,7 +130,7 @@ await run('plots', async ({ page, errors, step }) => {
       const before = await gateCount();
       const corners = [];
       for (const [fx, fy] of [[0.1, 0.1], [0.5, 0.15], [0.45, 0.6], [0.15, 0.5]]) corners.push(await at(i, fx, fy));
-      await drawPolygon(page, corners, { pause: 400 });
+      await drawPolygon(page, corners);
       await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
       const [id] = await newGates(before);
       const c = await countsOf(i, id);
