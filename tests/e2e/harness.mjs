@@ -270,8 +270,8 @@ export async function drawPolygon(page, vertices) {
 }
 
 /**
- * Waits until the page has come to rest: no animation or transition with an
- * end is running and the boxes of the elements matching `selector` were the
+ * Waits until the page has come to rest: its fonts are loaded, no animation
+ * or transition with an end is running and the boxes of the elements matching `selector` were the
  * same on two frames running (a panel sized from a measurement settles a
  * frame or two after it opens).
  */
@@ -286,6 +286,7 @@ export async function layoutSettled(page, selector = '[data-testid]', { timeout 
         }));
       const moving = () => document.getAnimations().some((a) => a.playState === 'running' && a.effect?.getComputedTiming().endTime !== Infinity);
       const start = performance.now();
+      await document.fonts.ready;
       let last = boxes();
       for (;;) {
         await frame();
