@@ -181,6 +181,9 @@ await run('ai-gating', async ({ page, step, browser, server }) => {
       await p.click('[data-testid="px9-create"]');
       const cancel = p.getByRole('button', { name: 'Cancel', exact: true });
       await cancel.click({ timeout: 10000 });
+      await cancel.waitFor({ state: 'detached' });
+      // Nothing is left to wait for once the question is gone: a pause gives a gate
+      // wrongly made after Cancel the time to show before "none" is checked.
       await p.waitForTimeout(500);
       assert.equal(await count(), 0, 'declining creates nothing');
       await p.click('[data-testid="px9-create"]');

@@ -108,6 +108,18 @@ await run('autogate', async ({ page, step }) => {
     await page.fill('[data-testid="umap-max-events"]', '5000');
     assert.match(await page.textContent('[data-testid="umap-subsample-note"]'), /^5,000 of 66,165 events will be embedded\./);
     const stagesSeen = new Set();
+    // Every stage the dialog shows is noted by the page itself: a stage that comes
+    // and goes between two looks from here is seen all the same.
+    await page.evaluate(() => {
+      window.__umapStages = [];
+      const note = () => {
+        const s = document.querySelector('[data-testid="umap-stage"]')?.textContent?.trim();
+        if (s && window.__umapStages.at(-1) !== s) window.__umapStages.push(s);
+      };
+      window.__umapObserver?.disconnect();
+      window.__umapObserver = new MutationObserver(note);
+      window.__umapObserver.observe(document.body, { childList: true, subtree: true, characterData: true });
+    });
     await page.click('[data-testid="umap-compute"]');
     let shotTaken = false;
     // Bounded by time, not by polls: the embedding runs as background work,
@@ -118,7 +130,6 @@ await run('autogate', async ({ page, step }) => {
       const s = await page.locator('[data-testid="umap-stage"]').textContent().catch(() => null);
       if (s) {
         const m = /^(.*) (\d+)%$/.exec(s.trim());
-        if (m) stagesSeen.add(m[1]);
         if (!shotTaken && m && m[1] === 'Laying out the embedding') {
           await shot(page, 'umap-progress');
           shotTaken = true;
@@ -127,6 +138,10 @@ await run('autogate', async ({ page, step }) => {
       await page.waitForTimeout(50);
     }
     assert.equal(await page.locator('[data-testid="umap-dialog"]').count(), 0, 'the dialog closed');
+    for (const s of await page.evaluate(() => (window.__umapObserver.disconnect(), window.__umapStages))) {
+      const m = /^(.*) (\d+)%$/.exec(s);
+      if (m) stagesSeen.add(m[1]);
+    }
     assert.ok(stagesSeen.has('Laying out the embedding'), `stages seen: ${[...stagesSeen].join(', ')}`);
     assert.ok(stagesSeen.size >= 2, `stages seen: ${[...stagesSeen].join(', ')}`);
     await page.waitForFunction(

@@ -10,7 +10,7 @@
 // its own server. Screenshots go to build/e2e-screenshots/.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { drawPolygon, fileItem, gateCounts, openFiles, run, screenshots, sharedData, startFakeProvider } from './harness.mjs';
+import { drawPolygon, fileItem, gateCounts, openFiles, plotShows, run, screenshots, sharedData, startFakeProvider } from './harness.mjs';
 
 const data2 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data2.fcs');
 const accuri = join(sharedData('fcs/instruments'), 'Accuri - C6.fcs');
@@ -53,12 +53,8 @@ await run('copilot', async ({ page, step }) => {
       await page.selectOption(`${panel} [data-testid="x-param"]`, String(x));
       await page.selectOption(`${panel} [data-testid="y-param"]`, String(y));
       if (population) await page.selectOption(`${panel} [data-testid="population"]`, { label: population });
-      await page.waitForFunction(([xn, yn]) => {
-        const r = window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply();
-        return r && r.x_name === xn && r.y_name === yn;
-      }, [names[x], names[y]]);
+      await plotShows(page, names[x], names[y]);
       await canvas.scrollIntoViewIfNeeded();
-      await page.waitForTimeout(800);
     };
     // Points a fraction of the way across the plot's data range.
     const at = async (fx, fy) => {

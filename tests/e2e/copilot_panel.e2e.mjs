@@ -138,6 +138,10 @@ await run('copilot-panel', async ({ page, context, step }) => {
     if (await page.isVisible('[data-testid="copilot-error"]')) throw new Error(`the turn failed: ${await page.textContent('[data-testid="copilot-error"]')}`);
     await shot(page, 'first-reply');
     await page.waitForSelector(`${msg} [data-testid="proposed-steps"]`, { timeout: 5000 });
+    // the reply, its cards and its steps land together; the turn is over once the typing line goes
+    await page.waitForSelector('[data-testid="copilot-typing"]', { state: 'detached' });
+    // Nothing is waited for beyond that: what follows checks that showing the reply
+    // called and changed nothing else, and the pause gives a stray effect room to show.
     await page.waitForTimeout(500);
     assert.equal(await page.locator('[data-testid="step"]').count(), 11);
     assert.ok((await page.locator('[data-testid="tool-card"]').count()) >= 12);
@@ -160,8 +164,13 @@ await run('copilot-panel', async ({ page, context, step }) => {
 
   await step('the link opens outside and leaves the page in place', async () => {
     const url = page.url();
-    await page.locator(`${msg} [data-testid="reply-markdown"] a`).first().click();
-    await page.waitForTimeout(500);
+    const link = page.locator(`${msg} [data-testid="reply-markdown"] a`).first();
+    const href = await link.getAttribute('href');
+    // the bridge opens no links itself, so the page opens a new tab: wait for that tab
+    // asking for the link, not for a pause after which nothing may yet have happened
+    const asked = context.waitForEvent('request', { predicate: (r) => r.url() === new URL(href).href, timeout: 30000 });
+    await link.click();
+    await asked;
     assert.equal(page.url(), url);
     assert.equal(await page.locator('[data-testid="copilot-panel"]').count(), 1);
     for (const p of context.pages()) if (p !== page) await p.close();

@@ -98,11 +98,25 @@ await run('correlation', async ({ page, step, server }) => {
     await page.waitForFunction((p) => window.__QUARIVENT_PAGE_STORES__?.files?.activeFile?.path === p && window.__QUARIVENT_PAGE_STORES__.files.activeFile.info, cytek, { timeout: 30000 });
     // the panel is hidden until the View menu shows it
     assert.equal(await page.locator('[data-testid="correlation-table"]').count(), 0);
+    // The file's suggested scales are held back, as a busy machine may do: the table
+    // asked without them shows, but as loading, for it is asked again once they come.
+    let release;
+    const released = new Promise((ok) => (release = ok));
+    let held = 0;
+    await page.route('**/ipc/suggest_transforms*', async (route) => {
+      held += 1;
+      await released;
+      await route.continue();
+    });
     await page.click('[data-menu="view"]');
     await page.click('[data-item="parameter-correlations"]');
     await page.waitForSelector('[data-testid="correlation-table"]', { timeout: 60000 });
-    await page.waitForTimeout(500);
+    assert.equal(held, 1, 'the panel asks for the file\'s suggested scales');
+    assert.equal(await page.getAttribute('[data-testid="correlation-matrix"]', 'data-loading'), 'true', 'the table without the suggested scales is shown as settled');
+    release();
+    // settled only once the scales came back and the table asked with them answered
     const args = await settled(1);
+    await page.unroute('**/ipc/suggest_transforms*');
     assert.equal(args.path, cytek);
     assert.equal(args.method, 'spearman');
     assert.equal(args.maxEvents, 10000);

@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { homedir, tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { choosePaths, contrastFailures, run, screenshots, sharedData } from './harness.mjs';
+import { choosePaths, contrastFailures, layoutSettled, run, screenshots, sharedData } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const compDir = join(fcsDir, 'compensation');
@@ -177,7 +177,8 @@ await run('dialogs', async ({ page, errors, step }) => {
       for (const s of surfaces) {
         await s.open();
         await page.waitForSelector(s.ready ?? s.root, { timeout: 10000 });
-        await page.waitForTimeout(150);
+        // colours are read as computed: not while a fade or the theme's transition runs
+        await layoutSettled(page, s.root);
         await shot(page, `${theme}-${s.name}`);
         const bad = await contrastFailures(page, s.root);
         if (bad.length) failed.push(`${s.name}: ${JSON.stringify(bad.slice(0, 6))}`);

@@ -149,11 +149,13 @@ await run(
     });
 
     await step('after a reload an export answers no_figure and shows nothing', async () => {
+      // The request reaches the page over its event stream, and the page listens from
+      // the moment its main view (the menu bar's parent) is made: wait for both.
+      const stream = page.waitForResponse((r) => new URL(r.url()).pathname === '/events');
       await page.reload();
+      await stream;
       await page.waitForSelector('[data-menu="file"]');
       await page.waitForFunction(() => window.__QUARIVENT_SHELL_API__ != null);
-      // The page subscribes when its main view is made; give it that moment.
-      await page.waitForTimeout(500);
       assert.deepEqual(await ask('export', { format: 'svg', width: null, height: null, dpi: null }), { outcome: 'no_figure' });
       assert.equal(await graphShown(), 0);
       assert.equal(existsSync(join(work, 'graph.svg')), false);

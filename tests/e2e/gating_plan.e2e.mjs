@@ -74,6 +74,21 @@ await run('gating-plan', async ({ page, step, server }) => {
   const msg = '[data-testid="message-assistant"]';
   const progressOf = (id) => stream.events.filter((e) => e.event === PROGRESS && e.payload?.request_id === id).map((e) => e.payload.running);
 
+  // A stream gets its events in the order they were sent, so once a marker sent
+  // now has arrived, every event sent before it (a finished turn's progress) has too.
+  let markers = 0;
+  const caughtUp = async () => {
+    const text = `caught-up ${++markers}`;
+    await page.evaluate((text) => {
+      const api = window.__QUARIVENT_SHELL_API__;
+      return api.invoke('shell_test_roundtrip', { text, count: 0, onItem: new api.Channel() });
+    }, text);
+    for (const start = Date.now(); !stream.events.some((e) => e.event === 'shell-test-event' && e.payload?.text === text); ) {
+      if (Date.now() - start > 30000) throw new Error(`the event stream did not deliver "${text}"`);
+      await new Promise((ok) => setTimeout(ok, 20));
+    }
+  };
+
   // One turn: the model answers at once; gives the plan's text, the request id,
   // the tool cards and the proposed steps of the reply.
   async function turn(text) {
@@ -104,8 +119,7 @@ await run('gating-plan', async ({ page, step, server }) => {
     const steps = await last.locator('[data-testid="step"]').evaluateAll((els) => els.map((e) => e.innerText));
     const cardSeen = await page.evaluate(() => window.__planCardSeen);
     // The progress events are sent before the reply, but on another connection: let it catch up.
-    for (let i = 0; i < 30 && progressOf(requestId).length < 2; i++) await new Promise((ok) => setTimeout(ok, 100));
-    await new Promise((ok) => setTimeout(ok, 200));
+    await caughtUp();
     return { requestId, plan, cards, steps, last, cardSeen, lines: plan.split('\n') };
   }
   const newConversation = async () => {
@@ -293,4 +307,4 @@ await run('gating-plan', async ({ page, step, server }) => {
   });
 
   await stream.close();
-}, { server: { env: { QUARIVENT_AI_ORIGIN_OVERRIDE: fake.origin } }, browser: { webgl: true }, cleanup: () => fake.stop() });
+}, { server: { env: { QUARIVENT_AI_ORIGIN_OVERRIDE: fake.origin }, args: ['--test-commands'] }, browser: { webgl: true }, cleanup: () => fake.stop() });

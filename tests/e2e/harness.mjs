@@ -269,17 +269,46 @@ export function csvFields(line) {
 
 /**
  * Draws a polygon with the polygon tool: a click on each vertex (page
- * coordinates, waiting `pause` ms between clicks) and a double click on the
- * last one.
+ * coordinates) and a double click on the last one. Each click resolves once
+ * the page has handled it, and the vertices lie further apart than a double
+ * click's reach, so no pause is needed between them.
  */
-export async function drawPolygon(page, vertices, { pause = 300 } = {}) {
+export async function drawPolygon(page, vertices) {
   await page.click('[data-tool="polygon"]');
-  for (const v of vertices.slice(0, -1)) {
-    await page.mouse.click(v.x, v.y);
-    await page.waitForTimeout(pause);
-  }
+  for (const v of vertices.slice(0, -1)) await page.mouse.click(v.x, v.y);
   const last = vertices.at(-1);
   await page.mouse.dblclick(last.x, last.y);
+}
+
+/**
+ * Waits until the page has come to rest: its fonts are loaded, no animation
+ * or transition with an end is running and the boxes of the elements matching `selector` were the
+ * same on two frames running (a panel sized from a measurement settles a
+ * frame or two after it opens).
+ */
+export async function layoutSettled(page, selector = '[data-testid]', { timeout = 30000 } = {}) {
+  await page.evaluate(
+    async ([selector, timeout]) => {
+      const frame = () => new Promise((ok) => requestAnimationFrame(() => ok()));
+      const boxes = () =>
+        JSON.stringify([...document.querySelectorAll(selector)].map((e) => {
+          const r = e.getBoundingClientRect();
+          return [r.x, r.y, r.width, r.height];
+        }));
+      const moving = () => document.getAnimations().some((a) => a.playState === 'running' && a.effect?.getComputedTiming().endTime !== Infinity);
+      const start = performance.now();
+      await document.fonts.ready;
+      let last = boxes();
+      for (;;) {
+        await frame();
+        const now = boxes();
+        if (now === last && !moving()) return;
+        if (performance.now() - start > timeout) throw new Error(`the page still moves after ${timeout} ms (${selector})`);
+        last = now;
+      }
+    },
+    [selector, timeout]
+  );
 }
 
 /** Gate name → count on a file, once every gate has a result or an error there. */
@@ -477,6 +506,23 @@ export async function useFakeClaude(page, key, { model = 'claude-e2e' } = {}) {
 }
 
 /**
+ * Waits until plot `panelIndex` has drawn its own reply for channels `x` by
+ * `y` (short names) and has nothing in flight: points drawn on it land where
+ * that reply's axes put them, not where an earlier pair's did.
+ */
+export async function plotShows(page, x, y, { panelIndex = 0, timeout = 60000 } = {}) {
+  await page.waitForFunction(
+    ([x, y, i]) => {
+      const view = document.querySelector(`[data-testid="plot-panel"][data-panel-index="${i}"] [data-testid="plot-view"]`);
+      const r = window.__QUARIVENT_PLOTS__?.panels?.[i]?.reply();
+      return view?.dataset.loading === 'false' && r?.x_name === x && r?.y_name === y;
+    },
+    [x, y, panelIndex],
+    { timeout }
+  );
+}
+
+/**
  * Shows channels `x` by `y` (short names among `names`, the active file's) on
  * the first plot and gives `at(fx, fy)`: the page point at that fraction of
  * the plot canvas, y counted upwards, for drawing gates.
@@ -486,8 +532,8 @@ export async function showScatter(page, names, x, y) {
   const canvas = page.locator(`${panel} [data-testid="plot-canvas"] canvas`);
   await page.selectOption(`${panel} [data-testid="x-param"]`, String(names.indexOf(x)));
   await page.selectOption(`${panel} [data-testid="y-param"]`, String(names.indexOf(y)));
+  await plotShows(page, x, y);
   await canvas.scrollIntoViewIfNeeded();
-  await page.waitForTimeout(800);
   const box = await canvas.boundingBox();
   return (fx, fy) => ({ x: box.x + box.width * fx, y: box.y + box.height * (1 - fy) });
 }

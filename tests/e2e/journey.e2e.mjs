@@ -17,7 +17,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, fileItem, gateCounts, openFiles, readCsv, run, saveTo, screenshots, sharedData } from './harness.mjs';
+import { choosePaths, drawPolygon, fileItem, gateCounts, openFiles, plotShows, readCsv, run, saveTo, screenshots, sharedData } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 // A stained sample with its own SPILL matrix (with real spillover: the
@@ -140,12 +140,8 @@ await run('journey', async ({ page, errors, step }) => {
       await page.selectOption(`${panel} [data-testid="x-param"]`, String(x));
       await page.selectOption(`${panel} [data-testid="y-param"]`, String(y));
       if (population) await page.selectOption(`${panel} [data-testid="population"]`, { label: population });
-      await page.waitForFunction(([xn, yn]) => {
-        const r = window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply();
-        return r && r.x_name === xn && r.y_name === yn;
-      }, [names[x], names[y]]);
+      await plotShows(page, names[x], names[y]);
       await canvas.scrollIntoViewIfNeeded();
-      await page.waitForTimeout(800);
     };
     const pixel = async ([x, y]) => {
       const box = await canvas.boundingBox();
@@ -177,7 +173,7 @@ await run('journey', async ({ page, errors, step }) => {
     await show(fsc, ssc, 'Cells');
     const corners = [];
     for (const v of polygon.vertices) corners.push(await pixel(v));
-    await drawPolygon(page, corners, { pause: 400 });
+    await drawPolygon(page, corners);
     await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n, 2);
     const inner = await lastGate('Inner');
 

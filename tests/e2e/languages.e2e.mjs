@@ -14,7 +14,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { fileItem, openFiles, root, run, screenshots, sharedData } from './harness.mjs';
+import { fileItem, layoutSettled, openFiles, root, run, screenshots, sharedData } from './harness.mjs';
 
 const { PAGE_LANGUAGES, LANGUAGE_NAMES } = await import(pathToFileURL(join(root, 'ui/src/lib/i18n/languages.js')).href);
 const data1 = join(sharedData('gatingml', 'QUARIVENT_SHARED_GATINGML'), 'data1.fcs');
@@ -131,7 +131,7 @@ async function hintFailures(page) {
   const out = [];
   for (const mode of [null, 'rectangle', 'polygon', 'ellipse', 'quadrant']) {
     await page.evaluate((m) => window.__QUARIVENT_PAGE_STORES__.gates.setDrawingMode(m), mode);
-    await page.waitForTimeout(100);
+    await layoutSettled(page, '[data-testid="plot-panel"][data-panel-index="0"] [data-testid="plot-view"] *');
     const found = await page.evaluate(() => {
       const view = document.querySelector('[data-testid="plot-panel"][data-panel-index="0"] [data-testid="plot-view"]');
       const hint = view?.querySelector('[data-testid="plot-hint"]');
@@ -169,7 +169,7 @@ const mainRoots = ['.app > :not(.body)', '.app > .body > *'];
 const prefsRoots = ['[data-testid="preferences"]'];
 
 await run('languages', async ({ page, step }) => {
-  await page.waitForTimeout(300);
+  await layoutSettled(page);
   const openPreferences = async () => {
     await page.click('[data-menu="file"]');
     await page.click('[data-item="preferences"]');
@@ -213,17 +213,18 @@ await run('languages', async ({ page, step }) => {
       await openPreferences();
       await page.selectOption('select[name="language"]', tag);
       await page.waitForFunction((t) => document.documentElement.lang === t, tag);
-      await page.waitForTimeout(200);
+      // measured only once the new texts are laid out in their fonts
+      await layoutSettled(page);
       const failures = [];
       await shot(page, `${tag}-preferences`);
       for (const f of await overflowFailures(page, prefsRoots)) failures.push(`preferences: ${f}`);
       await page.click('[data-testid="prefs-section-ai"]');
-      await page.waitForTimeout(200);
+      await layoutSettled(page);
       await shot(page, `${tag}-preferences-ai`);
       for (const f of await overflowFailures(page, prefsRoots)) failures.push(`preferences (AI): ${f}`);
       await page.click('[data-testid="prefs-section-general"]');
       await closePreferences();
-      await page.waitForTimeout(200);
+      await layoutSettled(page);
       await shot(page, `${tag}-main`);
       for (const f of await overflowFailures(page, mainRoots)) failures.push(`main page: ${f}`);
       for (const f of await hintFailures(page)) failures.push(`plot: ${f}`);

@@ -8,7 +8,7 @@
 // labels of nested gates stay apart. Screenshots go to build/e2e-screenshots/.
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { fileItem, openFiles, run, screenshots, sharedData, shotsDir } from './harness.mjs';
+import { fileItem, layoutSettled, openFiles, run, screenshots, sharedData, shotsDir } from './harness.mjs';
 
 // Missing real data fails the script; it is never skipped.
 const fcs = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
@@ -149,7 +149,7 @@ run('layout', async ({ step, page }) => {
     await shot(page, 'no-panel');
     for (const p of panels) {
       await p.open(page);
-      await page.waitForTimeout(600);
+      await layoutSettled(page);
       assert.equal(await p.isOpen(page), true, `${p.name} did not open`);
       const m = await assertPlotRoom(page, p.name);
       assert.ok(m.share >= 0.5, `${p.name}: the plot area is ${(100 * m.share).toFixed(1)} % of the window`);
@@ -157,7 +157,7 @@ run('layout', async ({ step, page }) => {
       if (!p.beside) assert.ok(Math.abs(m.work.height - bare.work.height) < 1, `${p.name}: the central area changed size`);
       await shot(page, `panel-${p.name}`);
       await p.close(page);
-      await page.waitForTimeout(300);
+      await layoutSettled(page);
     }
   });
 
@@ -169,7 +169,7 @@ run('layout', async ({ step, page }) => {
     ]) {
       await closeAll(page);
       await open.open(page);
-      await page.waitForTimeout(500);
+      await layoutSettled(page);
       const height = async () => (await page.locator(pane).boundingBox()).height;
       const towardsPlot = open.name === 'compensation' ? 1 : -1;
       const drag = async (dy) => {
@@ -178,7 +178,7 @@ run('layout', async ({ step, page }) => {
         await page.mouse.down();
         await page.mouse.move(d.x + d.width / 2, d.y + d.height / 2 + dy, { steps: 5 });
         await page.mouse.up();
-        await page.waitForTimeout(300);
+        await layoutSettled(page);
       };
       const before = await height();
       // away from the plot: the panel gives up that much
@@ -200,7 +200,7 @@ run('layout', async ({ step, page }) => {
       await openFiles(page, [file], { wait: true });
       await page.waitForFunction(() => !!window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply(), null, { timeout: 60000 });
       if (!(await open.isOpen(page))) await open.open(page);
-      await page.waitForTimeout(500);
+      await layoutSettled(page);
       const again = (await page.locator(pane).boundingBox()).height;
       assert.ok(Math.abs(again - kept) <= 2, `${open.name}: ${kept} px before the reload, ${again} after`);
     }
@@ -209,7 +209,7 @@ run('layout', async ({ step, page }) => {
 
   await step('a drag over the plot, out onto the panel below, selects no text', async () => {
     await panels[0].open(page);
-    await page.waitForTimeout(600);
+    await layoutSettled(page);
     const c = await page.locator(`${panel0} [data-testid="plot-canvas"]`).boundingBox();
     const stats = await page.locator('[data-testid="stats-panel"]').boundingBox();
     for (const tool of [null, 'rectangle']) {
@@ -234,7 +234,7 @@ run('layout', async ({ step, page }) => {
   await step('the error notice covers none of the Layout buttons', async () => {
     await openFiles(page, ['/nonexistent/layout-e2e/missing.fcs']);
     await page.waitForSelector('[data-testid="file-error"]', { timeout: 30000 });
-    await page.waitForTimeout(300);
+    await layoutSettled(page);
     const overlaps = await page.evaluate(() => {
       const box = document.querySelector('[data-testid="file-error"]').getBoundingClientRect();
       const buttons = [...document.querySelectorAll('[data-testid^="layout-"], [data-testid="export-all"], [data-tool]')];

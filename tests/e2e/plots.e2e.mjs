@@ -13,7 +13,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { choosePaths, drawPolygon, openFiles, run, screenshots, sharedData } from './harness.mjs';
+import { choosePaths, drawPolygon, layoutSettled, openFiles, run, screenshots, sharedData } from './harness.mjs';
 
 const fcsDir = sharedData('fcs', 'QUARIVENT_SHARED_FCS');
 const file = join(fcsDir, 'compensation', 'Compensation Controls_Blue B Stained Control_005.fcs');
@@ -130,7 +130,7 @@ await run('plots', async ({ page, errors, step }) => {
       const before = await gateCount();
       const corners = [];
       for (const [fx, fy] of [[0.1, 0.1], [0.5, 0.15], [0.45, 0.6], [0.15, 0.5]]) corners.push(await at(i, fx, fy));
-      await drawPolygon(page, corners, { pause: 400 });
+      await drawPolygon(page, corners);
       await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
       const [id] = await newGates(before);
       const c = await countsOf(i, id);
@@ -168,7 +168,7 @@ await run('plots', async ({ page, errors, step }) => {
       const f = window.__QUARIVENT_PAGE_STORES__.files;
       f.fileNotices = [{ fileId: f.files[0].id, fileName: f.files[0].name, warnings: [{ code: 'test', message: 'A notice for the layout check' }] }];
     });
-    await page.waitForTimeout(400);
+    await layoutSettled(page);
     assert.ok(await page.isVisible('[data-testid="stats-panel"]'), 'the statistics panel is open');
     const box = await canvasBox(0);
     const v = await page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].transform.getViewport());
@@ -386,7 +386,7 @@ await run('plots', async ({ page, errors, step }) => {
     await page.click('[data-tool="rectangle"]');
     // the bottom row lies below the fold of the grown grid
     await page.locator(`${panelSel(3)} [data-testid="plot-canvas"]`).scrollIntoViewIfNeeded();
-    await page.waitForTimeout(300);
+    await layoutSettled(page);
     await drag(await at(3, 0.25, 0.3), await at(3, 0.7, 0.75));
     await page.waitForFunction((n) => window.__QUARIVENT_PAGE_STORES__.gates.gates.length === n + 1, before);
     const [id] = await newGates(before);

@@ -36,10 +36,7 @@ async function drawOverPlot(page) {
   const box = await page.locator('[data-testid="plot-canvas"]').first().boundingBox();
   const at = (fx, fy) => ({ x: box.x + box.width * fx, y: box.y + box.height * fy });
   const vertices = [at(0.2, 0.15), at(0.9, 0.15), at(0.9, 0.85), at(0.2, 0.85)];
-  for (const v of vertices.slice(0, -1)) {
-    await page.mouse.click(v.x, v.y);
-    await page.waitForTimeout(300);
-  }
+  for (const v of vertices.slice(0, -1)) await page.mouse.click(v.x, v.y);
   await page.mouse.dblclick(vertices.at(-1).x, vertices.at(-1).y);
 }
 

@@ -107,10 +107,12 @@ await run('views', async ({ page, errors, step, server }) => {
     await page.selectOption('[data-testid="population"]', id);
     await settled();
     const before = calls.length;
+    // the plot asks again once the compensation store has changed, which takes its own
+    // round trip: wait for that request, not for a pause, before the plot can settle
+    const asked = page.waitForRequest((r) => r.url().includes('/ipc/get_gated_scatter_data'), { timeout: 30000 });
     await page.evaluate(() => window.__QUARIVENT_PAGE_STORES__.compensation.toggleApplied());
-    await page.waitForFunction(() => true);
+    await asked;
     await settled();
-    await page.waitForTimeout(500);
     const sent = calls.slice(before);
     // Compensation was on (the file's own matrix); off, the plain command follows.
     assert.ok(calls.slice(0, before).includes('get_compensated_scatter_data'), calls.join(','));
