@@ -54,8 +54,14 @@ run_one() {
   local name="$1"
   shift
   echo "e2e: $name"
-  local out="$data/out.txt" rc=0
-  timeout 300 "$@" 2>&1 | tee "$out" || rc=$?
+  local out="$data/out.txt" rc=0 p
+  # In a session of its own, so that what a test that died left running (its
+  # server, a fake provider) is ended with it and holds no output open.
+  setsid timeout -k 10 300 "$@" >"$out" 2>&1 &
+  p=$!
+  wait "$p" || rc=$?
+  kill -- -"$p" 2>/dev/null || true
+  cat "$out"
   if [ "$rc" -eq 0 ] && grep -q '^skip' "$out"; then
     echo "e2e: $name skipped a check, which counts as a failure"
     rc=1
