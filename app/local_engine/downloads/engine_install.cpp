@@ -149,7 +149,7 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
   net::FileSink sink;
   std::optional<std::string> failure;
   long status = 0;
-  std::uint64_t total = 0, received = 0;
+  std::uint64_t received = 0;
   std::optional<std::uint64_t> announced;
   const std::uint64_t cap = engine_archive_max_bytes();
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
@@ -160,10 +160,7 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
     if (auto len = res.header("content-length"); len && !len->empty()) {
       char* end = nullptr;
       unsigned long long n = std::strtoull(len->c_str(), &end, 10);
-      if (*end == '\0') {
-        total = n;
-        announced = n;
-      }
+      if (*end == '\0') announced = n;
     }
     if (announced && *announced > cap) {
       failure = too_large_message(cap);
@@ -183,7 +180,7 @@ std::optional<std::string> fetch_to_file(const std::string& url, const fs::path&
     }
     EVP_DigestUpdate(ctx, piece.data(), piece.size());
     received += piece.size();
-    if (total > 0) {
+    if (const std::uint64_t total = announced.value_or(0); total > 0) {
       double p = std::clamp(static_cast<double>(received) * 100.0 / static_cast<double>(total), 0.0, 255.0);
       auto percent = std::min<std::uint8_t>(static_cast<std::uint8_t>(p), 99);
       report_install_progress(ch, texts.stage, percent,
