@@ -126,14 +126,16 @@ export function screenshots(prefix) {
 export function steps(label, pageOf = () => null) {
   const failures = [];
   async function step(name, fn) {
+    const started = performance.now();
+    const took = () => `(${((performance.now() - started) / 1000).toFixed(1)} s)`;
     try {
       const page = pageOf();
       for (let i = 0; i < 3 && page && (await page.locator('[role="dialog"]').count()) > 0; i++) await page.keyboard.press('Escape');
       await fn();
-      console.log(`ok - ${name}`);
+      console.log(`ok - ${name} ${took()}`);
     } catch (e) {
       failures.push(name);
-      console.log(`not ok - ${name}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
+      console.log(`not ok - ${name} ${took()}\n  ${String(e?.stack ?? e).split('\n').join('\n  ')}`);
     }
   }
   /** Counts an error outside any step (the set-up, the page's own errors) as a failure. */

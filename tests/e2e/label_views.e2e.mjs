@@ -53,7 +53,9 @@ await run('label_views', async ({ page, step, browser }) => {
     await activate(page, fileB);
     await page.waitForFunction(() => window.__QUARIVENT_PLOTS__?.panels?.[0]?.reply() !== window.__shownBefore || document.querySelector('[data-testid="plot-error"]'), null, { timeout: 60000 });
     await settled(page);
-    assert.equal(await page.locator(`${view} [data-testid="plot-error"]`).count(), 0, await page.locator(`${view} [data-testid="plot-error"]`).textContent().catch(() => ''));
+    // the message is read only when there is an error: a locator that finds nothing waits out its timeout
+    const error = page.locator(`${view} [data-testid="plot-error"]`);
+    if ((await error.count()) > 0) assert.fail(`plot error: ${await error.textContent()}`);
     const r = await page.evaluate(() => window.__QUARIVENT_PLOTS__.panels[0].reply());
     assert.ok(r.x_values.length > 0);
     assert.equal(r.label_codes, undefined, 'no label set was asked for on file B');
