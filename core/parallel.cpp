@@ -137,17 +137,14 @@ bool in_background_work() { return t_background; }
 bool foreground_loops_running() { return g_foreground_loops.load(std::memory_order_relaxed) > 0; }
 
 void lower_thread_priority() {
-  // Below every interactive call. Linux gives each thread its own nice
-  // value and policy; a refusal leaves the thread at the ordinary priority.
-  // Nice 19 alone still lets a woken interactive thread wait out the
-  // current slice and keeps busy processors from counting as free when one
-  // is chosen; the idle class yields at once.
-  constexpr int kBackgroundNice = 19;
-  const auto tid = static_cast<id_t>(::gettid());
-  (void)::setpriority(PRIO_PROCESS, tid, kBackgroundNice);
-  sched_param param{};
-  param.sched_priority = 0;
-  (void)::sched_setscheduler(static_cast<pid_t>(tid), SCHED_IDLE, &param);
+  // Below the program's interactive calls, not below every other program:
+  // the idle class (or nice 19) gets next to nothing while other work keeps
+  // the processors busy, and a PX-9 run of 3 s then took over three minutes.
+  // At nice 10 it took 18 s there, and plot calls beside the model still
+  // stayed within their goal (bench/perf_goals.md). Linux gives each thread
+  // its own nice value; a refusal leaves the thread at the ordinary one.
+  constexpr int kBackgroundNice = 10;
+  (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNice);
 }
 
 namespace {

@@ -36,8 +36,8 @@ class BackgroundWorkScope {
 };
 // True on a thread inside a BackgroundWorkScope.
 bool in_background_work();
-// Lowers the calling thread to the background priority (the idle scheduling
-// class, else nice 19): for threads made for background work alone.
+// Lowers the calling thread to the background priority (nice 10): for
+// threads made for background work alone.
 void lower_thread_priority();
 
 // True while a parallel_for outside background work is running. Background
@@ -56,7 +56,7 @@ void run_background_start_hook();
 // Runs `body` on a thread of its own at the background priority, inside a
 // BackgroundWorkScope, and gives its result (or rethrows its failure). The
 // calling thread only waits, so none of the work keeps the caller's priority.
-// An unprivileged thread cannot leave the idle class again, so anything other
+// An unprivileged thread cannot raise its priority again, so anything other
 // calls may wait on (a file cache slot, a first load of shared data) is done
 // by the caller before this, never inside `body`.
 template <class F>

@@ -48,23 +48,17 @@ normal() {
 # The checked build: the same tests under AddressSanitizer and UBSan, where
 # a leak fails a test too, and every fuzz harness for a minute beside them.
 # Its compiling runs in the idle scheduling class, so the other lanes keep
-# their pace; in the idle class, not merely at a high nice value, because the
-# program's own background work (embeddings, model runs, which the journeys
-# wait on) runs there too, and any nice value would starve it.
-# On a machine kept busy by other work the idle class gets only scraps, and
-# those the program's background work needs too: there a UMAP of 2,000
-# events takes 90 s instead of one, and shared with a compiler per core it
-# did not end in three minutes. So while the journeys run, no compiler is
-# started while the load average is above the processor count: one at a
-# time on a busy machine, as many as before on a free one. Once the journeys
-# have ended, the rest of the build runs at normal priority, since in the
-# idle class it would never end on a busy machine.
+# their pace, the program's own background work (embeddings, model runs at
+# nice 10, which the journeys wait on) included.
+# Once the journeys have ended, the rest of the build runs at normal priority:
+# on a machine kept busy by other work, the idle class gets next to no
+# processor time, and the lane would never end.
 checked_build() {
   if ! command -v chrt >/dev/null 2>&1; then
     nice -n 19 cmake --build build-asan
     return
   fi
-  chrt --idle 0 ninja -C build-asan -l "$(nproc)" &
+  chrt --idle 0 ninja -C build-asan &
   local b=$!
   until [ -f "$page_ended" ] || ! kill -0 "$b" 2>/dev/null; do sleep 2; done
   if kill -0 "$b" 2>/dev/null; then

@@ -56,9 +56,10 @@ TEST(Parallel, BackgroundWorkRunsOnItsOwnThreadsAtALowerPriority) {
   EXPECT_NE(background_caller, std::this_thread::get_id());
   for (auto id : background.threads) EXPECT_EQ(interactive.threads.count(id), 0u) << "a thread of both pools";
   EXPECT_GT(background.threads.size(), 1u);
-  EXPECT_EQ(background.nice_values, (std::set<int>{19}));
+  EXPECT_EQ(background.nice_values, (std::set<int>{10}));
   EXPECT_EQ(interactive.nice_values, (std::set<int>{ordinary}));
-  EXPECT_EQ(background.policies, (std::set<int>{SCHED_IDLE}));
+  // Not the idle class: other programs' work would leave it no processor.
+  EXPECT_EQ(background.policies, (std::set<int>{SCHED_OTHER}));
   EXPECT_EQ(interactive.policies, (std::set<int>{SCHED_OTHER}));
   // The caller's own priority is untouched, and failures come back.
   EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), ordinary);
@@ -72,7 +73,7 @@ TEST(Parallel, LoopsNestedInBackgroundChunksStayBackgroundWork) {
   Seen inner;
   run_in_background([&] { parallel_for(64, 1, [&](std::size_t, std::size_t) { loop_over(inner); }); });
   EXPECT_TRUE(inner.all_background);
-  EXPECT_EQ(inner.nice_values, (std::set<int>{19}));
+  EXPECT_EQ(inner.nice_values, (std::set<int>{10}));
 }
 
 // While a foreground loop runs, a background loop's helpers take no chunks:

@@ -55,9 +55,8 @@ await run('file_switch_views', async ({ page, step }) => {
     await show(page, macs);
     await page.click(`${panel} [data-testid="umap-button"]`);
     await page.waitForSelector('[data-testid="umap-dialog"]');
-    // few events: this is about the view, and the embedding runs in the idle
-    // scheduling class, which a machine busy with other work leaves almost
-    // no time (2,000 events took close to three minutes under a hog on every core)
+    // few events: this is about the view, not the embedding, which runs at a
+    // low priority and is slow on a machine busy with other work
     await page.fill('[data-testid="umap-max-events"]', '500');
     await page.click('[data-testid="umap-compute"]');
     await page.waitForSelector('[data-testid="umap-dialog"]', { state: 'detached', timeout: 180000 });

@@ -1,10 +1,11 @@
-// Model and embedding work runs in the idle scheduling class, which a thread
-// cannot leave again. Whatever other calls wait on (the path's slot in the
-// file cache, the bundle's one-time load) must be done before that switch, or
-// a plot call for the same file waits behind work that a busy machine never
-// gives a processor.
+// Model and embedding work runs at a lowered priority, which a thread cannot
+// raise again. Whatever other calls wait on (the path's slot in the file
+// cache, the bundle's one-time load) must be done before that switch, or a
+// plot call for the same file waits behind work that a busy machine gives
+// little processor time.
 #include <gtest/gtest.h>
-#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -40,7 +41,7 @@ struct Seen {
   std::mutex m;
   int reads = 0;
   int reads_in_background = 0;
-  int reads_in_idle_class = 0;
+  int reads_at_lowered_priority = 0;
   int starts = 0;
   int starts_before_the_file = 0;
   int starts_before_the_bundle = 0;
@@ -67,6 +68,7 @@ TEST(BackgroundWork, SharedLoadsHappenBeforeTheDropToTheIdleClass) {
        },
        false},
   };
+  const int ordinary = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     evict_fcs_file(c.path);
@@ -76,7 +78,7 @@ TEST(BackgroundWork, SharedLoadsHappenBeforeTheDropToTheIdleClass) {
         std::lock_guard<std::mutex> g(seen.m);
         ++seen.reads;
         if (in_background_work()) ++seen.reads_in_background;
-        if (::sched_getscheduler(0) == SCHED_IDLE) ++seen.reads_in_idle_class;
+        if (::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())) != ordinary) ++seen.reads_at_lowered_priority;
       }
       return read_fcs_file(p);
     });
@@ -92,7 +94,7 @@ TEST(BackgroundWork, SharedLoadsHappenBeforeTheDropToTheIdleClass) {
     detail::set_fcs_reader_for_tests(nullptr);
     EXPECT_EQ(seen.reads, 1);
     EXPECT_EQ(seen.reads_in_background, 0);
-    EXPECT_EQ(seen.reads_in_idle_class, 0);
+    EXPECT_EQ(seen.reads_at_lowered_priority, 0);
     EXPECT_EQ(seen.starts, 1);
     EXPECT_EQ(seen.starts_before_the_file, 0);
     if (c.needs_bundle) {
