@@ -102,7 +102,8 @@ await run('files', async ({ page, errors, step, server }) => {
     assert.deepEqual(guessed, ['Red B-A', 'Red A-A', 'Blue B-A', 'Green A-A']);
     await page.click('[data-testid="auto-calculate"]');
     await page.waitForSelector('[data-testid="auto-result-matrix"], [data-testid="auto-error"]');
-    assert.equal(await page.isVisible('[data-testid="auto-error"]'), false, await page.textContent('[data-testid="auto-error"]').catch(() => ''));
+    // the text is read only when the error shows: a selector that finds nothing waits out its timeout
+    if (await page.isVisible('[data-testid="auto-error"]')) assert.fail(`auto-compensation error: ${await page.textContent('[data-testid="auto-error"]')}`);
     assert.equal(await page.locator('[data-testid="auto-diagnostics"] tbody tr').count(), 4);
     await shot(page, 'auto-compensation');
     await page.click('[data-testid="auto-apply"]');
