@@ -127,7 +127,8 @@ await run('autogate', async ({ page, step }) => {
     const deadline = Date.now() + 180000;
     while (Date.now() < deadline) {
       if ((await page.locator('[data-testid="umap-dialog"]').count()) === 0) break;
-      const s = await page.locator('[data-testid="umap-stage"]').textContent().catch(() => null);
+      // a short read: the dialog may close between the look above and this one
+      const s = await page.locator('[data-testid="umap-stage"]').textContent({ timeout: 1000 }).catch(() => null);
       if (s) {
         const m = /^(.*) (\d+)%$/.exec(s.trim());
         if (!shotTaken && m && m[1] === 'Laying out the embedding') {
